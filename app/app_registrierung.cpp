@@ -49,7 +49,9 @@ void speicher_einrichten() {
 }
 
 void programm_einrichten() {
-    dateiinhalte_grenze_setzen(static_cast<std::size_t>(einstellungen().dateienSpeicherMiB()) << 20);
+    const Einstellungen e = einstellungen();
+    dateiinhalte_grenze_setzen(static_cast<std::size_t>(e.dateienSpeicherMiB()) << 20);
+    dateigroesse_grenze_setzen(e.grenzeDateiKb() * 1024);
     schriftenRegistrieren();
     programm_registrieren();
 }

@@ -15,12 +15,12 @@ void uebungenPacken() {
     const QByteArray paket = uebungenpaket_datei_bauen();
     writeBytes(pfad(kUebungenpaketDatei), paket);
     writeBytes(pfad(kUebungenpaketKopie), paket);
-    msgbox(QStringLiteral("Übungen wurden in die Datei: /liga/uebungen/uebungenpaket gepackt..."));
+    msgbox(QStringLiteral("Übungen wurden in die Datei: %1 gepackt...").arg(anzeigepfad(kUebungenpaketDatei)));
 }
 
 void taktikenPacken() {
     writeBytes(pfad(kTaktikenpaketDatei), taktikenpaketDatei(taktikenpaket_bauen()));
-    msgbox(QStringLiteral("Taktiken wurden in die Datei: /liga/taktiken/Taktikenpaket gepackt..."));
+    msgbox(QStringLiteral("Taktiken wurden in die Datei: %1 gepackt...").arg(anzeigepfad(kTaktikenpaketDatei)));
 }
 
 void trainingseinheitenPacken() {
@@ -37,8 +37,8 @@ void trainingseinheitenPacken() {
 
 void internetverzeichnisAktualisieren() {
     spiegel_schreiben();
-    msgbox(QStringLiteral("Spielerkader, Ligen und Spiele sind im Ordner /liga/internetaktualisierungen/ "
-                          "aktualisiert worden..."),
+    msgbox(QStringLiteral("Spielerkader, Ligen und Spiele sind im Ordner %1 aktualisiert worden...")
+               .arg(anzeigepfad(QStringLiteral("\\liga\\internetaktualisierungen\\"))),
            Knoepfe::Ok, QStringLiteral("Info"));
 }
 

@@ -11,6 +11,7 @@
 #include "mainwindow/print_preview.h"
 #include "platform/fehlergrenze.h"
 #include "platform/fonts.h"
+#include "platform/meldungen_einmal.h"
 #include "platform/msgbox.h"
 
 #include <QMenuBar>
@@ -325,8 +326,14 @@ void HauptFenster::mausEreignisAusloesen(MausEreignis ereignis, int knopf, int u
 }
 
 void HauptFenster::Load() {
-    // The start-up loader; it may end the program (a system file was created).
-    ladeErgebnisZeigen(startdaten_laden());
+    // The start-up loader; it may end the program (a system file was created). What it
+    // tells is not told again by the first activation, which loads again and draws the
+    // panels (see hauptfenster_starten).
+    const LadeErgebnis geladen = startdaten_laden();
+    ladeErgebnisZeigen(geladen);
+    QStringList gezeigt;
+    for (const LadeMeldung& m : geladen.meldungen) gezeigt << m.text;
+    meldungen_vormerken(gezeigt);
 
     // Hide the screenshot picture and the match-day field; the panel date is today.
     bildschirmfotoBild->setVisible(false);

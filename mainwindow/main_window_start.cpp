@@ -9,6 +9,7 @@
 #include "core/dateien/store.h"
 #include "core/laden/loaders.h"
 #include "mainwindow/layouts.h"
+#include "platform/meldungen_einmal.h"
 #include "platform/msgbox.h"
 
 #include <QDir>
@@ -206,6 +207,10 @@ void beteiligung_monate_aktualisieren() {
 
 void hauptfenster_starten() {
     HauptFenster& f = hauptfenster();
+    // The first activation after the load ends the start: each message is told once over
+    // the load and it, so a missing file is not told again by its reload and its panels.
+    std::optional<MeldungenEinmal> einmal;
+    if (const std::optional<QStringList> vorher = vorgemerkte_meldungen_nehmen()) einmal.emplace(*vorher);
 
     // Only the parts whose files changed since they were read are loaded again (the first
     // activation finds what the window's load read).

@@ -1,12 +1,16 @@
 #include "platform/msgbox.h"
 
+#include "core/dateien/record.h"
 #include "platform/akzentraum.h"
+#include "platform/meldungen_einmal.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
 #include <cstdio>
+#include <optional>
 #include <utility>
 
 #include "platform/fortschritt.h"
@@ -171,7 +175,46 @@ void zurueckgehaltene_meldungen_verwerfen() { zurueckgehalten().clear(); }
 
 unsigned long meldungen_gezeigt() { return g_meldungen; }
 
+namespace {
+
+// The texts told while a MeldungenEinmal lives; none while none lives.
+std::optional<QSet<QString>>& einmalGezeigt() {
+    static std::optional<QSet<QString>> gezeigt;
+    return gezeigt;
+}
+
+std::optional<QStringList>& vorgemerkt() {
+    static std::optional<QStringList> texte;
+    return texte;
+}
+
+}  // namespace
+
+MeldungenEinmal::MeldungenEinmal(const QStringList& schon) {
+    if (!einmalGezeigt()) {
+        einmalGezeigt().emplace();
+        eigene_ = true;
+    }
+    for (const QString& t : schon) einmalGezeigt()->insert(t);
+}
+
+MeldungenEinmal::~MeldungenEinmal() {
+    if (eigene_) einmalGezeigt().reset();
+}
+
+void meldungen_vormerken(const QStringList& texte) { vorgemerkt() = texte; }
+
+std::optional<QStringList> vorgemerkte_meldungen_nehmen() { return std::exchange(vorgemerkt(), std::nullopt); }
+
+void vorgemerkte_meldungen_verwerfen() { vorgemerkt().reset(); }
+
 Antwort msgbox(const QString& text, Knoepfe knoepfe, const QString& titel, Symbol symbol) {
+    // A folder refused for leading out of the working folder is told once, not at every file.
+    if (knoepfe == Knoepfe::Ok && meldung_schon_gegeben(text)) return Antwort::Ok;
+    if (knoepfe == Knoepfe::Ok && einmalGezeigt()) {
+        if (einmalGezeigt()->contains(text)) return Antwort::Ok;
+        einmalGezeigt()->insert(text);
+    }
     ++g_meldungen;
     Meldung m;
     m.text = text;

@@ -9,6 +9,7 @@
 #include "platform/msgbox.h"
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 
 namespace pwk {
@@ -19,6 +20,21 @@ const QString kInfo = QStringLiteral("Info");
 
 // A write or a name that failed: the user learns which file, and the helper goes on.
 void fehlerMelden(const QString& meldung) { msgbox(meldung, Knoepfe::Ok, kInfo); }
+
+// The first item must be a number (the layout, the year, a list's count).
+void ersteZahl(RecordReader& r) { r.nextNumber(); }
+
+// A default file: written with its default only where nothing stands; true then. A file
+// that stands there but cannot be read as `pruefen` reads it is named and kept as it is.
+bool vorgabeAnlegen(const QString& datei, const RecordWriter& vorgabe,
+                    const std::function<void(RecordReader&)>& pruefen = ersteZahl) {
+    if (nichtsVorhanden(datei)) {
+        writeRecords(datei, vorgabe);
+        return true;
+    }
+    if (const std::optional<FileError> schaden = vorgabedatei_schaden(datei, pruefen)) fehlerMelden(schaden->meldung());
+    return false;
+}
 
 void hilfsfensterAnlegen(Form* f, const QString& name) {
     f->setWindowTitle(name);
@@ -89,10 +105,10 @@ void NaechsteTageHilfsFenster::Load() {
         const QString datei = pfad(QStringLiteral("\\temp\\temp_kalendertag"));
         const std::optional<double> layout = erstes_item_als_zahl(datei);
         if (!layout) {
-            // Missing, empty or no number: the main window starts in layout 1. The file is
-            // written first, so the message never announces a file that is not there.
-            writeRecords(datei, RecordWriter().number(1));
-            msgbox(kMeldungAnsichten, Knoepfe::Ok, kInfo);
+            // Missing: the main window starts in layout 1. The file is written first, so the
+            // message never announces a file that is not there. One that stands there but
+            // holds no number is named and kept; the main window starts in layout 1 all the same.
+            if (vorgabeAnlegen(datei, RecordWriter().number(1))) msgbox(kMeldungAnsichten, Knoepfe::Ok, kInfo);
         } else if (layout_mit_rechtem_kalender(*layout)) {
             // The right-hand calendar panel of layouts 2 and 4 is drawn once at start.
             kalender_rechts_neuzeichnen();
@@ -125,10 +141,18 @@ void SystemdateienHilfsFenster::Load() {
 void SystemdateienHilfsFenster::spiellistenSichern(const QString& liga) {
     try {
         const QString freundschaft = pfad(QStringLiteral("/liga/spiele/Freundschaftsspiele_"), liga);
-        if (erstes_item(freundschaft)) return;
-        // Checked before the first write, so that a cup list that is there stays as it is.
         const QString pokal = pfad(QStringLiteral("/liga/spiele/Pokalspiele_"), liga);
-        const bool pokalFehlt = !dateiExistiert(pokal);
+        // Only missing lists are created; one that stands there but cannot be read holds the
+        // user's games and is named, never emptied. Both are looked at before the first write.
+        const bool freundschaftFehlt = nichtsVorhanden(freundschaft);
+        const bool pokalFehlt = nichtsVorhanden(pokal);
+        if (!pokalFehlt)
+            if (const std::optional<FileError> schaden = vorgabedatei_schaden(pokal, ersteZahl)) fehlerMelden(schaden->meldung());
+        if (!freundschaftFehlt) {
+            if (const std::optional<FileError> schaden = vorgabedatei_schaden(freundschaft, ersteZahl))
+                fehlerMelden(schaden->meldung());
+            return;
+        }
         writeRecords(freundschaft, RecordWriter().number(0));
         if (pokalFehlt) writeRecords(pokal, RecordWriter().number(0));
         msgbox(kMeldungSpiellisten, Knoepfe::Ok, kInfo);
@@ -160,10 +184,12 @@ void NotendateiHilfsFenster::Load() {
         // Only a missing index is created. A damaged one keeps what it holds until grades are
         // saved (the grade entry asks before it writes the index anew); here it is named.
         const QString index = pfad(QStringLiteral("/liga/spiele/noten"));
-        if (!dateiExistiert(index))
+        if (nichtsVorhanden(index))
             writeRecords(index, RecordWriter().number(0));
-        else if (const std::optional<QString> schaden = notenindex_schaden())
-            fehlerMelden(*schaden);
+        else if (const std::optional<FileError> schaden = vorgabedatei_schaden(index))
+            fehlerMelden(schaden->meldung());
+        else if (const std::optional<QString> inhalt = notenindex_schaden())
+            fehlerMelden(*inhalt);
     } catch (const FileError& e) {
         fehlerMelden(e.meldung());
     } catch (const PathError& e) {
@@ -178,8 +204,10 @@ KalenderjahrHilfsFenster::KalenderjahrHilfsFenster() : Form(kName) { hilfsfenste
 
 void KalenderjahrHilfsFenster::Load() {
     try {
+        // Only a missing file is written; the year calendars take the current season for
+        // one that cannot be read, which is named here and kept.
         const QString datei = pfad(QStringLiteral("/temp/kalenderjahr"));
-        if (!erstes_item_als_zahl(datei)) writeRecords(datei, RecordWriter().number(heute().year()));
+        if (!erstes_item_als_zahl(datei)) vorgabeAnlegen(datei, RecordWriter().number(heute().year()));
     } catch (const FileError& e) {
         fehlerMelden(e.meldung());
     } catch (const PathError& e) {

@@ -40,6 +40,9 @@ const Fehlerbild kFehlerbilder[] = {
     {"\\[Rueckennummern\\]|\"Rueckennummer\"", "Rückennummer"},
     {"\"[^\"]*\\b(Naechstes|Intensitaet|Spass-Faktor|Anstoss|Telefonummern|Pokalespiele|Spass:|Spass mit|Herzlich Willkommen|Auswaerts|Rueckrunde)", "Nächstes, Intensität, Spaß, Anstoß, Telefonnummern, Pokalspiele, herzlich willkommen, Auswärts, Rückrunde"},
     {"\"Strasse( / Adresse|:)\"", "Straße (the placeholder \"[Strasse]\" stored in squad files keeps its spelling)"},
+    // A path in a message is named as it stands in the working folder (anzeigepfad), not by
+    // the program's lower-case literal.
+    {"\"[^\"]* /liga/", "anzeigepfad(): the path as it is found in the working folder (\"Liga/Uebungen/...\")"},
     // A path in a message uses "/" as the program does everywhere else.
     {"\"[^\"]* [^\"]*\\\\\\\\[A-Za-z][^\"]*\"", "a path in a message with \"/\""},
 };
@@ -112,6 +115,7 @@ TEST(GezeigteTexte, MusterTreffenDieAltenFormen) {
         "pruefstufe = QStringLiteral(\"Pokalespiele\");",
         "QStringLiteral(\"Wichtige Systemdateien erstellt [Rueckennummern].\")",
         "msgbox(QStringLiteral(\"Taktiken wurden in die Datei: \\\\Taktiken\\\\Taktikenpaket gepackt...\"));",
+        "msgbox(QStringLiteral(\"Übungen wurden in die Datei: /liga/uebungen/uebungenpaket gepackt...\"));",
     };
     for (const char* zeile : alt) {
         bool getroffen = false;

@@ -101,6 +101,7 @@ Einstellungen einstellungen() {
     lesen(ini, "server/grenze_programm_kb", e.grenzeProgrammKb_);
     lesen(ini, "server/grenze_pruefsumme_kb", e.grenzePruefsummeKb_);
     lesen(ini, "speicher/dateien_mb", e.dateienSpeicherMiB_);
+    lesen(ini, "speicher/grenze_datei_kb", e.grenzeDateiKb_);
     return e;
 }
 

@@ -26,6 +26,8 @@
 //   grenze_pruefsumme_kb=1                        the largest checksum file, in KB
 //   [speicher]
 //   dateien_mb=64                                 memory for parsed data files kept between reads
+//   grenze_datei_kb=40960                         the largest local data file read (a restore
+//                                                 included), in KB
 //   [produkt]
 //   webadresse=http://www.example.org/pitchwerk
 //   email=pitchwerk@example.org
@@ -75,6 +77,8 @@ public:
     qint64 grenzePruefsummeKb() const { return grenzePruefsummeKb_; }
     // The memory the parsed data files kept between reads may take, in MiB (at least 1).
     int dateienSpeicherMiB() const { return dateienSpeicherMiB_; }
+    // The size limit of local data files, in kilobytes (at least 1); see dateiEinlesen.
+    qint64 grenzeDateiKb() const { return grenzeDateiKb_; }
     // The game key of the match list entry the web site's screenshots show; empty: the
     // list's first entry.
     const QString& musterSpiel() const { return musterSpiel_; }
@@ -108,6 +112,7 @@ private:
     qint64 grenzeProgrammKb_ = 200 * 1024;
     qint64 grenzePruefsummeKb_ = 1;
     int dateienSpeicherMiB_ = 64;
+    qint64 grenzeDateiKb_ = 40960;
     QString musterSpiel_;
     QString musterSpieler_;
     QString musterMannschaft_;

@@ -1,6 +1,5 @@
 #include "core/dateien/mehrere_dateien.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -24,8 +23,9 @@ void dateien_schreiben(const std::vector<std::pair<QString, RecordWriter>>& date
     for (const auto& d : dateien)
         if (!haeltSchon(d.first, d.second.bytes())) auftraege.push_back(&d);
     if (auftraege.empty()) return;
-    // The folder belongs to the data tree; a tree that lost it gets it back.
-    QDir().mkpath(QFileInfo(auftraege.front()->first).path());
+    // The folder belongs to the data tree; a tree that lost it gets it back (never through
+    // a link out of the working folder: the writes below then report it).
+    ordner_anlegen(QFileInfo(auftraege.front()->first).path());
 
     std::vector<std::exception_ptr> fehler(auftraege.size());
     std::atomic<std::size_t> naechster{0};

@@ -25,6 +25,17 @@ namespace pwk {
 
 QString arbeitsordner() { return QDir::currentPath(); }
 
+QString anzeigepfad(const QString& literal, const QStringList& names) {
+    try {
+        const bool ordner = names.isEmpty() && !literal.isEmpty() && (literal.back() == u'/' || literal.back() == u'\\');
+        QString p = FileError::anzeigeName(pfad(ordner ? literal.chopped(1) : literal, names));
+        if (ordner) p += u'/';
+        return p;
+    } catch (const PathError&) {
+        return literal;
+    }
+}
+
 namespace {
 
 bool istTrenner(QChar c) { return c == u'/' || c == u'\\'; }

@@ -70,6 +70,12 @@ private:
     QHash<QString, Ordnerinhalt> ordner_;
 };
 
+// literal + names as messages name them: the path pfad() finds, relative to the working
+// folder and spelled as it stands there ("Liga/Uebungen/uebungenpaket" for
+// "\liga\uebungen\uebungenpaket"); a literal that ends with a separator names a folder and
+// ends with "/". The literal as it is when pfad() refuses it.
+QString anzeigepfad(const QString& literal, const QStringList& names = {});
+
 // The file name that a name (of a league, a team, a squad, a game key) becomes: every "/" as
 // "∕" (U+2215 DIVISION SLASH), which a file name may hold; the rest as it stands. Every path
 // made from a name goes through this, so "SG A/B" and "SG A_B" never share a file, and a

@@ -57,6 +57,49 @@ QString meldungFuer(const QString& file, const QString& message, qint64 position
 FileError::FileError(const QString& file, const QString& message, qint64 position)
     : PwkFehler(meldungFuer(file, message, position)), file_(file), position_(position) {}
 
+FileError::FileError(const QString& file, const QString& meldung, Wortlaut) : PwkFehler(meldung), file_(file), position_(-1) {}
+
+namespace {
+
+// The messages about folders that lead out of the working folder, and whether each was shown.
+struct Verweismeldungen {
+    std::mutex schutz;
+    QHash<QString, bool> gezeigt;
+};
+
+Verweismeldungen& verweismeldungen() {
+    static Verweismeldungen v;
+    return v;
+}
+
+}  // namespace
+
+FileError FileError::ordnerVerweistHinaus(const QString& file, const QString& ordner) {
+    const QString text =
+        QStringLiteral("Der Ordner „%1“ verweist aus dem Arbeitsordner hinaus; Pitchwerk liest und speichert darin nichts.")
+            .arg(ordner);
+    Verweismeldungen& v = verweismeldungen();
+    {
+        const std::lock_guard<std::mutex> halten(v.schutz);
+        if (!v.gezeigt.contains(text)) v.gezeigt.insert(text, false);
+    }
+    return FileError(file, text, Wortlaut{});
+}
+
+bool meldung_schon_gegeben(const QString& text) {
+    Verweismeldungen& v = verweismeldungen();
+    const std::lock_guard<std::mutex> halten(v.schutz);
+    const auto it = v.gezeigt.find(text);
+    if (it == v.gezeigt.end()) return false;
+    return std::exchange(it.value(), true);
+}
+
+void verweismeldungen_vergessen() {
+    Verweismeldungen& v = verweismeldungen();
+    const std::lock_guard<std::mutex> halten(v.schutz);
+    v.gezeigt.clear();
+}
+
 QString FileError::anzeigeName(const QString& file) {
     const QString base = QDir::currentPath() + u'/';
     return file.startsWith(base) ? file.mid(base.size()) : file;
@@ -116,6 +159,40 @@ bool isAscii(const char* p, qsizetype n) {
 }
 
 bool hasBom(const QByteArray& b) { return b.size() >= 3 && std::memcmp(b.constData(), "\xEF\xBB\xBF", 3) == 0; }
+
+// The byte-order marks of the encodings the program never writes, with their names. UTF-32
+// little-endian begins as UTF-16 does and is told by its name alike; UTF-32 big-endian
+// begins with a NUL byte, which the NUL rule finds.
+struct FremdeKennung {
+    const char* bytes;
+    const char* name;
+};
+constexpr FremdeKennung kFremdeKennungen[] = {
+    {"\xFF\xFE", "UTF-16"},         {"\xFE\xFF", "UTF-16"},       {"+/v8", "UTF-7"}, {"+/v9", "UTF-7"},
+    {"+/v+", "UTF-7"},                {"+/v/", "UTF-7"},              {"\xF7\x64\x4C", "UTF-1"},
+    {"\xDD\x73\x66\x73", "UTF-EBCDIC"}, {"\x0E\xFE\xFF", "SCSU"},     {"\xFB\xEE\x28", "BOCU-1"},
+    {"\x84\x31\x95\x33", "GB 18030"},
+};
+
+}  // namespace
+
+QString fremdeKodierung(QByteArrayView bytes, qint64* stelle) {
+    for (const FremdeKennung& k : kFremdeKennungen) {
+        const QByteArrayView kennung(k.bytes);
+        if (bytes.startsWith(kennung)) {
+            if (stelle) *stelle = 0;
+            return QStringLiteral("Sie ist in %1 gespeichert; Pitchwerk liest nur UTF-8 und Windows-1252.")
+                .arg(QLatin1StringView(k.name));
+        }
+    }
+    if (const void* nul = std::memchr(bytes.data(), 0, static_cast<std::size_t>(bytes.size()))) {
+        if (stelle) *stelle = static_cast<const char*>(nul) - bytes.data();
+        return QStringLiteral("Sie enthält ein Nullbyte, wie es nur in UTF-16 oder in einer Binärdatei steht.");
+    }
+    return {};
+}
+
+namespace {
 
 // UTF-8 as it stands: a BOM is a character like any other here (QString::fromUtf8 would
 // drop one at the start of every text). The file's own BOM is skipped by the callers.
@@ -589,6 +666,11 @@ RecordReader::RecordReader(const QByteArray& content, const QString& fileName)
     anfang_ = data_.constData();
     ende_ = anfang_ + data_.size();
     p_ = anfang_ + (hasBom(data_) ? 3 : 0);
+    // Text in another encoding (UTF-16, for one) would read as junk or lose its items
+    // silently: it is damaged, like any other file the program cannot have written.
+    qint64 stelle = 0;
+    const QString fremd = fremdeKodierung(QByteArrayView(anfang_, ende_ - anfang_), &stelle);
+    if (!fremd.isEmpty()) fail(fremd, stelle);
     cp1252_ = !istUtf8(QByteArrayView(p_, ende_ - p_));
 }
 
@@ -865,17 +947,67 @@ int oeffnenUnterhalb(const QByteArray& pfad, const QByteArray& wurzel, bool wurz
 
 }  // namespace
 
+namespace {
+qint64 g_dateigroesseGrenze = kDateigroesseStandardGrenze;
+}  // namespace
+
+QString ordner_verweist_hinaus(const QString& realPath) {
+    const QByteArray wurzel = arbeitsordnerLokal();
+    const QByteArray pfad = QFile::encodeName(QDir::cleanPath(realPath));
+    const QByteArray relativ = unterhalb(pfad, wurzel);
+    if (relativ.isEmpty()) return {};
+    char echteWurzel[PATH_MAX];
+    if (!::realpath(wurzel.constData(), echteWurzel)) return {};
+    // Each folder on the way, from the working folder down; the last component is the file.
+    for (qsizetype schnitt = relativ.indexOf('/'); schnitt > 0; schnitt = relativ.indexOf('/', schnitt + 1)) {
+        const QByteArray teil = relativ.left(schnitt);
+        struct stat st {};
+        if (::lstat((wurzel + '/' + teil).constData(), &st) != 0) return {};  // missing from here on
+        if (!S_ISLNK(st.st_mode)) continue;
+        char echt[PATH_MAX];
+        // A link inside may be followed; one that leads out (or nowhere) is refused.
+        if (::realpath((wurzel + '/' + teil).constData(), echt) &&
+            (QByteArray(echt) == QByteArray(echteWurzel) || !unterhalb(QByteArray(echt), QByteArray(echteWurzel)).isEmpty()))
+            continue;
+        return QFile::decodeName(teil);
+    }
+    return {};
+}
+
+void schreibordner_pruefen(const QString& realPath) {
+    const QString ordner = ordner_verweist_hinaus(realPath);
+    if (!ordner.isEmpty()) throw FileError::ordnerVerweistHinaus(realPath, ordner);
+}
+
+bool ordner_anlegen(const QString& realPath) {
+    // The folder itself lies on the way of its own entries.
+    if (!ordner_verweist_hinaus(realPath + QStringLiteral("/x")).isEmpty()) return false;
+    return QDir().mkpath(realPath);
+}
+
+void dateigroesse_grenze_setzen(qint64 bytes) { g_dateigroesseGrenze = bytes > 0 ? bytes : kDateigroesseStandardGrenze; }
+qint64 dateigroesse_grenze() { return g_dateigroesseGrenze; }
+
 // Straight system calls: a run over a whole data folder opens thousands of small files, and
 // the buffered file layer costs more than the reading itself.
 Leseausgang dateiEinlesen(const QString& path, QByteArray& inhalt, const QString& wurzel) {
     const QByteArray lokalerPfad = QFile::encodeName(path);
     const int fd = wurzel.isEmpty() ? oeffnenUnterhalb(lokalerPfad, arbeitsordnerLokal(), true)
                                     : oeffnenUnterhalb(lokalerPfad, QFile::encodeName(QDir::cleanPath(wurzel)), false);
-    if (fd < 0) return errno == EXDEV ? Leseausgang::VerweisHinaus : Leseausgang::NichtLesbar;
+    if (fd < 0) {
+        if (errno != EXDEV) return Leseausgang::NichtLesbar;
+        return wurzel.isEmpty() && !ordner_verweist_hinaus(path).isEmpty() ? Leseausgang::OrdnerVerweistHinaus
+                                                                          : Leseausgang::VerweisHinaus;
+    }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        return S_ISDIR(st.st_mode) ? Leseausgang::NichtLesbar : Leseausgang::KeineGewoehnlicheDatei;
+        return S_ISDIR(st.st_mode) ? Leseausgang::Ordner : Leseausgang::KeineGewoehnlicheDatei;
+    }
+    // Refused by its size before a byte is read, so a huge file costs no memory.
+    if (st.st_size > g_dateigroesseGrenze) {
+        ::close(fd);
+        return Leseausgang::ZuGross;
     }
     // One byte more than the file holds, so that the end shows without growing the buffer.
     QByteArray b(static_cast<qsizetype>(st.st_size) + 1, Qt::Uninitialized);
@@ -901,6 +1033,15 @@ bool dateiLesen(const QString& path, QByteArray& inhalt) { return dateiEinlesen(
 
 FileError lesefehlerMeldung(const QString& path, Leseausgang fehler) {
     switch (fehler) {
+    case Leseausgang::OrdnerVerweistHinaus:
+        return FileError::ordnerVerweistHinaus(path, ordner_verweist_hinaus(path));
+    case Leseausgang::Ordner:
+        return FileError::beschaedigt(path, -1, QStringLiteral("Sie ist ein Ordner, keine Datei."));
+    case Leseausgang::ZuGross:
+        return FileError(path, QStringLiteral("Die Datei %1 ist größer als %2 KB und wurde nicht gelesen. "
+                                              "So große Dateien schreibt Pitchwerk nicht.")
+                                   .arg(FileError::anzeigeName(path))
+                                   .arg(g_dateigroesseGrenze / 1024));
     case Leseausgang::KeineGewoehnlicheDatei:
         return FileError::beschaedigt(path, -1, QStringLiteral("Sie ist keine gewöhnliche Datei."));
     case Leseausgang::VerweisHinaus:
@@ -915,6 +1056,31 @@ RecordReader readRecords(const QString& path, const QString& wurzel) {
     const Leseausgang f = dateiEinlesen(path, content, wurzel);
     if (f != Leseausgang::Keiner) throw lesefehlerMeldung(path, f);
     return RecordReader(content, path);
+}
+
+bool nichtsVorhanden(const QString& realPath) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(realPath).constData(), &st) != 0 && errno == ENOENT;
+}
+
+std::optional<FileError> vorgabedatei_schaden(const QString& realPath, const std::function<void(RecordReader&)>& pruefen) {
+    QByteArray inhalt;
+    const Leseausgang f = dateiEinlesen(realPath, inhalt);
+    // Something stands there that cannot be opened (a link that leads nowhere, a file
+    // without the right to read it): damaged as well, never replaced.
+    if (f == Leseausgang::NichtLesbar)
+        return FileError::beschaedigt(realPath, -1, QStringLiteral("Sie kann nicht gelesen werden."));
+    if (f != Leseausgang::Keiner) return lesefehlerMeldung(realPath, f);
+    try {
+        RecordReader r(inhalt, realPath);
+        if (r.atEnd()) return FileError::beschaedigt(realPath, -1, QStringLiteral("Sie ist leer."));
+        if (pruefen) pruefen(r);
+    } catch (const FileError& fehler) {
+        return fehler;
+    } catch (const std::invalid_argument&) {
+        return FileError::beschaedigt(realPath, -1, QStringLiteral("Ihr Inhalt passt nicht zu ihrer Art."));
+    }
+    return std::nullopt;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -977,15 +1143,17 @@ Temporaer temporaerSchreiben(const QString& ziel, const QByteArray& inhalt) {
     if (frisch.fd < 0) throw FileError::nichtGeschrieben(ziel);
     t.fd = frisch.fd;
     t.lokal = frisch.name;
-    operation();
-    struct stat st {};
-    if (::stat(t.zielLokal.constData(), &st) == 0 && S_ISREG(st.st_mode)) ::fchmod(t.fd, st.st_mode & 07777);
-
-    if (!ganzSchreiben(t.fd, inhalt)) {
+    try {
+        operation();
+        struct stat st {};
+        if (::stat(t.zielLokal.constData(), &st) == 0 && S_ISREG(st.st_mode)) ::fchmod(t.fd, st.st_mode & 07777);
+        if (!ganzSchreiben(t.fd, inhalt)) throw FileError::nichtGeschrieben(ziel);
+        operation();
+    } catch (...) {
+        // Whatever failed (the disk, the memory), the temporary file goes.
         schliessenUndEntfernen(t);
-        throw FileError::nichtGeschrieben(ziel);
+        throw;
     }
-    operation();
     return t;
 }
 
@@ -1086,21 +1254,24 @@ bool istArbeitsdatei(const QString& realPath) {
 void writeRecords(const QString& path, const RecordWriter& content) { writeBytes(path, content.bytes()); }
 
 void writeBytes(const QString& path, const QByteArray& content) {
+    schreibordner_pruefen(path);
     const QByteArray ziel = lokal(path);
     if (haeltSchon(ziel, content)) return;
     const bool arbeitsdatei = istArbeitsdatei(path);
     if (arbeitsdatei && ueberschreibenAmOrt(ziel, content)) return;
     Temporaer t = temporaerSchreiben(path, content);
-    if (arbeitsdatei) {
+    try {
+        if (arbeitsdatei) {
+            umbenennen(t);
+            return;
+        }
+        if (::fsync(t.fd) != 0) throw FileError::nichtGeschrieben(path);
+        operation();
         umbenennen(t);
-        return;
+    } catch (...) {
+        schliessenUndEntfernen(t);  // nothing left when the rename was made
+        throw;
     }
-    if (::fsync(t.fd) != 0) {
-        schliessenUndEntfernen(t);
-        throw FileError::nichtGeschrieben(path);
-    }
-    operation();
-    umbenennen(t);
     ordnerSynchronisieren(ordnerVon(t.zielLokal));
 }
 
@@ -1123,6 +1294,8 @@ void Sammelspeicherung::speichern(const std::function<void(const std::vector<Ber
     dateien.swap(dateien_);
     std::function<void(std::size_t)> melden;
     melden.swap(melden_);
+    // Every target is checked before the first file is written, so a refused one writes none.
+    for (const auto& datei : dateien) schreibordner_pruefen(datei.first);
     // Files that hold their new content already are left alone.
     std::erase_if(dateien, [](const auto& datei) { return haeltSchon(lokal(datei.first), datei.second); });
     std::vector<Temporaer> temporaere;
@@ -1131,6 +1304,8 @@ void Sammelspeicherung::speichern(const std::function<void(const std::vector<Ber
         for (Temporaer& t : temporaere) schliessenUndEntfernen(t);
         throw FileError::nichtGeschrieben(datei);
     };
+    // Every failure before the renames, of the disk or of the memory, removes every
+    // temporary file made so far.
     try {
         for (const auto& [pfad, inhalt] : dateien) {
             temporaere.push_back(temporaerSchreiben(pfad, inhalt));
@@ -1138,14 +1313,19 @@ void Sammelspeicherung::speichern(const std::function<void(const std::vector<Ber
             ::sync_file_range(temporaere.back().fd, 0, 0, SYNC_FILE_RANGE_WRITE);
             if (melden) melden(temporaere.size());
         }
-    } catch (const FileError&) {
+    } catch (...) {
         for (Temporaer& t : temporaere) schliessenUndEntfernen(t);
         throw;
     }
     if (temporaere.empty()) return;
     for (const Temporaer& t : temporaere)
         if (::fdatasync(t.fd) != 0) aufgeben(t.ziel);
-    operation();
+    try {
+        operation();
+    } catch (...) {
+        for (Temporaer& t : temporaere) schliessenUndEntfernen(t);
+        throw;
+    }
     if (vorDemUmbenennen) {
         std::vector<Bereitgelegt> bereit;
         bereit.reserve(temporaere.size());
@@ -1163,7 +1343,7 @@ void Sammelspeicherung::speichern(const std::function<void(const std::vector<Ber
     for (std::size_t k = 0; k < temporaere.size(); ++k) {
         try {
             umbenennen(temporaere[k]);
-        } catch (const FileError&) {
+        } catch (...) {
             // The files renamed so far hold their new content; the others stay as they were.
             for (std::size_t j = k + 1; j < temporaere.size(); ++j) schliessenUndEntfernen(temporaere[j]);
             throw;
@@ -1182,6 +1362,7 @@ void neueDateienSchreiben(const std::vector<std::pair<QString, QByteArray>>& dat
                           const std::function<void(std::size_t)>& geschrieben) {
     int ordnerFd = -1;
     std::size_t anzahl = 0;
+    for (const auto& datei : dateien) schreibordner_pruefen(datei.first);
     for (const auto& [pfad, inhalt] : dateien) {
         const QByteArray l = lokal(pfad);
         // Without blocking on a pipe and without following a link planted at the name.
@@ -1211,6 +1392,11 @@ FrischeDatei frischeDateiAnlegen(const QByteArray& vorn) {
     static constexpr char kZeichen[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     const QByteArray anfang = vorn + '.' + kTemporaerMarke + QByteArray::number(::getpid()) + '~';
     FrischeDatei f;
+    // Never in a folder that leads out of the working folder.
+    if (!ordner_verweist_hinaus(QFile::decodeName(vorn)).isEmpty()) {
+        errno = EXDEV;
+        return f;
+    }
     for (int versuch = 0; versuch < 100; ++versuch) {
         QByteArray name = anfang;
         for (int i = 0; i < 6; ++i) name += kZeichen[QRandomGenerator::global()->bounded(62)];

@@ -23,6 +23,7 @@
 #include <functional>
 #include <initializer_list>
 #include <new>
+#include <optional>
 #include <utility>
 #include <stdexcept>
 #include <vector>
@@ -47,13 +48,40 @@ public:
     static FileError beschaedigt(const QString& file, qint64 position, const QString& detail = {});
     // The file's name as messages show it: relative to the working folder when below it.
     static QString anzeigeName(const QString& file);
+    // A file refused because a folder on its way is a link leading out of the working folder
+    // (`ordner` as messages show it): "Der Ordner „<ordner>“ verweist aus dem Arbeitsordner
+    // hinaus; Pitchwerk liest und speichert darin nichts.", alike for reading and writing and
+    // for every file in that folder, so that it is told once (see meldung_schon_gegeben).
+    static FileError ordnerVerweistHinaus(const QString& file, const QString& ordner);
 
     const QString& file() const { return file_; }
     qint64 position() const { return position_; }  // byte offset of the fault, -1 if none
 private:
+    struct Wortlaut {};
+    FileError(const QString& file, const QString& meldung, Wortlaut);
     QString file_;
     qint64 position_;
 };
+
+// True when the text is the message about a folder that leads out of the working folder and
+// has been shown already; the first call for such a text marks it shown and gives false.
+// False for every other text. The message boxes leave out what is true here, so the user is
+// told once which folder is refused, however many files in it are read or written.
+bool meldung_schon_gegeben(const QString& text);
+// Forgets which of these messages were shown (part of the reset of the program's state).
+void verweismeldungen_vergessen();
+
+// The folder of the path, below the working folder, that is a link leading out of it (as
+// messages show it: "Liga/Spiele"); empty when every folder on the way stays inside (links
+// among them may lead elsewhere inside) or the path does not lie below the working folder.
+// The path's last component is not looked at.
+QString ordner_verweist_hinaus(const QString& realPath);
+// Throws FileError::ordnerVerweistHinaus when ordner_verweist_hinaus finds a folder: every
+// write below the working folder checks its path so, and nothing is written then.
+void schreibordner_pruefen(const QString& realPath);
+// Creates the folder and the missing ones above it (as QDir::mkpath) after the check above;
+// false when it could not be made or the check refuses it.
+bool ordner_anlegen(const QString& realPath);
 
 class Item {
 public:
@@ -256,7 +284,16 @@ void anzahl_pruefen(const Leser& r, qint64 stelle, qint64 n, int itemsJeEintrag,
 // once as damaged instead of blocking the program. A path below the root (the working
 // folder when none is given) is resolved inside the root only: a link that leads out of it
 // is refused as damaged; paths elsewhere are opened as they are.
-enum class Leseausgang { Keiner, NichtLesbar, KeineGewoehnlicheDatei, VerweisHinaus };
+//
+// A file larger than the size limit is refused by its size, before it is read. The limit is
+// about ten times the largest data file the program writes itself (an exercise package of
+// 2000 exercises, 4.3 MB); a setting can raise or lower it.
+// A file refused because a folder on its way leads out of the working folder
+// (OrdnerVerweistHinaus) is told by that folder's message, for reading as for writing.
+enum class Leseausgang { Keiner, NichtLesbar, KeineGewoehnlicheDatei, VerweisHinaus, OrdnerVerweistHinaus, Ordner, ZuGross };
+inline constexpr qint64 kDateigroesseStandardGrenze = qint64{40960} * 1024;  // as the setting's default
+void dateigroesse_grenze_setzen(qint64 bytes);  // 0 or less: the default
+qint64 dateigroesse_grenze();
 Leseausgang dateiEinlesen(const QString& path, QByteArray& inhalt, const QString& wurzel = {});
 // The error for a failed read: "konnte nicht gelesen werden" or, for a file refused, the
 // damaged-file sentence with the reason.
@@ -265,6 +302,17 @@ FileError lesefehlerMeldung(const QString& path, Leseausgang fehler);
 RecordReader readRecords(const QString& path, const QString& wurzel = {});
 // The whole content of a file; false when it cannot be opened or read (a folder, for one).
 bool dateiLesen(const QString& path, QByteArray& inhalt);
+
+// Default files: a start helper or loader that creates a file with its default form writes
+// it only where nothing stands at all (nichtsVorhanden: no file, folder, pipe or link, not
+// even one that leads nowhere). A file that stands there but cannot be read is the user's
+// and is kept as it is: vorgabedatei_schaden names it ("Die Datei <name> ist beschädigt.
+// ..."), for an empty file too; `pruefen`, where given, reads what the helper needs of it
+// and throws FileError (or std::invalid_argument) for content it cannot take. Nothing when
+// the file can be read so.
+bool nichtsVorhanden(const QString& realPath);
+std::optional<FileError> vorgabedatei_schaden(const QString& realPath,
+                                              const std::function<void(RecordReader&)>& pruefen = {});
 
 // Safe rewrites: the file is rewritten whole through a temporary file in its folder and a
 // rename, so a crash or a full disk leaves either the old or the new content, never half.
@@ -359,6 +407,12 @@ void dateioperationen_beobachten(std::function<void()> beobachter);
 // Tells the crash test's observer of a file operation made outside the functions above (the
 // backup's links, folder swap and removals).
 void dateioperation_melden();
+
+// Text that is not in the program's own encodings: a byte-order mark other than UTF-8's
+// (UTF-16, UTF-7, ...) or a NUL byte. The reason as a German sentence, empty for text the
+// program reads; `stelle` gets the byte offset of the fault. The reader refuses such content
+// as damaged.
+QString fremdeKodierung(QByteArrayView bytes, qint64* stelle = nullptr);
 
 // Decodes file content: UTF-8 when valid, else Windows-1252; a BOM at the start is skipped.
 QString decodeFileText(const QByteArray& bytes);

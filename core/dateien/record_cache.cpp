@@ -86,11 +86,15 @@ Kennung kennungAus(const struct stat& st) {
 
 // The identity of the file at `path`, relative to the open folder `ordner` (or the
 // current folder for AT_FDCWD); none when there is no ordinary file.
-std::optional<Kennung> kennungVon(int ordner, const QString& path, bool istOrdner = false) {
+// `anderes`, where given, tells what stands there instead of an ordinary file (a folder, a
+// pipe, a device): its type bits, 0 when nothing stands there.
+std::optional<Kennung> kennungVon(int ordner, const QString& path, bool istOrdner = false, mode_t* anderes = nullptr) {
     struct stat st {};
     ++g_statusaufrufe;
-    if (::fstatat(ordner, QFile::encodeName(path).constData(), &st, 0) != 0 ||
-        (istOrdner ? !S_ISDIR(st.st_mode) : !S_ISREG(st.st_mode))) {
+    if (anderes) *anderes = 0;
+    if (::fstatat(ordner, QFile::encodeName(path).constData(), &st, 0) != 0) return std::nullopt;
+    if (istOrdner ? !S_ISDIR(st.st_mode) : !S_ISREG(st.st_mode)) {
+        if (anderes) *anderes = st.st_mode & S_IFMT;
         return std::nullopt;
     }
     return kennungAus(st);
@@ -117,13 +121,19 @@ std::shared_ptr<const Dateiinhalt> einlesen(const QString& path) {
 
 // The kept content of the file at realPath, whose identity was just looked up; with
 // `vorgelesen`, its bytes when they were read at this identity.
+// `anderes`: what stands at the path instead of an ordinary file (see kennungVon). A folder,
+// a pipe or a device in place of a data file is reported here, for every reader alike, as
+// the file's fault instead of passing for a missing file.
 std::shared_ptr<const Dateiinhalt> dateiinhalt_mit(const QString& realPath, const std::optional<Kennung>& kennung,
-                                                   const Vorgelesen* vorgelesen = nullptr) {
+                                                   mode_t anderes, const Vorgelesen* vorgelesen = nullptr) {
     if (g_aufzeichnung) g_aufzeichnung->eintragen(realPath, kennung);
     Speicher& s = speicher();
     auto it = s.eintraege.find(realPath);
     if (!kennung) {
         if (it != s.eintraege.end()) entfernen(s, it);
+        if (anderes != 0)
+            return std::make_shared<const Dateiinhalt>(lesefehlerMeldung(
+                realPath, anderes == S_IFDIR ? Leseausgang::Ordner : Leseausgang::KeineGewoehnlicheDatei));
         return nullptr;
     }
     if (it != s.eintraege.end()) {
@@ -153,7 +163,9 @@ std::shared_ptr<const Dateiinhalt> dateiinhalt_mit(const QString& realPath, cons
 }  // namespace
 
 std::shared_ptr<const Dateiinhalt> dateiinhalt(const QString& realPath) {
-    return dateiinhalt_mit(realPath, kennungVon(AT_FDCWD, realPath));
+    mode_t anderes = 0;
+    const auto kennung = kennungVon(AT_FDCWD, realPath, false, &anderes);
+    return dateiinhalt_mit(realPath, kennung, anderes);
 }
 
 Vorgelesen datei_vorlesen(const QString& realPath) {
@@ -172,7 +184,9 @@ Vorgelesen datei_vorlesen(const QString& realPath) {
 }
 
 std::shared_ptr<const Dateiinhalt> dateiinhalt(const QString& realPath, const Vorgelesen& vorgelesen) {
-    return dateiinhalt_mit(realPath, kennungVon(AT_FDCWD, realPath), &vorgelesen);
+    mode_t anderes = 0;
+    const auto kennung = kennungVon(AT_FDCWD, realPath, false, &anderes);
+    return dateiinhalt_mit(realPath, kennung, anderes, &vorgelesen);
 }
 
 DateiinhalteNichtBehalten::DateiinhalteNichtBehalten() { ++g_nicht_behalten; }
@@ -191,7 +205,9 @@ Dateiordner::~Dateiordner() {
 
 std::shared_ptr<const Dateiinhalt> Dateiordner::inhalt(const QString& name) const {
     const QString realPath = pfad_ + u'/' + name;
-    return dateiinhalt_mit(realPath, fd_ >= 0 ? kennungVon(fd_, name) : kennungVon(AT_FDCWD, realPath));
+    mode_t anderes = 0;
+    const auto kennung = fd_ >= 0 ? kennungVon(fd_, name, false, &anderes) : kennungVon(AT_FDCWD, realPath, false, &anderes);
+    return dateiinhalt_mit(realPath, kennung, anderes);
 }
 
 std::optional<Item> Dateiinhalt::erstes() const {

@@ -27,7 +27,16 @@ class Dateiinhalt {
 public:
     Dateiinhalt() = default;  // no items
     // `datei` names the file in the reader's messages.
-    Dateiinhalt(const QByteArray& bytes, const QString& datei) : leser_(RecordReader(bytes, datei)), bytes_(bytes) {}
+    // Content the reader refuses from its start (text in another encoding) holds no items and
+    // stands as its fault.
+    Dateiinhalt(const QByteArray& bytes, const QString& datei) {
+        try {
+            leser_.emplace(bytes, datei);
+            bytes_ = bytes;
+        } catch (const FileError& f) {
+            fehler_ = f;
+        }
+    }
     explicit Dateiinhalt(FileError fehler) : fehler_(std::move(fehler)) {}
 
     // The first item; none for an empty file, or one damaged or unreadable from its start.
@@ -48,8 +57,9 @@ private:
     QByteArray bytes_;  // the reader's bytes, shared with it
 };
 
-// The items of the file at the real path (see core/dateien/paths.h); nullptr when there is no
-// ordinary file there. Never throws for a damaged or unreadable file: the fault stands
+// The items of the file at the real path (see core/dateien/paths.h); nullptr when nothing
+// stands there. A folder, a pipe or a device in place of the file gives a content whose
+// fault (lesefehler) says so, read by nothing. Never throws for a damaged or unreadable file: the fault stands
 // in `fehler`, the items before it are kept.
 std::shared_ptr<const Dateiinhalt> dateiinhalt(const QString& realPath);
 

@@ -2,7 +2,11 @@
 
 #include "core/dateien/fehler.h"
 #include "core/dateien/paths.h"
+#include "core/dateien/record.h"
 #include "core/kader/kader.h"
+
+#include <optional>
+#include <utility>
 
 namespace pwk {
 
@@ -30,7 +34,12 @@ Nummern nummern_wenn_lesbar(Nummernart art, const QString& kader) {
 
 bool rueckennummern_anlegen(const QString& kader) {
     const QString datei = nummern_pfad(Nummernart::Ruecken, kader);
-    if (dateiExistiert(datei)) return false;
+    if (!nichtsVorhanden(datei)) {
+        // The user's numbers, even when they cannot be read: named, never replaced.
+        if (std::optional<FileError> schaden = vorgabedatei_schaden(datei, [](RecordReader& r) { r.nextNumber(); }))
+            throw std::move(*schaden);
+        return false;
+    }
     RecordWriter w;
     for (int nummer = 1; nummer <= kNummernZeilen; ++nummer) w.number(nummer);
     writeRecords(datei, w);

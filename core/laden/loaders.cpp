@@ -279,7 +279,9 @@ bool kaderdateien_laden(LadeErgebnis& e, Datenbestand& ds) {
 
     if (const auto real = aufloesen(e, QStringLiteral("\\liga\\spielerkader\\spielerkader_details_"), {kader})) {
         dateistand_merken(*real);
-        if (!dateiExistiert(*real)) {
+        // Only where nothing stands: a file there that cannot be read is reported by its reader
+        // and kept.
+        if (nichtsVorhanden(*real)) {
             if (details_anlegen(e, *real)) return true;
         } else {
             details_lesen(e, kader, ds.details_daten);
@@ -287,7 +289,7 @@ bool kaderdateien_laden(LadeErgebnis& e, Datenbestand& ds) {
     }
     if (const auto real = aufloesen(e, QStringLiteral("\\liga\\spielerkader\\spielerkader_info_"), {kader})) {
         dateistand_merken(*real);
-        if (!dateiExistiert(*real)) {
+        if (nichtsVorhanden(*real)) {
             try {
                 writeRecords(*real, RecordWriter().number(0));
             } catch (const FileError& f) {
@@ -311,7 +313,12 @@ void einsatzplanungen_anlegen(LadeErgebnis& e, const AlleKader& alle) {
                       {alsText(alle.alle_kader_name[n])});
         if (!real) continue;
         dateistand_merken(*real);
-        if (dateiExistiert(*real)) continue;
+        if (!nichtsVorhanden(*real)) {
+            // The user's grid, even when it cannot be read: named, never replaced.
+            if (const std::optional<FileError> schaden = vorgabedatei_schaden(*real, [](RecordReader& r) { r.nextInt(); }))
+                melden(e, schaden->meldung());
+            continue;
+        }
         try {
             writeRecords(*real, RecordWriter().number(0));
         } catch (const FileError& f) {

@@ -1,6 +1,7 @@
 #include "core/laden/zustand.h"
 
 #include "core/dateien/date.h"
+#include "core/dateien/record.h"
 #include "core/dateien/record_cache.h"
 #include "core/dateien/store.h"
 #include "core/dateien/zufall.h"
@@ -20,6 +21,7 @@ void kern_zuruecksetzen() {
     wochenplan_zuruecksetzen();
     tplan_zuruecksetzen();
     dateiinhalte_vergessen();
+    verweismeldungen_vergessen();
     Clock::install(nullptr);
     Zufall::install(nullptr);
     te_auswahl_zuruecksetzen();

@@ -2,6 +2,7 @@
 
 #include "core/dateien/exchange_sort.h"
 #include "core/dateien/gemeinsame_dateien.h"
+#include "core/dateien/paths.h"
 #include "core/dateien/store.h"
 #include "core/kader/kader.h"
 #include "core/saison/saisonwerte.h"
@@ -43,8 +44,8 @@ Mannschaftsstatistik mannschaftsstatistik_berechnen(const QString& kategorie, co
     Saisonergebnis e = spieler_saisonwerte(namen, so);
     m.dateifehler = e.dateifehler;
     if (e.beteiligungsdatei_fehlt && !e.trainingsdatei.isEmpty())
-        m.dateifehler.append(QStringLiteral("Die Datei /liga/trainingsbeteiligung/TDPWK_%1 wurde nicht gefunden.")
-                                 .arg(e.trainingsdatei));
+        m.dateifehler.append(QStringLiteral("Die Datei %1 wurde nicht gefunden.")
+                                 .arg(anzeigepfad(QStringLiteral("\\liga\\trainingsbeteiligung\\TDPWK_"), {e.trainingsdatei})));
 
     const QStringList& k = mannschaftsstatistik_kategorien();
     const int art = static_cast<int>(k.indexOf(kategorie));

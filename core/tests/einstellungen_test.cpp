@@ -1,4 +1,5 @@
 #include "core/dateien/einstellungen.h"
+#include "core/dateien/record.h"
 
 #include "core/tests/testhilfe.h"
 
@@ -84,6 +85,21 @@ TEST_F(EinstellungenTest, DateienSpeicherInMiBMitVorgabe64) {
     for (const auto& [wert, mib] : faelle) {
         ini(QByteArray("[speicher]\ndateien_mb=") + wert + "\n");
         EXPECT_EQ(pwk::einstellungen().dateienSpeicherMiB(), mib) << wert;
+    }
+}
+
+// The local size limit takes every data file and package a download may bring, so nothing
+// the program fetched is refused when it is read.
+TEST_F(EinstellungenTest, GrenzeLokalerDateienInKbMitVorgabe40960) {
+    const pwk::Einstellungen vorgabe = pwk::einstellungen();
+    EXPECT_EQ(vorgabe.grenzeDateiKb(), 40960);
+    EXPECT_EQ(vorgabe.grenzeDateiKb() * 1024, pwk::kDateigroesseStandardGrenze);
+    EXPECT_GE(vorgabe.grenzeDateiKb(), vorgabe.grenzePaketKb());
+    EXPECT_GE(vorgabe.grenzeDateiKb(), vorgabe.grenzeDatenKb());
+    const std::pair<const char*, qint64> faelle[] = {{"100", 100}, {" 81920 ", 81920}, {"0", 40960}, {"-5", 40960}, {"x", 40960}};
+    for (const auto& [wert, kb] : faelle) {
+        ini(QByteArray("[speicher]\ngrenze_datei_kb=") + wert + "\n");
+        EXPECT_EQ(pwk::einstellungen().grenzeDateiKb(), kb) << wert;
     }
 }
 

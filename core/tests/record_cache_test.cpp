@@ -32,7 +32,13 @@ TEST_F(DateiordnerTest, InhaltWieUeberDenGanzenPfad) {
     ASSERT_TRUE(ueberPfad);
     EXPECT_EQ(ueberPfad->items(), inhalt->items());
     EXPECT_EQ(ordner.inhalt(QStringLiteral("b")), nullptr);
-    EXPECT_EQ(ordner.inhalt(QStringLiteral("unter")), nullptr);
+    // A folder in place of a file is no missing file: its content holds the fault.
+    const auto unter = ordner.inhalt(QStringLiteral("unter"));
+    ASSERT_TRUE(unter);
+    EXPECT_TRUE(unter->items().empty());
+    ASSERT_TRUE(unter->lesefehler());
+    EXPECT_EQ(unter->lesefehler()->meldung(),
+              QStringLiteral("Die Datei liga/spiele/unter ist beschädigt. Sie ist ein Ordner, keine Datei."));
 
     schreibeUnten(QStringLiteral("liga/spiele/a"), QByteArray("2\r\n\"yz\"\r\n"));
     inhalt = ordner.inhalt(QStringLiteral("a"));

@@ -1,8 +1,12 @@
 #include "core/dateien/record.h"
+#include "core/dateien/record_cache.h"
 
 #include "core/tests/testhilfe.h"
 
 #include <QFile>
+#include <functional>
+#include <QDir>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -457,14 +461,16 @@ TEST_F(ArbeitsordnerTest, NurGewoehnlicheDateienWerdenGelesen) {
         {unten("liga/hinaus"), {}, "Die Datei liga/hinaus ist beschädigt. Sie verweist aus ihrem Ordner hinaus."},
         {unten("liga/relativ_hinaus"), {},
          "Die Datei liga/relativ_hinaus ist beschädigt. Sie verweist aus ihrem Ordner hinaus."},
+        // A folder on the way that leads out is named, as a write through it names it.
         {unten("ordner_hinaus/daten"), {},
-         "Die Datei ordner_hinaus/daten ist beschädigt. Sie verweist aus ihrem Ordner hinaus."},
+         "Der Ordner „ordner_hinaus“ verweist aus dem Arbeitsordner hinaus; Pitchwerk liest und speichert darin nichts."},
         // Outside the working folder a file is read as it is; inside another root, only
         // below it.
         {aussen + QStringLiteral("/daten"), {}, "gelesen: fremd"},
         {unten("liga/hinaus"), unten("liga"),
          "Die Datei liga/hinaus ist beschädigt. Sie verweist aus ihrem Ordner hinaus."},
         {unten("liga/innen"), unten("liga"), "gelesen: eigen"},
+        {unten("liga"), {}, "Die Datei liga ist beschädigt. Sie ist ein Ordner, keine Datei."},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.datei.toStdString());
@@ -474,6 +480,173 @@ TEST_F(ArbeitsordnerTest, NurGewoehnlicheDateienWerdenGelesen) {
     }
     QByteArray inhalt;
     EXPECT_FALSE(dateiLesen(unten("liga/rohr"), inhalt));
+}
+
+// A write whose path passes through a folder that is a link leading out of the working
+// folder writes nothing, by every way of writing, and is told by the same words as a read
+// through it; a link that stays inside is followed. The message is told once.
+TEST_F(ArbeitsordnerTest, SchreibenDurchVerweisHinausWirdVerweigert) {
+    const QString aussen = wurzel_.filePath(QStringLiteral("aussen"));
+    ASSERT_TRUE(QDir().mkpath(aussen + QStringLiteral("/tief")));
+    writeBytes(aussen + QStringLiteral("/liste"), "1\r\n\"alt\"\r\n");
+    ASSERT_TRUE(QDir().mkpath(unten("liga/echt")));
+    ASSERT_TRUE(QFile::link(aussen, unten("liga/spiele")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("echt"), unten("liga/innen")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("../aussen"), unten("relativ")));
+    const auto stand = [&] {
+        QStringList s;
+        for (const QFileInfo& i : QDir(aussen).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+            s << i.fileName() + u':' + QString::number(i.size());
+        return s;
+    };
+    const QStringList vorher = stand();
+    const QString meldung =
+        QStringLiteral("Der Ordner „liga/spiele“ verweist aus dem Arbeitsordner hinaus; Pitchwerk liest und speichert darin nichts.");
+
+    const struct {
+        const char* wie;
+        std::function<void()> schreiben;
+        QString erwartet;
+    } faelle[] = {
+        {"writeBytes", [&] { writeBytes(unten("liga/spiele/liste"), "0\r\n"); }, meldung},
+        {"writeBytes_neu", [&] { writeBytes(unten("liga/spiele/neu"), "0\r\n"); }, meldung},
+        {"writeBytes_tief", [&] { writeBytes(unten("liga/spiele/tief/neu"), "0\r\n"); }, meldung},
+        {"Sammelspeicherung",
+         [&] {
+             Sammelspeicherung s;
+             s.hinzufuegen(unten("liga/echt/a"), QByteArray("1\r\n"));
+             s.hinzufuegen(unten("liga/spiele/liste"), QByteArray("0\r\n"));
+             s.speichern();
+         },
+         meldung},
+        {"neueDateienSchreiben", [&] { neueDateienSchreiben({{unten("liga/spiele/neu"), QByteArray("0\r\n")}}); }, meldung},
+        {"relativ",
+         [&] { writeBytes(unten("relativ/liste"), "0\r\n"); },
+         QStringLiteral("Der Ordner „relativ“ verweist aus dem Arbeitsordner hinaus; Pitchwerk liest und speichert darin nichts.")},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.wie);
+        try {
+            f.schreiben();
+            ADD_FAILURE() << "geschrieben";
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.meldung(), f.erwartet);
+        }
+        EXPECT_EQ(stand(), vorher);
+    }
+    // The batch that held a refused file wrote none of its files.
+    EXPECT_FALSE(QFileInfo::exists(unten("liga/echt/a")));
+    EXPECT_EQ(frischeDateiAnlegen(QFile::encodeName(unten("liga/spiele/liste"))).fd, -1);
+    EXPECT_FALSE(ordner_anlegen(unten("liga/spiele/neuer_ordner")));
+    EXPECT_EQ(stand(), vorher);
+    QFile aussenListe(aussen + QStringLiteral("/liste"));
+    ASSERT_TRUE(aussenListe.open(QIODevice::ReadOnly));
+    EXPECT_EQ(aussenListe.readAll(), QByteArray("1\r\n\"alt\"\r\n"));
+
+    // Reading through it gives the same words.
+    try {
+        readRecords(unten("liga/spiele/liste"));
+        ADD_FAILURE() << "gelesen";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.meldung(), meldung);
+    }
+    // A link that stays inside is followed, for writing and reading.
+    writeBytes(unten("liga/innen/b"), "\"b\"\r\n");
+    EXPECT_EQ(readRecords(unten("liga/echt/b")).nextText(), QStringLiteral("b"));
+    EXPECT_TRUE(ordner_anlegen(unten("liga/innen/unter")));
+    EXPECT_TRUE(QFileInfo(unten("liga/echt/unter")).isDir());
+
+    // Told once: the first showing passes, every later one of the same folder is left out.
+    EXPECT_FALSE(meldung_schon_gegeben(meldung));
+    EXPECT_TRUE(meldung_schon_gegeben(meldung));
+    EXPECT_FALSE(meldung_schon_gegeben(QStringLiteral("Daten wurden gespeichert.")));
+    EXPECT_FALSE(meldung_schon_gegeben(QStringLiteral("Daten wurden gespeichert.")));
+    verweismeldungen_vergessen();
+    EXPECT_FALSE(meldung_schon_gegeben(meldung));
+}
+
+// Text in an encoding the program never writes is damaged, as junk is, and named with its
+// reason; the program's own encodings read as before.
+TEST_F(ArbeitsordnerTest, FremdeKodierungIstBeschaedigt) {
+    const QByteArray utf16le("\xFF\xFE\x31\x00\x0D\x00\x0A\x00", 8);
+    const QByteArray utf16be("\xFE\xFF\x00\x31\x00\x0D\x00\x0A", 8);
+    const QByteArray ohneKennung("\x31\x00\x0D\x00\x0A\x00", 6);
+    const struct {
+        const char* name;
+        QByteArray inhalt;
+        std::string erwartet;
+    } faelle[] = {
+        {"utf8", "\"Übung\"\r\n", "gelesen: Übung"},
+        {"utf8_bom", "\xEF\xBB\xBF\"Übung\"\r\n", "gelesen: Übung"},
+        {"cp1252", "\"\xDC\x62ung\"\r\n", "gelesen: Übung"},
+        {"utf16le", utf16le,
+         "Die Datei liga/utf16le ist beschädigt (Position 0). Sie ist in UTF-16 gespeichert; Pitchwerk liest nur "
+         "UTF-8 und Windows-1252."},
+        {"utf16be", utf16be,
+         "Die Datei liga/utf16be ist beschädigt (Position 0). Sie ist in UTF-16 gespeichert; Pitchwerk liest nur "
+         "UTF-8 und Windows-1252."},
+        {"utf7", "+/v8-\"x\"\r\n",
+         "Die Datei liga/utf7 ist beschädigt (Position 0). Sie ist in UTF-7 gespeichert; Pitchwerk liest nur "
+         "UTF-8 und Windows-1252."},
+        {"ohne_kennung", ohneKennung,
+         "Die Datei liga/ohne_kennung ist beschädigt (Position 1). Sie enthält ein Nullbyte, wie es nur in UTF-16 "
+         "oder in einer Binärdatei steht."},
+        {"nul_spaeter", QByteArray("\"ab\"\r\n\"c\0d\"\r\n", 12),
+         "Die Datei liga/nul_spaeter ist beschädigt (Position 8). Sie enthält ein Nullbyte, wie es nur in UTF-16 "
+         "oder in einer Binärdatei steht."},
+    };
+    ASSERT_TRUE(QDir().mkpath(unten("liga")));
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const QString datei = unten(QStringLiteral("liga/") + QLatin1String(f.name));
+        QFile d(datei);
+        ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+        d.write(f.inhalt);
+        d.close();
+        std::string ergebnis;
+        try {
+            ergebnis = "gelesen: " + readRecords(datei).nextText().toStdString();
+        } catch (const FileError& e) {
+            ergebnis = e.meldung().toStdString();
+        }
+        EXPECT_EQ(ergebnis, f.erwartet);
+        // The kept content of the cache tells the same fault, with no items.
+        const auto kept = dateiinhalt(datei);
+        ASSERT_TRUE(kept);
+        if (f.erwartet.starts_with("gelesen")) {
+            EXPECT_FALSE(kept->lesefehler());
+        } else {
+            ASSERT_TRUE(kept->lesefehler());
+            EXPECT_EQ(kept->lesefehler()->meldung().toStdString(), f.erwartet);
+            EXPECT_TRUE(kept->items().empty());
+        }
+    }
+}
+
+// A file above the size limit is refused by its size, before it is read; one at the limit is
+// read. The limit follows its setting.
+TEST_F(ArbeitsordnerTest, ZuGrosseDateiWirdNichtGelesen) {
+    struct Zurueck {
+        ~Zurueck() { dateigroesse_grenze_setzen(0); }
+    } zurueck;
+    EXPECT_EQ(dateigroesse_grenze(), kDateigroesseStandardGrenze);
+    dateigroesse_grenze_setzen(2048);
+    const QString datei = unten("gross");
+    writeBytes(datei, "\"" + QByteArray(2046, 'x') + '"');
+    EXPECT_EQ(readRecords(datei).nextText().size(), 2046);
+    writeBytes(datei, "\"" + QByteArray(2047, 'x') + '"');
+    try {
+        readRecords(datei);
+        ADD_FAILURE() << "gelesen";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.meldung(), QStringLiteral("Die Datei gross ist größer als 2 KB und wurde nicht gelesen. So große "
+                                              "Dateien schreibt Pitchwerk nicht."));
+    }
+    QByteArray inhalt;
+    EXPECT_EQ(dateiEinlesen(datei, inhalt), Leseausgang::ZuGross);
+    EXPECT_TRUE(inhalt.isEmpty());
+    dateigroesse_grenze_setzen(0);
+    EXPECT_EQ(dateiEinlesen(datei, inhalt), Leseausgang::Keiner);
 }
 
 TEST_F(ArbeitsordnerTest, FailedWriteKeepsTheOldFile) {

@@ -6,7 +6,12 @@
 #include "core/tests/testhilfe.h"
 
 #include <QDirIterator>
+#include <QFileInfo>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <new>
+#include <string>
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -119,6 +124,53 @@ TEST_F(ArbeitsordnerTest, ZusammenGespeicherteDateienGeltenGanzOderGarNicht) {
     EXPECT_EQ(alleDateien(), (QStringList{"liga/ligen", "liga/spiele/a"}));
     EXPECT_EQ(liesUnten("liga/ligen"), "\"neu\"\r\n");
     EXPECT_EQ(liesUnten("liga/spiele/a"), "1\r\n");
+}
+
+// Memory that runs out at any file operation of a rewrite, alone or in a batch: no temporary
+// file stays behind, and each file holds its old or its new content.
+TEST_F(ArbeitsordnerTest, KeinSpeicherMehrLaesstKeineTemporaerenDateienZurueck) {
+    QDir().mkpath("liga/spiele");
+    const struct {
+        const char* wie;
+        std::function<void()> schreiben;
+    } arten[] = {
+        {"Sammelspeicherung",
+         [] {
+             Sammelspeicherung s;
+             s.hinzufuegen(unten("liga/ligen"), RecordWriter().text("neu"));
+             s.hinzufuegen(unten("liga/spiele/a"), RecordWriter().number(1));
+             s.hinzufuegen(unten("liga/spiele/b"), RecordWriter().number(2));
+             s.speichern();
+         }},
+        {"writeBytes", [] { writeBytes(unten("liga/ligen"), "\"neu\"\r\n"); }},
+        {"writeBytes_arbeitsdatei", [] { writeBytes(unten("temp/gross"), QByteArray(8192, 'x')); }},
+    };
+    QDir().mkpath("temp");
+    for (const auto& art : arten) {
+        for (int bei = 1;; ++bei) {
+            SCOPED_TRACE(std::string(art.wie) + " bei " + std::to_string(bei));
+            schreibeUnten("liga/ligen", "\"alt\"\r\n");
+            QFile::remove(unten("liga/spiele/a"));
+            QFile::remove(unten("liga/spiele/b"));
+            QFile::remove(unten("temp/gross"));
+            int operationen = 0;
+            dateioperationen_beobachten([&] {
+                if (++operationen == bei) throw std::bad_alloc();
+            });
+            bool fertig = false;
+            try {
+                art.schreiben();
+                fertig = true;
+            } catch (const std::bad_alloc&) {
+            }
+            dateioperationen_beobachten({});
+            for (const QString& d : alleDateien()) EXPECT_FALSE(istTemporaereDatei(QFileInfo(d).fileName())) << d.toStdString();
+            const QByteArray ligen = liesUnten("liga/ligen");
+            EXPECT_TRUE(ligen == "\"alt\"\r\n" || ligen == "\"neu\"\r\n") << ligen.toStdString();
+            if (fertig) break;
+            ASSERT_LT(bei, 100);
+        }
+    }
 }
 
 TEST_F(ArbeitsordnerTest, ArbeitsdateienSindDerTempOrdnerUndDerAnsichtszustand) {

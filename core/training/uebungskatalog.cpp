@@ -5,7 +5,6 @@
 #include "core/dateien/servernamen.h"
 #include "core/training/pakete.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QSet>
 
@@ -202,7 +201,7 @@ PaketEinfuegung uebungenpaket_einfuegen(const QByteArray& koerper, Arbeitsdatei 
 
     if (arbeitsdatei == Arbeitsdatei::Schreiben) {
         const QString datei = uebungenpaket_arbeitsdatei();
-        QDir().mkpath(QFileInfo(datei).absolutePath());
+        ordner_anlegen(QFileInfo(datei).absolutePath());
         writeBytes(datei, text);
     }
 
@@ -222,7 +221,7 @@ PaketEinfuegung uebungenpaket_einfuegen(const QByteArray& koerper, Arbeitsdatei 
     // The files in exactly their names (checked above), all synced together; when that
     // fails, one after the other, to stop at the first that cannot be written.
     const QString ordner = pfad(QStringLiteral("\\liga\\uebungen"));
-    if (!neu.isEmpty()) QDir().mkpath(ordner);
+    if (!neu.isEmpty()) ordner_anlegen(ordner);
     auto datei = [&](const QString& name) {
         return std::pair{ordner + u'/' + name, uebungDatei(*inhalt.value(name), KategorienZeilen::Eine)};
     };

@@ -52,7 +52,7 @@ protected:
 TEST_F(SpiegelTest, KopiertKaderLigenSpieleSpieltageUndTrainingsdatei) {
     hauptfenster().ereignisAusloesen(Hauptereignis::InternetverzeichnisAktualisieren);
     EXPECT_EQ(meldungen_->texte(), std::vector<QString>{QStringLiteral(
-                                       "Spielerkader, Ligen und Spiele sind im Ordner /liga/internetaktualisierungen/ "
+                                       "Spielerkader, Ligen und Spiele sind im Ordner Liga/Internetaktualisierungen/ "
                                        "aktualisiert worden...")});
     const std::pair<QString, QString> kopien[] = {
         {QStringLiteral("\\liga\\Spielerkader_alle"), QStringLiteral("spielerkader_alle")},

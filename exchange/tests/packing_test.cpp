@@ -99,8 +99,8 @@ TEST_F(PackenTest, GepacktUndVomErstenStartEingelesen) {
     datenbaum();
     alleDreiPacken();
     EXPECT_EQ(meldungen_->texte(),
-              (std::vector<QString>{QStringLiteral("Übungen wurden in die Datei: /liga/uebungen/uebungenpaket gepackt..."),
-                                    QStringLiteral("Taktiken wurden in die Datei: /liga/taktiken/Taktikenpaket gepackt..."),
+              (std::vector<QString>{QStringLiteral("Übungen wurden in die Datei: Liga/Uebungen/uebungenpaket gepackt..."),
+                                    QStringLiteral("Taktiken wurden in die Datei: Liga/Taktiken/Taktikenpaket gepackt..."),
                                     QStringLiteral("Das Trainingseinheiten-Paket und das Trainingsplan-Paket wurden "
                                                    "erstellt.")}));
     EXPECT_EQ(lesen(kUebungenpaketDatei), lesen(kUebungenpaketKopie));

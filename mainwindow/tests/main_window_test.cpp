@@ -513,7 +513,8 @@ TEST_F(HauptfensterTest, VorabAktivierungZeichnetVerborgenUndDasZeigenLaedtNicht
     EXPECT_EQ(eintraege(*f.spielerListe), kSpieler);
     EXPECT_EQ(eintraege(*f.mannschaftsListe), kTeams);
     EXPECT_EQ(eintraege(*f.spieleListe), kSpiele);
-    EXPECT_EQ(texte(), (std::vector<QString>{kMeldungKeineTrainingsdatei, kMeldungKeineTrainingsdatei}));
+    // Told once at the start, though the activation loads again and draws the panels.
+    EXPECT_EQ(texte(), (std::vector<QString>{kMeldungKeineTrainingsdatei}));
 
     hauptfenster_starten();
     EXPECT_EQ(startlader_laeufe(), nachVorlauf + 1);
@@ -534,14 +535,16 @@ TEST_F(HauptfensterTest, ErsteAktivierungLaedtNichtNochEinmal) {
     EXPECT_EQ(eintraege(*f.mannschaftsListe), kTeams);
     EXPECT_EQ(eintraege(*f.spieleListe), kSpiele);
     EXPECT_EQ(daten().spiele_daten->liga[1].spiele_anzahl, 2);
-    EXPECT_EQ(texte(), (std::vector<QString>{kMeldungKeineTrainingsdatei, kMeldungKeineTrainingsdatei}));
+    // Told once at the start, though the activation loads again and draws the panels.
+    EXPECT_EQ(texte(), (std::vector<QString>{kMeldungKeineTrainingsdatei}));
 
     // The full refresh changed the store (the team's table): the next return reloads it.
     hauptfenster_starten();
     EXPECT_EQ(startlader_laeufe(), vorher + 2);
     hauptfenster_starten();
     EXPECT_EQ(startlader_laeufe(), vorher + 2);
-    EXPECT_EQ(texte().size(), 4u);
+    // Each later activation tells the missing file again.
+    EXPECT_EQ(texte().size(), 3u);
 }
 
 // The start leaves the recorded games to their first read: the first activation names a

@@ -1,6 +1,7 @@
 #include "core/dateien/date.h"
 #include "core/dateien/paths.h"
 #include "core/dateien/record.h"
+#include "core/laden/loaders.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/msgbox.h"
@@ -13,10 +14,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QDateTime>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
 #include <ostream>
+#include <string>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -201,7 +209,15 @@ struct KleineDateiFall {
     const char* name;
     std::optional<QByteArray> vorher;  // nothing: the file is missing
     QByteArray nachher;
+    bool beschaedigt = false;  // named in one message, and kept as it is
 };
+
+// The one message that names a damaged file the start keeps.
+void beschaedigtGemeldet(const std::vector<QString>& texte, const QString& datei) {
+    ASSERT_EQ(texte.size(), 1u);
+    EXPECT_TRUE(texte[0].contains(datei, Qt::CaseInsensitive)) << texte[0].toStdString();
+    EXPECT_TRUE(texte[0].contains(QStringLiteral("beschädigt"))) << texte[0].toStdString();
+}
 
 void PrintTo(const KleineDateiFall& f, std::ostream* os) { *os << f.name; }
 
@@ -255,16 +271,165 @@ TEST_P(KalenderjahrHilfsFensterTest, Kalenderjahr) {
     helferLaden("KalenderjahrHilfsFenster");
 
     EXPECT_EQ(lies(QStringLiteral("/temp/kalenderjahr")), fall.nachher);
-    EXPECT_TRUE(texte().empty());
+    if (fall.beschaedigt)
+        beschaedigtGemeldet(texte(), QStringLiteral("temp/kalenderjahr"));
+    else
+        EXPECT_TRUE(texte().empty());
     EXPECT_FALSE(Forms::get(QStringLiteral("KalenderjahrHilfsFenster"))->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, KalenderjahrHilfsFensterTest,
                          ::testing::Values(KleineDateiFall{"fehlt", std::nullopt, "2024\r\n"},
-                                           KleineDateiFall{"leer", QByteArray(), "2024\r\n"},
-                                           KleineDateiFall{"keineZahl", "\"abc\"\r\n", "2024\r\n"},
+                                           KleineDateiFall{"leer", QByteArray(), QByteArray(), true},
+                                           KleineDateiFall{"keineZahl", "\"abc\"\r\n", "\"abc\"\r\n", true},
                                            KleineDateiFall{"vorhanden", "2008\r\n", "2008\r\n"}),
                          [](const auto& fall) { return std::string(fall.param.name); });
+
+// ---------------------------------------------------------------------------------------
+// Every default file the start may create, standing there but unreadable: kept as it is
+
+enum class Schaden { Muell, Leer, Rohr, Ordner, VerweisHinaus };
+
+// What stands at the path, as a text that tells every change: the bytes of a file, the
+// target of a link, or the kind of anything else.
+std::string stand(const QString& datei) {
+    const QByteArray l = QFile::encodeName(datei);
+    struct stat st {};
+    if (::lstat(l.constData(), &st) != 0) return "fehlt";
+    if (S_ISLNK(st.st_mode)) return "verweis:" + QFile::symLinkTarget(datei).toStdString();
+    if (S_ISDIR(st.st_mode)) return "ordner";
+    if (S_ISFIFO(st.st_mode)) return "rohr";
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly)) return "unlesbar";
+    return "datei:" + f.readAll().toStdString();
+}
+
+TEST_F(StartAblaufTest, VorgabedateienWerdenNurAngelegtWoNichtsSteht) {
+    schreiben(QStringLiteral("/liga/rueckennummern_default"), einsBisFuenfundzwanzig());
+    schreiben(QStringLiteral("\\liga\\ligen"), crlf({"1", "\"default\""}));
+    const QString aussen = QDir(QDir::currentPath() + QStringLiteral("/..")).absoluteFilePath(QStringLiteral("aussen"));
+    pwk::writeRecords(aussen, pwk::RecordWriter().number(3));
+    // The start's helpers, then the loader: the messages boxes showed and the loader's reports.
+    const auto starten = [&] {
+        meldungen_->gezeigt.clear();
+        for (const char* helfer : {"NaechsteTageHilfsFenster", "SystemdateienHilfsFenster", "NotendateiHilfsFenster",
+                                   "KalenderjahrHilfsFenster"})
+            if (Forms::isLoaded(QString::fromLatin1(helfer))) Forms::get(QString::fromLatin1(helfer))->Unload();
+        for (const char* helfer : {"NaechsteTageHilfsFenster", "SystemdateienHilfsFenster", "NotendateiHilfsFenster",
+                                   "KalenderjahrHilfsFenster"})
+            helferLaden(helfer);
+        std::vector<QString> alle = texte();
+        const pwk::LadeErgebnis e = pwk::aktuelle_daten_laden();
+        for (const pwk::LadeMeldung& m : e.meldungen) alle.push_back(m.text);
+        for (const QString& t : e.dateifehler) alle.push_back(t);
+        return alle;
+    };
+    const std::vector<QString> vorher = starten();
+    const char* const dateien[] = {
+        "temp/temp_kalendertag",
+        "temp/kalenderjahr",
+        "liga/spiele/Freundschaftsspiele_default",
+        "liga/spiele/Pokalspiele_default",
+        "liga/rueckennummern_default",
+        "liga/spiele/noten",
+        "liga/spielerkader/spielerkader_details_default",
+        "liga/spielerkader/spielerkader_info_default",
+        "liga/trainingsbeteiligung/einsatzplanung_default",
+    };
+    const std::pair<Schaden, const char*> schaeden[] = {{Schaden::Muell, "muell"},   {Schaden::Leer, "leer"},
+                                                        {Schaden::Rohr, "rohr"},     {Schaden::Ordner, "ordner"},
+                                                        {Schaden::VerweisHinaus, "verweis"}};
+    for (const char* name : dateien) {
+        const QString datei = pwk::pfad(QStringLiteral("/") + QLatin1String(name));
+        ASSERT_TRUE(QFileInfo(datei).isFile()) << name;
+        QFile original(datei);
+        ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+        const QByteArray gut = original.readAll();
+        original.close();
+        ASSERT_TRUE(QFile::remove(datei));
+        for (const auto& [schaden, wie] : schaeden) {
+            SCOPED_TRACE(std::string(name) + " " + wie);
+            switch (schaden) {
+            case Schaden::Muell: schreiben(QStringLiteral("/") + QLatin1String(name), "#2023-99-99#\r\n"); break;
+            case Schaden::Leer: schreiben(QStringLiteral("/") + QLatin1String(name), QByteArray()); break;
+            case Schaden::Rohr: ASSERT_EQ(::mkfifo(QFile::encodeName(datei).constData(), 0600), 0); break;
+            case Schaden::Ordner: ASSERT_TRUE(QDir().mkdir(datei)); break;
+            case Schaden::VerweisHinaus: ASSERT_TRUE(QFile::link(aussen, datei)); break;
+            }
+            const std::string davor = stand(datei);
+            const std::vector<QString> texte = starten();
+            EXPECT_EQ(stand(datei), davor);
+            EXPECT_EQ(stand(aussen), "datei:3\r\n");
+            // Reported by name; among what the helpers showed, once.
+            const QString kurz = QString::fromLatin1(name);
+            int genannt = 0;
+            for (const QString& t : texte)
+                if (!std::count(vorher.begin(), vorher.end(), t) && t.contains(kurz, Qt::CaseInsensitive)) ++genannt;
+            EXPECT_GE(genannt, 1);
+            int gezeigt = 0;
+            for (const QString& t : this->texte())
+                if (t.contains(kurz, Qt::CaseInsensitive)) ++gezeigt;
+            EXPECT_LE(gezeigt, 1);
+            for (const QString& t : texte) {
+                if (!std::count(vorher.begin(), vorher.end(), t) && t.contains(kurz, Qt::CaseInsensitive)) {
+                    EXPECT_TRUE(t.contains(QStringLiteral("beschädigt"))) << t.toStdString();
+                }
+            }
+            if (schaden == Schaden::Ordner) ASSERT_TRUE(QDir().rmdir(datei));
+            else ASSERT_TRUE(QFile::remove(datei));
+        }
+        schreiben(QStringLiteral("/") + QLatin1String(name), gut);
+    }
+}
+
+// Data folders kept elsewhere through a link that leads out of the working folder: the
+// start's helpers and the loader change nothing there, and each refused folder is told once.
+TEST_F(StartAblaufTest, VerknuepfteOrdnerAusserhalbBleibenUnveraendert) {
+    schreiben(QStringLiteral("/liga/rueckennummern_default"), einsBisFuenfundzwanzig());
+    schreiben(QStringLiteral("\\liga\\ligen"), crlf({"1", "\"default\""}));
+    // A year the calendar helper would write anew if it wrote through the link.
+    schreiben(QStringLiteral("/temp/kalenderjahr"), "2008\r\n");
+    const QString aussen = QDir(QDir::currentPath() + QStringLiteral("/..")).absoluteFilePath(QStringLiteral("aussen"));
+    ASSERT_TRUE(QDir().mkpath(aussen));
+    const char* const ordner[] = {"temp", "Liga/Tendenz", "Liga/Trainingsbeteiligung", "Liga/Spiele"};
+    for (const char* o : ordner) {
+        const QString hier = pwk::pfad(QStringLiteral("/") + QLatin1String(o));
+        const QString dort = aussen + u'/' + QString::fromLatin1(o).replace(u'/', u'_');
+        ASSERT_TRUE(QDir().rename(hier, dort)) << o;
+        ASSERT_TRUE(QFile::link(dort, hier)) << o;
+    }
+    const auto liste = [&] {
+        std::vector<std::string> s;
+        QDirIterator it(aussen, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QFileInfo i(it.next());
+            s.push_back(i.filePath().toStdString() + ' ' + std::to_string(i.size()) + ' ' +
+                        std::to_string(i.lastModified().toMSecsSinceEpoch()));
+        }
+        std::sort(s.begin(), s.end());
+        return s;
+    };
+    const std::vector<std::string> vorher = liste();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    for (const char* helfer : {"NaechsteTageHilfsFenster", "SystemdateienHilfsFenster", "NotendateiHilfsFenster",
+                               "KalenderjahrHilfsFenster"})
+        helferLaden(helfer);
+    (void)pwk::aktuelle_daten_laden();
+    (void)pwk::spiele_laden();
+    EXPECT_EQ(liste(), vorher);
+    // Each refused folder is told at most once, in the same words for reading and writing.
+    const std::vector<QString> gezeigt = texte();
+    for (const char* o : ordner) {
+        const QString text = QStringLiteral("Der Ordner „%1“ verweist aus dem Arbeitsordner hinaus; Pitchwerk liest und "
+                                            "speichert darin nichts.")
+                                 .arg(pwk::FileError::anzeigeName(pwk::pfad(QStringLiteral("/") + QLatin1String(o))));
+        EXPECT_LE(std::count(gezeigt.begin(), gezeigt.end(), text), 1) << o;
+    }
+    const QString temp = QStringLiteral("Der Ordner „temp“ verweist aus dem Arbeitsordner hinaus; Pitchwerk liest und "
+                                        "speichert darin nichts.");
+    EXPECT_EQ(std::count(gezeigt.begin(), gezeigt.end(), temp), 1);
+}
 
 // ---------------------------------------------------------------------------------------
 // Next-days helper NaechsteTageHilfsFenster
@@ -273,7 +438,8 @@ struct AnsichtFall {
     const char* name;
     std::optional<QByteArray> vorher;
     QByteArray nachher;
-    bool meldung;
+    bool meldung;  // "Wichtige Systemdateien [Ansichten] erstellt."
+    bool beschaedigt = false;  // instead, the file is named as damaged and kept
 };
 
 void PrintTo(const AnsichtFall& f, std::ostream* os) { *os << f.name; }
@@ -293,6 +459,8 @@ TEST_P(NaechsteTageHilfsFensterTest, Ansichtsdatei) {
         EXPECT_EQ(meldungen_->gezeigt[0].text, "Wichtige Systemdateien [Ansichten] erstellt.");
         EXPECT_EQ(meldungen_->gezeigt[0].titel, "Info");
         EXPECT_EQ(meldungen_->gezeigt[0].knoepfe, Knoepfe::Ok);
+    } else if (fall.beschaedigt) {
+        beschaedigtGemeldet(texte(), QStringLiteral("temp/temp_kalendertag"));
     } else {
         EXPECT_TRUE(texte().empty());
     }
@@ -301,8 +469,8 @@ TEST_P(NaechsteTageHilfsFensterTest, Ansichtsdatei) {
 
 INSTANTIATE_TEST_SUITE_P(Faelle, NaechsteTageHilfsFensterTest,
                          ::testing::Values(AnsichtFall{"fehlt", std::nullopt, "1\r\n", true},
-                                           AnsichtFall{"leer", QByteArray(), "1\r\n", true},
-                                           AnsichtFall{"Wort", "\"Kalender\"\r\n", "1\r\n", true},
+                                           AnsichtFall{"leer", QByteArray(), QByteArray(), false, true},
+                                           AnsichtFall{"Wort", "\"Kalender\"\r\n", "\"Kalender\"\r\n", false, true},
                                            AnsichtFall{"zwei", "2\r\n", "2\r\n", false},
                                            AnsichtFall{"vierAlsText", "\"4\"\r\n", "\"4\"\r\n", false},
                                            AnsichtFall{"sechs", "6\r\n", "6\r\n", false}),

@@ -120,7 +120,14 @@ private:
         ++geoeffnet;
         QByteArray inhalt;
         const Leseausgang a = dateiEinlesen(datei, inhalt);
-        if (a == Leseausgang::Keiner) return RecordReader(inhalt, datei);
+        if (a == Leseausgang::Keiner) {
+            try {
+                return RecordReader(inhalt, datei);
+            } catch (const FileError& f) {
+                grund = f.meldung();  // text in another encoding (UTF-16): the reason is named
+                throw;
+            }
+        }
         const FileError f = lesefehlerMeldung(datei, a);
         if (a != Leseausgang::NichtLesbar) grund = f.meldung();
         throw f;

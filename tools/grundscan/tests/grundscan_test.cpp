@@ -317,19 +317,42 @@ TEST_F(GrundscanTest, ZaehlungenZahlenUndDaten) {
     }
 }
 
-// A pipe in place of a data file fails its stage at once and is named; the check runs in a
-// child with a deadline, so that a check that blocks on it fails instead of hanging.
+// A pipe, a folder or text in another encoding in place of a data file fails its stage at
+// once and is named with its reason; the check runs in a child with a deadline, so that a
+// check that blocks on it fails instead of hanging.
 TEST_F(GrundscanTest, PipeStattDateiEndetSofort) {
-    kleinerOrdner();
-    const QString spiel = pfad(QStringLiteral("\\liga\\spiele\\SP106_K"));
-    ASSERT_TRUE(QFile::remove(spiel));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(spiel).constData(), 0600), 0);
-    const std::optional<std::string> ergebnis = test::mitFrist(std::chrono::seconds(10), [] {
-        const PruefErgebnis e = datenstruktur_pruefen();
-        return (e.pruefstufe + u'|' + e.grund).toStdString();
-    });
-    ASSERT_TRUE(ergebnis.has_value()) << "blockiert";
-    EXPECT_EQ(*ergebnis, "Ligen - Spiele - K|Die Datei Liga/Spiele/SP106_K ist beschädigt. Sie ist keine gewöhnliche Datei.");
+    const struct {
+        const char* was;
+        std::function<void(const QString&)> anlegen;
+        std::string grund;
+    } faelle[] = {
+        {"Pipe", [](const QString& d) { ASSERT_EQ(::mkfifo(QFile::encodeName(d).constData(), 0600), 0); },
+         "Die Datei Liga/Spiele/SP106_K ist beschädigt. Sie ist keine gewöhnliche Datei."},
+        {"Ordner", [](const QString& d) { ASSERT_TRUE(QDir().mkdir(d)); },
+         "Die Datei Liga/Spiele/SP106_K ist beschädigt. Sie ist ein Ordner, keine Datei."},
+        {"UTF-16",
+         [](const QString& d) {
+             QFile f(d);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write(QByteArray("\xFF\xFE" "1\0\r\0\n\0", 8));
+         },
+         "Die Datei Liga/Spiele/SP106_K ist beschädigt (Position 0). Sie ist in UTF-16 gespeichert; Pitchwerk liest "
+         "nur UTF-8 und Windows-1252."},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        arbeitsordnerErneuern();
+        kleinerOrdner();
+        const QString spiel = pfad(QStringLiteral("\\liga\\spiele\\SP106_K"));
+        ASSERT_TRUE(QFile::remove(spiel));
+        fall.anlegen(spiel);
+        const std::optional<std::string> ergebnis = test::mitFrist(std::chrono::seconds(10), [] {
+            const PruefErgebnis e = datenstruktur_pruefen();
+            return (e.pruefstufe + u'|' + e.grund).toStdString();
+        });
+        ASSERT_TRUE(ergebnis.has_value()) << "blockiert";
+        EXPECT_EQ(*ergebnis, "Ligen - Spiele - K|" + fall.grund);
+    }
 }
 
 TEST_F(GrundscanTest, FensterWieEntworfen) {
