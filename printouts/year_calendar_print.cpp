@@ -152,9 +152,7 @@ QStringList saisonverlauf_drucken(const SeitenZiel& ziel, JahreskalenderKopf kop
         const double x0 = r.x0(ordinal), y0 = r.y0(ordinal);
         kasten_zeichnen(bild, x0, y0, x0 + 0.4 * r.U, y0 + r.P, kHellgrau);
     }
-    const std::optional<int> jahr = kalenderjahr_lesen();
-    if (!jahr) return fehler;
-    const int S = saisonjahr_begrenzen(*jahr, pwk::heute());
+    const int S = saisonjahr_begrenzen(kalenderjahr_oder_laufende_saison(), pwk::heute());
     QStringList ligen;
     dateifehler_sammeln(fehler, [&] { ligen = ligen_lesen(); });
     SaisontabellenOptionen so;

@@ -3,6 +3,7 @@
 #include "core/dateien/date.h"
 #include "core/dateien/paths.h"
 #include "core/kader/nummern.h"
+#include "core/saison/saisonwerte.h"
 #include "core/spiel/noten.h"
 #include "mainwindow/layouts.h"
 #include "platform/controls.h"
@@ -178,8 +179,9 @@ KalenderjahrHilfsFenster::KalenderjahrHilfsFenster() : Form(kName) { hilfsfenste
 
 void KalenderjahrHilfsFenster::Load() {
     try {
-        const QString datei = pfad(QStringLiteral("/temp/kalenderjahr"));
-        if (!erstes_item_als_zahl(datei)) writeRecords(datei, RecordWriter().number(heute().year()));
+        // Every start opens the year calendars on the season that contains today; a year
+        // chosen with the year chooser or the year buttons holds until the program ends.
+        kalenderjahr_schreiben(laufendes_saisonjahr(heute()));
     } catch (const FileError& e) {
         fehlerMelden(e.meldung());
     } catch (const PathError& e) {

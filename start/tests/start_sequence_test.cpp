@@ -260,10 +260,13 @@ TEST_P(KalenderjahrHilfsFensterTest, Kalenderjahr) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, KalenderjahrHilfsFensterTest,
-                         ::testing::Values(KleineDateiFall{"fehlt", std::nullopt, "2024\r\n"},
-                                           KleineDateiFall{"leer", QByteArray(), "2024\r\n"},
-                                           KleineDateiFall{"keineZahl", "\"abc\"\r\n", "2024\r\n"},
-                                           KleineDateiFall{"vorhanden", "2008\r\n", "2008\r\n"}),
+                         // Today is 17.03.2024: the season 2023/24, whatever the file held
+                         // before (a year chosen in an earlier run holds no more).
+                         ::testing::Values(KleineDateiFall{"fehlt", std::nullopt, "2023\r\n"},
+                                           KleineDateiFall{"leer", QByteArray(), "2023\r\n"},
+                                           KleineDateiFall{"keineZahl", "\"abc\"\r\n", "2023\r\n"},
+                                           KleineDateiFall{"naechsteSaison", "2024\r\n", "2023\r\n"},
+                                           KleineDateiFall{"vorhanden", "2008\r\n", "2023\r\n"}),
                          [](const auto& fall) { return std::string(fall.param.name); });
 
 // ---------------------------------------------------------------------------------------
@@ -348,7 +351,7 @@ TEST_F(StartAblaufTest, NormalerStartZeigtHauptfensterBeimZweitenTakt) {
         EXPECT_TRUE(Forms::isLoaded(QString::fromLatin1(helfer))) << helfer;
         EXPECT_FALSE(sichtbar(helfer)) << helfer;
     }
-    EXPECT_EQ(lies(QStringLiteral("/temp/kalenderjahr")), "2024\r\n");
+    EXPECT_EQ(lies(QStringLiteral("/temp/kalenderjahr")), "2023\r\n");
     EXPECT_EQ(lies(QStringLiteral("/liga/spiele/noten")), "0\r\n");
     EXPECT_EQ(s.taktZaehler->text(), "2");
     EXPECT_TRUE(s.isVisible());
