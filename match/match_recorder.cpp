@@ -118,7 +118,7 @@ SpielErfassungFenster::SpielErfassungFenster() : Form(kName) {
 
     ereignislisteRahmen = rahmen(this, "ereignislisteRahmen");
     ereignisliste = new PictureBox(ereignislisteRahmen, QStringLiteral("ereignisliste"));
-    torpunktRahmen = rahmen(this, "torpunktRahmen", QStringLiteral("WO ging der Ball rein?"));
+    torpunktRahmen = rahmen(this, "torpunktRahmen", QStringLiteral("Wo ging der Ball rein?"));
     torBild = new PictureBox(torpunktRahmen, QStringLiteral("torBild"));
     torpunktLoeschenKnopf = knopf(torpunktRahmen, "torpunktLoeschenKnopf", QStringLiteral("löschen"));
     torablaufRahmen = rahmen(this, "torablaufRahmen", QStringLiteral("Positionierung der Vorlage und des Abschlusses"));

@@ -212,9 +212,9 @@ void jahreskalender_drucken(const SeitenZiel& ziel, JahreskalenderKopf kopf) {
 
 SpielerJahreskalenderDruckSeite::SpielerJahreskalenderDruckSeite() : DruckSeitenFenster(QString::fromLatin1(kName)) {
     setWindowTitle(QStringLiteral("Spielerstatistik Drucken"));
-    ersteBeschriftung = new QLabel(QStringLiteral("Label1"), this);
+    ersteBeschriftung = new QLabel(QString(), this);
     ersteBeschriftung->setObjectName(QStringLiteral("ersteBeschriftung"));
-    zweiteBeschriftung = new QLabel(QStringLiteral("Label2"), this);
+    zweiteBeschriftung = new QLabel(QString(), this);
     zweiteBeschriftung->setObjectName(QStringLiteral("zweiteBeschriftung"));
 }
 

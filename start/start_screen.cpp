@@ -223,7 +223,7 @@ void StartFenster::steuerelementeAnlegen() {
 
     versionBeschriftung = beschriftung(this, QStringLiteral("versionBeschriftung"), kVersionsname, 2160, 360, 3135, 975,
                                        zeichenSchrift(QStringLiteral("Tahoma"), 27.75, true));
-    titelBeschriftung = beschriftung(this, QStringLiteral("titelBeschriftung"), QStringLiteral(" Pitchwerk 2012"), 3960,
+    titelBeschriftung = beschriftung(this, QStringLiteral("titelBeschriftung"), QStringLiteral(" Pitchwerk ") + kVersionsjahr, 3960,
                                      1080, 3495, 255, zeichenSchrift(QStringLiteral("Tahoma"), 9.75, true));
     titelBeschriftung->setFrameShape(QFrame::Box);
     titelBeschriftung->setLineWidth(1);

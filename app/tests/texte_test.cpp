@@ -40,6 +40,15 @@ const Fehlerbild kFehlerbilder[] = {
     {"\\[Rueckennummern\\]|\"Rueckennummer\"", "Rückennummer"},
     {"\"[^\"]*\\b(Naechstes|Intensitaet|Spass-Faktor|Anstoss|Telefonummern|Pokalespiele|Spass:|Spass mit|Herzlich Willkommen|Auswaerts|Rueckrunde)", "Nächstes, Intensität, Spaß, Anstoß, Telefonnummern, Pokalspiele, herzlich willkommen, Auswärts, Rückrunde"},
     {"\"Strasse( / Adresse|:)\"", "Straße (the placeholder \"[Strasse]\" stored in squad files keeps its spelling)"},
+    {"WO ging", "Wo ging der Ball rein?"},
+    {"(Gelbe|Rote)-Karte", "Gelbe Karte, Rote Karte"},
+    {"Hauptbildspeichern", "Hauptbild speichern"},
+    {"Ruecken-Passnummern", "Rücken- und Passnummern-Verwaltung"},
+    {"\"[^\"]*speichern \\?", "speichern? (no blank before the question mark)"},
+    {"Verschiebuung", "Verschiebung"},
+    {"\"Towart\"", "Torwart"},
+    {"\" Pitchwerk 20[0-9][0-9]\"", "the version year kVersionsjahr, the same as in kVersionsname"},
+    {"\"Mar\"", "Mär (the month's German short form)"},
     // A path in a message uses "/" as the program does everywhere else.
     {"\"[^\"]* [^\"]*\\\\\\\\[A-Za-z][^\"]*\"", "a path in a message with \"/\""},
 };

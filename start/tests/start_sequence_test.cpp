@@ -397,7 +397,7 @@ TEST_F(StartAblaufTest, AktivierungZeigtAktuelleAuswahl) {
     EXPECT_EQ(s.windowTitle(), "PWK");
     EXPECT_TRUE(s.windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(s.versionBeschriftung->text(), "PWK 2013");  // the version name of "Info"
-    EXPECT_EQ(s.titelBeschriftung->text(), " Pitchwerk 2012");
+    EXPECT_EQ(s.titelBeschriftung->text(), " Pitchwerk 2013");  // the same version as "PWK 2013"
     EXPECT_FALSE(s.startBild->picture().isNull());
 }
 
