@@ -190,7 +190,9 @@ void aufstellung_auf_feld_drucken(PictureBox& b, double W, double H, const Spiel
 void spielbericht_titel_drucken(PictureBox& b, double W, double H, const QString& titel) {
     const double y0 = 0.115 * H;
     titelschild_zeichnen(b, W, 1, 0.1 * W, 0.4 * W, y0, QStringLiteral("Ligaspiel"));
-    titelschild_zeichnen(b, W, 2, 0.33 * W, 0.93 * W, y0, titel);
+    // The title's badge begins where the first one ends, so that a long title, made
+    // smaller to end in its badge, never runs over the first.
+    titelschild_zeichnen(b, W, 2, 0.41 * W, 0.93 * W, y0, titel);
 }
 
 void spieluebersicht_drucken(const SeitenZiel& ziel) {

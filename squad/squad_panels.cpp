@@ -21,6 +21,7 @@
 #include "platform/picture_drawing.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <utility>
 
 namespace pwk {
@@ -264,11 +265,18 @@ void leerer_kader(PictureBox& b, bool mit_kopf) {
                              QStringLiteral("Spielerkader"), 0.075);
 }
 
+// The exchange order by a key; names (text keys) in German order, as a person reads them.
 template <class Zeile, class Schluessel>
 void tauschordnen(std::vector<Zeile>& z, Schluessel schluessel) {
+    const auto vor = [](const auto& a, const auto& b) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(a)>, QString>)
+            return deutsch_vor(a, b);
+        else
+            return a < b;
+    };
     tauschsortieren(
         0, static_cast<int>(z.size()) - 1, Tauschschleife::Voll,
-        [&](int i, int j) { return schluessel(z[static_cast<std::size_t>(i)]) < schluessel(z[static_cast<std::size_t>(j)]); },
+        [&](int i, int j) { return vor(schluessel(z[static_cast<std::size_t>(i)]), schluessel(z[static_cast<std::size_t>(j)])); },
         [&](int i, int j) { std::swap(z[static_cast<std::size_t>(i)], z[static_cast<std::size_t>(j)]); });
 }
 

@@ -135,7 +135,8 @@ TEST_F(KaderAnsichtTest, SpkAOrdnetNachNachnamenUndFaerbtAnteile) {
 
     const QStringList fehler = spielerkader_a_zeichnen(bild());
     EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'|').toStdString();
-    const QStringList reihe{"Abel, B", "Meier, C", "Meier, A", "Zorn, D", "abel, E", "Öhm, F"};
+    // By surname in German order: "Öhm" among the O, "abel" with "Abel".
+    const QStringList reihe{"abel, E", "Abel, B", "Meier, A", "Meier, C", "Öhm, F", "Zorn, D"};
     EXPECT_EQ(namenInReihe(reihe), reihe);
     EXPECT_EQ(lesen(QStringLiteral("\\timer")), RecordWriter().text(QStringLiteral("spielerkader")).bytes());
     EXPECT_EQ(lesen(QStringLiteral("\\liga\\menu")), RecordWriter().text(QStringLiteral("Spielerkader")).bytes());
