@@ -40,26 +40,22 @@ void kettenkasten(PictureBox& b, const Kettenraster& g, double c, double r, bool
     kasten_zeichnen(b, g.links(c), g.oben(r), g.rechts(c), g.streifenUnten(r), kStreifen);
 }
 
-// What a card shows: the name in its strip, below it the street, the two numbers side by
-// side and the birthday, each on a line of its own inside the card, shrunk or cut to fit
-// (never into the next card or line). Empty texts are left out.
+// What a card shows: the name in its strip (on two lines where it is long), below it the
+// street, the phone, the mobile and the birthday, each on a line of its own inside the
+// card, shrunk to fit (never into the next card or line). Empty texts are left out.
 struct Kartentexte {
     QString name, strasse, telefon, handy, geburtstag;
 };
 void karte(PictureBox& b, const Kettenraster& g, double c, double r, const Kartentexte& t) {
     const double links = g.links(c) + 0.01 * g.w;
     const double rechts = g.rechts(c) - 0.005 * g.w;
-    const double mitte = (links + rechts) / 2;
-    if (!t.name.isEmpty()) zeilentext_an(b, links, g.oben(r), rechts, g.streifenUnten(r), t.name, kSchwarz, true);
+    if (!t.name.isEmpty()) zellentext_an(b, links, g.oben(r), rechts, g.streifenUnten(r), t.name, kSchwarz, true);
     const double oben = g.streifenUnten(r);
-    const double zeile = (g.unten(r) - oben) / 3;
-    const auto text = [&](double x1, double x2, int n, const QString& s) {
-        if (!s.isEmpty()) zeilentext_an(b, x1, oben + n * zeile, x2, oben + (n + 1) * zeile, s, kSchwarz, false);
-    };
-    text(links, rechts, 0, t.strasse);
-    text(links, mitte - 0.005 * g.w, 1, t.telefon);
-    text(mitte, rechts, 1, t.handy);
-    text(links, rechts, 2, t.geburtstag);
+    const QString zeilen[] = {t.strasse, t.telefon, t.handy, t.geburtstag};
+    const double zeile = (g.unten(r) - oben) / 4;
+    for (int n = 0; n < 4; ++n)
+        if (!zeilen[n].isEmpty())
+            zeilentext_an(b, links, oben + n * zeile, rechts, oben + (n + 1) * zeile, zeilen[n], kSchwarz, false);
 }
 
 QString datumstext(const QString& t) {
@@ -139,7 +135,9 @@ void telefonkette_zeichnen(PictureBox& b, const QString& kopf) {
     if (kopfKontakt)
         karte(b, g, g.kopfspalte(), 0,
               {kopfKontakt->text(Kontakt::Name), kopfKontakt->text(Kontakt::Strasse), kopfKontakt->text(Kontakt::Telefon1),
-               kopfKontakt->text(Kontakt::Telefon2), kopfKontakt->text(Kontakt::Geburtstag)});
+               // "0" is a contact's number left empty, as in the foot's list.
+               kopfKontakt->text(Kontakt::Telefon2) != QStringLiteral("0") ? kopfKontakt->text(Kontakt::Telefon2) : QString(),
+               kopfKontakt->text(Kontakt::Geburtstag)});
     kettenkasten(b, g, g.kopfspalte(), kReihen + 1, true);
     if (kopfKontakt) karte(b, g, g.kopfspalte(), kReihen + 1, {kopfKontakt->text(Kontakt::Name), {}, {}, {}, {}});
 
