@@ -13,6 +13,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
+#include <QLineEdit>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -399,6 +401,21 @@ TEST_F(StartAblaufTest, AktivierungZeigtAktuelleAuswahl) {
     EXPECT_EQ(s.versionBeschriftung->text(), "PWK 2013");  // the version name of "Info"
     EXPECT_EQ(s.titelBeschriftung->text(), " Pitchwerk 2013");  // the same version as "PWK 2013"
     EXPECT_FALSE(s.startBild->picture().isNull());
+}
+
+// A long team name shows from its start and whole: made smaller to fit its box, the box
+// scrolled to the start, the name in the tooltip.
+TEST_F(StartAblaufTest, LangerMannschaftsnameZeigtSeinenAnfang) {
+    const QString name = QStringLiteral("SpVgg Unterrot-Oberrot 1921");
+    schreiben(QStringLiteral("\\liga\\WPK_aktuelle_liga"), "\"Kreisliga A2 2023-24\"\r\n");
+    schreiben(QStringLiteral("\\liga\\WPK_aktuelle_mannschaft"), pwk::RecordWriter().text(name).bytes());
+    Forms::show(QStringLiteral("StartFenster"));
+    pwk::StartFenster& s = startbild();
+    QLineEdit* zeile = s.auswahlFelder(1)->einzeilig();
+    EXPECT_EQ(zeile->text(), name);
+    EXPECT_EQ(zeile->cursorPosition(), 0);
+    EXPECT_EQ(s.auswahlFelder(1)->toolTip(), name);
+    EXPECT_LE(QFontMetricsF(zeile->font()).horizontalAdvance(name), zeile->contentsRect().width());
 }
 
 TEST_F(StartAblaufTest, AktivierungMitFehlenderAuswahlLaesstDieFelderStehen) {
