@@ -38,11 +38,12 @@ void JahrAuswahlDialog::Load() {
 }
 
 void JahrAuswahlDialog::Activate() {
-    // A year outside the list selects nothing.
-    const std::optional<int> jahr = kalenderjahr_lesen();
+    // A year outside the list selects nothing; an unreadable year file selects the season
+    // that contains today.
+    const QString jahr = QString::number(kalenderjahr_oder_laufende_saison());
     int stelle = -1;
-    for (int i = 0; jahr && i < jahrListe->listCount(); ++i)
-        if (jahrListe->list(i) == QString::number(*jahr)) stelle = i;
+    for (int i = 0; i < jahrListe->listCount(); ++i)
+        if (jahrListe->list(i) == jahr) stelle = i;
     jahrListe->setListIndex(stelle);
 }
 

@@ -96,23 +96,21 @@ void TelefonketteDruckFenster::Load() {
     for (int i = 1; i <= k.kader_anzahl; ++i) spieler << item_text(k.kader_name[i]);
 
     for (int i = 0; i < kKettenPlaetze; ++i) platzAuswahlen(i)->setVisible(false);
-    // Places 1 to 35 take players 1 to 35; every place offers the whole squad.
+    // Place i takes player i, five places to a row; every place offers the whole squad.
     const double f = w;
-    int c = 0;
-    int r = 0;
     for (int i = 0; i < std::min<qsizetype>(spieler.size(), kKettenPlaetze); ++i) {
-        ++c;
-        if (c == 5) {
-            ++r;
-            c = 1;
-        }
+        const int c = i % kKettenSpalten;
+        const int r = i / kKettenSpalten;
         ComboBox* box = platzAuswahlen(i);
         box->setVisible(true);
-        setzeLageTwips(box, 0.02 * f + 0.2 * f * (c - 1) + 0.01 * f * c, 0.1 * f + 0.04 * f * (r - 1), 0.2 * f,
-                       lageTwips(box).height());
+        // Rows a little more than a box apart, so that no box lies over the next row's.
+        const double hoehe = lageTwips(box).height();
+        const double zeile = std::max(0.04 * f, 1.2 * hoehe);
+        setzeLageTwips(box, 0.02 * f + 0.19 * f * c, 0.06 * f + zeile * r, 0.18 * f, hoehe);
         for (const QString& s : spieler) box->addItem(s);
         box->addItem(kKeinEintrag);
         box->setText(spieler[i]);
+        box->setToolTip(spieler[i]);
     }
 
     std::vector<Kontakt> kontakte;
@@ -171,8 +169,9 @@ void TelefonketteDruckFenster::telefonketteDrucken() {
     // Every confirmed press prints: the first showing prints as the page loads, an open
     // page prints again.
     const bool offen = Forms::isLoaded<TelefonketteDruckSeite>();
+    // The head goes over before the page is made: a page that is loaded prints at once.
+    TelefonketteDruckSeite::kopf = kopfAuswahl->text();
     TelefonketteDruckSeite& seite = Forms::of<TelefonketteDruckSeite>();
-    seite.kopf = kopfAuswahl->text();
     if (offen) {
         seite.Show();
         seite.drucken();

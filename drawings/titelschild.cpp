@@ -31,7 +31,7 @@ void kapsel_zeichnen_bis(PictureBox& b, double x0, double x1, double y0, int R, 
 }
 
 void kapsel_text(PictureBox& b, double W, double x0, double y0, int R, const QString& text, KapselSchrift schrift,
-                 double punkte, bool mittig) {
+                 double punkte, bool mittig, double rechts) {
     b.fontName = QStringLiteral("Tahoma");
     b.fontBold = true;
     // At (x, y), or, mittig, the large title in the middle of the capsule's white body
@@ -44,7 +44,8 @@ void kapsel_text(PictureBox& b, double W, double x0, double y0, int R, const QSt
         }
         const QColor farbe = b.foreColor;
         const double versatz = y - (y0 - 0.75 * R);
-        zellentext_an(b, x, y0 - 0.9 * R + versatz, x + b.textWidth(text) + 1, y0 + 0.9 * R + versatz, text, farbe, true);
+        const double ende = rechts > 0 ? std::min(x + b.textWidth(text) + 1, rechts) : x + b.textWidth(text) + 1;
+        zellentext_an(b, x, y0 - 0.9 * R + versatz, ende, y0 + 0.9 * R + versatz, text, farbe, true);
         b.fontBold = true;
         b.foreColor = farbe;
     };

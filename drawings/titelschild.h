@@ -30,8 +30,10 @@ enum class KapselSchrift { Klein, KleinInSchriftfarbe, Gross };
 // punkte: another size than the kind's own (the printed six-month calendar sets both in 8).
 // mittig: a large title stands in the middle of the capsule's white body instead of at
 // its place 0.75 R above the centre line, so that the ink of the real font stays inside it.
+// rechts (with mittig, when above 0): where the capsule's body ends; a longer large title is
+// made smaller to end there.
 void kapsel_text(PictureBox& b, double W, double x0, double y0, int R, const QString& text, KapselSchrift schrift,
-                 double punkte = 0, bool mittig = false);
+                 double punkte = 0, bool mittig = false, double rechts = 0);
 
 // Where the heading of two capsules stands: the left ends' centres (in width units) and the
 // outer radii; each capsule's right end's centre is 0.3 width units right of its left end's.

@@ -125,6 +125,11 @@ void titelbalken_auf_bild(PictureBox& bild, const BalkenZiel& ziel, const QStrin
     bild.foreColor = kSchwarz;
     bild.fontSize = ziel.titelGroesse;
     bild.fontBold = true;
+    // A title longer than the rule (a match's pairing with its date and score) is made
+    // smaller until it ends on the rule, down to 6 points; its line keeps its foot.
+    const double fuss = bild.currentY + bild.textHeight(titel);
+    while (bild.fontSize > 6 && bild.textWidth(titel) > 0.95 * W - bild.currentX) bild.fontSize = std::max(6.0, bild.fontSize - 0.5);
+    bild.currentY = fuss - bild.textHeight(titel);
     bild.print(titel);
 
     // Text settings the views go on drawing in.

@@ -144,7 +144,7 @@ void HauptFenster::menueleisteAnlegen() {
               e(Hauptereignis::TrainingseinheitenPacken, s(u"Trainingseinheiten/Trainingsplan packen")),
               e(Hauptereignis::TaktikenPacken, s(u"Taktiken packen")),
               e(Hauptereignis::WichtigeTelefonnummern, s(u"Wichtige Telefonnummern")),
-              e(Hauptereignis::Passnummern, s(u"Ruecken-Passnummern-Verwaltung")),
+              e(Hauptereignis::Passnummern, s(u"Rücken- und Passnummern-Verwaltung")),
               e(Hauptereignis::DatenexportExcel, s(u"Datenexport (nach Excel)")),
               e(Hauptereignis::HauptbildSpeichern, s(u"Hauptbild speichern")),
               e(Hauptereignis::EBook, s(u"EBook")),

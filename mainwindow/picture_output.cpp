@@ -57,7 +57,7 @@ BildschirmausdruckErgebnis bildschirmausdruck() {
 // --- Saving the centre picture ---------------------------------------------------------------
 
 HauptbildSpeichernFenster::HauptbildSpeichernFenster() : Form(QString::fromLatin1(kName)) {
-    setWindowTitle(QStringLiteral("Hauptbildspeichern"));
+    setWindowTitle(QStringLiteral("Hauptbild speichern"));
     hauptbildRahmen = new Frame(QStringLiteral("Hauptbild"), this);
     hauptbildRahmen->setObjectName(QStringLiteral("hauptbildRahmen"));
     speicherortBeschriftung =

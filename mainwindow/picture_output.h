@@ -38,7 +38,7 @@ BildschirmausdruckErgebnis bildschirmausdruck();
 
 // --- Saving the centre picture ---------------------------------------------------------------
 
-// "Hauptbildspeichern": saves the centre picture as PNG, JPEG or a Windows bitmap, chosen
+// "Hauptbild speichern": saves the centre picture as PNG, JPEG or a Windows bitmap, chosen
 // by the extension of the typed path.
 class HauptbildSpeichernFenster : public Form {
     Q_OBJECT

@@ -66,7 +66,7 @@ SpielereignisseDialog::SpielereignisseDialog() : Form(kName) {
     gegentorRahmen = rahmen(this, "gegentorRahmen", QStringLiteral("Gegentor"));
     wechselRahmen = rahmen(this, "wechselRahmen", QStringLiteral("Auswechslungen:"));
     kartenRahmen = rahmen(this, "kartenRahmen", QStringLiteral("Karten:"));
-    torpunktRahmen = rahmen(this, "torpunktRahmen", QStringLiteral("WO ging der Ball rein?"));
+    torpunktRahmen = rahmen(this, "torpunktRahmen", QStringLiteral("Wo ging der Ball rein?"));
     torablaufRahmen = rahmen(this, "torablaufRahmen", QStringLiteral("Positionierung der Vorlage und des Abschlusses"));
 
     alleDatenLoeschenKnopf = knopf(spielRahmen, "alleDatenLoeschenKnopf", QStringLiteral("alle Daten löschen"));

@@ -1,6 +1,7 @@
 #include "match/match_drawings.h"
 
 #include "core/dateien/numbers.h"
+#include "core/spiel/spielereignisse.h"
 #include "platform/picture_box.h"
 #include "platform/picture_drawing.h"
 
@@ -58,7 +59,7 @@ void ereignisliste_zeichnen(PictureBox& b, const QString& titel, const QString& 
     b.fontName = QStringLiteral("Tahoma");
     b.clear();
     kasten_zeichnen(b, 0.05 * W, 0.01 * H, 0.65 * W, 0.06 * H, kHellgrau);
-    text_an(b, 0.06 * W, 0.015 * H, titel);
+    zellentext_an(b, 0.06 * W, 0.01 * H, 0.645 * W, 0.06 * H, titel, kSchwarz, false);
     kasten_zeichnen(b, 0.75 * W, 0.01 * H, 0.95 * W, 0.06 * H, typfarbe);
     text_an(b, 0.76 * W, 0.015 * H, spieltyp);
 
@@ -80,13 +81,9 @@ void ereignisliste_zeichnen(PictureBox& b, const QString& titel, const QString& 
     const int s = aktuell <= 10 ? 1 : aktuell - 9;
     const double h = 0.7 * H / 11;
     Wechselton ton;
-    int tore = 0;
-    int gegentore = 0;
-    // The running score counts from event 1, also for events above the first row.
-    for (int i = 1; i < s && i <= n; ++i) {
-        if (ereignis(i).art == QLatin1String("Tor")) ++tore;
-        if (ereignis(i).art == QLatin1String("Gegentor")) ++gegentore;
-    }
+    // The running score in minute order: a goal shows the score after it as the game went,
+    // whatever place the goal was entered at.
+    const std::vector<Spielstand> stand = laufender_spielstand(ereignisse);
     for (int r = 1; r <= 10; ++r) {
         const int i = s + r - 1;
         if (i > n) break;
@@ -110,11 +107,10 @@ void ereignisliste_zeichnen(PictureBox& b, const QString& titel, const QString& 
                                         : e.angabe[0];
             text_an(b, 0.44 * W, ty, spieler);
         }
-        if (e.art == QLatin1String("Tor")) ++tore;
-        if (e.art == QLatin1String("Gegentor")) ++gegentore;
         if (e.art == QLatin1String("Tor") || e.art == QLatin1String("Gegentor")) {
+            const Spielstand& st = stand[static_cast<std::size_t>(i - 1)];
             kasten_zeichnen(b, 0.88 * W, z1, 0.95 * W, z2, ton.naechster());
-            text_an(b, 0.89 * W, ty, QStringLiteral("%1:%2").arg(tore).arg(gegentore));
+            text_an(b, 0.89 * W, ty, QStringLiteral("%1:%2").arg(st.tore).arg(st.gegentore));
         }
     }
 }

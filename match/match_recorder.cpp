@@ -4,6 +4,7 @@
 #include "core/dateien/numbers.h"
 #include "core/dateien/paths.h"
 #include "core/laden/loaders.h"
+#include "core/saison/spielbericht.h"
 #include "core/spiel/noten.h"
 #include "core/spiel/taktik.h"
 #include "league/league_common.h"
@@ -33,6 +34,26 @@ std::optional<SpielArt> art_des_typs(const QString& spieltyp) {
     if (spieltyp == kPokal) return SpielArt::Pokalspiele;
     if (spieltyp == kFreundschaft) return SpielArt::Freundschaftsspiele;
     return std::nullopt;
+}
+
+// The title of the game being recorded as a person reads it: pairing, date and score; a
+// league game's from its fixture, a cup or friendly game's from its list entry (the own team
+// first). The key itself while no game is loaded.
+QString spiel_ueberschrift(const QString& schluessel, const QString& spieltyp, const Spieldatei& spiel, bool geladen) {
+    const std::optional<SpielArt> art = art_des_typs(spieltyp);
+    if (!geladen || !art || schluessel.isEmpty()) return schluessel;
+    try {
+        const QString liga = dateien::aktuelle_liga_lesen();
+        const QString eigenes = dateien::aktuelle_mannschaft_lesen();
+        if (*art == SpielArt::Ligaspiele) return ligaspiel_titel(schluessel, liga, eigenes, spiel);
+        std::optional<Date> datum;
+        for (const SpielEintrag& e : spielliste_lesen(*art, liga))
+            if (e.schluessel == schluessel) datum = datum_oder_text(e.datum);
+        return spiel_titel(eigenes, spiel.gegner, datum, torverlauf(spiel, true));
+    } catch (const PwkFehler&) {
+        // A selection or list file that cannot be read: the key says which game it is.
+        return schluessel;
+    }
 }
 
 Frame* rahmen(QWidget* parent, const char* name, const QString& caption = {}) {
@@ -97,7 +118,7 @@ SpielErfassungFenster::SpielErfassungFenster() : Form(kName) {
 
     ereignislisteRahmen = rahmen(this, "ereignislisteRahmen");
     ereignisliste = new PictureBox(ereignislisteRahmen, QStringLiteral("ereignisliste"));
-    torpunktRahmen = rahmen(this, "torpunktRahmen", QStringLiteral("WO ging der Ball rein?"));
+    torpunktRahmen = rahmen(this, "torpunktRahmen", QStringLiteral("Wo ging der Ball rein?"));
     torBild = new PictureBox(torpunktRahmen, QStringLiteral("torBild"));
     torpunktLoeschenKnopf = knopf(torpunktRahmen, "torpunktLoeschenKnopf", QStringLiteral("löschen"));
     torablaufRahmen = rahmen(this, "torablaufRahmen", QStringLiteral("Positionierung der Vorlage und des Abschlusses"));
@@ -467,7 +488,8 @@ void SpielErfassungFenster::torablaufLoeschen() {
 // --- drawings --------------------------------------------------------------------------------
 
 void SpielErfassungFenster::uebersicht1() {
-    ereignisliste_zeichnen(*ereignisliste, spielAuswahl->text(), spieltyp_, spiel_.ereignisse, aktuell_);
+    ereignisliste_zeichnen(*ereignisliste, spiel_ueberschrift(spielAuswahl->text(), spieltyp_, spiel_, !spieldatei_.isEmpty()),
+                           spieltyp_, spiel_.ereignisse, aktuell_);
     const Spielereignis* e = aktuellesEreignis();
     if (!e) return;
     if (e->art == QLatin1String("Tor"))

@@ -165,6 +165,10 @@ QString linie_von(const QString& code) {
 // --- Attendance ratios ------------------------------------------------------------------
 
 void matchplan_daten_laden() {
+    // The plan draws from the files as they are when it is shown, also when it is opened
+    // straight from a window that has just changed them: the selection, the squad and the
+    // planned days are read again first.
+    const LadeErgebnis geladen = erfassungsdaten_laden();
     const QString td = daten().aktuelle_auswahl.aktuelle_trainingsdatei.toText();
     std::optional<Beteiligungsdatei> datei;
     try {
@@ -178,9 +182,8 @@ void matchplan_daten_laden() {
         return;
     }
     beteiligung_daten_setzen(*datei);
-    const LadeErgebnis kader = kaderdaten_laden();
-    for (const LadeMeldung& m : kader.meldungen) msgbox(m.text, Knoepfe::Ok, m.titel);
-    if (!kader.dateifehler.isEmpty()) msgbox(kader.dateifehler.join(QStringLiteral("\r\n")), Knoepfe::Ok, kInfo);
+    for (const LadeMeldung& m : geladen.meldungen) msgbox(m.text, Knoepfe::Ok, m.titel);
+    if (!geladen.dateifehler.isEmpty()) msgbox(geladen.dateifehler.join(QStringLiteral("\r\n")), Knoepfe::Ok, kInfo);
 
     std::vector<Date> tage;
     const TrainingstageListe& t = daten().trainingstage_liste;

@@ -313,8 +313,23 @@ void MatchplanFenster::Load() {
         }
     } catch (const PwkFehler&) {
     }
-    gegnerAuswahl->setText(gegnerAuswahl->list(0));
-    spielortAuswahl->setText(QStringLiteral("Heim"));
+    // The own team's next league opponent, its side and that match's date; without one
+    // the first team of the league that is not the own team.
+    std::optional<NaechstesLigaspiel> naechstes;
+    QString eigene;
+    try {
+        eigene = dateien::aktuelle_mannschaft_lesen();
+        naechstes = naechstes_ligaspiel(dateien::aktuelle_liga_lesen(), eigene, heute());
+    } catch (const PwkFehler&) {
+        // a league or match day that cannot be read names no next match
+    }
+    QString gegner = gegnerAuswahl->list(0);
+    for (int i = gegnerAuswahl->listCount() - 1; i >= 0; --i)
+        if (gegnerAuswahl->list(i) != eigene) gegner = gegnerAuswahl->list(i);
+    if (naechstes) gegner = naechstes->gegner;
+    gegnerAuswahl->setText(gegner);
+    spielortAuswahl->setText(naechstes && !naechstes->heim ? QStringLiteral("Ausw") : QStringLiteral("Heim"));
+    if (naechstes && naechstes->datum) spieldatumFeld->setText(naechstes->datum->format(QStringLiteral("dd.mm.yyyy")));
 
     // 9. First page.
     spielfeld->fontName = QStringLiteral("Tahoma");

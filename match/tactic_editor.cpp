@@ -65,7 +65,7 @@ TaktikEditorFenster::TaktikEditorFenster() : Form(kName) {
         new Label(this, QStringLiteral("positionBeschriftung"), QStringLiteral("Auswahl der Position:"));
     positionListe = new ListBox(this, QStringLiteral("positionListe"));
     allePositionenLoeschenKnopf = knopf(this, "allePositionenLoeschenKnopf", QStringLiteral("alle Positionen löschen"));
-    torwartKnopf = knopf(this, "torwartKnopf", QStringLiteral("Towart"));
+    torwartKnopf = knopf(this, "torwartKnopf", QStringLiteral("Torwart"));
     viererketteKnopf = knopf(this, "viererketteKnopf", QStringLiteral("Viererkette"));
     liberoZweiManndeckerKnopf = knopf(this, "liberoZweiManndeckerKnopf", QStringLiteral("Libero, zwei Manndecker"));
     vierVierZweiKnopf = knopf(this, "vierVierZweiKnopf", QStringLiteral("4-4-2"));

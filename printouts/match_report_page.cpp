@@ -5,6 +5,7 @@
 #include "core/dateien/record.h"
 #include "core/saison/ligaspiele.h"
 #include "core/saison/spielbericht.h"
+#include "core/spiel/spielereignisse.h"
 #include "core/spiel/taktik.h"
 #include "mainwindow/druck_schluessel.h"
 #include "mainwindow/main_window.h"
@@ -77,46 +78,86 @@ void ereignisliste_drucken(PictureBox& b, double W, double H, const Spieldatei& 
     const double f = teilung / 0.04;
     int heim = 0;
     int gast = 0;
-    for (std::size_t i = 0; i < spiel.ereignisse.size(); ++i) {
-        const Spielereignis& e = spiel.ereignisse[i];
+    // Listed and scored in minute order, so the running score reads as the game went.
+    const std::vector<Spielereignis> folge = in_minutenfolge(spiel.ereignisse);
+    for (std::size_t i = 0; i < folge.size(); ++i) {
+        const Spielereignis& e = folge[i];
         const double t = (fest + (static_cast<double>(i) + vor) * teilung) * H;
         const auto y = [&](double versatz) { return t + versatz * f * H; };
+        const double zeile_unten = y(0.03);
         if (stil.weisse_zeilen)
-            kasten_zeichnen(b, 0.09 * W, t, 0.95 * W, y(0.03), kWeiss);
+            kasten_zeichnen(b, 0.09 * W, t, 0.95 * W, zeile_unten, kWeiss);
         else
-            kasten_zeichnen(b, 0, t, 1.1 * W, y(0.03), grau(210));
+            kasten_zeichnen(b, 0, t, 1.1 * W, zeile_unten, grau(210));
         const bool tor = e.art == kEreignisTor;
         const bool gegentor = e.art == kEreignisGegentor;
         const bool wechsel = e.art == kEreignisWechsel;
-        b.fontBold = true;
-        drucke(b, 0.1 * W, t, druckForm(e.minute) + QStringLiteral(".Minute"));
-        b.fontBold = tor || gegentor;
-        drucke(b, 0.25 * W, t, e.art);
-        b.fontBold = false;
-        if (tor) drucke(b, 0.45 * W, t, e.angabe[0]);
-        if (wechsel) {
-            drucke(b, 0.45 * W, t, stil.wechsel_vorsatz + e.angabe[0]);
-            drucke(b, 0.7 * W, t, e.angabe[1]);
-        }
+        const bool karte = e.art == kEreignisKarten;
         if (tor || gegentor) {
-            kasten_zeichnen(b, 0.9 * W, y(0.01), 0.98 * W, y(0.045), kastenfarbe, kastenrand);
             // The own team's goal counts for the home side in a home game.
             if (tor != auswaerts)
                 ++heim;
             else
                 ++gast;
+        }
+        // The boxes of the score and of a substitution: inside the band, clear of its lines,
+        // or as the older page has them, reaching past the band's foot.
+        const double kasten_oben = stil.im_band ? y(0.003) : y(0.01);
+        const double kasten_unten = stil.im_band ? y(0.027) : y(0.045);
+        if (stil.im_band) {
+            // Each text in its own column of the band, inside the band's lines.
+            const auto spalte = [&](double links, double rechts, const QString& text, bool fett) {
+                zellentext_an(b, links * W, t, rechts * W, zeile_unten, text, kSchwarz, fett, Zellenlage::AnfangInnen);
+            };
+            spalte(0.1, 0.245, QString::number(e.minute) + QStringLiteral(". Minute"), true);
+            spalte(0.25, 0.445, e.art, tor || gegentor);
+            if (tor) spalte(0.45, 0.895, e.angabe[0], false);
+            if (wechsel) {
+                spalte(0.45, 0.695, stil.wechsel_vorsatz + e.angabe[0], false);
+                spalte(0.7, 0.895, e.angabe[1], false);
+            }
+            if (karte) {
+                // The player (text 2) and the card he was shown (text 1), each when chosen.
+                const auto gewaehlt = [](const QString& w) { return w != kSpielerPlatzhalter && w != kKeineAngabe; };
+                if (gewaehlt(e.angabe[1])) spalte(0.45, 0.695, e.angabe[1], false);
+                if (gewaehlt(e.angabe[0])) spalte(0.7, 0.895, e.angabe[0], false);
+            }
+        } else {
             b.fontBold = true;
-            b.foreColor = stil.weisse_kaesten ? kSchwarz : kGelb;
-            drucke(b, 0.91 * W, y(0.01), druckForm(heim) + QStringLiteral(":") + druckForm(gast));
-            b.foreColor = kSchwarz;
+            drucke(b, 0.1 * W, t, druckForm(e.minute) + QStringLiteral(".Minute"));
+            b.fontBold = tor || gegentor;
+            drucke(b, 0.25 * W, t, e.art);
             b.fontBold = false;
+            if (tor) drucke(b, 0.45 * W, t, e.angabe[0]);
+            if (wechsel) {
+                drucke(b, 0.45 * W, t, stil.wechsel_vorsatz + e.angabe[0]);
+                drucke(b, 0.7 * W, t, e.angabe[1]);
+            }
+        }
+        if (tor || gegentor) {
+            kasten_zeichnen(b, 0.9 * W, kasten_oben, 0.98 * W, kasten_unten, kastenfarbe, kastenrand);
+            const QColor farbe = stil.weisse_kaesten ? kSchwarz : kGelb;
+            if (stil.im_band) {
+                zellentext_an(b, 0.905 * W, kasten_oben, 0.975 * W, kasten_unten,
+                              QString::number(heim) + QStringLiteral(":") + QString::number(gast), farbe, true);
+            } else {
+                b.fontBold = true;
+                b.foreColor = farbe;
+                drucke(b, 0.91 * W, y(0.01), druckForm(heim) + QStringLiteral(":") + druckForm(gast));
+                b.foreColor = kSchwarz;
+                b.fontBold = false;
+            }
         }
         if (wechsel) {
-            kasten_zeichnen(b, 0.9 * W, y(0.01), 0.98 * W, y(0.045), kastenfarbe, kastenrand);
-            kasten_zeichnen(b, 0.91 * W, y(0.015), 0.935 * W, y(0.04), RGB(0, 255, 0), kastenrand);
-            kasten_zeichnen(b, 0.945 * W, y(0.015), 0.97 * W, y(0.04), RGB(255, 0, 0), kastenrand);
+            kasten_zeichnen(b, 0.9 * W, kasten_oben, 0.98 * W, kasten_unten, kastenfarbe, kastenrand);
+            const double marke_oben = stil.im_band ? y(0.007) : y(0.015);
+            const double marke_unten = stil.im_band ? y(0.023) : y(0.04);
+            kasten_zeichnen(b, 0.91 * W, marke_oben, 0.935 * W, marke_unten, RGB(0, 255, 0), kastenrand);
+            kasten_zeichnen(b, 0.945 * W, marke_oben, 0.97 * W, marke_unten, RGB(255, 0, 0), kastenrand);
         }
     }
+    b.fontBold = false;
+    b.foreColor = kSchwarz;
 }
 
 void aufstellung_auf_feld_drucken(PictureBox& b, double W, double H, const Spielberichtdaten& d, double feld_oben,
@@ -146,10 +187,12 @@ void aufstellung_auf_feld_drucken(PictureBox& b, double W, double H, const Spiel
     }
 }
 
-void spielbericht_titel_drucken(PictureBox& b, double W, double H, const QString& schluessel) {
+void spielbericht_titel_drucken(PictureBox& b, double W, double H, const QString& titel) {
     const double y0 = 0.115 * H;
     titelschild_zeichnen(b, W, 1, 0.1 * W, 0.4 * W, y0, QStringLiteral("Ligaspiel"));
-    titelschild_zeichnen(b, W, 2, 0.33 * W, 0.93 * W, y0, schluessel);
+    // The title's badge begins where the first one ends, so that a long title, made
+    // smaller to end in its badge, never runs over the first.
+    titelschild_zeichnen(b, W, 2, 0.41 * W, 0.93 * W, y0, titel);
 }
 
 void spieluebersicht_drucken(const SeitenZiel& ziel) {
@@ -165,10 +208,14 @@ void spieluebersicht_drucken(const SeitenZiel& ziel) {
         // The game's key stands in the title badge drawn over the heading at the end; the
         // heading leaves it out rather than print it a second time under the badge.
         spielbericht_kopf_drucken(b, W, H, d.schluessel, false);
-        ereignisliste_drucken(b, W, H, d.spiel, d.auswaerts);
+        Ereignislistenstil liste;
+        liste.im_band = true;
+        ereignisliste_drucken(b, W, H, d.spiel, d.auswaerts, 0.73, 2.0, liste);
         ausgelassene_dateien_melden(d.dateifehler, gemeldet);
         aufstellung_auf_feld_drucken(b, W, H, d);
-        spielbericht_titel_drucken(b, W, H, d.schluessel);
+        spielbericht_titel_drucken(b, W, H,
+                                   ligaspiel_titel(d.schluessel, dateien::aktuelle_liga_lesen(),
+                                                   dateien::aktuelle_mannschaft_lesen(), d.spiel));
     } catch (const std::exception&) {
         // One message whatever failed; the page then ends as failed and nothing prints.
         msgbox(kMeldungSpielbericht, Knoepfe::Ok);

@@ -63,10 +63,14 @@ struct Ereignislistenstil {
     // ends at `unten` with the pitch (unten - oben + 0.04) / (n + auslauf). Otherwise the
     // first band stays at `oben`.
     bool aufruecken = false;
+    // Every text in its own column inside its band ("10. Minute", a card's player and kind)
+    // and the score and substitution boxes inside the band (otherwise the older page's
+    // look: texts from the band's top, boxes reaching 0.015 H below the band).
+    bool im_band = false;
 };
 
-// The events list: one band per event from `oben` H down, 0.04 H apart (0.03 H high), each
-// with the minute, the kind, the scorer or both players of a substitution, and a box with
+// The events list in minute order: one band per event from `oben` H down, 0.04 H apart
+// (0.03 H high), each with the minute, the kind, the scorer or both players of a substitution, and a box with
 // the running score (home side first) or the substitution mark. When the list would end
 // below `unten` H the pitch shrinks so that it ends there (bands and boxes alike).
 void ereignisliste_drucken(PictureBox& bild, double W, double H, const Spieldatei& spiel, bool auswaerts,
@@ -97,8 +101,9 @@ struct Aufstellungsstil {
 void aufstellung_auf_feld_drucken(PictureBox& bild, double W, double H, const Spielberichtdaten& d,
                                   double feld_oben = 0.19, const Aufstellungsstil& stil = {});
 
-// The two title badges on the line 0.115 H: "Ligaspiel" and the key.
-void spielbericht_titel_drucken(PictureBox& bild, double W, double H, const QString& schluessel);
+// The two title badges on the line 0.115 H: "Ligaspiel" and the game's title (the match
+// report's pairing, date and score; the game summary's key).
+void spielbericht_titel_drucken(PictureBox& bild, double W, double H, const QString& titel);
 
 // The page of the keyword "spiele" for the game selected in the main window's match list:
 // writes "Spieleübersicht" into \liga\menu, reads, then draws heading, events, pitch and

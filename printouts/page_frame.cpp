@@ -145,7 +145,8 @@ void titelschild_zeichnen(PictureBox& bild, double W, int art, double xl, double
     const int R = art == 1 ? 150 : 200;
     const KapselOptionen ende = art == 1 ? KapselOptionen{4.7, 4.7, 1.5, true} : KapselOptionen{4.9, 4.6, 1.6, false};
     kapsel_zeichnen_bis(bild, xl, xr, y0, R, ende);
-    kapsel_text(bild, W, xl, y0, R, text, art == 1 ? KapselSchrift::KleinInSchriftfarbe : KapselSchrift::Gross, 0, true);
+    kapsel_text(bild, W, xl, y0, R, text, art == 1 ? KapselSchrift::KleinInSchriftfarbe : KapselSchrift::Gross, 0, true,
+                xr);
     bild.drawWidth = 1;
 }
 

@@ -16,21 +16,21 @@ namespace pwk {
 
 namespace {
 
-constexpr int kPlaetze = 35;
+constexpr int kReihen = (kKettenPlaetze + kKettenSpalten - 1) / kKettenSpalten;
 const QColor kStreifen(240, 240, 240);
 
 // The chain's grid: columns measured on the vertical unit, rows on the horizontal one.
 struct Kettenraster {
     double w, h, cp, rp, x0, y0;
     explicit Kettenraster(const SeitenEinheiten& e)
-        : w(e.b), h(e.h), cp(0.75 * h / 4), rp(0.85 * w / 9), x0(0.12 * w), y0(0.3 * h) {}
+        : w(e.b), h(e.h), cp(0.75 * h / kKettenSpalten), rp(0.85 * w / 9), x0(0.12 * w), y0(0.3 * h) {}
+    double mitte() const { return x0 + cp * kKettenSpalten / 2.0; }
+    double kopfspalte() const { return (kKettenSpalten + 1) / 2.0; }
     double links(double c) const { return x0 + cp * (c - 1) + 0.005 * w; }
     double rechts(double c) const { return x0 + cp * c - 0.005 * w; }
     double oben(double r) const { return y0 + rp * (r - 1) + 0.005 * h; }
     double unten(double r) const { return y0 + rp * r - 0.005 * h; }
     double streifenUnten(double r) const { return y0 + rp * (r - 0.68) - 0.005 * h; }
-    double textX(double c, double g) const { return x0 + cp * (c - 1 + g) + 0.015 * w; }
-    double textY(double r, double f) const { return y0 + rp * (r - 1 + f) + 0.005 * h; }
 };
 
 // A box with its name strip; the head and end boxes are filled white first.
@@ -40,9 +40,22 @@ void kettenkasten(PictureBox& b, const Kettenraster& g, double c, double r, bool
     kasten_zeichnen(b, g.links(c), g.oben(r), g.rechts(c), g.streifenUnten(r), kStreifen);
 }
 
-void feld(PictureBox& b, const Kettenraster& g, double c, double r, double spalte, double zeile, const QString& t,
-          bool fett = false) {
-    farbtext_an(b, g.textX(c, spalte), g.textY(r, zeile), t, kSchwarz, fett);
+// What a card shows: the name in its strip (on two lines where it is long), below it the
+// street, the phone, the mobile and the birthday, each on a line of its own inside the
+// card, shrunk to fit (never into the next card or line). Empty texts are left out.
+struct Kartentexte {
+    QString name, strasse, telefon, handy, geburtstag;
+};
+void karte(PictureBox& b, const Kettenraster& g, double c, double r, const Kartentexte& t) {
+    const double links = g.links(c) + 0.01 * g.w;
+    const double rechts = g.rechts(c) - 0.005 * g.w;
+    if (!t.name.isEmpty()) zellentext_an(b, links, g.oben(r), rechts, g.streifenUnten(r), t.name, kSchwarz, true);
+    const double oben = g.streifenUnten(r);
+    const QString zeilen[] = {t.strasse, t.telefon, t.handy, t.geburtstag};
+    const double zeile = (g.unten(r) - oben) / 4;
+    for (int n = 0; n < 4; ++n)
+        if (!zeilen[n].isEmpty())
+            zeilentext_an(b, links, oben + n * zeile, rechts, oben + (n + 1) * zeile, zeilen[n], kSchwarz, false);
 }
 
 QString datumstext(const QString& t) {
@@ -71,7 +84,7 @@ void telefonkette_zeichnen(PictureBox& b, const QString& kopf) {
     const QString kettenpfad = pfad(QStringLiteral("\\temp\\kette"));
     if (dateiExistiert(kettenpfad)) {
         RecordReader r = readRecords(kettenpfad);
-        while (!r.atEnd() && kette.size() < kPlaetze) kette << item_text(r.next());
+        while (!r.atEnd() && kette.size() < kKettenPlaetze) kette << item_text(r.next());
     }
     const std::vector<Kontakt> kontakte = kontakte_lesen();
     const QStringList fuss = liste(QStringLiteral("\\temp\\jetzt2"));
@@ -91,12 +104,12 @@ void telefonkette_zeichnen(PictureBox& b, const QString& kopf) {
                                "beim Trainer..."),
                 QColor(255, 255, 255), true);
 
-    // Only the first 35 players of the squad file take part.
-    const int spieler = std::min(k.kader_anzahl, kPlaetze);
-    for (int r = 1; r <= 9; ++r) {
-        for (int c = 1; c <= 4; ++c) {
-            const int platz = 4 * (r - 1) + c;
-            if (platz > kPlaetze || platz > kette.size()) continue;
+    // Every player of the squad file can take part: the chain has a place for each.
+    const int spieler = std::min(k.kader_anzahl, kKettenPlaetze);
+    for (int r = 1; r <= kReihen; ++r) {
+        for (int c = 1; c <= kKettenSpalten; ++c) {
+            const int platz = kKettenSpalten * (r - 1) + c;
+            if (platz > kKettenPlaetze || platz > kette.size()) continue;
             for (int i = 1; i <= spieler; ++i) {
                 const QString name = item_text(k.kader_name[i]);
                 if (name != kette[platz - 1]) continue;
@@ -104,31 +117,29 @@ void telefonkette_zeichnen(PictureBox& b, const QString& kopf) {
                 const QString strasse = item_text(k.kader_strasse[i]);
                 const QString telefon = item_text(k.kader_telefon1[i]);
                 const QString handy = item_text(k.kader_handy[i]);
-                const QString geburtstag = datumstext(item_text(k.kader_geburtstag[i]));
-                if (!name.isEmpty()) feld(b, g, c, r, 0, 0, name, true);
-                if (strasse != QStringLiteral("[Strasse]")) feld(b, g, c, r, 0, 0.2, strasse);
-                if (telefon != QStringLiteral("[Telefon1]")) feld(b, g, c, r, 0.4, 0.35, telefon);
-                if (handy != QStringLiteral("[Handy]")) feld(b, g, c, r, 0, 0.5, handy);
-                if (!geburtstag.isEmpty()) feld(b, g, c, r, 0.4, 0.68, geburtstag);
+                karte(b, g, c, r,
+                      {name, strasse != QStringLiteral("[Strasse]") ? strasse : QString(),
+                       telefon != QStringLiteral("[Telefon1]") ? telefon : QString(),
+                       handy != QStringLiteral("[Handy]") ? handy : QString(),
+                       datumstext(item_text(k.kader_geburtstag[i]))});
             }
         }
     }
-    b.circle(g.x0 + 2 * g.cp, g.y0, 0.35 * w, kSchwarz, 0.0, 3.18, 0.2);
-    b.circle(g.x0 + 2 * g.cp, g.y0 + 0.15 * h, 0.25 * w, kSchwarz, 0.85, 2.33, 1.05);
+    b.circle(g.mitte(), g.y0, 0.35 * w, kSchwarz, 0.0, 3.18, 0.2);
+    b.circle(g.mitte(), g.y0 + 0.15 * h, 0.25 * w, kSchwarz, 0.85, 2.33, 1.05);
 
     const Kontakt* kopfKontakt = nullptr;
     for (const Kontakt& kontakt : kontakte)
         if (kontakt.text(Kontakt::Name) == kopf) kopfKontakt = &kontakt;
-    kettenkasten(b, g, 2.5, 0, true);
-    if (kopfKontakt) {
-        feld(b, g, 2.5, 0, 0, 0, kopfKontakt->text(Kontakt::Name), true);
-        feld(b, g, 2.5, 0, 0, 0.2, kopfKontakt->text(Kontakt::Strasse));
-        feld(b, g, 2.5, 0, 0.35, 0.35, kopfKontakt->text(Kontakt::Telefon1));
-        feld(b, g, 2.5, 0, 0.35, 0.5, kopfKontakt->text(Kontakt::Telefon2));
-        feld(b, g, 2.5, 0, 0, 0.68, kopfKontakt->text(Kontakt::Geburtstag));
-    }
-    kettenkasten(b, g, 2.5, 10, true);
-    if (kopfKontakt) feld(b, g, 2.5, 10, 0, 0, kopfKontakt->text(Kontakt::Name), true);
+    kettenkasten(b, g, g.kopfspalte(), 0, true);
+    if (kopfKontakt)
+        karte(b, g, g.kopfspalte(), 0,
+              {kopfKontakt->text(Kontakt::Name), kopfKontakt->text(Kontakt::Strasse), kopfKontakt->text(Kontakt::Telefon1),
+               // "0" is a contact's number left empty, as in the foot's list.
+               kopfKontakt->text(Kontakt::Telefon2) != QStringLiteral("0") ? kopfKontakt->text(Kontakt::Telefon2) : QString(),
+               kopfKontakt->text(Kontakt::Geburtstag)});
+    kettenkasten(b, g, g.kopfspalte(), kReihen + 1, true);
+    if (kopfKontakt) karte(b, g, g.kopfspalte(), kReihen + 1, {kopfKontakt->text(Kontakt::Name), {}, {}, {}, {}});
 
     b.box(0.11 * w, 1.05 * h, 1.1 * w, 1.24 * h, kSchwarz);
     kasten_zeichnen(b, 0.11 * w, 1.06 * h, 1.1 * w, 1.08 * h, QColor(210, 210, 210));

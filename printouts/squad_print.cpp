@@ -178,11 +178,11 @@ void pokal_freundschaft_seite_zeichnen(PictureBox& b) {
         name_teilen(w.name, z.nachname, z.vornamen);
         zeilen.push_back(std::move(z));
     }
-    // QString compares UTF-16 code units: capitals, then small letters, then umlauts.
+    // In German order, as a person reads the page.
     tauschsortieren(
         0, n - 1, Tauschschleife::Voll,
         [&](int i, int j) {
-            return zeilen[static_cast<std::size_t>(i)].nachname < zeilen[static_cast<std::size_t>(j)].nachname;
+            return deutsch_vor(zeilen[static_cast<std::size_t>(i)].nachname, zeilen[static_cast<std::size_t>(j)].nachname);
         },
         [&](int i, int j) { std::swap(zeilen[static_cast<std::size_t>(i)], zeilen[static_cast<std::size_t>(j)]); });
 

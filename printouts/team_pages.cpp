@@ -33,10 +33,11 @@ std::vector<const MannschaftsSpiel*> spiele_der_tage(const std::vector<Mannschaf
     return r;
 }
 
-// The result cell of the last five: a draw (two empty goals too) yellow, else the outcome
-// for the team; a game with only the home goals counts as they compare (the away goals 0).
+// The result cell of the last five: the outcome for the team; a game without a result (a
+// past game not played yet) white, no outcome; a game with only the home goals counts as
+// they compare (the away goals 0).
 QColor ergebnisfarbe(const MannschaftsSpiel& s, const QString& mannschaft) {
-    if (s.tore_heim.isEmpty() && s.tore_gast.isEmpty()) return RGB(255, 255, 0);
+    if (s.tore_heim.isEmpty() && s.tore_gast.isEmpty()) return kWeiss;
     return ausgang_farbe(spielausgang(s, mannschaft));
 }
 
@@ -59,15 +60,19 @@ void fuenf_spiele_zeichnen(PictureBox& b, double W, double H, double y0, const Q
         kasten_zeichnen(b, 0.165 * W, oben, 0.19 * W, unten, kBlau);
         if (s) farbtext_an(b, 0.165 * W, oben, druckForm(s->spieltag), kWeiss, false);
         kasten_zeichnen(b, 0.2 * W, oben, 0.33 * W, unten, grau(160));
-        // An empty date item is the zero date, shown as an empty cell.
-        if (s && !s->datum.isEmpty()) farbtext_an(b, 0.21 * W, oben, s->datumWert().toString(), kWeiss, false);
+        // An empty date item is the zero date, shown as an empty cell; the date in black,
+        // which reads on the grey.
+        if (s && !s->datum.isEmpty()) farbtext_an(b, 0.21 * W, oben, s->datumWert().toString(), kSchwarz, false);
         b.foreColor = kSchwarz;
         kasten_zeichnen(b, 0.335 * W, oben, 0.85 * W, unten, kWeiss);
         farbtext_an(b, 0.345 * W, oben, s ? s->heim + QStringLiteral("-") + s->gast : QStringLiteral("-"), kSchwarz,
                     false);
-        kasten_zeichnen(b, 0.86 * W, oben, 0.92 * W, unten, letzte ? ergebnisfarbe(*s, mannschaft) : kWeiss);
+        const QColor ergebnis = letzte ? ergebnisfarbe(*s, mannschaft) : kWeiss;
+        kasten_zeichnen(b, 0.86 * W, oben, 0.92 * W, unten, ergebnis);
+        // On a loss's red the score in white, which reads there; else in black.
         if (letzte && !s->tore_heim.isEmpty())
-            farbtext_an(b, 0.87 * W, oben, s->tore_heim + QStringLiteral(":") + s->tore_gast, kSchwarz, false);
+            farbtext_an(b, 0.87 * W, oben, s->tore_heim + QStringLiteral(":") + s->tore_gast,
+                        ergebnis == ausgang_farbe(Spielausgang::Niederlage) ? kWeiss : kSchwarz, false);
     }
 }
 

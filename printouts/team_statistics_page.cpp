@@ -6,6 +6,7 @@
 #include "mainwindow/druck_schluessel.h"
 #include "mainwindow/print_preview.h"
 #include "match/team_statistics_window.h"
+#include "platform/msgbox.h"
 #include "platform/picture_box.h"
 #include "platform/picture_drawing.h"
 #include "printouts/page_frame.h"
@@ -77,6 +78,11 @@ void mannschaftsstatistik_drucken(const SeitenZiel& ziel) {
     PictureBox& b = ziel.bild;
     b.fontName = QStringLiteral("Tahoma");
     const QString kategorie = Forms::of<MannschaftsstatistikFenster>().kategorienListe->text();
+    // Without a category there is nothing to print: the page says so and prints nothing.
+    if (kategorie.isEmpty()) {
+        msgbox(kMeldungKeineKategorie, Knoepfe::Ok, QStringLiteral("Info"));
+        throw SeiteAbgebrochen();
+    }
     const Mannschaftsstatistik m = mannschaftsstatistik_berechnen(kategorie);
     if (m.stand == StatistikStand::KeineDaten) {
         // The preview draws the panel and its badges over the picture's whole size.

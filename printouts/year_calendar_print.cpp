@@ -152,9 +152,7 @@ QStringList saisonverlauf_drucken(const SeitenZiel& ziel, JahreskalenderKopf kop
         const double x0 = r.x0(ordinal), y0 = r.y0(ordinal);
         kasten_zeichnen(bild, x0, y0, x0 + 0.4 * r.U, y0 + r.P, kHellgrau);
     }
-    const std::optional<int> jahr = kalenderjahr_lesen();
-    if (!jahr) return fehler;
-    const int S = saisonjahr_begrenzen(*jahr, pwk::heute());
+    const int S = saisonjahr_begrenzen(kalenderjahr_oder_laufende_saison(), pwk::heute());
     QStringList ligen;
     dateifehler_sammeln(fehler, [&] { ligen = ligen_lesen(); });
     SaisontabellenOptionen so;
@@ -214,9 +212,9 @@ void jahreskalender_drucken(const SeitenZiel& ziel, JahreskalenderKopf kopf) {
 
 SpielerJahreskalenderDruckSeite::SpielerJahreskalenderDruckSeite() : DruckSeitenFenster(QString::fromLatin1(kName)) {
     setWindowTitle(QStringLiteral("Spielerstatistik Drucken"));
-    ersteBeschriftung = new QLabel(QStringLiteral("Label1"), this);
+    ersteBeschriftung = new QLabel(QString(), this);
     ersteBeschriftung->setObjectName(QStringLiteral("ersteBeschriftung"));
-    zweiteBeschriftung = new QLabel(QStringLiteral("Label2"), this);
+    zweiteBeschriftung = new QLabel(QString(), this);
     zweiteBeschriftung->setObjectName(QStringLiteral("zweiteBeschriftung"));
 }
 

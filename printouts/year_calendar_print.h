@@ -28,7 +28,7 @@ QStringList kurzinfo_spieler_drucken(const SeitenZiel& ziel, JahreskalenderKopf 
 
 // The short info, then the twelve month rows and, once the season year and the day table
 // are known, the title band, month labels and day marks. A /temp/kalenderjahr that holds
-// no number ends it after the grey rows. Returns the files that could not be read.
+// no number draws the season that contains today. Returns the files that could not be read.
 QStringList saisonverlauf_drucken(const SeitenZiel& ziel, JahreskalenderKopf kopf = JahreskalenderKopf::Seite);
 
 // The legend below the grid (the main window's legend in the page's units).

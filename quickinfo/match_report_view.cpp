@@ -276,7 +276,8 @@ QStringList spielbericht_zeichnen(PictureBox& b, const QString& schluessel) {
     spielverlauf(b, W, H, spiel, heimspiel);
     taktikbrett(b, W, H, spiel, positionen, zonen, kader, werte, karten_, noten);
 
-    titelbalken_auf_bild(b, BalkenStil::Erster, BalkenOrt::Hauptbild, QStringLiteral("Ligaspiel"), schluessel, 0.075);
+    titelbalken_auf_bild(b, BalkenStil::Erster, BalkenOrt::Hauptbild, QStringLiteral("Ligaspiel"),
+                         ligaspiel_titel(schluessel, liga, eigenes, spiel), 0.075);
     // The fixture of the game; none matching: an empty match-day box.
     const MannschaftsSpiel* paarung = nullptr;
     for (const MannschaftsSpiel& s : paarungen) {

@@ -105,10 +105,10 @@ void monitor_nummer_setzen(int nummer) { gMonitorNummer = nummer >= 0 && nummer 
 
 QString monitor_titel(int nummer) {
     static const std::array<QString, 10> titel = {
-        QStringLiteral("Die letzte Gelbe-Karte:"),    QStringLiteral("Beste Durchschnittsnote:"),
+        QStringLiteral("Die letzte Gelbe Karte:"),    QStringLiteral("Beste Durchschnittsnote:"),
         QStringLiteral("nächster Geburtstag:"),        QStringLiteral("Letztes Tor:"),
         QStringLiteral("Die meisten Tore in einem Spiel:"), QStringLiteral("Die meisten Einsatzminuten:"),
-        QStringLiteral("Die letzte Rote-Karte:"),      QStringLiteral("Beste Trainingsbeteiligung:"),
+        QStringLiteral("Die letzte Rote Karte:"),      QStringLiteral("Beste Trainingsbeteiligung:"),
         QStringLiteral("Saisontendenz:"),              QStringLiteral("meist genutzte Taktik:")};
     return nummer >= 1 && nummer <= 10 ? titel[static_cast<std::size_t>(nummer - 1)] : QString();
 }

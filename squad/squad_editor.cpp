@@ -273,7 +273,7 @@ void KaderBearbeitenFenster::spieler_hinzufuegen() {
 }
 
 void KaderBearbeitenFenster::spielerdaten_speichern() {
-    if (msgbox(QStringLiteral("Wollen Sie die Änderungen an den Spielerdaten speichern ?"), Knoepfe::JaNein, kInfo) !=
+    if (msgbox(QStringLiteral("Wollen Sie die Änderungen an den Spielerdaten speichern?"), Knoepfe::JaNein, kInfo) !=
         Antwort::Ja) {
         kader_erfassung_zeichnen(0);
         return;

@@ -21,6 +21,7 @@
 #include "platform/picture_drawing.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <utility>
 
 namespace pwk {
@@ -52,6 +53,22 @@ void spaltenkopf(PictureBox& b, double x, double rechts, double oben, double unt
     const double mitte = (oben + unten) / 2;
     zellentext_an(b, x, oben, rechts, mitte, fett, kSchwarz, true);
     if (!normal.isEmpty()) zellentext_an(b, x, mitte, rechts, unten, normal, kSchwarz, false);
+}
+
+// The pitch of SpK A's card and age columns, in picture widths.
+constexpr double kKartenspalte = 0.05;
+
+// A column group's heading: the bold title over the group, and below it each figure
+// column's own label from that column's left edge, the columns `schritt` wide from x, so
+// every label stands over its figures whatever the picture's width.
+void spaltenkoepfe(PictureBox& b, double x, double schritt, double rechts, double oben, double unten,
+                   const QString& fett, const QStringList& spalten) {
+    const double mitte = (oben + unten) / 2;
+    zellentext_an(b, x, oben, rechts, mitte, fett, kSchwarz, true);
+    for (int i = 0; i < spalten.size(); ++i) {
+        const double x0 = x + i * schritt;
+        zellentext_an(b, x0, mitte, i + 1 < spalten.size() ? x0 + schritt : rechts, unten, spalten[i], kSchwarz, false);
+    }
 }
 
 void fehler_anfuegen(QStringList& ziel, const QStringList& neu) {
@@ -248,11 +265,18 @@ void leerer_kader(PictureBox& b, bool mit_kopf) {
                              QStringLiteral("Spielerkader"), 0.075);
 }
 
+// The exchange order by a key; names (text keys) in German order, as a person reads them.
 template <class Zeile, class Schluessel>
 void tauschordnen(std::vector<Zeile>& z, Schluessel schluessel) {
+    const auto vor = [](const auto& a, const auto& b) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(a)>, QString>)
+            return deutsch_vor(a, b);
+        else
+            return a < b;
+    };
     tauschsortieren(
         0, static_cast<int>(z.size()) - 1, Tauschschleife::Voll,
-        [&](int i, int j) { return schluessel(z[static_cast<std::size_t>(i)]) < schluessel(z[static_cast<std::size_t>(j)]); },
+        [&](int i, int j) { return vor(schluessel(z[static_cast<std::size_t>(i)]), schluessel(z[static_cast<std::size_t>(j)])); },
         [&](int i, int j) { std::swap(z[static_cast<std::size_t>(i)], z[static_cast<std::size_t>(j)]); });
 }
 
@@ -309,11 +333,15 @@ QStringList spielerkader_a_zeichnen(PictureBox& b) {
     regel(0.265);
     kopf(0.27, 0.395, "Positionen", "Top2-Starter");
     regel(0.395);
-    kopf(0.4, 0.595, "Spielstatistik - Liga", "SP    EW    AW    TO    VO");
+    spaltenkoepfe(b, 0.4 * W, 0.035 * W, 0.595 * W, 0.162 * H, 0.2 * H, QStringLiteral("Spielstatistik - Liga"),
+                  {QStringLiteral("SP"), QStringLiteral("EW"), QStringLiteral("AW"), QStringLiteral("TO"), QStringLiteral("VO")});
     regel(0.595);
     kopf(0.6, 0.795, "Trainingsbeteiligung", "alle/2Wo [Anzahl/in%]");
     regel(0.795);
-    kopf(0.8, 1.0, "Karten", "Gelb Ge/Ro  Rot  Alter");
+    // The card and age columns stand kKartenspalte apart, so that each label has the room of
+    // its column at a 1024-pixel screen's picture ("Ge/Ro" the widest).
+    spaltenkoepfe(b, 0.8 * W, kKartenspalte * W, W, 0.162 * H, 0.2 * H, QStringLiteral("Karten"),
+                  {QStringLiteral("Gelb"), QStringLiteral("Ge/Ro"), QStringLiteral("Rot"), QStringLiteral("Alter")});
     b.fontBold = false;
 
     const Date heute = pwk::heute();
@@ -366,8 +394,8 @@ QStringList spielerkader_a_zeichnen(PictureBox& b) {
         for (int kk = 1; kk <= 4; ++kk) {
             const int v = karten[kk - 1];
             if (v <= 0) continue;
-            const double x0 = 0.8 * W + (kk - 1) * 0.035 * W;
-            zelle(b, x0, oben, 0.8 * W + kk * 0.035 * W - 0.0035 * W, bottom, kk == 4 ? kBlau : kWeiss, x0 + 0.001 * W,
+            const double x0 = 0.8 * W + (kk - 1) * kKartenspalte * W;
+            zelle(b, x0, oben, 0.8 * W + kk * kKartenspalte * W - 0.0035 * W, bottom, kk == 4 ? kBlau : kWeiss, x0 + 0.001 * W,
                   druckForm(v), kk == 4 ? kWeiss : kSchwarz);
         }
     }
@@ -626,12 +654,7 @@ QStringList saisonverlauf_zeichnen(PictureBox& b, const QString& spieler) {
             const double x0 = (spalte == 0 ? 0.1 : 0.55) * W, y0 = 0.4 * H + (r - 1) * g;
             kasten_zeichnen(b, x0, y0, x0 + 0.4 * W, y0 + g, kHellgrau);
         }
-    const std::optional<int> jahr = kalenderjahr_lesen();
-    if (!jahr) {
-        fehler_anfuegen(fehler, {QStringLiteral("Die Datei temp/kalenderjahr konnte nicht gelesen werden.")});
-        return fehler;
-    }
-    const int S = saisonjahr_begrenzen(*jahr, pwk::heute());
+    const int S = saisonjahr_begrenzen(kalenderjahr_oder_laufende_saison(), pwk::heute());
     QStringList ligen;
     const LigenListe& ll = daten().ligen_liste;
     for (int l = 1; l <= ll.ligen_anzahl; ++l) ligen << txt(ll.ligen_name[l]);
@@ -857,8 +880,7 @@ void jahresansicht() {
 }
 
 void jahr_schritt(int schritt) {
-    const int jahr = kalenderjahr_lesen().value_or(pwk::heute().year());
-    kalenderjahr_schreiben(jahr + schritt);
+    kalenderjahr_schreiben(kalenderjahr_oder_laufende_saison() + schritt);
 }
 
 }  // namespace

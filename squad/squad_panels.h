@@ -68,7 +68,8 @@ bool saisonverlauf_tag_zeichnen(PictureBox& bild, const Tagesmarkendaten& marken
                                 double spalte, double W, double H, double c, double g);
 
 // The short info, then the season grid from 1 July of the season year of
-// /temp/kalenderjahr (2000 to next year), its month rows saisonverlauf_zeilenhoehe high.
+// /temp/kalenderjahr (2000 to next year; the season that contains today when the file
+// holds no number), its month rows saisonverlauf_zeilenhoehe high.
 QStringList saisonverlauf_zeichnen(PictureBox& bild, const QString& spieler);
 
 // The height of a month row of the season grid in the picture: a tenth of its height, less

@@ -12,7 +12,9 @@
 namespace pwk {
 
 // The program's version name, the same on the start screen and in "Info".
-inline const QString kVersionsname = QStringLiteral("PWK 2013");
+// The version's year, and its name as the about box and the start screen show it.
+inline const QString kVersionsjahr = QStringLiteral("2013");
+inline const QString kVersionsname = QStringLiteral("PWK ") + kVersionsjahr;
 
 class PictureBox;
 

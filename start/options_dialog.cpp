@@ -132,7 +132,7 @@ void OptionenDialog::steuerelementeAnlegen() {
     aufloesungHinweis =
         new Label(aufloesungRahmen, QStringLiteral("aufloesungHinweis"),
                   QStringLiteral("Starten Sie das Programm ggf. neu, falls sich durch die Veränderung der "
-                                 "Auflösung ein Verschiebuung ergibt."));
+                                 "Auflösung eine Verschiebung ergibt."));
     aufloesungHinweis->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     setzeLageTwips(aufloesungHinweis, 120, 1260, 2295, 855);
     beiJedemStartHaken = new CheckBox(aufloesungRahmen, QStringLiteral("beiJedemStartHaken"),

@@ -3,6 +3,7 @@
 #include "core/dateien/date.h"
 #include "core/dateien/paths.h"
 #include "core/kader/nummern.h"
+#include "core/saison/saisonwerte.h"
 #include "core/spiel/noten.h"
 #include "mainwindow/layouts.h"
 #include "platform/controls.h"
@@ -204,10 +205,17 @@ KalenderjahrHilfsFenster::KalenderjahrHilfsFenster() : Form(kName) { hilfsfenste
 
 void KalenderjahrHilfsFenster::Load() {
     try {
-        // Only a missing file is written; the year calendars take the current season for
-        // one that cannot be read, which is named here and kept.
+        // Every start opens the year calendars on the season that contains today; a year
+        // chosen with the year chooser or the year buttons holds until the program ends.
+        // Only a missing file is created: one that cannot be read is named here and kept,
+        // and the year calendars then take the current season.
         const QString datei = pfad(QStringLiteral("/temp/kalenderjahr"));
-        if (!erstes_item_als_zahl(datei)) vorgabeAnlegen(datei, RecordWriter().number(heute().year()));
+        const int saison = laufendes_saisonjahr(heute());
+        if (const auto jahr = erstes_item_als_zahl(datei)) {
+            if (*jahr != saison) kalenderjahr_schreiben(saison);
+        } else {
+            vorgabeAnlegen(datei, RecordWriter().number(saison));
+        }
     } catch (const FileError& e) {
         fehlerMelden(e.meldung());
     } catch (const PathError& e) {

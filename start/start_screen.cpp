@@ -17,9 +17,11 @@
 #include "start/start_helpers.h"
 
 #include <QDir>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPen>
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -224,7 +226,7 @@ void StartFenster::steuerelementeAnlegen() {
 
     versionBeschriftung = beschriftung(this, QStringLiteral("versionBeschriftung"), kVersionsname, 2160, 360, 3135, 975,
                                        zeichenSchrift(QStringLiteral("Tahoma"), 27.75, true));
-    titelBeschriftung = beschriftung(this, QStringLiteral("titelBeschriftung"), QStringLiteral(" Pitchwerk 2012"), 3960,
+    titelBeschriftung = beschriftung(this, QStringLiteral("titelBeschriftung"), QStringLiteral(" Pitchwerk ") + kVersionsjahr, 3960,
                                      1080, 3495, 255, zeichenSchrift(QStringLiteral("Tahoma"), 9.75, true));
     titelBeschriftung->setFrameShape(QFrame::Box);
     titelBeschriftung->setLineWidth(1);
@@ -331,9 +333,21 @@ void StartFenster::Activate() {
     const std::optional<Item> team = einzelwert(kAuswahlMannschaft);
     const std::optional<Item> kader = einzelwert(kAuswahlKader);
     if (liga && team && kader) {
-        auswahlFelder(0)->setText(liga->toText());
-        auswahlFelder(1)->setText(team->toText());
-        auswahlFelder(2)->setText(kader->toText());
+        const QString texte[] = {liga->toText(), team->toText(), kader->toText()};
+        for (int i = 0; i < 3; ++i) {
+            TextBox* feld = auswahlFelder(i);
+            feld->setText(texte[i]);
+            // A long name ("SpVgg Unterrot-Oberrot 1921") is made smaller to fit, down to
+            // 6 points, and shows its start; the whole name stands in the tooltip.
+            QLineEdit* zeile = feld->einzeilig();
+            QFont f = zeile->font();
+            const double platz = zeile->contentsRect().width() - 6;
+            while (f.pointSizeF() > 6 && QFontMetricsF(f).horizontalAdvance(texte[i]) > platz)
+                f.setPointSizeF(std::max(6.0, f.pointSizeF() - 0.25));
+            zeile->setFont(f);
+            zeile->setCursorPosition(0);
+            feld->setToolTip(texte[i]);
+        }
     }
     taktZaehler->hide();
 }

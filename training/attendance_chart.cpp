@@ -79,9 +79,10 @@ void beteiligungsdiagramm_zeichnen(PictureBox& b, const std::vector<Date>& tage,
     b.print(gesamtschnitt_text(d, art));
 }
 
-void beteiligung_monate_zeichnen() {
-    modus = modus == Diagrammart::Prozent ? Diagrammart::Kopfzahl : Diagrammart::Prozent;
-    const Diagrammart art = *modus;
+namespace {
+
+// Draws the chart of the current training file into the side panel in the mode given.
+void diagramm_im_panel(Diagrammart art) {
     // The panel is drawn on every activation, outside any command: a damaged file is
     // reported like the loader's file errors and leaves the panel as it is.
     std::shared_ptr<const Beteiligungsdatei> datei;
@@ -97,6 +98,18 @@ void beteiligung_monate_zeichnen() {
     PictureBox& b = *hauptfenster().beteiligungTafel;
     b.clear();
     beteiligungsdiagramm_zeichnen(b, tage, d, art);
+}
+
+}  // namespace
+
+void beteiligung_monate_zeichnen() {
+    modus = modus == Diagrammart::Prozent ? Diagrammart::Kopfzahl : Diagrammart::Prozent;
+    diagramm_im_panel(*modus);
+}
+
+void beteiligung_monate_auffrischen() {
+    if (!modus) modus = Diagrammart::Prozent;
+    diagramm_im_panel(*modus);
 }
 
 }  // namespace pwk

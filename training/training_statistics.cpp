@@ -33,7 +33,7 @@ void trainingsstatistik_registrieren() {
     hauptfenster_ereignis_setzen(Hauptereignis::Trainingsleistungen, trainingsleistungen_zeichnen);
     hauptfenster_ereignis_setzen(Hauptereignis::Trainingsweltmeister, trainingsweltmeister_zeichnen);
     hauptfenster_ereignis_setzen(Hauptereignis::TrainingBeteiligung, trainingsbeteiligung_gesamt_anzeigen);
-    hauptfenster_prozeduren().beteiligung_monate_zeichnen = beteiligung_monate_zeichnen;
+    hauptfenster_prozeduren().beteiligung_monate_zeichnen = beteiligung_monate_auffrischen;
     hauptfenster_prozeduren().beteiligungsstruktur_zeichnen = beteiligungsstruktur_zeichnen;
     hauptfenster_prozeduren().trainingsstatistik_gesamt = trainingsstatistik_gesamt;
     hauptfenster_maus_ereignis_setzen(MausEreignis::BeteiligungTafelGedrueckt, [](int, int, double, double) {

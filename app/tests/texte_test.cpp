@@ -43,6 +43,15 @@ const Fehlerbild kFehlerbilder[] = {
     // A path in a message is named as it stands in the working folder (anzeigepfad), not by
     // the program's lower-case literal.
     {"\"[^\"]* /liga/", "anzeigepfad(): the path as it is found in the working folder (\"Liga/Uebungen/...\")"},
+    {"WO ging", "Wo ging der Ball rein?"},
+    {"(Gelbe|Rote)-Karte", "Gelbe Karte, Rote Karte"},
+    {"Hauptbildspeichern", "Hauptbild speichern"},
+    {"Ruecken-Passnummern", "Rücken- und Passnummern-Verwaltung"},
+    {"\"[^\"]*speichern \\?", "speichern? (no blank before the question mark)"},
+    {"Verschiebuung", "Verschiebung"},
+    {"\"Towart\"", "Torwart"},
+    {"\" Pitchwerk 20[0-9][0-9]\"", "the version year kVersionsjahr, the same as in kVersionsname"},
+    {"\"Mar\"", "Mär (the month's German short form)"},
     // A path in a message uses "/" as the program does everywhere else.
     {"\"[^\"]* [^\"]*\\\\\\\\[A-Za-z][^\"]*\"", "a path in a message with \"/\""},
 };

@@ -213,6 +213,12 @@ TEST_F(NachrichtenTest, JahreswahlVon2000BisNaechstesJahr) {
     EXPECT_EQ(f.jahrListe->listIndex(), -1);
     f.okKnopf->click();
     EXPECT_EQ(lesen(kKalenderjahrDatei), QByteArray("1999\r\n"));
+
+    // An unreadable year file selects the season that contains today (05.03.2025: 2024).
+    f.Hide();
+    schreiben(kKalenderjahrDatei, QByteArray("x\r\n"));
+    oeffnen<JahrAuswahlDialog>();
+    EXPECT_EQ(f.jahrListe->text(), QStringLiteral("2024"));
 }
 
 }  // namespace

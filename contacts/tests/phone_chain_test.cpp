@@ -51,7 +51,7 @@ TEST_F(KetteTest, ZwoelfSpielerUndTauschZweierPlaetze) {
     schreiben(kKontaktDatei, k);
     TelefonketteDruckFenster& f = kette();
     QStringList erwartet = spieler(12);
-    for (int i = 12; i < 35; ++i) erwartet << QStringLiteral("Combo1");
+    for (int i = 12; i < kKettenPlaetze; ++i) erwartet << QStringLiteral("Combo1");
     EXPECT_EQ(ketteDatei(), erwartet);
     EXPECT_EQ(lesen(kJetztDatei), QByteArray("1\r\n"));
     EXPECT_TRUE(f.platzAuswahlen(11)->isVisibleTo(&f));
@@ -96,14 +96,21 @@ TEST_F(KetteTest, ZwoelfSpielerUndTauschZweierPlaetze) {
     EXPECT_EQ(ketteDatei(), vorher);
 }
 
-TEST_F(KetteTest, MehrAls35SpielerFuellenNur35Plaetze) {
+// A full squad of 45: every player has a place of his own, each place offers them all, and
+// the head shows no internal name while there is no contact.
+TEST_F(KetteTest, JederSpielerEinesVollenKadersHatEinenPlatz) {
     kaderSchreiben(QStringLiteral("erste"), spieler(45));
     TelefonketteDruckFenster& f = kette();
-    const QStringList k = ketteDatei();
-    ASSERT_EQ(k.size(), 35);
-    EXPECT_EQ(k.back(), QStringLiteral("P35"));
-    EXPECT_EQ(f.platzAuswahlen(34)->listCount(), 46) << "every place offers all players";
-    EXPECT_EQ(f.kopfAuswahl->text(), QStringLiteral("Combo2")) << "no contacts";
+    EXPECT_EQ(ketteDatei(), spieler(45));
+    for (int i = 0; i < 45; ++i) EXPECT_TRUE(f.platzAuswahlen(i)->isVisibleTo(&f)) << i;
+    EXPECT_EQ(f.platzAuswahlen(44)->listCount(), 46) << "every place offers all players";
+    EXPECT_EQ(f.kopfAuswahl->text(), QString()) << "no contacts";
+    // The places stand inside their frame, none over another.
+    for (int i = 0; i < 45; ++i) {
+        const QRect a = f.platzAuswahlen(i)->geometry();
+        EXPECT_TRUE(f.plaetzeRahmen->rect().contains(a)) << i;
+        for (int j = i + 1; j < 45; ++j) EXPECT_FALSE(a.intersects(f.platzAuswahlen(j)->geometry())) << i << " " << j;
+    }
 
     meldungen_->antworte(Antwort::Nein);
     f.druckenKnopf->click();

@@ -1,5 +1,8 @@
 #include "core/dateien/exchange_sort.h"
 
+#include <QCollator>
+#include <QLocale>
+
 #include <deque>
 #include <map>
 
@@ -36,6 +39,12 @@ std::vector<int> tauschreihenfolge_absteigend(const std::vector<int>& schluessel
     ergebnis.reserve(static_cast<std::size_t>(n));
     for (const auto& [k, lauf] : laeufe) ergebnis.insert(ergebnis.end(), lauf.begin(), lauf.end());
     return ergebnis;
+}
+
+bool deutsch_vor(const QString& a, const QString& b) {
+    // One collator for the thread: making one is dear, and the views sort on one thread.
+    thread_local const QCollator deutsch(QLocale(QLocale::German, QLocale::Germany));
+    return deutsch.compare(a, b) < 0;
 }
 
 }  // namespace pwk

@@ -27,6 +27,7 @@ void tauschsortieren(int first, int last, Tauschschleife schleife, Test test, Sw
 
 }  // namespace pwk
 
+#include <QString>
 #include <vector>
 
 namespace pwk {
@@ -39,5 +40,10 @@ namespace pwk {
 // ordered front, behind the keys not smaller than its own, and moves the first entry of
 // every run of equal smaller keys behind the others of its run.
 std::vector<int> tauschreihenfolge_absteigend(const std::vector<int>& schluessel);
+
+// Whether name a comes before name b in German order (as a telephone book reads: "Öztürk"
+// among the O, "Schäfer" before "Schwarz", small and capital letters together), for lists
+// that a person reads; stored orders keep their own.
+bool deutsch_vor(const QString& a, const QString& b);
 
 }  // namespace pwk

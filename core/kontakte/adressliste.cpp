@@ -24,8 +24,8 @@ void adressen_sortieren(std::vector<Adresseintrag>& liste) {
     tauschsortieren(
         0, n - 1, Tauschschleife::Voll,
         [&](int i, int j) {
-            // QString compares UTF-16 code units: capitals, then small letters, then umlauts.
-            return liste[static_cast<std::size_t>(i)].nachname < liste[static_cast<std::size_t>(j)].nachname;
+            // In German order, as a person reads the list.
+            return deutsch_vor(liste[static_cast<std::size_t>(i)].nachname, liste[static_cast<std::size_t>(j)].nachname);
         },
         [&](int i, int j) { std::swap(liste[static_cast<std::size_t>(i)], liste[static_cast<std::size_t>(j)]); });
 }

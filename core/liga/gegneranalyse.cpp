@@ -77,6 +77,32 @@ int staerke_aus_rang(int n, int rang) {
     return static_cast<int>(rundeVerhaeltnis(6LL * (n - rang), n - 1));
 }
 
+namespace {
+
+// The first match day (from 1) holding a fixture dated after today; 0 when none does.
+int naechster_tag(const std::vector<Spieltag>& tage, const Date& heute) {
+    for (std::size_t d = 0; d < tage.size(); ++d)
+        for (const Paarung& p : tage[d]) {
+            const std::optional<Date> datum = datum_von(p);
+            if (datum && *datum > heute) return static_cast<int>(d) + 1;
+        }
+    return 0;
+}
+
+}  // namespace
+
+std::optional<NaechstesLigaspiel> naechstes_ligaspiel(const QString& liga, const QString& eigene, const Date& heute) {
+    const std::vector<Spieltag> tage = ligatage_lesen(liga, liga_lesen(liga).anzahlTeams());
+    const int d = naechster_tag(tage, heute);
+    if (d == 0) return std::nullopt;
+    std::optional<NaechstesLigaspiel> spiel;
+    for (const Paarung& p : tage[static_cast<std::size_t>(d - 1)]) {
+        if (p.heim != eigene && p.gast != eigene) continue;
+        spiel = NaechstesLigaspiel{p.heim == eigene ? p.gast : p.heim, p.heim == eigene, datum_von(p)};
+    }
+    return spiel;
+}
+
 GegnerAnalyse gegner_analysieren(const QString& liga, const QString& eigene, const QString& gegner, const QString& seite,
                                  const Date& heute) {
     GegnerAnalyse a;
@@ -86,21 +112,13 @@ GegnerAnalyse gegner_analysieren(const QString& liga, const QString& eigene, con
     const int d_anzahl = static_cast<int>(tage.size());
 
     // The next match day: the first holding a fixture dated after today.
-    a.naechster_spieltag = d_anzahl;
-    for (int d = 1; d <= d_anzahl; ++d) {
-        bool gefunden = false;
-        for (const Paarung& p : tage[static_cast<std::size_t>(d - 1)]) {
-            const std::optional<Date> datum = datum_von(p);
-            if (datum && *datum > heute) gefunden = true;
-        }
-        if (!gefunden) continue;
-        a.naechster_spieltag = d;
-        for (const Paarung& p : tage[static_cast<std::size_t>(d - 1)]) {
+    const int naechster = naechster_tag(tage, heute);
+    a.naechster_spieltag = naechster > 0 ? naechster : d_anzahl;
+    if (naechster > 0)
+        for (const Paarung& p : tage[static_cast<std::size_t>(naechster - 1)]) {
             if (p.heim != eigene && p.gast != eigene) continue;
             if (const std::optional<Date> datum = datum_von(p)) a.spieldatum = *datum;
         }
-        break;
-    }
 
     // The match date by side, and the opponent's fixtures from day n - 5 on.
     const int n = a.naechster_spieltag;

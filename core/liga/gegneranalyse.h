@@ -62,4 +62,14 @@ struct GegnerAnalyse {
 GegnerAnalyse gegner_analysieren(const QString& liga, const QString& eigene, const QString& gegner, const QString& seite,
                                  const Date& heute);
 
+// The own team's next league match: its fixture on the first match day holding a fixture
+// dated after today (the day the analysis calls next), the opponent, whether the own team
+// plays at home, and the fixture's date. None when no such day or fixture exists.
+struct NaechstesLigaspiel {
+    QString gegner;
+    bool heim = true;
+    std::optional<Date> datum;
+};
+std::optional<NaechstesLigaspiel> naechstes_ligaspiel(const QString& liga, const QString& eigene, const Date& heute);
+
 }  // namespace pwk

@@ -19,6 +19,7 @@ namespace pwk {
 inline const QString kEreignisTor = QStringLiteral("Tor");
 inline const QString kEreignisGegentor = QStringLiteral("Gegentor");
 inline const QString kEreignisWechsel = QStringLiteral("Auswechslungen");
+inline const QString kEreignisKarten = QStringLiteral("Karten");
 
 // The keys of the league's game list \liga\spiele\allespiele_<liga>, in list order (the
 // order the games were created in). A league without a list has no recorded game: empty.

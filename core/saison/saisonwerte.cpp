@@ -437,6 +437,10 @@ std::optional<int> kalenderjahr_lesen() {
     }
 }
 
+int laufendes_saisonjahr(const Date& heute) { return heute.month() >= 7 ? heute.year() : heute.year() - 1; }
+
+int kalenderjahr_oder_laufende_saison() { return kalenderjahr_lesen().value_or(laufendes_saisonjahr(heute())); }
+
 void kalenderjahr_schreiben(int jahr) {
     writeRecords(pfad(QStringLiteral("/temp/kalenderjahr")), RecordWriter().number(jahr));
 }

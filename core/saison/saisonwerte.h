@@ -191,6 +191,12 @@ std::optional<int> alter_in_jahren(const Item& geburtstag, const Date& heute);
 int saisonjahr_begrenzen(int jahr, const Date& heute);
 // /temp/kalenderjahr as a number; none when missing, damaged or not a number.
 std::optional<int> kalenderjahr_lesen();
+// The season (1 July to 30 June) that contains `heute`, named by the year it begins in:
+// 18.04.2024 lies in 2023, 01.07.2024 in 2024. The year calendars' default.
+int laufendes_saisonjahr(const Date& heute);
+// The year of /temp/kalenderjahr, or the season that contains today when the file cannot
+// be read or holds no whole number.
+int kalenderjahr_oder_laufende_saison();
 void kalenderjahr_schreiben(int jahr);
 
 inline constexpr int kSaisontage = 500;

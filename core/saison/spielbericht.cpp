@@ -2,6 +2,7 @@
 
 #include "core/dateien/record.h"
 #include "core/saison/ligaspiele.h"
+#include "core/spiel/spielereignisse.h"
 
 namespace pwk {
 
@@ -38,7 +39,8 @@ QString aufstellung_text(const Spieldatei& s) {
 Torverlauf torverlauf(const Spieldatei& s, bool heimspiel) {
     Torverlauf v;
     QString& t = v.text;
-    for (const Spielereignis& e : s.ereignisse) {
+    // The goals in minute order, so the running score reads as the game went.
+    for (const Spielereignis& e : in_minutenfolge(s.ereignisse)) {
         const bool halbzeit = e.minute < 46;
         if (e.art == kEreignisTor) {
             (heimspiel ? v.tore_heim : v.tore_gast) += 1;
@@ -69,6 +71,22 @@ QString ergebnis_text(const Torverlauf& t) {
     return zahltext(t.tore_heim) + QStringLiteral(":") + QString::number(t.tore_gast) + QStringLiteral(" (") +
            QString::number(t.halbzeit_heim) + QStringLiteral(":") + QString::number(t.halbzeit_gast) +
            QStringLiteral(")");
+}
+
+QString spiel_titel(const QString& heim, const QString& gast, const std::optional<Date>& datum, const Torverlauf& tore) {
+    QString t = heim + QStringLiteral(" - ") + gast;
+    if (datum) t += QStringLiteral(", ") + datum->toString();
+    return t + QStringLiteral(", ") + QString::number(tore.tore_heim) + QStringLiteral(":") + QString::number(tore.tore_gast);
+}
+
+QString ligaspiel_titel(const QString& schluessel, const QString& liga, const QString& eigenes, const Spieldatei& spiel) {
+    const bool heimspiel = !schluessel.endsWith(QStringLiteral("Ausw)"));
+    QStringList fehler;
+    const Ligaspieltage tage = ligaspieltage_lesen(liga, fehler);
+    const Paarung* p = ligaspiel_paarung(schluessel, eigenes, spiel.gegner, tage.tage);
+    const Torverlauf tore = torverlauf(spiel, heimspiel);
+    if (!p) return spiel_titel(heimspiel ? eigenes : spiel.gegner, heimspiel ? spiel.gegner : eigenes, std::nullopt, tore);
+    return spiel_titel(p->heim, p->gast, datum_oder_text(p->datum), tore);
 }
 
 QStringList zeilen_umbrechen(const QString& text, int N) {

@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace pwk {
@@ -32,6 +33,16 @@ struct Torverlauf {
 Torverlauf torverlauf(const Spieldatei& spiel, bool heimspiel);
 // The result as the report's heading shows it: " 2:1 (1:1)".
 QString ergebnis_text(const Torverlauf& t);
+
+// The title of a recorded game as a person reads it: the pairing (home side first), the
+// date when one is known and the score of the recorded goals, "SV Nord - TSV Süd,
+// 07.10.2023, 2:1".
+QString spiel_titel(const QString& heim, const QString& gast, const std::optional<Date>& datum, const Torverlauf& tore);
+// The title of a recorded league game of the league: the sides and the date of its fixture
+// among the league's match days (the own team on the key's side), else the own team and the
+// game's opponent by the key's side without a date. A match day that cannot be read counts
+// as no fixture.
+QString ligaspiel_titel(const QString& schluessel, const QString& liga, const QString& eigenes, const Spieldatei& spiel);
 
 // Breaks a text into lines of at most `breite` characters, each ending at the line's last
 // comma where it has one (the blank after it is skipped). A line without a comma keeps

@@ -5,6 +5,7 @@
 #include "core/dateien/record_cache.h"
 #include "core/spiel/noten.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace pwk {
@@ -139,13 +140,25 @@ std::vector<Spielereignis> letztes_ereignis_entfernen() {
 
 void ereignisse_leeren() { spieleingeben_schreiben({}); }
 
+std::vector<Spielereignis> in_minutenfolge(const std::vector<Spielereignis>& ereignisse) {
+    std::vector<Spielereignis> folge = ereignisse;
+    std::stable_sort(folge.begin(), folge.end(),
+                     [](const Spielereignis& a, const Spielereignis& b) { return a.minute < b.minute; });
+    return folge;
+}
+
 std::vector<Spielstand> laufender_spielstand(const std::vector<Spielereignis>& ereignisse) {
     std::vector<Spielstand> stand;
     stand.reserve(ereignisse.size());
-    Spielstand s;
-    for (const Spielereignis& e : ereignisse) {
-        if (e.art == QStringLiteral("Tor")) ++s.tore;
-        if (e.art == QStringLiteral("Gegentor")) ++s.gegentore;
+    for (std::size_t i = 0; i < ereignisse.size(); ++i) {
+        Spielstand s;
+        for (std::size_t j = 0; j < ereignisse.size(); ++j) {
+            const bool vorher = ereignisse[j].minute < ereignisse[i].minute ||
+                                (ereignisse[j].minute == ereignisse[i].minute && j <= i);
+            if (!vorher) continue;
+            if (ereignisse[j].art == QStringLiteral("Tor")) ++s.tore;
+            if (ereignisse[j].art == QStringLiteral("Gegentor")) ++s.gegentore;
+        }
         stand.push_back(s);
     }
     return stand;

@@ -56,7 +56,13 @@ void nach_minute_ordnen(std::vector<Spielereignis>& ereignisse);
 std::vector<Spielereignis> letztes_ereignis_entfernen();
 void ereignisse_leeren();
 
-// Goals and conceded goals after each event ("Tor" and "Gegentor", compared exactly).
+// The events in minute order; events of the same minute keep the order they were entered in.
+std::vector<Spielereignis> in_minutenfolge(const std::vector<Spielereignis>& ereignisse);
+
+// Goals and conceded goals after each event ("Tor" and "Gegentor", compared exactly), the
+// score counted in minute order: an event's score holds the goals of earlier minutes and
+// those of its own minute entered up to it, whatever place it has in the list. The result
+// follows the list's order.
 struct Spielstand {
     int tore = 0;
     int gegentore = 0;

@@ -254,8 +254,9 @@ TEST_F(KaderTest, AdresslisteAllerKaderNachNachnamen) {
     const Adressliste liste = adressliste_sammeln();
     QStringList reihe;
     for (const Adresseintrag& a : liste.eintraege) reihe.append(a.nachname + u'|' + a.vornamen);
+    // In German order: "Öhler" among the O, small before capital letters of one name.
     EXPECT_EQ(reihe, QStringList({"|", "Adler|Anton", "Bauer|Lisa", "Bauer|Karl",
-                                  "Meier|Hans Peter", "Zahl|Zeta", "zahl|Zorro", "Öhler|Otto"}));
+                                  "Meier|Hans Peter", "Öhler|Otto", "zahl|Zorro", "Zahl|Zeta"}));
     std::vector<bool> marken;
     for (std::size_t i = 0; i < liste.eintraege.size(); ++i) marken.push_back(neue_person(liste.eintraege, i));
     EXPECT_EQ(marken, (std::vector<bool>{false, true, true, false, true, true, true, true}));

@@ -317,6 +317,31 @@ TEST_F(SaisonwerteBerechnungTest, KalenderjahrNurAusGanzerZahl) {
     }
 }
 
+// The year calendars' default: the season (1 July to 30 June) that contains today, named
+// by the year it begins in; an unreadable year file falls back to it.
+TEST_F(SaisonwerteBerechnungTest, LaufendeSaisonEnthaeltHeute) {
+    struct Fall {
+        Date heute;
+        int saison;
+    };
+    const Fall faelle[] = {
+        {Date::fromYmd(2024, 4, 18), 2023}, {Date::fromYmd(2024, 1, 1), 2023}, {Date::fromYmd(2024, 6, 30), 2023},
+        {Date::fromYmd(2024, 7, 1), 2024},  {Date::fromYmd(2024, 12, 31), 2024},
+    };
+    const QString datei = QStringLiteral("/temp/kalenderjahr");
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.heute.serial());
+        EXPECT_EQ(laufendes_saisonjahr(f.heute), f.saison);
+        FixedClock uhr(f.heute);
+        Clock::install(&uhr);
+        test::schreiben(datei, QByteArray("x\r\n"));
+        EXPECT_EQ(kalenderjahr_oder_laufende_saison(), f.saison);
+        test::schreiben(datei, QByteArray("2011\r\n"));
+        EXPECT_EQ(kalenderjahr_oder_laufende_saison(), 2011);
+        Clock::install(nullptr);
+    }
+}
+
 TEST_F(SaisonwerteBerechnungTest, SaisontabelleAusAltenDateienUndPokalspielen) {
     const Date tag = Date::fromYmd(2023, 8, 5);
     sitzungen({{tag, {{"X", 1}}}, {tag.addDays(1), {{"X", 0}}}}, BeteiligungsLayout::Alt);

@@ -51,6 +51,20 @@ TEST(Spielbericht, TorverlaufUndErgebnis) {
     EXPECT_TRUE(torverlauf(spiel({}, {}), true).text.isEmpty());
 }
 
+// Goals entered out of order: the running score of "Tore:" goes by the minute, the goal
+// against at 30' before the goal at 52'; the report's title names pairing, date and score.
+TEST(Spielbericht, TorverlaufInMinutenfolgeUndTitel) {
+    const Spieldatei s = spiel({}, {ereignis("Tor", 10, {"Max", "", ""}), ereignis("Tor", 20, {"Tom", "", ""}),
+                                    ereignis("Tor", 52, {"Ali", "", ""}), ereignis("Gegentor", 30, {"[Spielername]", "[Art]"})});
+    const Torverlauf t = torverlauf(s, true);
+    EXPECT_EQ(t.text, " 1:0 Max (10. Min, ),  2:0 Tom (20. Min, ),  2:1 (30. Min) ,  3:1 Ali (52. Min, )");
+    EXPECT_EQ(ergebnis_text(t), " 3:1 (2:1)");
+    EXPECT_EQ(spiel_titel(QStringLiteral("SV Nord"), QStringLiteral("TSV Süd"), Date::fromYmd(2023, 10, 7), t),
+              QStringLiteral("SV Nord - TSV Süd, 07.10.2023, 3:1"));
+    EXPECT_EQ(spiel_titel(QStringLiteral("A"), QStringLiteral("B"), std::nullopt, torverlauf(spiel({}, {}), true)),
+              QStringLiteral("A - B, 0:0"));
+}
+
 TEST(Spielbericht, UmbruchAmLetztenKomma) {
     // A 120-character rest breaks at its last comma; one of 119 is the last line.
     const QString teil = QString(50, u'a') + QStringLiteral(", ") + QString(68, u'b');  // 120

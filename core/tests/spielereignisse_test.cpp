@@ -132,6 +132,32 @@ TEST_F(Spielereignisse, LaufenderSpielstandZaehltNurTorUndGegentor) {
     EXPECT_EQ(s[4].tore, 2);
 }
 
+// The score of each event as the game went: a goal against at 30' entered after a goal at
+// 52' shows 2:1, the 52' goal 3:1; events of one minute count in the order entered.
+TEST_F(Spielereignisse, LaufenderSpielstandInMinutenfolge) {
+    struct E {
+        const char* art;
+        int minute;
+    };
+    const E eingabe[] = {{"Tor", 10}, {"Tor", 20}, {"Tor", 52}, {"Gegentor", 30}, {"Tor", 30}, {"Karten", 5}};
+    std::vector<Spielereignis> e;
+    for (const E& x : eingabe) {
+        e.push_back(Spielereignis::neu(Q(x.art)));
+        e.back().minute = x.minute;
+    }
+    const auto s = laufender_spielstand(e);
+    const std::pair<int, int> erwartet[] = {{1, 0}, {2, 0}, {4, 1}, {2, 1}, {3, 1}, {0, 0}};
+    ASSERT_EQ(s.size(), std::size(erwartet));
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        EXPECT_EQ(s[i].tore, erwartet[i].first) << i;
+        EXPECT_EQ(s[i].gegentore, erwartet[i].second) << i;
+    }
+    std::vector<int> minuten;
+    for (const Spielereignis& x : in_minutenfolge(e)) minuten.push_back(x.minute);
+    EXPECT_EQ(minuten, (std::vector<int>{5, 10, 20, 30, 30, 52}));
+    EXPECT_EQ(in_minutenfolge(e)[3].art, QStringLiteral("Gegentor"));  // of one minute, as entered
+}
+
 // --- Saving --------------------------------------------------------------------------------------
 
 class EreignisspielSpeichern : public Spielereignisse {

@@ -156,9 +156,9 @@ Beteiligungsdiagramm beteiligungsdiagramm_berechnen(const std::vector<Date>& tag
 }
 
 QString diagramm_monat(const Date& tag) {
-    static const char* const kMonate[] = {"Jan", "Feb", "Mar", "Apr", "Mai", "Jun",
-                                          "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"};
-    return QString::fromLatin1(kMonate[tag.month() - 1]) + QStringLiteral("/") +
+    static const char16_t* const kMonate[] = {u"Jan", u"Feb", u"Mär", u"Apr", u"Mai", u"Jun",
+                                              u"Jul", u"Aug", u"Sep", u"Okt", u"Nov", u"Dez"};
+    return QString::fromUtf16(kMonate[tag.month() - 1]) + QStringLiteral("/") +
            QStringLiteral("%1").arg(tag.year() % 100, 2, 10, QLatin1Char('0'));
 }
 

@@ -62,7 +62,7 @@ struct Beteiligungsdiagramm {
 Beteiligungsdiagramm beteiligungsdiagramm_berechnen(const std::vector<Date>& tage, const Beteiligungsdatei& datei,
                                                    Diagrammart art);
 
-// "Jan", "Feb", "Mar", "Apr", "Mai", "Jun", "Jul", "Aug", "Sep", "Okt", "Nov", "Dez", then
+// "Jan", "Feb", "Mär", "Apr", "Mai", "Jun", "Jul", "Aug", "Sep", "Okt", "Nov", "Dez", then
 // "/" and the year's last two digits ("Apr/24").
 QString diagramm_monat(const Date& tag);
 

@@ -4,6 +4,7 @@
 
 #include "core/dateien/store.h"
 #include "core/laden/loaders.h"
+#include "core/liga/gegneranalyse.h"
 #include "core/saison/matchplan_daten.h"
 #include "core/training/beteiligung.h"
 #include "match/matchplan_board.h"
@@ -337,6 +338,65 @@ TEST_F(MatchplanBoardTest, BeteiligungInDerSpielerliste) {
     int prozente = 0;
     for (const QString& t : f.spielerliste->texte()) prozente += t.endsWith(u'%') ? 1 : 0;
     EXPECT_EQ(prozente, 3);
+}
+
+// Shown again straight after another window changed the planned days (no activation of the
+// main window in between), the plan's figures follow the files.
+TEST_F(MatchplanBoardTest, BeteiligungFolgtDenDateienBeimZeigen) {
+    FixedClock uhr{Date::fromYmd(2024, 3, 31)};
+    Clock::install(&uhr);
+    kaderSchreiben(QStringLiteral("erste"), {"Anna", "Ben"});
+    const auto tag = [](int t, int m) { return Date::fromYmd(2024, m, t); };
+    Beteiligungsdatei datei;
+    datei.sitzungen.push_back(neue_sitzung(tag(30, 3), {QStringLiteral("Ben")}));
+    datei.sitzungen.push_back(neue_sitzung(tag(31, 3), {QStringLiteral("Anna")}));
+    beteiligung_schreiben(datei, QStringLiteral("td"));
+    const auto planen = [](const std::vector<Date>& tage) {
+        RecordWriter geplant;
+        geplant.number(static_cast<double>(tage.size()));
+        for (const Date& t : tage) geplant.line({Item::date(t)});
+        schreiben(QStringLiteral("\\liga\\trainingsplanung\\trainingstage.txt"), geplant);
+    };
+    planen({tag(31, 3)});
+    ASSERT_TRUE(erfassungsdaten_laden().fehlerfrei());
+    MatchplanFenster& f = plan();
+    // Anna's and Ben's shares, overall and in the window.
+    const auto anteile = [&] {
+        spielerliste_zeichnen(0, 0);
+        QString alle;
+        for (const QString& t : f.spielerliste->texte())
+            if (t.endsWith(u'%')) alle += t + u'|';
+        return alle;
+    };
+    EXPECT_EQ(anteile(), QStringLiteral("100,0%|100,0%|0,0%|0,0%|"));
+    // Another window plans Ben's day too; the plan is shown again: Ben's session counts.
+    planen({tag(30, 3), tag(31, 3)});
+    matchplan_daten_laden();
+    EXPECT_EQ(anteile(), QStringLiteral("100,0%|100,0%|100,0%|100,0%|"));
+    Clock::install(nullptr);
+}
+
+// The plan opens on the own team's next league match: its opponent, the side and that
+// match's date, not the league's first team.
+TEST_F(MatchplanBoardTest, OeffnetMitDemNaechstenGegner) {
+    // After 01.08.2024, the date of the match days' empty rows.
+    const Date heute = Date::fromYmd(2024, 9, 15);
+    FixedClock uhr{heute};
+    Clock::install(&uhr);
+    analyseLigaSchreiben(kTestLiga, heute);
+    auswahldateienSchreiben(kTestLiga, QStringLiteral("D"));
+    MatchplanFenster& f = plan();
+    EXPECT_EQ(f.gegnerAuswahl->text(), QStringLiteral("A"));  // day 6: A - D
+    EXPECT_EQ(f.spielortAuswahl->text(), QStringLiteral("Ausw"));
+    EXPECT_EQ(f.spieldatumFeld->text(), heute.addDays(3).toString());
+    Clock::install(nullptr);
+
+    const std::optional<NaechstesLigaspiel> c = naechstes_ligaspiel(kTestLiga, QStringLiteral("C"), heute);
+    ASSERT_TRUE(c.has_value());
+    EXPECT_EQ(c->gegner, QStringLiteral("B"));
+    EXPECT_TRUE(c->heim);
+    // After the season's last fixture there is no next match.
+    EXPECT_FALSE(naechstes_ligaspiel(kTestLiga, QStringLiteral("C"), heute.addDays(3)).has_value());
 }
 
 class GegnerAnalyseBoardTest : public MatchplanBoardTest {

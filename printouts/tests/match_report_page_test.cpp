@@ -74,42 +74,74 @@ protected:
 TEST_F(SpielberichtSeiteTest, LaufenderSpielstandHeimZuerst) {
     struct Fall {
         QString key;
+        std::vector<TestEreignis> ereignisse;
         std::vector<QString> staende;
     };
     const std::vector<Fall> faelle = {
-        {"A2024_(Heim)", {" 1 : 0 ", " 1 : 1 ", " 2 : 1 "}},
-        {"B2024_(Ausw)", {" 0 : 1 ", " 1 : 1 ", " 1 : 2 "}},
-        {"C2024_(ausw)", {" 1 : 0 ", " 1 : 1 ", " 2 : 1 "}},  // another case: a home game
+        {"A2024_(Heim)", {tor("Anna", 5), gegentor(20), tor("Anna", 70)}, {"1:0", "1:1", "2:1"}},
+        {"B2024_(Ausw)", {tor("Anna", 5), gegentor(20), tor("Anna", 70)}, {"0:1", "1:1", "1:2"}},
+        {"C2024_(ausw)", {tor("Anna", 5), gegentor(20), tor("Anna", 70)}, {"1:0", "1:1", "2:1"}},  // a home game
+        // Entered out of order: listed and scored in minute order, the goal against at 30'
+        // before the goal at 52'.
+        {"D2024_(Heim)", {tor("Anna", 10), tor("Anna", 20), tor("Anna", 52), gegentor(30)}, {"1:0", "2:0", "2:1", "3:1"}},
     };
     for (const Fall& f : faelle) {
-        spiel(f.key, {tor("Anna", 5), gegentor(20), tor("Anna", 70)});
+        spiel(f.key, f.ereignisse);
         ASSERT_EQ(zeichnen(), SeitenErgebnis::Gezeichnet) << f.key.toStdString();
         EXPECT_EQ(spielstaende(), f.staende) << f.key.toStdString();
     }
+    // The bands of the last game in minute order.
+    EXPECT_EQ(textInZeile(seite_, 0.1 * W, 0.73 * H, 0.76 * H), QStringLiteral("10. Minute"));
+    EXPECT_EQ(textInZeile(seite_, 0.1 * W, 0.81 * H, 0.84 * H), QStringLiteral("30. Minute"));
+    EXPECT_EQ(textInZeile(seite_, 0.1 * W, 0.85 * H, 0.88 * H), QStringLiteral("52. Minute"));
     EXPECT_EQ(lesen("\\liga\\menu"), RecordWriter().text(QStringLiteral("Spieleübersicht")).bytes());
 }
 
+// Each band's texts and boxes inside its lines: "5. Minute", the scorer, both players of a
+// substitution, a card's player and card; the score and substitution boxes within the band.
 TEST_F(SpielberichtSeiteTest, BaenderUndIhreKaesten) {
     spiel("A2024_(Heim)", {tor("Anna", 5), wechsel("Anna", "Bea", 60), {QStringLiteral("Karten"), 75, {"Gelb", "Bea"}},
                            {QStringLiteral("tor"), 80, {"Anna"}}});
     ASSERT_EQ(zeichnen(), SeitenErgebnis::Gezeichnet);
     EXPECT_TRUE(kastenDa(seite_, RGB(210, 210, 210), 0, 0.73 * H, 1.1 * W, 0.76 * H));
     EXPECT_TRUE(kastenDa(seite_, RGB(210, 210, 210), 0, 0.77 * H, 1.1 * W, 0.80 * H));
-    EXPECT_TRUE(textAn(seite_, " 5 .Minute", 0.1 * W, 0.73 * H));
-    EXPECT_TRUE(textAn(seite_, "Anna", 0.45 * W, 0.73 * H));
+    EXPECT_EQ(textInZeile(seite_, 0.1 * W, 0.73 * H, 0.76 * H), QStringLiteral("5. Minute"));
+    EXPECT_EQ(textInZeile(seite_, 0.45 * W, 0.73 * H, 0.76 * H), QStringLiteral("Anna"));
     // The substitution: both players and the mark with its green and red box.
-    EXPECT_TRUE(textAn(seite_, "Anna", 0.45 * W, 0.77 * H));
-    EXPECT_TRUE(textAn(seite_, "Bea", 0.7 * W, 0.77 * H));
-    EXPECT_TRUE(kastenDa(seite_, RGB(0, 255, 0), 0.91 * W, 0.785 * H, 0.935 * W, 0.81 * H));
-    EXPECT_TRUE(kastenDa(seite_, RGB(255, 0, 0), 0.945 * W, 0.785 * H, 0.97 * W, 0.81 * H));
-    // A card and a kind that differs in case: minute and kind only, regular, no box.
-    for (double t : {0.81, 0.85}) {
-        EXPECT_NE(textBei(seite_, 0.1 * W, t * H), "<keiner>");
-        EXPECT_EQ(textBei(seite_, 0.45 * W, t * H), "<keiner>");
-        for (const ZeichenBefehl* z : texte(seite_, textBei(seite_, 0.25 * W, t * H))) EXPECT_FALSE(z->fett);
+    EXPECT_EQ(textInZeile(seite_, 0.45 * W, 0.77 * H, 0.80 * H), QStringLiteral("Anna"));
+    EXPECT_EQ(textInZeile(seite_, 0.7 * W, 0.77 * H, 0.80 * H), QStringLiteral("Bea"));
+    EXPECT_TRUE(kastenDa(seite_, RGB(0, 255, 0), 0.91 * W, 0.777 * H, 0.935 * W, 0.793 * H));
+    EXPECT_TRUE(kastenDa(seite_, RGB(255, 0, 0), 0.945 * W, 0.777 * H, 0.97 * W, 0.793 * H));
+    // The card: its player and the card.
+    EXPECT_EQ(textInZeile(seite_, 0.45 * W, 0.81 * H, 0.84 * H), QStringLiteral("Bea"));
+    EXPECT_EQ(textInZeile(seite_, 0.7 * W, 0.81 * H, 0.84 * H), QStringLiteral("Gelb"));
+    // A kind that differs in case: minute and kind only, regular, no box.
+    EXPECT_EQ(textInZeile(seite_, 0.1 * W, 0.85 * H, 0.88 * H), QStringLiteral("80. Minute"));
+    EXPECT_EQ(textInZeile(seite_, 0.45 * W, 0.85 * H, 0.88 * H), "<keiner>");
+    for (const ZeichenBefehl* z : texte(seite_, QStringLiteral("tor"))) EXPECT_FALSE(z->fett);
+    // Two boxes, each inside its band.
+    const std::vector<QRectF> schwarz = kaesten(seite_, kSchwarz);
+    ASSERT_EQ(schwarz.size(), 2u);
+    for (const auto& [k, oben] : {std::pair{schwarz[0], 0.73}, std::pair{schwarz[1], 0.77}}) {
+        EXPECT_GT(std::min(k.top(), k.bottom()), oben * H);
+        EXPECT_LT(std::max(k.top(), k.bottom()), (oben + 0.03) * H);
     }
-    EXPECT_EQ(kaesten(seite_, kSchwarz).size(), 2u);
-    EXPECT_EQ(spielstaende(), (std::vector<QString>{" 1 : 0 "}));
+    EXPECT_EQ(spielstaende(), (std::vector<QString>{"1:0"}));
+}
+
+// The title badge names the game as a person reads it: the fixture's sides, its date and
+// the score, not the game's key.
+TEST_F(SpielberichtSeiteTest, TitelNenntPaarungDatumUndErgebnis) {
+    auswahldateienSchreiben(kLiga, QStringLiteral("Wir"));
+    ligadateiSchreiben(kLiga, {"Wir", "Gegner", "C", "D"});
+    spieltagZeilenSchreiben(kLiga, 1, {{Date::fromYmd(2024, 9, 14), "Gegner", "Wir", "1", "2"}});
+    for (int t = 2; t <= 6; ++t) spieltagZeilenSchreiben(kLiga, t, {});
+    spieldateiSchreiben("Gegner2024_(Ausw)", {tor("Anna", 5), gegentor(20), tor("Anna", 70)}, {}, "Gegner");
+    spiellisteSchreiben(kLiga, {"Gegner2024_(Ausw)"});
+    waehlen("Gegner2024_(Ausw)");
+    ASSERT_EQ(zeichnen(), SeitenErgebnis::Gezeichnet);
+    EXPECT_FALSE(texte(seite_, "Gegner - Wir, 14.09.2024, 1:2").empty());
+    EXPECT_TRUE(texte(seite_, "Gegner2024_(Ausw)").empty());
 }
 
 TEST_F(SpielberichtSeiteTest, SaisonwerteAufDenKarten) {
@@ -150,7 +182,7 @@ TEST_F(SpielberichtSeiteTest, FehlendeTaktikDrucktNichtsUndMeldetEinmal) {
     EXPECT_EQ(lesen("\\temp\\druck_aktuell"), RecordWriter().text(QStringLiteral("spiele")).bytes());
     EXPECT_EQ(lesen("\\liga\\menu"), RecordWriter().text(QStringLiteral("Spieleübersicht")).bytes());
     // What was drawn before the tactic stays: the events and the pitch, no card, no badge.
-    EXPECT_TRUE(textAn(*drucker.seitenBild, " 5 .Minute", 0.1 * W, 0.73 * H));
+    EXPECT_EQ(textInZeile(*drucker.seitenBild, 0.1 * W, 0.73 * H, 0.76 * H), QStringLiteral("5. Minute"));
     EXPECT_TRUE(kastenDa(*drucker.seitenBild, RGB(130, 255, 130), 0, 0.19 * H, 1.1 * W, 0.71 * H));
     EXPECT_TRUE(texte(*drucker.seitenBild, "Ligaspiel").empty());
     // The preview keeps what was drawn and stays shown; no "keine Auswahl".
@@ -181,11 +213,12 @@ TEST_F(SpielberichtSeiteTest, VierzigEreignisseStehenAufDerGedrucktenSeite) {
     ASSERT_EQ(zeichnen(), SeitenErgebnis::Gezeichnet);
     // The last box ends at 2 H.
     const double teilung = (2.0 - 0.73) / 40.125;
-    EXPECT_TRUE(textAn(seite_, " 140 .Minute", 0.1 * W, (0.73 + 39 * teilung) * H));
+    EXPECT_EQ(textInZeile(seite_, 0.1 * W, (0.73 + 39 * teilung) * H, (0.73 + 39.75 * teilung) * H),
+              QStringLiteral("140. Minute"));
     schreiben(QStringLiteral("\\temp\\druck_aktuell"), RecordWriter().text(QStringLiteral("spiele")));
     Forms::of<AnsichtDruckSeite>();
     const QString text = pdfText();
-    for (int i = 1; i <= 40; ++i) EXPECT_TRUE(text.contains(QStringLiteral("%1 .Minute").arg(100 + i))) << i;
+    for (int i = 1; i <= 40; ++i) EXPECT_TRUE(text.contains(QStringLiteral("%1. Minute").arg(100 + i))) << i;
 }
 
 // --- Title badges ------------------------------------------------------------------------------

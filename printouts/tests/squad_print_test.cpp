@@ -220,7 +220,8 @@ TEST_F(PokaldruckTest, NachNachnamenMitPokalUndFreundschaftsspielen) {
     EXPECT_EQ(dateien::wert_lesen(dateien::timer), "spielerkader");
     EXPECT_EQ(dateien::wert_lesen(dateien::menu), "Spielerkader");
 
-    const QString namen[] = {", ", "Berg, Eva Maria", "Zorn, Anna", "abel, Ben", "Öhm, Cem"};
+    // In German order: "Öhm" among the O, "abel" with the A.
+    const QString namen[] = {", ", "abel, Ben", "Berg, Eva Maria", "Öhm, Cem", "Zorn, Anna"};
     for (int p = 1; p <= 5; ++p) {
         EXPECT_EQ(zelle(p, 0.145), namen[p - 1]) << p;
         EXPECT_EQ(zelle(p, 0.101), QStringLiteral(" %1 ").arg(p));
@@ -231,11 +232,11 @@ TEST_F(PokaldruckTest, NachNachnamenMitPokalUndFreundschaftsspielen) {
         const char* text;
     };
     const Fall faelle[] = {
-        {3, 0.35, " 1 "}, {3, 0.45, " 1 "}, {3, 0.40, " 0 "}, {3, 0.64, " 0 "}, {3, 0.74, " 0 "},  // Anna: cup off
+        {5, 0.35, " 1 "}, {5, 0.45, " 1 "}, {5, 0.40, " 0 "}, {5, 0.64, " 0 "}, {5, 0.74, " 0 "},  // Anna: cup off
         {1, 0.35, " 1 "}, {1, 0.40, " 1 "},                                                       // Dirk came on
-        {5, 0.50, " 1 "}, {5, 0.55, " 1 "},                                                       // Cem's own assist
-        {4, 0.64, " 1 "}, {4, 0.69, " 2 "}, {4, 0.35, " 0 "},                                     // Ben twice on
-        {2, 0.84, " 0 "}};
+        {4, 0.50, " 1 "}, {4, 0.55, " 1 "},                                                       // Cem's own assist
+        {2, 0.64, " 1 "}, {2, 0.69, " 2 "}, {2, 0.35, " 0 "},                                     // Ben twice on
+        {3, 0.84, " 0 "}};
     for (const Fall& f : faelle) EXPECT_EQ(zelle(f.p, f.x), f.text) << f.p << " @ " << f.x;
     EXPECT_EQ(Forms::of<KaderPokalFreundschaftDruckSeite>().windowTitle(), QStringLiteral("Spielerkader (Freundschafts- und Pokalspiele) drucken"));
 

@@ -157,10 +157,15 @@ TEST_F(MannschaftsseitenTest, LetzteUndNaechsteFuenfUmDenNaechstenSpieltag) {
     EXPECT_EQ(texteSpalte(0.165 * W, 0.19 * H, 0.35 * H), QStringList({" 3 ", " 4 ", " 5 ", " 6 ", " 7 "}));
     EXPECT_EQ(texteSpalte(0.87 * W, 0.19 * H, 0.35 * H), QStringList({"10:9", "2:", "2:", "1:1"}));
     const auto zeile = [](double basis, int i) { return basis + (i - 0.5) * 0.03 * H; };
-    const std::vector<QColor> farben{kRot, kGruen, kRot, kGelb, kGelb};
+    // Day 7, past and without a result, has no outcome: a white cell, not a draw's.
+    const std::vector<QColor> farben{kRot, kGruen, kRot, kGelb, kWeiss};
     for (int i = 1; i <= 5; ++i) EXPECT_EQ(fuellungBei(0.9 * W, zeile(0.2 * H, i)), farben[i - 1]) << i;
     EXPECT_TRUE(textAn(seite_, "D-A", 0.345 * W, 0.2 * H + 0.003 * H));
     EXPECT_TRUE(textAn(seite_, vorher.toString(), 0.21 * W, 0.2 * H + 0.003 * H));
+    // Readable on their cells: the dates black on the grey, a loss's score white on its red.
+    for (const ZeichenBefehl* z : texte(seite_, vorher.toString())) EXPECT_EQ(z->farbe, kSchwarz);
+    for (const ZeichenBefehl* z : texte(seite_, QStringLiteral("10:9"))) EXPECT_EQ(z->farbe, kWeiss);
+    for (const ZeichenBefehl* z : texte(seite_, QStringLiteral("1:1"))) EXPECT_EQ(z->farbe, kSchwarz);
 
     // From day 8 on: its result not shown, two rows with "-" alone, every result cell white.
     EXPECT_EQ(texteSpalte(0.165 * W, 0.38 * H, 0.54 * H), QStringList({" 8 ", " 9 ", " 10 "}));

@@ -32,16 +32,19 @@ protected:
     QString grund_;
 };
 
-TEST_F(MannschaftsseiteTest, FensterNieGeoeffnet) {
+// Printed before a category is chosen (the window never opened): the page says what is
+// missing and prints nothing, neither a blank title nor empty rows.
+TEST_F(MannschaftsseiteTest, OhneKategorieNurDerHinweis) {
     Forms::of<AnsichtDruckSeite>();  // loading prints
-    const QString text = pdfText();
-    EXPECT_TRUE(text.contains("Statistik:")) << text.toStdString();
-    // 25 rows, each with its number and the value 0 (pdftotext drops the blanks around them).
-    static const QRegularExpression wert(QStringLiteral("^ +0$"), QRegularExpression::MultilineOption);
-    EXPECT_EQ(text.count(wert), 25) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("\n25\n")));
+    EXPECT_TRUE(pdfs().isEmpty());
+    ASSERT_FALSE(meldungen_->texte().empty());
+    EXPECT_EQ(meldungen_->texte().front(), QStringLiteral("Bitte wählen Sie zuerst eine Kategorie."));
     EXPECT_TRUE(Forms::isLoaded<MannschaftsstatistikFenster>());
     EXPECT_FALSE(Forms::of<MannschaftsstatistikFenster>().isVisible());
+    meldungen_->gezeigt.clear();
+    EXPECT_EQ(zeichnen(), SeitenErgebnis::Fehler);
+    EXPECT_EQ(meldungen_->texte(), std::vector<QString>{QStringLiteral("Bitte wählen Sie zuerst eine Kategorie.")});
+    EXPECT_TRUE(texte(seite_, QStringLiteral("Statistik: ")).empty());
 }
 
 TEST_F(MannschaftsseiteTest, MehrAls25Spieler) {

@@ -171,12 +171,21 @@ TEST_F(JahreskalenderTest, RasterMitSpieltagErgebnisUndEinsatz) {
         EXPECT_EQ(texte(s, QString::fromUtf8(j.links)).size(), 1u) << j.jahr;
         EXPECT_EQ(texte(s, QString::fromUtf8(j.rechts)).size(), 1u) << j.jahr;
     }
-    // A year that is no number: the grey rows and the legend, no title band.
-    schreiben(QStringLiteral("\\temp\\kalenderjahr"), RecordWriter().text(QStringLiteral("bald")));
-    const PictureBox& ohne = zeichnen();
-    EXPECT_TRUE(kastenDa(ohne, kHellgrau, 0.1 * W, y(1), 0.5 * W, y(1) + P));
-    EXPECT_TRUE(kaesten(ohne, kBlau).size() == 0u || !kastenDa(ohne, kBlau, 0.05 * W, 0.35 * H, 1.2 * W, 0.38 * H));
-    EXPECT_FALSE(texte(ohne, QStringLiteral("Ligaspiel")).empty());
+    // A year file that cannot be read (a text, or damaged): on 18.04.2024 the season that
+    // contains today, 2023/24, with its title band, and no message.
+    const FixedClock uhr(Date::fromYmd(2024, 4, 18));
+    Clock::install(&uhr);
+    for (const QByteArray& inhalt : {QByteArray("\"bald\"\r\n"), QByteArray("x\r\n")}) {
+        schreiben(QStringLiteral("\\temp\\kalenderjahr"), inhalt);
+        const PictureBox& ohne = zeichnen();
+        EXPECT_TRUE(kastenDa(ohne, kHellgrau, 0.1 * W, y(1), 0.5 * W, y(1) + P)) << inhalt.constData();
+        EXPECT_FALSE(kaesten(ohne, kBlau).empty()) << inhalt.constData();
+        EXPECT_EQ(texte(ohne, QStringLiteral("Juli 23")).size(), 1u) << inhalt.constData();
+        EXPECT_EQ(texte(ohne, QStringLiteral("Juni 24")).size(), 1u) << inhalt.constData();
+        EXPECT_FALSE(texte(ohne, QStringLiteral("Ligaspiel")).empty());
+        EXPECT_TRUE(meldungen_->gezeigt.empty()) << inhalt.constData();
+    }
+    Clock::install(nullptr);
 }
 
 TEST_F(JahreskalenderTest, FehlendeDateiWirdEinmalGenannt) {

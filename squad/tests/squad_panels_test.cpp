@@ -135,7 +135,8 @@ TEST_F(KaderAnsichtTest, SpkAOrdnetNachNachnamenUndFaerbtAnteile) {
 
     const QStringList fehler = spielerkader_a_zeichnen(bild());
     EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'|').toStdString();
-    const QStringList reihe{"Abel, B", "Meier, C", "Meier, A", "Zorn, D", "abel, E", "Öhm, F"};
+    // By surname in German order: "Öhm" among the O, "abel" with "Abel".
+    const QStringList reihe{"abel, E", "Abel, B", "Meier, A", "Meier, C", "Öhm, F", "Zorn, D"};
     EXPECT_EQ(namenInReihe(reihe), reihe);
     EXPECT_EQ(lesen(QStringLiteral("\\timer")), RecordWriter().text(QStringLiteral("spielerkader")).bytes());
     EXPECT_EQ(lesen(QStringLiteral("\\liga\\menu")), RecordWriter().text(QStringLiteral("Spielerkader")).bytes());
@@ -158,6 +159,29 @@ TEST_F(KaderAnsichtTest, SpkAOrdnetNachNachnamenUndFaerbtAnteile) {
     spielerkader_a_zeichnen(bild());
     for (const char* anteil : {"33%", "67%", "100"}) EXPECT_TRUE(hatText(QString::fromUtf8(anteil))) << anteil;
     for (const QString& t : bild().texte()) EXPECT_FALSE(t.contains(u'…')) << t.toStdString();
+}
+
+// Each figure of the card and age group stands under its own column label: the age under
+// "Alter", not under "Rot", at every picture size.
+TEST_F(KaderAnsichtTest, SpkAAlterStehtUnterAlter) {
+    kader({{QStringLiteral("A Meier"), Item::date(Date::fromYmd(2000, 5, 9))}});
+    for (const auto& [breite, hoehe] : {std::pair{939, 830}, std::pair{500, 589}, std::pair{1260, 900}}) {
+        SCOPED_TRACE(breite);
+        groesse(breite, hoehe);
+        spielerkader_a_zeichnen(bild());
+        const ZeichenBefehl* alter = textBefehl(bild(), QStringLiteral(" 26 "));
+        ASSERT_NE(alter, nullptr);
+        // The column label that begins last at or left of the figure.
+        QString ueber;
+        double x = -1e9;
+        for (const ZeichenBefehl& z : bild().anzeigeliste())
+            if (z.art == ZeichenBefehl::Art::Text && QStringList{"Gelb", "Ge/Ro", "Rot", "Alter"}.contains(z.text) &&
+                z.p1.x() <= alter->p1.x() + 1e-6 && z.p1.x() > x) {
+                x = z.p1.x();
+                ueber = z.text;
+            }
+        EXPECT_EQ(ueber, QStringLiteral("Alter"));
+    }
 }
 
 TEST_F(KaderAnsichtTest, SpkAOhneTrainingsdateiNurDieMeldung) {
@@ -280,6 +304,31 @@ TEST_F(KaderAnsichtTest, JahresansichtMonateSpieltagUndLegende) {
     EXPECT_NEAR((oben - raster) / H, 0.0045, 1e-3);
     EXPECT_NEAR((unten - raster) / H, 0.083, 1e-3);
     EXPECT_LE(unten, bild().scaleTop() + H);
+}
+
+// The year view on 18.04.2024 with no readable year file shows the season that contains
+// today, 2023/24, without a message; "<" and ">" step from that season.
+TEST_F(KaderAnsichtTest, JahresansichtOhneLesbaresJahrZeigtLaufendeSaison) {
+    const FixedClock uhr(Date::fromYmd(2024, 4, 18));
+    Clock::install(&uhr);
+    kader(QStringList{QStringLiteral("X")});
+    schreiben(QStringLiteral("\\liga\\trainingsbeteiligung\\TDPWK_td"), RecordWriter().number(0));
+    hauptfenster().spielerListe->addItem(QStringLiteral("X"));
+    hauptfenster().spielerListe->setText(QStringLiteral("X"));
+    for (const QByteArray& inhalt : {QByteArray("x\r\n"), QByteArray("\"bald\"\r\n"), QByteArray()}) {
+        SCOPED_TRACE(inhalt.constData());
+        schreiben(QStringLiteral("/temp/kalenderjahr"), inhalt);
+        meldungen_->gezeigt.clear();
+        hauptfenster().ereignisAusloesen(Hauptereignis::Jahreskalender);
+        EXPECT_TRUE(hatText(QStringLiteral("Juli 23")));
+        EXPECT_TRUE(hatText(QStringLiteral("Juni 24")));
+        EXPECT_FALSE(hatText(QStringLiteral("Juli 24")));
+        EXPECT_TRUE(meldungen_->gezeigt.empty()) << (meldungen_->gezeigt.empty() ? QString() : meldungen_->gezeigt[0].text).toStdString();
+    }
+    hauptfenster().ereignisAusloesen(Hauptereignis::JahrVor);
+    EXPECT_EQ(lesen(QStringLiteral("/temp/kalenderjahr")), RecordWriter().number(2024).bytes());
+    EXPECT_TRUE(hatText(QStringLiteral("Juli 24")));
+    Clock::install(nullptr);
 }
 
 TEST_F(KaderAnsichtTest, TagesmarkenZustandUndErgebnis) {

@@ -187,7 +187,7 @@ TEST_F(KaderFensterTest, SpeichernMitFalschemDatumAendertNichts) {
     meldungen_->gezeigt.clear();
     meldungen_->antworte(Antwort::Ja);
     f.aenderungenSpeichernKnopf->click();
-    EXPECT_EQ(meldungen_->texte(), (std::vector<QString>{QStringLiteral("Wollen Sie die Änderungen an den Spielerdaten speichern ?"),
+    EXPECT_EQ(meldungen_->texte(), (std::vector<QString>{QStringLiteral("Wollen Sie die Änderungen an den Spielerdaten speichern?"),
                                                          QStringLiteral("Bitte Datum beim Geburtstag eingeben.")}));
     EXPECT_EQ(dateiBytes(kKader), vorher);
     EXPECT_EQ(datenbestand().kader_daten.kader_strasse[1], T(QStringLiteral("Weg 1")));

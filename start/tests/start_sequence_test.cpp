@@ -12,11 +12,13 @@
 #include "start/start_screen.h"
 #include "start/tests/start_testhilfe.h"
 
-#include <QDir>
-#include <QFile>
 #include <QDateTime>
+#include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
+#include <QLineEdit>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -279,10 +281,14 @@ TEST_P(KalenderjahrHilfsFensterTest, Kalenderjahr) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, KalenderjahrHilfsFensterTest,
-                         ::testing::Values(KleineDateiFall{"fehlt", std::nullopt, "2024\r\n"},
+                         // Today is 17.03.2024: the season 2023/24 for a missing file and
+                         // whatever year the file held before (a year chosen in an earlier
+                         // run holds no more); a damaged file is named and kept.
+                         ::testing::Values(KleineDateiFall{"fehlt", std::nullopt, "2023\r\n"},
                                            KleineDateiFall{"leer", QByteArray(), QByteArray(), true},
                                            KleineDateiFall{"keineZahl", "\"abc\"\r\n", "\"abc\"\r\n", true},
-                                           KleineDateiFall{"vorhanden", "2008\r\n", "2008\r\n"}),
+                                           KleineDateiFall{"naechsteSaison", "2024\r\n", "2023\r\n"},
+                                           KleineDateiFall{"vorhanden", "2008\r\n", "2023\r\n"}),
                          [](const auto& fall) { return std::string(fall.param.name); });
 
 // ---------------------------------------------------------------------------------------
@@ -516,7 +522,7 @@ TEST_F(StartAblaufTest, NormalerStartZeigtHauptfensterBeimZweitenTakt) {
         EXPECT_TRUE(Forms::isLoaded(QString::fromLatin1(helfer))) << helfer;
         EXPECT_FALSE(sichtbar(helfer)) << helfer;
     }
-    EXPECT_EQ(lies(QStringLiteral("/temp/kalenderjahr")), "2024\r\n");
+    EXPECT_EQ(lies(QStringLiteral("/temp/kalenderjahr")), "2023\r\n");
     EXPECT_EQ(lies(QStringLiteral("/liga/spiele/noten")), "0\r\n");
     EXPECT_EQ(s.taktZaehler->text(), "2");
     EXPECT_TRUE(s.isVisible());
@@ -562,8 +568,23 @@ TEST_F(StartAblaufTest, AktivierungZeigtAktuelleAuswahl) {
     EXPECT_EQ(s.windowTitle(), "PWK");
     EXPECT_TRUE(s.windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(s.versionBeschriftung->text(), "PWK 2013");  // the version name of "Info"
-    EXPECT_EQ(s.titelBeschriftung->text(), " Pitchwerk 2012");
+    EXPECT_EQ(s.titelBeschriftung->text(), " Pitchwerk 2013");  // the same version as "PWK 2013"
     EXPECT_FALSE(s.startBild->picture().isNull());
+}
+
+// A long team name shows from its start and whole: made smaller to fit its box, the box
+// scrolled to the start, the name in the tooltip.
+TEST_F(StartAblaufTest, LangerMannschaftsnameZeigtSeinenAnfang) {
+    const QString name = QStringLiteral("SpVgg Unterrot-Oberrot 1921");
+    schreiben(QStringLiteral("\\liga\\WPK_aktuelle_liga"), "\"Kreisliga A2 2023-24\"\r\n");
+    schreiben(QStringLiteral("\\liga\\WPK_aktuelle_mannschaft"), pwk::RecordWriter().text(name).bytes());
+    Forms::show(QStringLiteral("StartFenster"));
+    pwk::StartFenster& s = startbild();
+    QLineEdit* zeile = s.auswahlFelder(1)->einzeilig();
+    EXPECT_EQ(zeile->text(), name);
+    EXPECT_EQ(zeile->cursorPosition(), 0);
+    EXPECT_EQ(s.auswahlFelder(1)->toolTip(), name);
+    EXPECT_LE(QFontMetricsF(zeile->font()).horizontalAdvance(name), zeile->contentsRect().width());
 }
 
 TEST_F(StartAblaufTest, AktivierungMitFehlenderAuswahlLaesstDieFelderStehen) {

@@ -130,6 +130,26 @@ TEST_F(TrainingsstatistikTest, DiagrammProzentUndKoepfe) {
     EXPECT_EQ(balken(38), (std::vector<long>{9, 1, 10, 5}));
     for (const char* t : {"30", "20", "10", " 6,25 "}) EXPECT_TRUE(enthaelt(panel(), QString::fromLatin1(t))) << t;
     EXPECT_FALSE(enthaelt(panel(), QStringLiteral("75%")));
+
+    // A save's full refresh draws the panel again in the mode it has, however often.
+    for (int i = 0; i < 3; ++i) {
+        beteiligung_monate_aktualisieren();
+        EXPECT_EQ(balken(38), (std::vector<long>{9, 1, 10, 5})) << i;
+        EXPECT_EQ(beteiligung_modus(), Diagrammart::Kopfzahl);
+    }
+    hauptfenster().mausEreignisAusloesen(MausEreignis::BeteiligungTafelGedrueckt, 1, 0, 0, 0);
+    beteiligung_monate_aktualisieren();
+    EXPECT_EQ(balken(100), (std::vector<long>{75, 12, 100, 50}));
+}
+
+// Before the panel was ever drawn, the refresh draws it in percentages.
+TEST_F(TrainingsstatistikTest, DiagrammErstesAuffrischenInProzent) {
+    const std::vector<Date> tage = woechentlich(Date::fromYmd(2024, 3, 5), 2);
+    geplant(tage);
+    sitzungenSchreiben({sitzung(tage[0], 12, 9), sitzung(tage[1], 8, 1)});
+    beteiligung_monate_aktualisieren();
+    EXPECT_EQ(beteiligung_modus(), Diagrammart::Prozent);
+    EXPECT_TRUE(enthaelt(panel(), QStringLiteral("75%")));
 }
 
 TEST_F(TrainingsstatistikTest, DiagrammOhneDateiSchaltetTrotzdemUm) {
@@ -171,7 +191,7 @@ TEST_F(TrainingsstatistikTest, DiagrammTrendUndMittel) {
     EXPECT_EQ((Tageszaehlung{8, 1, 0}).prozent(), 12);
     EXPECT_EQ(gesamtschnitt_text(Beteiligungsdiagramm{}, Diagrammart::Prozent), QStringLiteral("0%"));
     EXPECT_EQ(diagramm_monat(Date::fromYmd(2013, 1, 8)), QStringLiteral("Jan/13"));
-    EXPECT_EQ(diagramm_monat(Date::fromYmd(2024, 3, 8)), QStringLiteral("Mar/24"));
+    EXPECT_EQ(diagramm_monat(Date::fromYmd(2024, 3, 8)), QStringLiteral("Mär/24"));
 }
 
 TEST_F(TrainingsstatistikTest, DiagrammZaehltJedenTagUeberAlleSeineSitzungen) {
