@@ -63,9 +63,13 @@ void BM_ErsterStart(benchmark::State& state) {
         state.ResumeTiming();
         const ErsterStartErgebnis e = erster_start_ausfuehren();
         state.PauseTiming();
-        if (!e.ok) state.SkipWithError(e.meldung.toStdString().c_str());
         QDir::setCurrent(vorher);
         state.ResumeTiming();
+        // Skipped with the timer running, then left: the binary's other benchmarks still run.
+        if (!e.ok) {
+            state.SkipWithError(e.meldung.toStdString().c_str());
+            break;
+        }
     }
     state.SetItemsProcessed(state.iterations() * n);
 }
