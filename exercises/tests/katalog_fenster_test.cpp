@@ -278,7 +278,7 @@ TEST_F(DownloadTest, NeueUebungenDannNichtsNeuesUndFehlerSchreibenNichts) {
         meldungen_->gezeigt.clear();
         QFile::remove(server.wurzelPfad(kPfad));
         if (!fall.body.isNull()) antwort(fall.body);
-        if (fall.verhalten) server.verhalten(kPfad, QString::fromLatin1(fall.verhalten));
+        if (fall.verhalten) server.verhalten(kPfad, QString::fromUtf8(fall.verhalten));
         uebungspaket_herunterladen();
         ASSERT_EQ(meldungen().size(), 1u) << fall.was;
         if (fall.verbindung) {

@@ -223,7 +223,7 @@ TEST(BeteiligungProzentText, RatioRoundedToFourPlaces) {
         const char* text;
     } faelle[] = {{2, 3, "66,67"}, {1, 32, "3,12"}, {1, 300, "0,33"}, {3, 3, "100"}, {0, 5, "0"}, {1, 0, ""}};
     for (const auto& f : faelle)
-        EXPECT_EQ(beteiligung_prozent_text(f.teilgenommen, f.sitzungen), QString::fromLatin1(f.text))
+        EXPECT_EQ(beteiligung_prozent_text(f.teilgenommen, f.sitzungen), QString::fromUtf8(f.text))
             << f.teilgenommen << "/" << f.sitzungen;
 }
 

@@ -305,7 +305,7 @@ TEST_F(TrainingsdruckTest, BandtitelNebenDenSchildernSichtbar) {
         else
             alteDateiSchreiben({});
         seite_.clear();
-        ASSERT_EQ(zeichnen(QString::fromLatin1(fall.schluessel)), SeitenErgebnis::Gezeichnet);
+        ASSERT_EQ(zeichnen(QString::fromUtf8(fall.schluessel)), SeitenErgebnis::Gezeichnet);
         const std::vector<const ZeichenBefehl*> t = texte(seite_, QString::fromUtf8(fall.titel));
         ASSERT_EQ(t.size(), 1u);
         const ZeichenBefehl& z = *t.front();
