@@ -238,7 +238,7 @@ TrainingEintragenDialog::TrainingEintragenDialog() : Form(QString::fromLatin1(kN
     planAuswahl = new ComboBox(eintragenRahmen, QStringLiteral("planAuswahl"));
     rasterUndUebungsBilder.add(new PictureBox(eintragenRahmen, QStringLiteral("rasterUndUebungsBilder(0)")));
     vorschauBeschriftung =
-        new Label(uebersichtRahmen, QStringLiteral("vorschauBeschriftung"), QStringLiteral("Traingseinheit"));
+        new Label(uebersichtRahmen, QStringLiteral("vorschauBeschriftung"), QStringLiteral("Trainingseinheit"));
     planvorschauBild = new PictureBox(uebersichtRahmen, QStringLiteral("planvorschauBild"));
     for (int k = 1; k <= 5; ++k) {
         rasterUndUebungsBilder.add(
@@ -350,7 +350,7 @@ void TrainingEintragenDialog::raster_zeichnen(double x, double y) {
 
 void TrainingEintragenDialog::einheitZeigen() {
     etikett_farben(vorschauBeschriftung, kBlau, kWeiss);
-    vorschauBeschriftung->setText(QStringLiteral("Traingseinheit"));
+    vorschauBeschriftung->setText(QStringLiteral("Trainingseinheit"));
     planvorschauBild->setVisible(false);
     const UebungsLeser leser(Namensregel::Genau);
     const QString name = einheitAuswahl->text();

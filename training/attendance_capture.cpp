@@ -475,7 +475,7 @@ BeteiligungErfassenFenster::BeteiligungErfassenFenster() : Form(kName) {
     dateiBeschriftung = beschriftung(sitzungRahmen, "dateiBeschriftung", QStringLiteral("Datei"), true);
     dateienListe = new ListBox(sitzungRahmen, QStringLiteral("dateienListe"));
     abschlussspielBeschriftung =
-        beschriftung(sitzungRahmen, "abschlussspielBeschriftung", QStringLiteral("Abschlusspiel"), true);
+        beschriftung(sitzungRahmen, "abschlussspielBeschriftung", QStringLiteral("Abschlussspiel"), true);
     abschlussspielHaken = new CheckBox(sitzungRahmen, QStringLiteral("abschlussspielHaken"), QStringLiteral("Ja"));
     ergebnisBeschriftung = beschriftung(sitzungRahmen, "ergebnisBeschriftung", QStringLiteral("Ergebnis:"), true);
     toreAFeld = new TextBox(sitzungRahmen, QStringLiteral("toreAFeld"));

@@ -40,6 +40,8 @@ const Fehlerbild kFehlerbilder[] = {
     {"\\[Rueckennummern\\]|\"Rueckennummer\"", "Rückennummer"},
     {"\"[^\"]*\\b(Naechstes|Intensitaet|Spass-Faktor|Anstoss|Telefonummern|Pokalespiele|Spass:|Spass mit|Herzlich Willkommen|Auswaerts|Rueckrunde)", "Nächstes, Intensität, Spaß, Anstoß, Telefonnummern, Pokalspiele, herzlich willkommen, Auswärts, Rückrunde"},
     {"\"Strasse( / Adresse|:)\"", "Straße (the placeholder \"[Strasse]\" stored in squad files keeps its spelling)"},
+    {"Traingseinheit|Abschlusspiel|Name des Trainingsplan:|Trainingstage Eintragen", "Trainingseinheit, Abschlussspiel, Name des Trainingsplans:, Trainingstage eintragen"},
+    {"\"Umfang\\.\"", "Umfang"},
     // A path in a message uses "/" as the program does everywhere else.
     {"\"[^\"]* [^\"]*\\\\\\\\[A-Za-z][^\"]*\"", "a path in a message with \"/\""},
 };
@@ -112,6 +114,11 @@ TEST(GezeigteTexte, MusterTreffenDieAltenFormen) {
         "pruefstufe = QStringLiteral(\"Pokalespiele\");",
         "QStringLiteral(\"Wichtige Systemdateien erstellt [Rueckennummern].\")",
         "msgbox(QStringLiteral(\"Taktiken wurden in die Datei: \\\\Taktiken\\\\Taktikenpaket gepackt...\"));",
+        "new Label(r, QStringLiteral(\"vorschauBeschriftung\"), QStringLiteral(\"Traingseinheit\"));",
+        "beschriftung(r, \"abschlussspielBeschriftung\", QStringLiteral(\"Abschlusspiel\"), true);",
+        "l->setText(QStringLiteral(\"Name des Trainingsplan:\"));",
+        "neuer_knopf(r, \"k\", QStringLiteral(\"Trainingstage Eintragen\"));",
+        "const char* namen[] = {\"Intens.\", \"Umfang.\", \"Spass\"};",
     };
     for (const char* zeile : alt) {
         bool getroffen = false;

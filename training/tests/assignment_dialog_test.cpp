@@ -84,7 +84,7 @@ TEST_F(EintragDialogTest, UnitsInCharacterCodeOrderFirstOneShown) {
     EXPECT_EQ(f.einheitAuswahl->list(1), QStringLiteral("a_Z"));
     EXPECT_EQ(f.einheitAuswahl->list(2), QStringLiteral("b_X"));
     EXPECT_EQ(f.einheitAuswahl->text(), QStringLiteral("A_Y"));
-    EXPECT_EQ(f.vorschauBeschriftung->text(), QStringLiteral("Traingseinheit"));
+    EXPECT_EQ(f.vorschauBeschriftung->text(), QStringLiteral("Trainingseinheit"));
     // Row 3 holds the placeholder, row 5 an exercise under another letter case: both hidden.
     const bool sichtbar[] = {true, true, false, true, false};
     for (int r = 1; r <= 5; ++r) EXPECT_EQ(f.datumUndKategorieBeschriftungen(r)->isVisibleTo(&f), sichtbar[r - 1]) << r;
