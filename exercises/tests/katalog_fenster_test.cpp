@@ -21,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProgressDialog>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QImage>
 #include <functional>
@@ -153,6 +154,25 @@ TEST_F(KatalogFensterTest, UebungsreiterAusDenKategorien) {
     EXPECT_EQ(f.kategorieReiter->caption(12), QStringLiteral("Passen ( 2)"));
     f.kategorieReiter->setSelectedIndex(12);
     EXPECT_EQ(eintraege(*f.uebungsListe), (QStringList{QStringLiteral("Passen_A"), QStringLiteral("Passen_C")}));
+}
+
+// With an empty catalogue no box shows a control's internal name: the boxes stay empty.
+TEST_F(KatalogFensterTest, LeererKatalogZeigtKeineInternenNamen) {
+    katalog({}, {});
+    UebungenAnzeigenFenster& a = oeffnen<UebungenAnzeigenFenster>();
+    UebungenVerwaltenFenster& v = oeffnen<UebungenVerwaltenFenster>();
+    const std::pair<const char*, QString> texte[] = {
+        {"Betrachter: Übung", a.uebungAuswahl->text()},
+        {"Verwaltung: Kategorie 1", v.kategorieAuswahlen(0)->text()},
+        {"Verwaltung: Kategorie 5", v.kategorieAuswahlen(4)->text()},
+        {"Verwaltung: Intensität", v.intensitaetBeschriftung->text()},
+        {"Verwaltung: Umfang", v.umfangBeschriftung->text()},
+        {"Verwaltung: Spaß", v.spassFaktorBeschriftung->text()},
+        {"Verwaltung: Beschreibung", v.beschreibungFeld->text()},
+    };
+    static const QRegularExpression intern(QStringLiteral("^(Combo|Label|Text)[0-9]+$"));
+    for (const auto& [was, text] : texte) EXPECT_FALSE(text.contains(intern)) << was << ": " << text.toStdString();
+    EXPECT_TRUE(a.uebungAuswahl->text().isEmpty());
 }
 
 TEST_F(KatalogFensterTest, BetrachterZeichnetErstNachDerWahl) {
