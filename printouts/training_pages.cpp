@@ -208,7 +208,7 @@ void trainingsweltmeister_zeichnen(PictureBox& b) {
     const KaderDaten k = kader_lesen(kader);
     QStringList namen;
     for (int p = 1; p <= std::min(k.kader_anzahl, 50); ++p) namen << (k.kader_name[p].isEmpty() ? QString() : k.kader_name[p].toText());
-    const std::vector<Weltmeisterzeile> tabelle = weltmeister_tabelle(namen, alte_datei_lesen_oder_leer(td));
+    const std::vector<Weltmeisterzeile> tabelle = weltmeister_tabelle(namen, auswertungsdatei_lesen_oder_leer(td));
 
     b.filledBox(0.09 * w, 0.1 * h, 1.11 * w, 0.15 * h, grau(140));
     kasten_zeichnen(b, 0, 0.16 * h, 1.11 * w, 0.19 * h, grau(160));

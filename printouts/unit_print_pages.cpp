@@ -283,7 +283,7 @@ void beteiligung_zeichnen(PictureBox& b, const EinheitSeite& s, int kadergroesse
     std::vector<Beteiligungsbalken> balken;
     try {
         const std::optional<Item> td = dateien::wert_wenn_lesbar(dateien::trainingsdatei);
-        if (td) balken = beteiligung_balken(alte_datei_lesen_oder_leer(td->toText()), kadergroesse);
+        if (td) balken = beteiligung_balken(auswertungsdatei_lesen_oder_leer(td->toText()), kadergroesse);
     } catch (const PwkFehler& f) {
         fehlend << QString::fromUtf8(f.what());
     }

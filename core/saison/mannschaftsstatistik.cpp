@@ -39,12 +39,15 @@ Mannschaftsstatistik mannschaftsstatistik_berechnen(const QString& kategorie, co
     so.positionen = false;
     so.beteiligung = Beteiligungsregel::AlleSitzungen;
     so.beteiligungsdatei = BeteiligungsLayout::Alt;
+    so.kodierte_bevorzugt = true;
     so.trainingsdatei_neu_lesen = true;
     Saisonergebnis e = spieler_saisonwerte(namen, so);
     m.dateifehler = e.dateifehler;
     if (e.beteiligungsdatei_fehlt && !e.trainingsdatei.isEmpty())
-        m.dateifehler.append(QStringLiteral("Die Datei /liga/trainingsbeteiligung/TDPWK_%1 wurde nicht gefunden.")
-                                 .arg(e.trainingsdatei));
+        m.dateifehler.append(QStringLiteral("Die Datei /liga/trainingsbeteiligung/%1%2 wurde nicht gefunden.")
+                                 .arg(e.beteiligungslayout == BeteiligungsLayout::Kodiert ? QStringLiteral("trainingsbeteiligung_")
+                                                                                         : QStringLiteral("TDPWK_"),
+                                      e.trainingsdatei));
 
     const QStringList& k = mannschaftsstatistik_kategorien();
     const int art = static_cast<int>(k.indexOf(kategorie));

@@ -13,6 +13,7 @@
 #include "platform/tests/zellen_pruefung.h"
 #include "printouts/tests/druckseiten_testhilfe.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace pwk {
@@ -146,7 +147,7 @@ TEST(Trainingsnoten, HalbeZumGeradenUndLeereZeilenHinten) {
         const char* x = i < 3 || i == 7 ? "unauffällig" : (i == 6 ? "sehr gut" : "gut");  // 4 x 3 + 3 x 2 + 1 = 19
         d.sitzungen.push_back(sitzung(Date::fromYmd(2024, 2, 1 + i), {{"X", kTeilgenommen, x}, {"Y", kTeilgenommen, ""}}));
     }
-    const std::vector<Leistungszeile> z = trainingsleistungen_alt({"Y", "X"}, d);
+    const std::vector<Leistungszeile> z = trainingsleistungen_seite({"Y", "X"}, d);
     ASSERT_EQ(z.size(), 25u);
     EXPECT_EQ(z[0].name, "X");
     EXPECT_EQ(druckForm(druck_note(z[0])), " 2,38 ");
@@ -168,7 +169,9 @@ TEST_F(TrainingsdruckTest, DreissigSpielerDreissigZeilen) {
     EXPECT_EQ(texte(seite_, "S26").size(), 1u);
 }
 
-TEST_F(TrainingsdruckTest, OhneAlteDateiFehlerweg) {
+// Neither attendance file: the pages say so and draw nothing.
+TEST_F(TrainingsdruckTest, OhneBeteiligungsdateiFehlerweg) {
+    QFile::remove(beteiligungsdatei_pfad(BeteiligungsLayout::Kodiert, QStringLiteral("td")));
     kaderSchreiben("erste", {"A"});
     QString grund;
     EXPECT_EQ(zeichnen(druck::Trainingsleistungen), SeitenErgebnis::Fehler);
@@ -318,7 +321,8 @@ TEST_F(TrainingsdruckTest, BandtitelNebenDenSchildernSichtbar) {
     }
 }
 
-TEST_F(TrainingsdruckTest, WeltmeisterOhneAlteDateiLeerUndMenueUnveraendert) {
+TEST_F(TrainingsdruckTest, WeltmeisterOhneBeteiligungsdateiLeerUndMenueUnveraendert) {
+    QFile::remove(beteiligungsdatei_pfad(BeteiligungsLayout::Kodiert, QStringLiteral("td")));
     schreiben(dateien::menu, RecordWriter().text(QStringLiteral("Kalender")));
     kaderSchreiben("erste", {"A"});
     text_an(seite_, 0, 0, QStringLiteral("vorher"));
