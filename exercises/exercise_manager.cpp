@@ -67,7 +67,7 @@ std::optional<Uebung> uebung_zum_zeigen(const QString& name) {
 }
 
 UebungenVerwaltenFenster::UebungenVerwaltenFenster() : Form(kName) {
-    setWindowTitle(QStringLiteral("Übungen suchen"));
+    setWindowTitle(QStringLiteral("Übungen verwalten"));
     auswahlRahmen = neuer_rahmen(this, "auswahlRahmen", QStringLiteral("Auswahl der Übungen"));
     kategorieReiter = new TabStrip(auswahlRahmen, QStringLiteral("kategorieReiter"));
     for (const char* r : kAnfangsreiter) kategorieReiter->addTab(QString::fromUtf8(r));

@@ -42,7 +42,7 @@ int alte_sitzungen() {
 }  // namespace
 
 EinheitenVerwaltungFenster::EinheitenVerwaltungFenster() : Form(QString::fromLatin1(kName)) {
-    setWindowTitle(QStringLiteral("Trainingseinheit drucken"));
+    setWindowTitle(QStringLiteral("Trainingseinheit verwalten"));
     setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
     einheitauswahlRahmen = neuer_rahmen(this, "einheitauswahlRahmen", QStringLiteral("Auswahl der Trainingseinheit:"));
     druckangabenRahmen =
