@@ -48,7 +48,7 @@ void einheit_druck_quelle_setzen(std::function<EinheitDruckAngaben()> q) { quell
 EinheitDruckAngaben einheit_druck_angaben() { return quelle() ? quelle()() : EinheitDruckAngaben{}; }
 
 QString einheit_fusszeile() {
-    return heute().toString() + QStringLiteral(" PWK Pitchwerk ") + einstellungen().produktWebadresse();
+    return heute().toString() + u' ' + produktzeile();
 }
 
 TrainingseinheitSchlichtDruckSeite::TrainingseinheitSchlichtDruckSeite() : DruckSeitenFenster(QString::fromLatin1(kName)) {

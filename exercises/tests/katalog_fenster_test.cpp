@@ -450,6 +450,27 @@ TEST_F(EbookTest, SeitenInhaltFussUndLaufendeNummern) {
     EXPECT_TRUE(Forms::isLoaded<EbookDruckFenster>());
 }
 
+// The title page prints the product's web address of the settings, and none without one.
+TEST_F(EbookTest, WebadresseNurAusDenEinstellungen) {
+    katalog({QStringLiteral("Passen_1")}, {QStringLiteral("Passen_1")});
+    meldungen_->antworte(Antwort::Ja);
+    hauptfenster().menue(Hauptereignis::EBook)->trigger();
+    ASSERT_GE(pdfSeitenzahl(), 1);
+    EXPECT_FALSE(pdfText(1).contains(QStringLiteral("www.example.org"))) << pdfText(1).toStdString();
+}
+
+TEST_F(EbookTest, WebadresseDerEinstellungenAufDerTitelseite) {
+    katalog({QStringLiteral("Passen_1")}, {QStringLiteral("Passen_1")});
+    QFile ini(QStringLiteral("pitchwerk.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[produkt]\nwebadresse=www.verein.example.net\n");
+    ini.close();
+    meldungen_->antworte(Antwort::Ja);
+    hauptfenster().menue(Hauptereignis::EBook)->trigger();
+    ASSERT_GE(pdfSeitenzahl(), 1);
+    EXPECT_TRUE(pdfText(1).contains(QStringLiteral("www.verein.example.net"))) << pdfText(1).toStdString();
+}
+
 TEST_F(EbookTest, NeinAufDieFrageDrucktNichts) {
     const QStringList index = {QStringLiteral("Passen_1")};
     katalog(index, index);
