@@ -102,6 +102,18 @@ TEST_F(EintragDialogTest, UnitsInCharacterCodeOrderFirstOneShown) {
     EXPECT_EQ(f.datumUndKategorieBeschriftungen(1)->text(), QStringLiteral("Spiel"));
 }
 
+// The plan's label and combo stand below the unit's combo, none over another.
+TEST_F(EintragDialogTest, PlanBeschriftungUnterDerEinheitenauswahl) {
+    TrainingEintragenDialog& f = oeffnen<TrainingEintragenDialog>();
+    const QRect einheit = f.einheitAuswahl->geometry();
+    const QRect beschriftung = f.planBeschriftung->geometry();
+    const QRect plan = f.planAuswahl->geometry();
+    EXPECT_GE(beschriftung.top(), einheit.bottom() + 1);
+    EXPECT_GE(plan.top(), beschriftung.bottom() + 1);
+    EXPECT_FALSE(beschriftung.intersects(einheit));
+    EXPECT_FALSE(plan.intersects(beschriftung));
+}
+
 TEST_F(EintragDialogTest, GridPressesEnterAndClearDays) {
     einheiten_liste({"Technik_E"});
     test::einheit_anlegen(QStringLiteral("Technik_E"), {k, k, k, k, k});
