@@ -159,7 +159,8 @@ void trainingsweltmeister_drucken(const SeitenZiel& ziel) {
     zellentext_an(b, 0.1 * w, 0.16 * h, 1.11 * w, 0.19 * h,
                   QStringLiteral("alle erfassten Trainingsspiele - keine Spielformen"), kSchwarz, true);
     if (!tabelle.empty()) {
-        // The rows keep the pitch of 25 rows however many there are.
+        // The rows keep the pitch of 25 rows however many there are, under their headings.
+        weltmeister_kopf_zeichnen(b, w, h, 0.2, 0.245);
         weltmeister_zeilen_zeichnen(b, w, h, tabelle, 0.25, 0.03 * static_cast<double>(tabelle.size()));
     } else {
         const SeitenEinheiten ganz = einheiten_setzen(ziel, Einheitenpaar::Voll);

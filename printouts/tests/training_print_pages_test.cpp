@@ -285,6 +285,22 @@ TEST_F(TrainingsdruckTest, WeltmeisterOhneKaderKeineDatenMitSchildern) {
 
 // The heading badges are drawn over the first band last: its title stands right of them,
 // inside the band, with the page's rows and without them.
+// The ranking page heads its columns, left to right above the first row.
+TEST_F(TrainingsdruckTest, WeltmeisterSpaltenMitUeberschriften) {
+    kaderSchreiben("erste", {"A"});
+    alteDateiSchreiben({sitzung(Date::fromYmd(2024, 1, 6), {{"A", kTeilgenommen, {}, "1"}}, "J", 2, 1)});
+    ASSERT_EQ(zeichnen(druck::trainingsweltmeister), SeitenErgebnis::Gezeichnet);
+    double links = -1;
+    for (const char* k : {"Pl.", "Name", "Sp.", "S", "U", "N", "Tore", "Diff.", "Pkt."}) {
+        const std::vector<const ZeichenBefehl*> t = texte(seite_, QString::fromUtf8(k));
+        ASSERT_FALSE(t.empty()) << k;
+        const ZeichenBefehl& z = *t.front();
+        EXPECT_GT(z.p1.x(), links) << k;
+        links = z.p1.x();
+        EXPECT_LT(z.p2.y(), texte(seite_, QStringLiteral("A")).front()->p1.y()) << k;
+    }
+}
+
 TEST_F(TrainingsdruckTest, BandtitelNebenDenSchildernSichtbar) {
     // The badges' outer rims: the small one from 870 to 4230, the large one from 3166 to 6626,
     // both about the line 1573.2.
