@@ -65,7 +65,7 @@ void EbookDruckFenster::titel_top() {
     const Einstellungen e = einstellungen();
     anker(b, 0.01 * W, 0.1 * H, QStringLiteral("E-Book - Übungen"), kSchwarz, true, 12);
     anker(b, 0.01 * W, 0.2 * H, QStringLiteral("PWK Pitchwerk"), kSchwarz, true, 24);
-    anker(b, 0.01 * W, 0.4 * H, e.produktWebadresse(), kSchwarz, true, 12);
+    if (!e.produktWebadresse().isEmpty()) anker(b, 0.01 * W, 0.4 * H, e.produktWebadresse(), kSchwarz, true, 12);
     anker(b, 0.01 * W, 0.5 * H, QStringLiteral("Kontakt: ") + e.email(), kBlau, true, 12);
     anker(b, 0.01 * W, 0.6 * H, QStringLiteral("geschrieben von ") + e.autor(), kSchwarz, true, 12);
 }
@@ -105,8 +105,7 @@ void EbookDruckFenster::deckblatt(const QString& kategorie_text, int anzahl_ue_k
     const double W = b.breite();
     const double H = b.hoehe();
     weiss(b);
-    anker(b, 0.2 * W, 0.46 * H, QStringLiteral("PWK Pitchwerk ") + einstellungen().produktWebadresse(), kHellgrau,
-          true, 8);
+    anker(b, 0.2 * W, 0.46 * H, produktzeile(), kHellgrau, true, 8);
     anker(b, 0.2 * W, 0.48 * H, QStringLiteral("E-Book - Kategorie"), kHellgrau, true, 12);
     anker(b, 0.2 * W, 0.5 * H, kategorie_text, kSchwarz, true, 24);
     anker(b, 0.2 * W, 0.55 * H, QStringLiteral("Anzahl der Übungen: ") + strForm(anzahl_ue_kat), kHellgrau, true, 12);

@@ -67,7 +67,7 @@ std::optional<Uebung> uebung_zum_zeigen(const QString& name) {
 }
 
 UebungenVerwaltenFenster::UebungenVerwaltenFenster() : Form(kName) {
-    setWindowTitle(QStringLiteral("Übungen suchen"));
+    setWindowTitle(QStringLiteral("Übungen verwalten"));
     auswahlRahmen = neuer_rahmen(this, "auswahlRahmen", QStringLiteral("Auswahl der Übungen"));
     kategorieReiter = new TabStrip(auswahlRahmen, QStringLiteral("kategorieReiter"));
     for (const char* r : kAnfangsreiter) kategorieReiter->addTab(QString::fromUtf8(r));
@@ -78,14 +78,14 @@ UebungenVerwaltenFenster::UebungenVerwaltenFenster() : Form(kName) {
         new Label(informationenRahmen, QStringLiteral("kategorienBeschriftung"), QStringLiteral("Kategorien:"));
     for (int k = 0; k < 5; ++k) {
         auto* c = new ComboBox(informationenRahmen, QStringLiteral("kategorieAuswahlen(%1)").arg(k));
-        c->setText(QStringLiteral("Combo1"));  // the initial texts stand until the load fills the boxes
+        c->setText(QString());  // empty until the load fills the boxes
         kategorieAuswahlen.add(c);
     }
     intensitaetBeschriftung =
-        new Label(informationenRahmen, QStringLiteral("intensitaetBeschriftung"), QStringLiteral("Label1"));
-    umfangBeschriftung = new Label(informationenRahmen, QStringLiteral("umfangBeschriftung"), QStringLiteral("Label2"));
+        new Label(informationenRahmen, QStringLiteral("intensitaetBeschriftung"), QString());
+    umfangBeschriftung = new Label(informationenRahmen, QStringLiteral("umfangBeschriftung"), QString());
     spassFaktorBeschriftung =
-        new Label(informationenRahmen, QStringLiteral("spassFaktorBeschriftung"), QStringLiteral("Label3"));
+        new Label(informationenRahmen, QStringLiteral("spassFaktorBeschriftung"), QString());
     intensitaetRegler = new Slider(informationenRahmen, QStringLiteral("intensitaetRegler"));
     umfangRegler = new Slider(informationenRahmen, QStringLiteral("umfangRegler"));
     spassFaktorRegler = new Slider(informationenRahmen, QStringLiteral("spassFaktorRegler"));
@@ -99,7 +99,7 @@ UebungenVerwaltenFenster::UebungenVerwaltenFenster() : Form(kName) {
     beschreibungBeschriftung =
         new Label(informationenRahmen, QStringLiteral("beschreibungBeschriftung"), QStringLiteral("Beschreibung:"));
     beschreibungFeld = new TextBox(informationenRahmen, QStringLiteral("beschreibungFeld"), true);
-    beschreibungFeld->setText(QStringLiteral("Text2"));
+    beschreibungFeld->setText(QString());
     onlineUebungenSuchenKnopf =
         neuer_knopf(informationenRahmen, "onlineUebungenSuchenKnopf", QStringLiteral("Online-Übungen suchen"));
     alsBilderSpeichernKnopf =

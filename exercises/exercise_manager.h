@@ -1,4 +1,4 @@
-// UebungenVerwaltenFenster, "Übungen suchen": the exercise manager. Lists the catalogue by main category
+// UebungenVerwaltenFenster, "Übungen verwalten": the exercise manager. Lists the catalogue by main category
 // (tabs with counts), shows the chosen exercise with its categories, ratings and
 // description, writes changed categories, ratings and description back into its file,
 // removes an exercise from the index, and starts the package download and the picture

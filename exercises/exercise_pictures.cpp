@@ -57,7 +57,7 @@ void UebungenBildSpeichernFenster::bilderSpeichern() {
     }
     if (namen.isEmpty() || namen.front().isEmpty()) return;
     QDir().mkpath(pfad(QStringLiteral("\\bilder_uebungen")));
-    const QString fuss = QStringLiteral("PWK Pitchwerk ") + einstellungen().produktWebadresse();
+    const QString fuss = produktzeile();
     PictureBox& b = *uebungsBild;
     QStringList fehlend;
     for (const QString& name : namen) {

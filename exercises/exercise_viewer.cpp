@@ -66,7 +66,7 @@ UebungenAnzeigenFenster::UebungenAnzeigenFenster() : Form(kName) {
     webadresseBeschriftung = new Label(this, QStringLiteral("webadresseBeschriftung"));
     auswahlBeschriftung = new Label(this, QStringLiteral("auswahlBeschriftung"));
     uebungAuswahl = new ComboBox(this, QStringLiteral("uebungAuswahl"));
-    uebungAuswahl->setText(QStringLiteral("Combo1"));  // the shown text until the list is filled
+    uebungAuswahl->setText(QString());  // empty until the list is filled
     beschreibungFeld->setText(QStringLiteral("Beschreibung der Übung"));
     verbinden(uebungAuswahl, &ComboBox::click, this, [this] { uebungZeigen(); });
 }

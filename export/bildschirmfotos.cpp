@@ -78,7 +78,24 @@ void musterspiel_waehlen() {
     liste.setText(muster);
 }
 
+// The sequence runs unattended on its timer: while it shows a window, the window's load
+// and activation ask nothing and tell nothing. A question is answered No, so it changes
+// nothing (the attendance capture records no session for the day it shows), and a note
+// is dropped.
+class OhneMeldungen : public MeldungsDienst {
+public:
+    OhneMeldungen() : vorher_(&MeldungsDienst::current()) { MeldungsDienst::install(this); }
+    ~OhneMeldungen() override { MeldungsDienst::install(vorher_); }
+    OhneMeldungen(const OhneMeldungen&) = delete;
+    OhneMeldungen& operator=(const OhneMeldungen&) = delete;
+    Antwort zeigen(const Meldung& m) override { return m.knoepfe == Knoepfe::Ok ? Antwort::Ok : Antwort::Nein; }
+
+private:
+    MeldungsDienst* vorher_;
+};
+
 void fenster_zeigen(const QString& name) {
+    const OhneMeldungen still;
     if (name == QLatin1String("KommendesSpielDruckSeite")) {
         druckseite_ansehen(name);
         return;

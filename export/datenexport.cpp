@@ -141,7 +141,7 @@ void datenexport_fuellen(excel::Mappe& mappe) {
         spiele_schreiben(lt, zeile, 3, w.liga);
         zahl(lt, zeile, 8, w.trainings_teilgenommen);
         if (e.sitzungen > 0) lt.cells(zeile, 9).Value(beteiligung_prozent_text(w.trainings_teilgenommen, e.sitzungen));
-        zahl(lt, zeile, 10, w.teilgenommen_letzte4);
+        zahl(lt, zeile, 10, w.beteiligung_prozent_letzte4);
         zahl(lt, zeile, 11, w.liga_gelb);
         zahl(lt, zeile, 12, w.liga_rot);
         zahl(lt, zeile, 13, w.liga_gelb_rot);

@@ -294,7 +294,7 @@ void zone_seitenspalte_und_bild(Anwendung& app, int p, int s, const Seitentabell
         {"B20:D24", {L, U, R, 0}}, {"B2:I24", {L, U, R, 0}},  {"E6:I24", {L, O, U, R}},
     };
     for (const Umriss& u : umrisse) {
-        Bereich b = app.sheets(1).Range(QString::fromLatin1(u.bereich));
+        Bereich b = app.sheets(1).Range(QString::fromUtf8(u.bereich));
         for (int k : u.kanten)
             if (k != 0) kanten(b, {k});
     }

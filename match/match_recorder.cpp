@@ -458,10 +458,10 @@ void SpielErfassungFenster::ablaufpunktSetzen(int, int, double x, double y) {
     std::array<double, 8> punkte = e->punkte;
     const QString wahl = ablaufpunktAuswahl->text();
     int i = -1;
-    if (wahl == QLatin1String("Torschütze")) i = 0;
-    if (wahl == QLatin1String("Vorlage1")) i = 1;
-    if (wahl == QLatin1String("Vorlage2")) i = 2;
-    if (wahl == QLatin1String("Vorlage3")) i = 3;
+    if (wahl == u"Torschütze") i = 0;
+    if (wahl == u"Vorlage1") i = 1;
+    if (wahl == u"Vorlage2") i = 2;
+    if (wahl == u"Vorlage3") i = 3;
     if (i >= 0) {
         punkte[static_cast<std::size_t>(2 * i)] = x / spielfeld->breite();
         punkte[static_cast<std::size_t>(2 * i + 1)] = y / spielfeld->hoehe();

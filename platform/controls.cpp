@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QToolButton>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
@@ -682,6 +683,31 @@ void TabStrip::clearTabs() {
 
 void TabStrip::setSelectedIndex(int nummer) {
     if (nummer >= 1 && nummer <= count()) setCurrentIndex(nummer - 1);
+}
+
+void TabStrip::resizeEvent(QResizeEvent* e) {
+    QTabBar::resizeEvent(e);
+    pfeileAnpassen();
+}
+
+void TabStrip::tabLayoutChange() {
+    QTabBar::tabLayoutChange();
+    pfeileAnpassen();
+}
+
+void TabStrip::showEvent(QShowEvent* e) {
+    QTabBar::showEvent(e);
+    pfeileAnpassen();
+}
+
+void TabStrip::pfeileAnpassen() {
+    if (count() == 0) return;
+    const int hoehe = std::min(height(), tabRect(0).height());
+    if (hoehe <= 0) return;
+    for (QToolButton* pfeil : findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
+        const QRect r = pfeil->geometry();
+        if (r.height() > hoehe) pfeil->setGeometry(r.x(), 0, r.width(), hoehe);
+    }
 }
 
 // --- Geometry ------------------------------------------------------------------------------

@@ -350,7 +350,15 @@ public:
 Q_SIGNALS:
     void click();
 
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void tabLayoutChange() override;
+    void showEvent(QShowEvent* e) override;
+
 private:
+    // A strip placed taller than its tabs (as a page's strip is) keeps its scroll arrows
+    // at the tabs' height, at the top right, instead of stretching them over its height.
+    void pfeileAnpassen();
     bool fuellen_ = false;
 };
 

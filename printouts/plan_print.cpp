@@ -29,8 +29,6 @@ void text(PictureBox& b, double x, double y, const QString& t, double groesse, b
     tahomatext_an(b, x, y, t, farbe, fett, groesse);
 }
 
-QString produkt_zeile() { return QStringLiteral("PWK Pitchwerk ") + einstellungen().produktWebadresse(); }
-
 }  // namespace
 
 // --- Overview and notes ------------------------------------------------------------------
@@ -41,7 +39,7 @@ void plan_kopf_zeichnen(PictureBox& b, const QString& titel) {
     kasten_zeichnen(b, 0.01 * W, 0.02 * H, 0.8 * W, 0.045 * H, kDunkelgrau);
     text(b, 0.02 * W, 0.021 * H, titel, 14, true, kWeiss);
     kasten_zeichnen(b, 0.01 * W, 0.045 * H, 0.9 * W, 0.06 * H, kHellgrau);
-    text(b, 0.02 * W, 0.046 * H, produkt_zeile(), 8, true, kWeiss);
+    text(b, 0.02 * W, 0.046 * H, produktzeile(), 8, true, kWeiss);
 }
 
 double kategorie_zeilenabstand(int kategorien) { return kategorien > 18 ? 0.36 / kategorien : 0.02; }
@@ -90,7 +88,7 @@ void uebersichtsseite_zeichnen(PictureBox& b, const PlanUebersicht& u) {
     text(b, 0.12 * W, 0.581 * H, QStringLiteral("Kategorisierungen der Übungen"), 8, true, planText);
     kasten_zeichnen(b, 0.06 * W, 0.09 * H, 0.08 * W, 0.97 * H, kHellgrau);
     kasten_zeichnen(b, 0.04 * W, 0.975 * H, 0.9 * W, 0.99 * H, kBlassgrau, kWeiss);
-    text(b, 0.24 * W, 0.976 * H, QStringLiteral("Trainingsplan ") + produkt_zeile(), 8, true, kWeiss);
+    text(b, 0.24 * W, 0.976 * H, QStringLiteral("Trainingsplan ") + produktzeile(), 8, true, kWeiss);
 
     const int n = static_cast<int>(a.zeilen.size());
     const double q = kategorie_zeilenabstand(n) * H;
@@ -157,7 +155,8 @@ void einheitenspalte_zeichnen(PictureBox& b, double W, double H, int i, const Ei
     text(b, 0.015 * W, 0.511 * H, QStringLiteral("%1/%2").arg(i).arg(N), 8, true, schrift);
 
     text(b, 0.01 * W, 0.54 * H, QStringLiteral("PWK Pitchwerk"), 7, true, kFussgrau);
-    text(b, 0.01 * W, 0.545 * H, einstellungen().produktWebadresse(), 7, true, kFussgrau);
+    if (!einstellungen().produktWebadresse().isEmpty())
+        text(b, 0.01 * W, 0.545 * H, einstellungen().produktWebadresse(), 7, true, kFussgrau);
 }
 
 QString beschreibungszeile(QString zeile) {

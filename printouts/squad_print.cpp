@@ -99,6 +99,7 @@ bool spielerkader_seite_zeichnen(PictureBox& b) {
     o.pokal = false;
     o.freundschaft = false;
     o.beteiligungsdatei = BeteiligungsLayout::Alt;
+    o.kodierte_bevorzugt = true;
     o.trainingsdatei_neu_lesen = true;
     o.anteil_der_sitzungen = true;
     o.letzte4_immer = true;

@@ -136,6 +136,16 @@ void wochentage_zeichnen(PictureBox& b, double W, double H, const Reihenwerte& w
 
 }  // namespace
 
+void weltmeister_kopf_zeichnen(PictureBox& b, double w, double h, double oben, double unten) {
+    const struct {
+        double von, bis;
+        const char* text;
+    } spalten[] = {{0.1, 0.15, "Pl."},  {0.15, 0.4, "Name"},  {0.44, 0.5, "Sp."},   {0.5, 0.54, "S"},   {0.54, 0.58, "U"},
+                   {0.58, 0.65, "N"},   {0.69, 0.78, "Tore"}, {0.78, 0.85, "Diff."}, {0.85, 0.9, "Pkt."}};
+    for (const auto& s : spalten)
+        zellentext_an(b, s.von * w, oben * h, s.bis * w, unten * h, QString::fromUtf8(s.text), kSchwarz, true);
+}
+
 void weltmeister_zeilen_zeichnen(PictureBox& b, double w, double h, const std::vector<Weltmeisterzeile>& t, double anfang,
                                  double hoehe) {
     const int n = static_cast<int>(t.size());
@@ -208,13 +218,14 @@ void trainingsweltmeister_zeichnen(PictureBox& b) {
     const KaderDaten k = kader_lesen(kader);
     QStringList namen;
     for (int p = 1; p <= std::min(k.kader_anzahl, 50); ++p) namen << (k.kader_name[p].isEmpty() ? QString() : k.kader_name[p].toText());
-    const std::vector<Weltmeisterzeile> tabelle = weltmeister_tabelle(namen, alte_datei_lesen_oder_leer(td));
+    const std::vector<Weltmeisterzeile> tabelle = weltmeister_tabelle(namen, auswertungsdatei_lesen_oder_leer(td));
 
     b.filledBox(0.09 * w, 0.1 * h, 1.11 * w, 0.15 * h, grau(140));
     kasten_zeichnen(b, 0, 0.16 * h, 1.11 * w, 0.19 * h, grau(160));
     farbtext_an(b, 0.1 * w, 0.165 * h, QStringLiteral("alle erfassten Trainingsspiele - keine Spielformen"), kSchwarz, true);
     if (!tabelle.empty()) {
         b.fontSize = 8;
+        weltmeister_kopf_zeichnen(b, w, h, 0.2, 0.245);
         weltmeister_zeilen_zeichnen(b, w, h, tabelle, 0.25, 0.75);
     } else {
         keine_daten_zeichnen(b, {W, H});

@@ -43,6 +43,9 @@ void trainingsbeteiligung_gesamt_zeichnen(PictureBox& bild);
 // passes its units, the screen view the picture's size).
 void trainingsuebersicht_zeichnen(PictureBox& bild, double W, double H, const Trainingsreihe& reihe);
 void trainingsweltmeister_zeichnen(PictureBox& bild);
+// The headings of the ranking's figure columns, in the row from oben to unten (fractions of
+// h), over the columns weltmeister_zeilen_zeichnen fills.
+void weltmeister_kopf_zeichnen(PictureBox& bild, double w, double h, double oben, double unten);
 // The rows of the training-game table in a drawing area w x h, from anfang x h down over
 // hoehe x h (the page 0.25 and 0.75, the screen view 0.2 and 0.8).
 void weltmeister_zeilen_zeichnen(PictureBox& bild, double w, double h, const std::vector<Weltmeisterzeile>& tabelle,

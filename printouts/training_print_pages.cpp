@@ -33,8 +33,9 @@ QStringList kadernamen(const KaderDaten& k) {
 // The current squad; a birthday that is no date is kept as read (no page uses it).
 KaderDaten aktueller_kader() { return kader_lesen(dateien::aktueller_kader_lesen(), Geburtstagsform::WieGelesen); }
 
-std::shared_ptr<const Beteiligungsdatei> aktuelle_alte_datei() {
-    return beteiligung_geteilt(BeteiligungsLayout::Alt, dateien::wert_lesen(dateien::trainingsdatei));
+// The attendance file of the current training file that holds the whole squad.
+std::shared_ptr<const Beteiligungsdatei> aktuelle_beteiligungsdatei() {
+    return auswertungsdatei_geteilt(dateien::wert_lesen(dateien::trainingsdatei));
 }
 
 // The right edge of the page's drawing area in its picture's units: where a band ends.
@@ -63,7 +64,7 @@ void trainingsleistungen_drucken(const SeitenZiel& ziel) {
     PictureBox& b = ziel.bild;
     const QStringList namen = kadernamen(aktueller_kader());
     std::vector<Notenschnittzeile> zeilen;
-    for (const Leistungszeile& z : trainingsleistungen_alt(namen, *aktuelle_alte_datei()))
+    for (const Leistungszeile& z : trainingsleistungen_seite(namen, *aktuelle_beteiligungsdatei()))
         zeilen.push_back({z.name, z.notensumme, z.anzahl, druck_note(z)});
     b.clear();
     seitenschrift_setzen(b);
@@ -90,7 +91,7 @@ void trainingsdiagramm_drucken(const SeitenZiel& ziel) {
     text_an(b, 0.1 * W, 0.15 * H, QStringLiteral("Trainingsstatistiken"));
 
     const int N = aktueller_kader().kader_anzahl;
-    const std::shared_ptr<const Beteiligungsdatei> geteilt = aktuelle_alte_datei();
+    const std::shared_ptr<const Beteiligungsdatei> geteilt = aktuelle_beteiligungsdatei();
     const Beteiligungsdatei& datei = *geteilt;
     const std::vector<int> p = anwesende_je_sitzung(datei, N);
     const int n = static_cast<int>(p.size());
@@ -144,7 +145,7 @@ void trainingsweltmeister_drucken(const SeitenZiel& ziel) {
     // Everything is read before anything is drawn: a failure leaves the page empty and the
     // menu file as it was.
     const QStringList namen = kadernamen(aktueller_kader());
-    const std::vector<Weltmeisterzeile> tabelle = weltmeister_tabelle(namen, *aktuelle_alte_datei());
+    const std::vector<Weltmeisterzeile> tabelle = weltmeister_tabelle(namen, *aktuelle_beteiligungsdatei());
 
     const SeitenEinheiten e = einheiten_setzen(ziel, Einheitenpaar::Geteilt);
     const double w = e.b;
@@ -158,7 +159,8 @@ void trainingsweltmeister_drucken(const SeitenZiel& ziel) {
     zellentext_an(b, 0.1 * w, 0.16 * h, 1.11 * w, 0.19 * h,
                   QStringLiteral("alle erfassten Trainingsspiele - keine Spielformen"), kSchwarz, true);
     if (!tabelle.empty()) {
-        // The rows keep the pitch of 25 rows however many there are.
+        // The rows keep the pitch of 25 rows however many there are, under their headings.
+        weltmeister_kopf_zeichnen(b, w, h, 0.2, 0.245);
         weltmeister_zeilen_zeichnen(b, w, h, tabelle, 0.25, 0.03 * static_cast<double>(tabelle.size()));
     } else {
         const SeitenEinheiten ganz = einheiten_setzen(ziel, Einheitenpaar::Voll);
@@ -204,7 +206,7 @@ void trainingsuebersicht_drucken(const SeitenZiel& ziel) {
     }
 
     const int m = aktueller_kader().kader_anzahl;
-    const std::shared_ptr<const Beteiligungsdatei> geteilt = aktuelle_alte_datei();
+    const std::shared_ptr<const Beteiligungsdatei> geteilt = aktuelle_beteiligungsdatei();
     const Beteiligungsdatei& datei = *geteilt;
     const int c = static_cast<int>(datei.sitzungen.size());
     if (c < 1) {

@@ -48,7 +48,7 @@ void einheit_druck_quelle_setzen(std::function<EinheitDruckAngaben()> q) { quell
 EinheitDruckAngaben einheit_druck_angaben() { return quelle() ? quelle()() : EinheitDruckAngaben{}; }
 
 QString einheit_fusszeile() {
-    return heute().toString() + QStringLiteral(" PWK Pitchwerk ") + einstellungen().produktWebadresse();
+    return heute().toString() + u' ' + produktzeile();
 }
 
 TrainingseinheitSchlichtDruckSeite::TrainingseinheitSchlichtDruckSeite() : DruckSeitenFenster(QString::fromLatin1(kName)) {
@@ -283,7 +283,7 @@ void beteiligung_zeichnen(PictureBox& b, const EinheitSeite& s, int kadergroesse
     std::vector<Beteiligungsbalken> balken;
     try {
         const std::optional<Item> td = dateien::wert_wenn_lesbar(dateien::trainingsdatei);
-        if (td) balken = beteiligung_balken(alte_datei_lesen_oder_leer(td->toText()), kadergroesse);
+        if (td) balken = beteiligung_balken(auswertungsdatei_lesen_oder_leer(td->toText()), kadergroesse);
     } catch (const PwkFehler& f) {
         fehlend << QString::fromUtf8(f.what());
     }

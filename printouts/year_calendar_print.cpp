@@ -136,6 +136,7 @@ QStringList kurzinfo_spieler_drucken(const SeitenZiel& ziel, JahreskalenderKopf 
     o.werte.karten = false;
     o.werte.positionen = false;
     o.werte.beteiligungsdatei = BeteiligungsLayout::Alt;
+    o.werte.kodierte_bevorzugt = true;
     o.werte.trainingsdatei_neu_lesen = true;
     o.werte.anteil_der_sitzungen = true;
     return kurzinfo_spieler_zeichnen(ziel.bild, gewaehlter_spieler(), o);

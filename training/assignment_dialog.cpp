@@ -18,6 +18,7 @@
 #include "training/uebungszeilen.h"
 
 #include <QCloseEvent>
+#include <algorithm>
 
 namespace pwk {
 
@@ -238,7 +239,7 @@ TrainingEintragenDialog::TrainingEintragenDialog() : Form(QString::fromLatin1(kN
     planAuswahl = new ComboBox(eintragenRahmen, QStringLiteral("planAuswahl"));
     rasterUndUebungsBilder.add(new PictureBox(eintragenRahmen, QStringLiteral("rasterUndUebungsBilder(0)")));
     vorschauBeschriftung =
-        new Label(uebersichtRahmen, QStringLiteral("vorschauBeschriftung"), QStringLiteral("Traingseinheit"));
+        new Label(uebersichtRahmen, QStringLiteral("vorschauBeschriftung"), QStringLiteral("Trainingseinheit"));
     planvorschauBild = new PictureBox(uebersichtRahmen, QStringLiteral("planvorschauBild"));
     for (int k = 1; k <= 5; ++k) {
         rasterUndUebungsBilder.add(
@@ -276,8 +277,12 @@ void TrainingEintragenDialog::Load() {
     in1(einheitBeschriftung, 0.02, 0.11, 0.5, 0.025);
     setzeLageTwips(einheitAuswahl, 0.02 * f1.width(), 0.135 * f1.height(), 0.8 * f1.width(),
                    lageTwips(einheitAuswahl).height());
-    in1(planBeschriftung, 0.02, 0.17, 0.5, 0.025);
-    setzeLageTwips(planAuswahl, 0.02 * f1.width(), 0.195 * f1.height(), 0.8 * f1.width(),
+    // The plan's label and combo keep below the unit's combo, whatever height its font gives it.
+    const double luecke = 0.005 * f1.height();
+    const double planOben = std::max(0.17 * f1.height(), lageTwips(einheitAuswahl).bottom() + luecke);
+    setzeLageTwips(planBeschriftung, 0.02 * f1.width(), planOben, 0.5 * f1.width(), 0.025 * f1.height());
+    setzeLageTwips(planAuswahl, 0.02 * f1.width(),
+                   std::max(0.195 * f1.height(), lageTwips(planBeschriftung).bottom() + luecke), 0.8 * f1.width(),
                    lageTwips(planAuswahl).height());
     in1(rasterUndUebungsBilder(0), 0.02, 0.25, 0.9, 0.7);
     const QSizeF f2 = lageTwips(uebersichtRahmen).size();
@@ -350,7 +355,7 @@ void TrainingEintragenDialog::raster_zeichnen(double x, double y) {
 
 void TrainingEintragenDialog::einheitZeigen() {
     etikett_farben(vorschauBeschriftung, kBlau, kWeiss);
-    vorschauBeschriftung->setText(QStringLiteral("Traingseinheit"));
+    vorschauBeschriftung->setText(QStringLiteral("Trainingseinheit"));
     planvorschauBild->setVisible(false);
     const UebungsLeser leser(Namensregel::Genau);
     const QString name = einheitAuswahl->text();

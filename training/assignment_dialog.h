@@ -42,7 +42,7 @@ public:
     Label* planBeschriftung;
     ComboBox* planAuswahl;
     KontrollFeld<PictureBox> rasterUndUebungsBilder;  // 0: the grid; 1 to 5: the exercises
-    Label* vorschauBeschriftung;  // "Traingseinheit" or "Trainingsplan"
+    Label* vorschauBeschriftung;  // "Trainingseinheit" or "Trainingsplan"
     PictureBox* planvorschauBild;
     KontrollFeld<Label> beschreibungBeschriftungen;  // 0 to 4: the exercises' descriptions
     CommandButton* speichernKnopf;

@@ -179,7 +179,15 @@ void waehlen(BeiNein beiNein) {
             }
             return;
         }
-        if (!platz_fuer_sitzung(d)) return;
+        if (!platz_fuer_sitzung(d)) {
+            // Refused: no session of this day exists, so the grid shows none and offers
+            // nothing to save.
+            erfassung_daten().zuruecksetzen();
+            f.alsGespeichertMerken();
+            f.speichernKnopf->setEnabled(false);
+            erfassung_zeichnen(0, 0, &d);
+            return;
+        }
         // A new session starts with its own head, not the one of the session shown before.
         const Beteiligungssitzung neu = neue_sitzung(*tag, kadernamen());
         d.sitzungen.push_back(neu);
@@ -193,6 +201,7 @@ void waehlen(BeiNein beiNein) {
         kopf_zeigen(s);
         zeilen_aus_sitzung(s);
     }
+    f.speichernKnopf->setEnabled(true);
     f.alsGespeichertMerken();
     f.sitzungenAuflisten(sitzungsdaten(d));
     erfassung_zeichnen(0, 0, &d);
@@ -475,7 +484,7 @@ BeteiligungErfassenFenster::BeteiligungErfassenFenster() : Form(kName) {
     dateiBeschriftung = beschriftung(sitzungRahmen, "dateiBeschriftung", QStringLiteral("Datei"), true);
     dateienListe = new ListBox(sitzungRahmen, QStringLiteral("dateienListe"));
     abschlussspielBeschriftung =
-        beschriftung(sitzungRahmen, "abschlussspielBeschriftung", QStringLiteral("Abschlusspiel"), true);
+        beschriftung(sitzungRahmen, "abschlussspielBeschriftung", QStringLiteral("Abschlussspiel"), true);
     abschlussspielHaken = new CheckBox(sitzungRahmen, QStringLiteral("abschlussspielHaken"), QStringLiteral("Ja"));
     ergebnisBeschriftung = beschriftung(sitzungRahmen, "ergebnisBeschriftung", QStringLiteral("Ergebnis:"), true);
     toreAFeld = new TextBox(sitzungRahmen, QStringLiteral("toreAFeld"));

@@ -104,7 +104,7 @@ TrainingsplanSystemFenster::TrainingsplanSystemFenster() : Form(QString::fromLat
     }
     seitenReiter = new TabStrip(hauptRahmen, QStringLiteral("seitenReiter"));
     for (const char* t : {"Auswahl Übungen ", "Ansicht Trainingseinheit", "Statistiken", "Speichern/Drucken"}) {
-        seitenReiter->addTab(QString::fromLatin1(t));
+        seitenReiter->addTab(QString::fromUtf8(t));
     }
     kategorienReiter = new TabStrip(hauptRahmen, QStringLiteral("kategorienReiter"));
     uebungenListe = new ListBox(hauptRahmen, QStringLiteral("uebungenListe"));
@@ -216,7 +216,7 @@ void TrainingsplanSystemFenster::Load() {
     lage(druckenKnopf, 0.51, 0.25, 0.09, 0.03);
     lage(ladenKnopf, 0.61, 0.2, 0.09, 0.03);
     planNameAuswahl->clear();
-    for (const QString& n : tplan_namen(QStringLiteral("TP*.*"))) planNameAuswahl->addItem(n);
+    for (const QString& n : tplan_namen()) planNameAuswahl->addItem(n);
 
     const QSizeF f2 = lageTwips(uebersichtRahmen).size();
     const double q = 0.9 * f2.width() / kSpalten;
@@ -511,7 +511,7 @@ void TrainingsplanSystemFenster::planSpeichern() {
     if (e.erledigt) {
         const QString name = planNameAuswahl->text();
         planNameAuswahl->clear();
-        for (const QString& n : tplan_namen(QStringLiteral("TPlan*.*"))) planNameAuswahl->addItem(n);
+        for (const QString& n : tplan_namen()) planNameAuswahl->addItem(n);
         planNameAuswahl->setText(name);
     }
     msgbox(e.meldung, Knoepfe::Ok, QStringLiteral("Info"));

@@ -118,7 +118,7 @@ TrainingstagePlanungFenster::TrainingstagePlanungFenster() : Form(QString::fromL
         wochentageHaken.add(new CheckBox(infoRahmen, QStringLiteral("wochentageHaken(%1)").arg(i), tage[i]));
     }
     trainingstageEintragenKnopf =
-        neuer_knopf(infoRahmen, "trainingstageEintragenKnopf", QStringLiteral("Trainingstage Eintragen"));
+        neuer_knopf(infoRahmen, "trainingstageEintragenKnopf", QStringLiteral("Trainingstage eintragen"));
     trainingstageLoeschenKnopf =
         neuer_knopf(infoRahmen, "trainingstageLoeschenKnopf", QStringLiteral("Trainingstage löschen"));
     okKnopf = neuer_knopf(infoRahmen, "okKnopf", QStringLiteral("OK"));

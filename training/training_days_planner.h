@@ -1,7 +1,7 @@
 // TrainingstagePlanungFenster, "Trainingstage - Planung": the training-day planner. One month as a list of day
 // rows with weekends, the school holidays of a federal state and the public holidays; a
 // press on a day's "TE" cell plans it, on its "X" cell removes it; the weekday boxes and
-// "Trainingstage Eintragen" plan whole weekdays of the month, "Trainingstage löschen"
+// "Trainingstage eintragen" plan whole weekdays of the month, "Trainingstage löschen"
 // removes the month, "<" and ">" move the month, "OK" saves.
 #pragma once
 

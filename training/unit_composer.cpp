@@ -89,7 +89,7 @@ void bewertungen_zeichnen(PictureBox& b, int intensitaet, int umfang, int spass)
     const double H = b.hoehe();
     const double r = 0.8 * W / 3;
     const int werte[] = {intensitaet, umfang, spass};
-    const char* namen[] = {"Intens.", "Umfang.", "Spass"};
+    const char* namen[] = {"Intens.", "Umfang", "Spass"};
     for (int c = 1; c <= 3; ++c) {
         const double x1 = 0.1 * W + (c - 1) * r;
         const double x2 = 0.1 * W + c * r - 0.1 * r;

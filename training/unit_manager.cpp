@@ -42,7 +42,7 @@ int alte_sitzungen() {
 }  // namespace
 
 EinheitenVerwaltungFenster::EinheitenVerwaltungFenster() : Form(QString::fromLatin1(kName)) {
-    setWindowTitle(QStringLiteral("Trainingseinheit drucken"));
+    setWindowTitle(QStringLiteral("Trainingseinheit verwalten"));
     setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
     einheitauswahlRahmen = neuer_rahmen(this, "einheitauswahlRahmen", QStringLiteral("Auswahl der Trainingseinheit:"));
     druckangabenRahmen =
@@ -117,7 +117,7 @@ void EinheitenVerwaltungFenster::Load() {
         QWidget* c;
         double l, t, b, hh;
     } rahmen2[] = {
-        {druckangabenBeschriftung, 0.05, 0.1, 0.5, 0.1},          {einheitDruckenKnopf, 0.5, 0.1, 0.4, 0.1},
+        {druckangabenBeschriftung, 0.05, 0.1, 0.44, 0.1},         {einheitDruckenKnopf, 0.5, 0.1, 0.4, 0.1},
         {uebungenDruckenKnopf, 0.5, 0.2, 0.4, 0.1},               {bemerkungenBeschriftung, 0.5, 0.4, 0.4, 0.05},
         {bemerkungenFeld, 0.5, 0.45, 0.4, 0.3},                   {naechsterSpieltagRechtsHaken, 0.12, 0.2, 0.25, 0.04},
         {letzterSpieltagRechtsHaken, 0.12, 0.28, 0.25, 0.04},     {tabelleHaken, 0.12, 0.36, 0.25, 0.04},
@@ -157,6 +157,8 @@ void EinheitenVerwaltungFenster::Load() {
     fett.setBold(true);
     druckangabenBeschriftung->setFont(fett);
     druckangabenBeschriftung->setText(QStringLiteral("Weitere Informationen für den Ausdruck: (links/rechts)"));
+    // Left of the print button; a narrow window breaks the text onto a second line.
+    druckangabenBeschriftung->setWordWrap(true);
     bemerkungenBeschriftung->setFont(fett);
     bemerkungenBeschriftung->setText(QStringLiteral("persönliche Bemerkungen:"));
     bemerkungenFeld->setText(kKeineAnmerkungen);

@@ -1,4 +1,4 @@
-// EinheitenVerwaltungFenster, "Trainingseinheit drucken": the training-unit manager. The stored units under 17
+// EinheitenVerwaltungFenster, "Trainingseinheit verwalten": the training-unit manager. The stored units under 17
 // category tabs, a preview of the selected unit's five exercises with their drawings,
 // categories and ratings and an overview of the whole unit; the date, remarks and options
 // of the printed training sheet; deleting a unit from the index and printing it.

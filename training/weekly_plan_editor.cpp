@@ -233,7 +233,7 @@ void WochenplanEditorFenster::Load() {
     }
     inhaltBild->fontSize = 6;
 
-    planNameBeschriftung->setText(QStringLiteral("Name des Trainingsplan:"));
+    planNameBeschriftung->setText(QStringLiteral("Name des Trainingsplans:"));
     wochenBeschriftung->setText(QStringLiteral("Wochen:"));
     einheitenBeschriftung->setText(QStringLiteral("Einheiten:"));
     planBeschriftung->setText(QStringLiteral("Trainingsplan:"));

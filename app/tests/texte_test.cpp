@@ -52,6 +52,8 @@ const Fehlerbild kFehlerbilder[] = {
     {"\"Towart\"", "Torwart"},
     {"\" Pitchwerk 20[0-9][0-9]\"", "the version year kVersionsjahr, the same as in kVersionsname"},
     {"\"Mar\"", "Mär (the month's German short form)"},
+    {"Traingseinheit|Abschlusspiel|Name des Trainingsplan:|Trainingstage Eintragen", "Trainingseinheit, Abschlussspiel, Name des Trainingsplans:, Trainingstage eintragen"},
+    {"\"Umfang\\.\"", "Umfang"},
     // A path in a message uses "/" as the program does everywhere else.
     {"\"[^\"]* [^\"]*\\\\\\\\[A-Za-z][^\"]*\"", "a path in a message with \"/\""},
 };
@@ -125,6 +127,11 @@ TEST(GezeigteTexte, MusterTreffenDieAltenFormen) {
         "QStringLiteral(\"Wichtige Systemdateien erstellt [Rueckennummern].\")",
         "msgbox(QStringLiteral(\"Taktiken wurden in die Datei: \\\\Taktiken\\\\Taktikenpaket gepackt...\"));",
         "msgbox(QStringLiteral(\"Übungen wurden in die Datei: /liga/uebungen/uebungenpaket gepackt...\"));",
+        "new Label(r, QStringLiteral(\"vorschauBeschriftung\"), QStringLiteral(\"Traingseinheit\"));",
+        "beschriftung(r, \"abschlussspielBeschriftung\", QStringLiteral(\"Abschlusspiel\"), true);",
+        "l->setText(QStringLiteral(\"Name des Trainingsplan:\"));",
+        "neuer_knopf(r, \"k\", QStringLiteral(\"Trainingstage Eintragen\"));",
+        "const char* namen[] = {\"Intens.\", \"Umfang.\", \"Spass\"};",
     };
     for (const char* zeile : alt) {
         bool getroffen = false;

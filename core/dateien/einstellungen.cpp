@@ -60,13 +60,19 @@ Einstellungen Einstellungen::standard() {
     e.uebungsServer_ = QStringLiteral("http://www.example.org/pitchwerk");
     e.ftpServer_ = QStringLiteral("ftp://ftp.example.org");
     e.ftpBenutzer_ = QStringLiteral("pitchwerk");
-    e.produktWebadresse_ = QStringLiteral("http://www.example.org/pitchwerk");
+    // The product's web address is printed and shown only when the settings name one.
+    e.produktWebadresse_ = QString();
     e.email_ = QStringLiteral("pitchwerk@example.org");
     e.autor_ = QStringLiteral("Pitchwerk-Team");
     e.datenaustauschAdresse_ = QStringLiteral("http://www.example.org/pitchwerk");
     e.ballbild_ = QStringLiteral("ball.png");
     e.webseiteVorgaben();
     return e;
+}
+
+QString produktzeile() {
+    const QString adresse = einstellungen().produktWebadresse();
+    return adresse.isEmpty() ? QStringLiteral("PWK Pitchwerk") : QStringLiteral("PWK Pitchwerk ") + adresse;
 }
 
 Einstellungen einstellungen() {

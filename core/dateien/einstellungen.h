@@ -125,6 +125,10 @@ private:
 // gives the defaults.
 Einstellungen einstellungen();
 
+// The product line of pages and pictures: "PWK Pitchwerk", then a blank and the product's
+// web address when the settings name one.
+QString produktzeile();
+
 // The FTP password: PWK_FTP_PASSWORT when set and not empty, else the INI file's
 // "server/ftp_passwort", else empty. Keep it out of every message and log.
 QString ftpPasswort();

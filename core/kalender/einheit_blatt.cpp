@@ -32,10 +32,10 @@ BlattSpieltage blatt_spieltage_lesen(const QString& liga, const Date& heute) {
     return s;
 }
 
-std::vector<Beteiligungsbalken> beteiligung_balken(const Beteiligungsdatei& alt, int kadergroesse) {
+std::vector<Beteiligungsbalken> beteiligung_balken(const Beteiligungsdatei& datei, int kadergroesse) {
     std::vector<Beteiligungsbalken> balken;
-    for (const Beteiligungssitzung& s : alt.sitzungen) {
-        const int a = teilnahme(s).teilgenommen;
+    for (const Beteiligungssitzung& s : datei.sitzungen) {
+        const int a = teilnahme(s, datei.layout).teilgenommen;
         const double p = kadergroesse > 0 ? rundeGerade(100.0 * a / kadergroesse, 2) : 0.0;
         balken.push_back({s.tag(), p});
     }

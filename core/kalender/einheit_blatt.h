@@ -40,6 +40,6 @@ struct Beteiligungsbalken {
     Date tag;
     double prozent = 0;
 };
-std::vector<Beteiligungsbalken> beteiligung_balken(const Beteiligungsdatei& alt, int kadergroesse);
+std::vector<Beteiligungsbalken> beteiligung_balken(const Beteiligungsdatei& datei, int kadergroesse);
 
 }  // namespace pwk

@@ -33,13 +33,13 @@ bool im_bereich(const Monatsseite& m, const Date& tag) { return m.erster <= tag 
 
 }  // namespace
 
-Teilnahme teilnahme(const Beteiligungssitzung& s) {
+Teilnahme teilnahme(const Beteiligungssitzung& s, BeteiligungsLayout layout) {
     static const QStringList worte = {QStringLiteral("teilgenommen"), QStringLiteral("zu spät")};
     Teilnahme t;
     for (const Beteiligungszeile& z : s.zeilen) {
         if (z.name().isEmpty()) continue;
         ++t.gelistet;
-        if (anwesend(z, BeteiligungsLayout::Alt, worte)) ++t.teilgenommen;
+        if (anwesend(z, layout, worte)) ++t.teilgenommen;
     }
     return t;
 }
@@ -68,9 +68,10 @@ Monatsseite tagesbereich_lesen(const Date& von, const Date& bis) {
     try {
         const std::optional<Item> td = dateien::wert_wenn_lesbar(dateien::trainingsdatei);
         if (td) {
-            for (const Beteiligungssitzung& s : alte_datei_lesen_oder_leer(td->toText()).sitzungen) {
+            const Beteiligungsdatei d = auswertungsdatei_lesen_oder_leer(td->toText());
+            for (const Beteiligungssitzung& s : d.sitzungen) {
                 const Date tag = s.tag();
-                if (im_bereich(m, tag)) m.sitzungen.push_back({tag, teilnahme(s)});
+                if (im_bereich(m, tag)) m.sitzungen.push_back({tag, teilnahme(s, d.layout)});
             }
         }
     } catch (const PwkFehler& f) {

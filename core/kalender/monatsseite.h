@@ -16,13 +16,13 @@
 
 namespace pwk {
 
-// Listed players and those who took part ("teilgenommen" or "zu spät", exact) of a session
-// of the old attendance file; a slot without a player counts for neither.
+// Listed players and those who took part of a session (coded file: code 1; old file:
+// "teilgenommen" or "zu spät", exact); a slot without a player counts for neither.
 struct Teilnahme {
     int gelistet = 0;
     int teilgenommen = 0;
 };
-Teilnahme teilnahme(const Beteiligungssitzung& s);
+Teilnahme teilnahme(const Beteiligungssitzung& s, BeteiligungsLayout layout);
 
 struct MonatsSitzung {
     Date tag;

@@ -40,12 +40,17 @@ Mannschaftsstatistik mannschaftsstatistik_berechnen(const QString& kategorie, co
     so.positionen = false;
     so.beteiligung = Beteiligungsregel::AlleSitzungen;
     so.beteiligungsdatei = BeteiligungsLayout::Alt;
+    so.kodierte_bevorzugt = true;
     so.trainingsdatei_neu_lesen = true;
     Saisonergebnis e = spieler_saisonwerte(namen, so);
     m.dateifehler = e.dateifehler;
     if (e.beteiligungsdatei_fehlt && !e.trainingsdatei.isEmpty())
-        m.dateifehler.append(QStringLiteral("Die Datei %1 wurde nicht gefunden.")
-                                 .arg(anzeigepfad(QStringLiteral("\\liga\\trainingsbeteiligung\\TDPWK_"), {e.trainingsdatei})));
+        m.dateifehler.append(
+            QStringLiteral("Die Datei %1 wurde nicht gefunden.")
+                .arg(anzeigepfad(e.beteiligungslayout == BeteiligungsLayout::Kodiert
+                                     ? QStringLiteral("\\liga\\trainingsbeteiligung\\trainingsbeteiligung_")
+                                     : QStringLiteral("\\liga\\trainingsbeteiligung\\TDPWK_"),
+                                 {e.trainingsdatei})));
 
     const QStringList& k = mannschaftsstatistik_kategorien();
     const int art = static_cast<int>(k.indexOf(kategorie));

@@ -45,8 +45,9 @@ struct MannschaftsstatistikOptionen {
 
 // The figures of the category (compared exactly): the squad file of the current squad,
 // the current league's recorded league games (every substitution in counts at most one
-// game, none for a player of the line-up), and the old attendance file TDPWK_<td> of
-// \liga\trainingsdatei ("teilgenommen" or "zu spät" attended; "alle" = attended / S x
+// game, none for a player of the line-up), and the attendance file of
+// \liga\trainingsdatei, the coded one where it exists (code 1 attended; else the old one,
+// "teilgenommen" or "zu spät" attended; "alle" = attended / S x
 // 100, no data for S < 1; "letzten 4" = attended among the file's last four / 4 x 100,
 // no data for S < 4). "Alter": the youngest first; a birthday that is no date last, without
 // a value. Rows ordered greatest first by the exchange loop (Voll, key(i) > key(j)). An

@@ -379,12 +379,21 @@ Saisonergebnis spieler_saisonwerte(const QStringList& namen, const SaisonwerteOp
     }
 
     if (o.beteiligung != Beteiligungsregel::Keine && trainingsdatei_gelesen) {
-        if (!beteiligungsdatei_vorhanden(o.beteiligungsdatei, e.trainingsdatei)) {
+        BeteiligungsLayout layout = o.beteiligungsdatei;
+        if (o.kodierte_bevorzugt && !e.trainingsdatei.isEmpty()) {
+            try {
+                layout = auswertungslayout(e.trainingsdatei);
+            } catch (const PwkFehler&) {
+                // A name that cannot be a file name: the check below finds no file.
+            }
+        }
+        e.beteiligungslayout = layout;
+        if (!beteiligungsdatei_vorhanden(layout, e.trainingsdatei)) {
             e.beteiligungsdatei_fehlt = true;
         } else {
             std::shared_ptr<const Beteiligungsraster> raster;
             if (dateifehler_sammeln(e.dateifehler,
-                                    [&] { raster = beteiligung_raster(o.beteiligungsdatei, e.trainingsdatei); }))
+                                    [&] { raster = beteiligung_raster(layout, e.trainingsdatei); }))
                 beteiligung_zaehlen(*raster, o, e);
         }
     }

@@ -116,6 +116,9 @@ struct SaisonwerteOptionen {
     // Which attendance file of the training file is read: the coded one
     // (trainingsbeteiligung_<td>) or the old one (TDPWK_<td>, attended = "teilgenommen").
     BeteiligungsLayout beteiligungsdatei = BeteiligungsLayout::Kodiert;
+    // true: the file of auswertungslayout, the coded one that holds the whole squad unless
+    // an older installation's old file holds more sessions.
+    bool kodierte_bevorzugt = false;
     // GeplanteTage: the planned days (each date counts once however often it is listed);
     // none: the data store's trainingstage_liste. Today comes from the clock.
     std::optional<std::vector<Date>> trainingstage;
@@ -147,6 +150,8 @@ struct Saisonergebnis {
     // The attendance file is not in its folder (listing compared exactly, case included);
     // no attendance figure is counted. Not named in dateifehler.
     bool beteiligungsdatei_fehlt = false;
+    // The layout of the attendance file that was looked for.
+    BeteiligungsLayout beteiligungslayout = BeteiligungsLayout::Kodiert;
     // Every file that could not be read, one German sentence each, in reading order: a
     // missing or damaged list, game file, tactic or attendance file adds nothing, the rest
     // counts. A game without a tactic (an empty name) is no fault: it adds no position.

@@ -3,6 +3,7 @@
 #include "core/dateien/record.h"
 #include "core/saison/ligaspiele.h"
 #include "core/spiel/spielereignisse.h"
+#include "core/training/beteiligung_auswertung.h"
 
 namespace pwk {
 
@@ -159,10 +160,9 @@ std::vector<AlteBeteiligung> alte_beteiligung_zaehlen(const QStringList& kader, 
     for (std::size_t k = 0; k < s; ++k) {
         const bool zuletzt = s - k <= 4;
         for (const Beteiligungszeile& z : alt.sitzungen[k].zeilen) {
-            const QString wort = z.anwesenheit.toText();
-            if (wort != QStringLiteral("teilgenommen") && wort != QStringLiteral("zu spät")) continue;
+            // A free slot names nobody.
+            if (!anwesend(z, alt.layout, {QStringLiteral("teilgenommen"), QStringLiteral("zu spät")})) continue;
             const QString name = z.name();
-            if (name.isEmpty()) continue;  // a free slot names nobody
             for (qsizetype p = 0; p < kader.size(); ++p) {
                 if (kader[p] != name) continue;
                 ++werte[static_cast<std::size_t>(p)].einheiten;

@@ -67,10 +67,9 @@ std::vector<int> karten_im_spiel(const QStringList& kader, const Spieldatei& spi
 
 namespace pwk {
 
-// Training attendance of squad players from the old attendance file TDPWK_<td> (25 slots a
-// session, attendance as words): every slot naming the player with "teilgenommen" or
-// "zu spät" counts once, and again among the last four sessions in file order. Counts, not
-// percentages; the input of the season figures where the old file is read.
+// Training attendance of squad players from an attendance file: every slot naming the player
+// as present (coded file: code 1; old file: "teilgenommen" or "zu spät") counts once, and
+// again among the last four sessions in file order. Counts, not percentages.
 struct AlteBeteiligung {
     int einheiten = 0;
     int letzte_vier = 0;

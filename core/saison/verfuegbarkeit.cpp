@@ -61,7 +61,7 @@ std::vector<Verfuegbarkeitswerte> verfuegbarkeit_werte(const QStringList& namen,
     }
     try {
         const std::vector<AlteBeteiligung> t =
-            alte_beteiligung_zaehlen(namen, beteiligung_lesen(BeteiligungsLayout::Alt, trainingsdatei));
+            alte_beteiligung_zaehlen(namen, beteiligung_lesen(auswertungslayout(trainingsdatei), trainingsdatei));
         for (std::size_t k = 0; k < werte.size(); ++k) {
             if (t[k].einheiten > 0) werte[k].training = t[k].einheiten;
             if (t[k].letzte_vier > 0) werte[k].training_letzte_vier = t[k].letzte_vier;

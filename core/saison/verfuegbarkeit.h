@@ -36,7 +36,7 @@ struct Verfuegbarkeitswerte {
 // The figures of the names given (squad rows 1 to 25, empty names for rows without a
 // player): the season figures over the league's recorded games (set to 0 for every name
 // once the league has one game; blank while it has none, or when the game list or a game
-// file cannot be read), and attendance from the old attendance file TDPWK_<td> (blank
+// file cannot be read), and attendance from the attendance file of auswertungslayout (blank
 // while 0, or when the file cannot be read).
 std::vector<Verfuegbarkeitswerte> verfuegbarkeit_werte(const QStringList& namen, const QString& liga,
                                                       const QString& trainingsdatei);

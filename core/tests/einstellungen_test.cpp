@@ -40,9 +40,10 @@ TEST_F(EinstellungenTest, OhneIniGeltenDieNeutralenVorgaben) {
     EXPECT_EQ(e.webServer(), QStringLiteral("http://www.example.org/pitchwerk"));
     EXPECT_EQ(e.ftpServer(), QStringLiteral("ftp://ftp.example.org"));
     EXPECT_EQ(e.ftpBenutzer(), QStringLiteral("pitchwerk"));
-    // Every default lies under the reserved example domain.
-    for (const QString& adresse : {e.webServer(), e.uebungsServer(), e.ftpServer(),
-                                   e.produktWebadresse(), e.email(), e.datenaustauschAdresse()}) {
+    // Every default lies under the reserved example domain; the product's web address has
+    // none, so pages print none until the settings name it.
+    EXPECT_TRUE(e.produktWebadresse().isEmpty());
+    for (const QString& adresse : {e.webServer(), e.uebungsServer(), e.ftpServer(), e.email(), e.datenaustauschAdresse()}) {
         EXPECT_TRUE(adresse.contains(QStringLiteral("example.org"))) << adresse.toStdString();
     }
     EXPECT_TRUE(pwk::ftpPasswort().isEmpty());

@@ -10,6 +10,7 @@
 #include "core/tests/testhilfe.h"
 #include "core/training/beteiligung.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace pwk {
@@ -137,6 +138,7 @@ TEST_F(MannschaftsstatistikTest, Trainingsbeteiligung) {
     const QString vier = QStringLiteral("Trainingsbeteiligung - letzten 4 Einheiten");
     kader({"A"});
     // No attendance file: no sessions, no data, named once.
+    QFile::remove(beteiligungsdatei_pfad(BeteiligungsLayout::Kodiert, QStringLiteral("td")));
     Mannschaftsstatistik m = mannschaftsstatistik_berechnen(alle);
     EXPECT_EQ(m.stand, StatistikStand::KeineDaten);
     EXPECT_EQ(m.dateifehler.size(), 1);

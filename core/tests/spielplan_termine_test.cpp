@@ -21,7 +21,7 @@ TEST(Spielplan, MeetingTimeIsTheKickOffLessTheOffset) {
     const Fall faelle[] = {{15, 0, 60, "14:00"}, {15, 0, 75, "13:45"}, {8, 0, 120, "06:00"}, {15, 30, 30, "15:00"},
                            {8, 30, 30, "08:00"}, {15, 5, 60, "14:05"}, {0, 30, 60, "23:30"}, {20, 45, 45, "20:00"}};
     for (const Fall& f : faelle)
-        EXPECT_EQ(treffzeit({f.h, f.m}, f.versatz), QLatin1String(f.treffen)) << f.h << ":" << f.m << " - " << f.versatz;
+        EXPECT_EQ(treffzeit({f.h, f.m}, f.versatz), QString::fromUtf8(f.treffen)) << f.h << ":" << f.m << " - " << f.versatz;
     EXPECT_EQ(treffen_versatz(QStringLiteral("75 Minuten")), 75);
     EXPECT_EQ(treffen_versatz(QStringLiteral("120 Minuten")), 120);
     EXPECT_EQ(treffen_versatz(QString()), 0);
@@ -37,7 +37,7 @@ TEST(Spielplan, KickOffBoxes) {
                            {"24", "00", false}, {"15", "60", false}, {"x", "00", false}, {"15", "", false},
                            {"-1", "00", false}, {"15", "3.5", false}, {"150", "00", false}};
     for (const Fall& f : faelle)
-        EXPECT_EQ(anstoss_lesen(QLatin1String(f.h), QLatin1String(f.m)).has_value(), f.gueltig) << f.h << ":" << f.m;
+        EXPECT_EQ(anstoss_lesen(QString::fromUtf8(f.h), QString::fromUtf8(f.m)).has_value(), f.gueltig) << f.h << ":" << f.m;
 }
 
 class SpielplanDateiTest : public test::ArbeitsordnerTest {

@@ -154,7 +154,7 @@ TEST(Monatsseite, TeilnahmeZaehltNurBenannteAnwesende) {
     };
     s.zeilen = {zeile("A", "teilgenommen"), zeile("B", "zu spät"), zeile("C", "krank"),
                 zeile("D", "Teilgenommen"), zeile("", "teilgenommen"), Beteiligungszeile{}};
-    const Teilnahme t = teilnahme(s);
+    const Teilnahme t = teilnahme(s, BeteiligungsLayout::Alt);
     EXPECT_EQ(t.gelistet, 4);
     EXPECT_EQ(t.teilgenommen, 2);
 }

@@ -27,7 +27,7 @@ TEST_F(PlanSystem, PlanFileOfTheExample) {
     QByteArray erwartet = "2\r\n\"Sprint_A\"\r\n\"\"\r\n\"Technik_B\"\r\n\r\n\r\n\r\n\r\n\r\n\r\n\"Spiel_C\"\r\n";
     for (int k = 11; k <= 500; ++k) erwartet += "\r\n";
     EXPECT_EQ(liesUnten(QStringLiteral("liga/trainingsplanung/TPlan_Mein Plan.txt")), erwartet);
-    EXPECT_EQ(tplan_namen(QStringLiteral("TPlan*.*")), QStringList{QStringLiteral("Mein Plan")});
+    EXPECT_EQ(tplan_namen(), QStringList{QStringLiteral("Mein Plan")});
 }
 
 TEST_F(PlanSystem, NamesAndLoadFailuresLeaveThePlan) {
@@ -48,7 +48,9 @@ TEST_F(PlanSystem, NamesAndLoadFailuresLeaveThePlan) {
     EXPECT_EQ(tplan_laden(QStringLiteral("gross")).meldung, QStringLiteral("Trainingplan wurde geladen."));
     EXPECT_EQ(tplan_daten().anzahl, 100);
     EXPECT_EQ(tplan_daten().uebung(1), QStringLiteral("X_1"));
-    EXPECT_EQ(tplan_namen(QStringLiteral("TP*.*")), (QStringList{QStringLiteral("gross"), QStringLiteral("kurz")}));
+    // Only plan files are listed: a note beginning with "TP" is none.
+    schreibeUnten(QStringLiteral("liga/trainingsplanung/TPnotiz_Woche.txt"), QByteArray("0\r\n"));
+    EXPECT_EQ(tplan_namen(), (QStringList{QStringLiteral("gross"), QStringLiteral("kurz")}));
 }
 
 TEST_F(PlanSystem, CategoryColours) {

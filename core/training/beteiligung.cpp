@@ -326,10 +326,42 @@ Beteiligungsdatei beteiligung_lesen(BeteiligungsLayout layout, const QString& td
     return beteiligung_datei_lesen(layout, beteiligungsdatei_pfad(layout, td));
 }
 
-Beteiligungsdatei alte_datei_lesen_oder_leer(const QString& td) {
-    const QString p = beteiligungsdatei_pfad(BeteiligungsLayout::Alt, td);
-    if (!dateiExistiert(p)) return Beteiligungsdatei{BeteiligungsLayout::Alt, {}};
-    return beteiligung_datei_lesen(BeteiligungsLayout::Alt, p);
+namespace {
+
+Beteiligungsdatei datei_lesen_oder_leer(BeteiligungsLayout layout, const QString& td) {
+    const QString p = beteiligungsdatei_pfad(layout, td);
+    if (!dateiExistiert(p)) return Beteiligungsdatei{layout, {}};
+    return beteiligung_datei_lesen(layout, p);
+}
+
+}  // namespace
+
+Beteiligungsdatei alte_datei_lesen_oder_leer(const QString& td) { return datei_lesen_oder_leer(BeteiligungsLayout::Alt, td); }
+
+BeteiligungsLayout auswertungslayout(const QString& td) {
+    if (!dateiExistiert(beteiligungsdatei_pfad(BeteiligungsLayout::Kodiert, td))) return BeteiligungsLayout::Alt;
+    if (!dateiExistiert(beteiligungsdatei_pfad(BeteiligungsLayout::Alt, td))) return BeteiligungsLayout::Kodiert;
+    std::size_t kodiert = 0;
+    std::size_t alt = 0;
+    try {
+        kodiert = beteiligung_geteilt(BeteiligungsLayout::Kodiert, td)->sitzungen.size();
+    } catch (const PwkFehler&) {
+        return BeteiligungsLayout::Alt;
+    }
+    try {
+        alt = beteiligung_geteilt(BeteiligungsLayout::Alt, td)->sitzungen.size();
+    } catch (const PwkFehler&) {
+        return BeteiligungsLayout::Kodiert;
+    }
+    // The capture keeps both files in step; an old file with more sessions is one of an
+    // installation whose sessions never reached the coded file.
+    return kodiert >= alt ? BeteiligungsLayout::Kodiert : BeteiligungsLayout::Alt;
+}
+
+Beteiligungsdatei auswertungsdatei_lesen_oder_leer(const QString& td) { return datei_lesen_oder_leer(auswertungslayout(td), td); }
+
+std::shared_ptr<const Beteiligungsdatei> auswertungsdatei_geteilt(const QString& td) {
+    return beteiligung_geteilt(auswertungslayout(td), td);
 }
 
 void beteiligung_datei_schreiben(const Beteiligungsdatei& d, const QString& realPath) {

@@ -175,6 +175,15 @@ void beteiligung_raster_vorbereiten(BeteiligungsLayout layout, const QString& re
                                     std::shared_ptr<const Beteiligungsraster> fertig = nullptr);
 // The old file, or an empty one when it is missing (it is created by the next write).
 Beteiligungsdatei alte_datei_lesen_oder_leer(const QString& td);
+// The file the pages and views take their attendance figures from: the coded one, which
+// holds the whole squad; the old one only where the coded file is missing, unreadable or
+// holds fewer sessions than the old one (an older installation whose sessions never
+// reached the coded file). Throws PathError for a bad name.
+BeteiligungsLayout auswertungslayout(const QString& td);
+// That file, or an empty one when it is missing too.
+Beteiligungsdatei auswertungsdatei_lesen_oder_leer(const QString& td);
+// That file from the cache, throwing as beteiligung_geteilt when it is missing too.
+std::shared_ptr<const Beteiligungsdatei> auswertungsdatei_geteilt(const QString& td);
 // Rewrites the whole file through a temporary file. Throws FileError or PathError.
 void beteiligung_schreiben(const Beteiligungsdatei& datei, const QString& td);
 void beteiligung_datei_schreiben(const Beteiligungsdatei& datei, const QString& realPath);

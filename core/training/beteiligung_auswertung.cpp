@@ -157,8 +157,8 @@ void reihe_aus_altpaaren(Trainingsreihe& reihe) {
 Trainingsreihe trainingsreihe_lesen(const QString& td) {
     Trainingsreihe reihe;
     reihe_aus_altpaaren(reihe);
-    const Beteiligungsdatei alt = alte_datei_lesen_oder_leer(td);
-    reihe_aus_datei(reihe, alt, {QStringLiteral("teilgenommen"), QStringLiteral("zu spät")}, true);
+    const Beteiligungsdatei datei = auswertungsdatei_lesen_oder_leer(td);
+    reihe_aus_datei(reihe, datei, {QStringLiteral("teilgenommen"), QStringLiteral("zu spät")}, true);
     return reihe;
 }
 

@@ -69,8 +69,8 @@ void reihe_aus_datei(Trainingsreihe& reihe, const Beteiligungsdatei& datei, cons
 void reihe_aus_altpaaren(Trainingsreihe& reihe);
 
 // The whole series of the printout and its screen twin: the three legacy pairs, then the
-// old attendance file of the training file (missing: no sessions), "teilgenommen" and
-// "zu spät" counting as present there.
+// attendance file of auswertungslayout (missing: no sessions), a named slot with code 1
+// (coded) or "teilgenommen" and "zu spät" (old) counting as present there.
 Trainingsreihe trainingsreihe_lesen(const QString& td);
 
 struct Reihenwerte {

@@ -34,7 +34,7 @@ RecordWriter tplan_datei(const TPlanDaten& p) {
     return w;
 }
 
-QStringList tplan_namen(const QString& muster) {
+QStringList tplan_namen() {
     QStringList namen;
     QDir d;
     try {
@@ -42,7 +42,7 @@ QStringList tplan_namen(const QString& muster) {
     } catch (const PwkFehler&) {
         return namen;
     }
-    QStringList dateien = d.entryList({muster}, QDir::Files, QDir::Name);
+    QStringList dateien = d.entryList({QStringLiteral("TPlan*.*")}, QDir::Files, QDir::Name);
     std::sort(dateien.begin(), dateien.end());
     for (const QString& f : dateien) {
         if (f.size() >= 10) namen << f.mid(6, f.size() - 10);

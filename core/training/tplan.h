@@ -32,10 +32,10 @@ void tplan_zuruecksetzen();
 QString tplan_pfad(const QString& name);
 RecordWriter tplan_datei(const TPlanDaten& p);
 
-// The plan names of the files in \liga\trainingsplanung\ matching muster ("TP*.*" for the
-// load's list, "TPlan*.*" after a save), each without its first 6 and last 4 characters,
-// in name order; names shorter than 10 characters are left out.
-QStringList tplan_namen(const QString& muster);
+// The plan names of the plan files in \liga\trainingsplanung\ ("TPlan*.*"), each without
+// its first 6 and last 4 characters, in name order; names shorter than 10 characters are
+// left out. The window's list is filled from it at load and after a save alike.
+QStringList tplan_namen();
 
 // Saves the plan under the name; returns the message to show and whether it was written.
 struct TPlanErgebnis {

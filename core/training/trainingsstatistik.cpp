@@ -200,16 +200,18 @@ std::vector<Leistungszeile> leistungen_zaehlen(const QStringList& kader, const B
     return zeilen;
 }
 
+// The grade of a slot of the coded file: a present player's performance code.
+std::optional<int> note_der_sitzung(const Beteiligungszeile& slot) {
+    std::optional<int> wert;
+    if (slot.anwesenheitscode() == 1 && !slot.leistung.isEmpty() && !(slot.leistung.isText() && slot.leistung.toText().isEmpty()))
+        wert = slot.leistungscode();
+    return wert;
+}
+
 }  // namespace
 
 std::vector<Leistungszeile> trainingsleistungen(const QStringList& kader, const Beteiligungsdatei& datei) {
-    std::vector<Leistungszeile> zeilen = leistungen_zaehlen(kader, datei, [](const Beteiligungszeile& slot) {
-        std::optional<int> wert;
-        if (slot.anwesenheitscode() == 1 && !slot.leistung.isEmpty() &&
-            !(slot.leistung.isText() && slot.leistung.toText().isEmpty()))
-            wert = slot.leistungscode();
-        return wert;
-    });
+    std::vector<Leistungszeile> zeilen = leistungen_zaehlen(kader, datei, note_der_sitzung);
     const auto wert = [&](int i) { return zeilen[static_cast<std::size_t>(i)].mittel().value_or(0.0); };
     tauschsortieren(
         0, static_cast<int>(zeilen.size()) - 1, Tauschschleife::Voll, [&](int i, int j) { return wert(i) < wert(j); },
@@ -227,18 +229,23 @@ double druck_note(const Leistungszeile& z) {
     return z.anzahl > 0 ? rundeGerade(static_cast<double>(z.notensumme) / z.anzahl, 2) : 7.0;
 }
 
-std::vector<Leistungszeile> trainingsleistungen_alt(const QStringList& kader, const Beteiligungsdatei& datei) {
+std::vector<Leistungszeile> trainingsleistungen_seite(const QStringList& kader, const Beteiligungsdatei& datei) {
     const QStringList teilgenommen{QStringLiteral("teilgenommen")};
-    std::vector<Leistungszeile> zeilen = leistungen_zaehlen(kader, datei, [&](const Beteiligungszeile& slot) {
-        // A participation without one of the five words carries no grade.
-        std::optional<int> wert;
-        const int code = slot.leistung.isText() ? leistungswert(slot.leistung.toText()) : 0;
-        if (code != 0 && anwesend(slot, BeteiligungsLayout::Alt, teilgenommen)) wert = code;
-        return wert;
-    });
+    std::vector<Leistungszeile> zeilen =
+        datei.layout == BeteiligungsLayout::Kodiert
+            ? leistungen_zaehlen(kader, datei, note_der_sitzung)
+            : leistungen_zaehlen(kader, datei, [&](const Beteiligungszeile& slot) {
+                  // A participation without one of the five words carries no grade.
+                  std::optional<int> wert;
+                  const int code = slot.leistung.isText() ? leistungswert(slot.leistung.toText()) : 0;
+                  if (code != 0 && anwesend(slot, BeteiligungsLayout::Alt, teilgenommen)) wert = code;
+                  return wert;
+              });
     while (zeilen.size() < 25) zeilen.push_back({});
+    // Ranked by the exact average, as the screen ranks; the rounded grade is only printed,
+    // so players whose grades round alike keep the screen's order.
     std::vector<double> noten;
-    for (const Leistungszeile& z : zeilen) noten.push_back(druck_note(z));
+    for (const Leistungszeile& z : zeilen) noten.push_back(z.mittel().value_or(7.0));
     tauschsortieren(
         0, static_cast<int>(zeilen.size()) - 1, Tauschschleife::Voll,
         [&](int i, int j) { return noten[static_cast<std::size_t>(i)] < noten[static_cast<std::size_t>(j)]; },
@@ -253,13 +260,16 @@ std::vector<int> anwesende_je_sitzung(const Beteiligungsdatei& datei, int kadera
     const QStringList worte{QStringLiteral("teilgenommen"), QStringLiteral("zu spät")};
     std::vector<int> anzahl;
     anzahl.reserve(datei.sitzungen.size());
+    const bool kodiert = datei.layout == BeteiligungsLayout::Kodiert;
     for (const Beteiligungssitzung& s : datei.sitzungen) {
-        const int bis = std::min<int>(std::min(kaderanzahl, kSlotsAlt), static_cast<int>(s.zeilen.size()));
+        const int bis = std::min<int>(std::min(kaderanzahl, slots_je_sitzung(datei.layout)), static_cast<int>(s.zeilen.size()));
         int n = 0;
-        // The slot's player plays no part: an attendance word alone counts.
         for (int k = 0; k < bis; ++k) {
-            const Item& a = s.zeilen[static_cast<std::size_t>(k)].anwesenheit;
-            if (a.isText() && worte.contains(a.toText())) ++n;
+            const Beteiligungszeile& z = s.zeilen[static_cast<std::size_t>(k)];
+            // Old file: the slot's player plays no part, an attendance word alone counts. Coded
+            // file: a new session marks every slot present, so only a named slot counts.
+            if (kodiert ? anwesend(z, datei.layout, worte) : z.anwesenheit.isText() && worte.contains(z.anwesenheit.toText()))
+                ++n;
         }
         anzahl.push_back(n);
     }

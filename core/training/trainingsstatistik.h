@@ -90,16 +90,18 @@ std::vector<Leistungszeile> trainingsleistungen(const QStringList& kader, const 
 // "schlecht" 4, "sehr schlecht" 5 (exact, capitals included); 0 for any other word.
 int leistungswert(const QString& wort);
 
-// The printed training grades from the old file: one row per squad player in squad order,
-// with every slot of exactly his name marked "teilgenommen" whose performance is one of the
-// five words, padded with empty rows to 25, then ordered ascending by grade (average to two
-// decimals, halves to even; 7 without a graded session) by the exchange loop over all pairs.
-std::vector<Leistungszeile> trainingsleistungen_alt(const QStringList& kader, const Beteiligungsdatei& datei);
+// The printed training grades: one row per squad player in squad order, with every slot of
+// exactly his name that carries a grade (coded file: present with a performance code, as
+// the screen counts; old file: marked "teilgenommen" with one of the five words), padded
+// with empty rows to 25, then ordered ascending by the exact average (7 without a graded
+// session) by the exchange loop over all pairs, as the screen ranks; the page prints the
+// grade of druck_note.
+std::vector<Leistungszeile> trainingsleistungen_seite(const QStringList& kader, const Beteiligungsdatei& datei);
 // The grade of a row as the printed page ranks and prints it.
 double druck_note(const Leistungszeile& z);
 
-// Per session of the old file, in file order, the slots 1 to min(squad size, 25) marked
-// "teilgenommen" or "zu spät" (exact).
+// Per session, in file order, the slots 1 to min(squad size, slots of the layout) that took
+// part: coded file a named slot with code 1; old file "teilgenommen" or "zu spät" (exact).
 std::vector<int> anwesende_je_sitzung(const Beteiligungsdatei& datei, int kaderanzahl);
 
 // The squad of the data store, in its order.

@@ -375,7 +375,7 @@ TEST_F(FeindlicherServerTest, SchliessenUndSchliessfeldBeendenDenTransferSofort)
     };
     // A stall, and a drip of one byte every half second that no stall time catches.
     for (const Fenster& w : fenster) for (const char* art : {"stau", "tropf"}) {
-        s_.verhalten(QStringLiteral("/internetaktualisierungen/") + QString::fromLatin1(w.stau), QString::fromLatin1(art));
+        s_.verhalten(QStringLiteral("/internetaktualisierungen/") + QString::fromUtf8(w.stau), QString::fromLatin1(art));
         enum class Ende { Schliessen, Schliessfeld, Abbrechen };
         for (const Ende ende : {Ende::Schliessen, Ende::Schliessfeld, Ende::Abbrechen}) {
             const bool schliessfeld = ende == Ende::Schliessfeld;

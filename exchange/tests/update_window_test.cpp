@@ -94,7 +94,7 @@ TEST_F(UpdateFensterTest, FailuresKeepTheOldFile) {
             server.datei(kPfad, programm());
             server.datei(kPfad + ".sha256", QCryptographicHash::hash(fall.summeVon, QCryptographicHash::Sha256).toHex());
         }
-        if (fall.verhalten) server.verhalten(kPfad, QString::fromLatin1(fall.verhalten));
+        if (fall.verhalten) server.verhalten(kPfad, QString::fromUtf8(fall.verhalten));
         if (fall.summeEndlos) server.verhalten(kPfad + ".sha256", "endlos");
         meldungen_->gezeigt.clear();
         f.downloadKnopf->click();

@@ -21,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProgressDialog>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QImage>
 #include <functional>
@@ -155,6 +156,25 @@ TEST_F(KatalogFensterTest, UebungsreiterAusDenKategorien) {
     EXPECT_EQ(eintraege(*f.uebungsListe), (QStringList{QStringLiteral("Passen_A"), QStringLiteral("Passen_C")}));
 }
 
+// With an empty catalogue no box shows a control's internal name: the boxes stay empty.
+TEST_F(KatalogFensterTest, LeererKatalogZeigtKeineInternenNamen) {
+    katalog({}, {});
+    UebungenAnzeigenFenster& a = oeffnen<UebungenAnzeigenFenster>();
+    UebungenVerwaltenFenster& v = oeffnen<UebungenVerwaltenFenster>();
+    const std::pair<const char*, QString> texte[] = {
+        {"Betrachter: Übung", a.uebungAuswahl->text()},
+        {"Verwaltung: Kategorie 1", v.kategorieAuswahlen(0)->text()},
+        {"Verwaltung: Kategorie 5", v.kategorieAuswahlen(4)->text()},
+        {"Verwaltung: Intensität", v.intensitaetBeschriftung->text()},
+        {"Verwaltung: Umfang", v.umfangBeschriftung->text()},
+        {"Verwaltung: Spaß", v.spassFaktorBeschriftung->text()},
+        {"Verwaltung: Beschreibung", v.beschreibungFeld->text()},
+    };
+    static const QRegularExpression intern(QStringLiteral("^(Combo|Label|Text)[0-9]+$"));
+    for (const auto& [was, text] : texte) EXPECT_FALSE(text.contains(intern)) << was << ": " << text.toStdString();
+    EXPECT_TRUE(a.uebungAuswahl->text().isEmpty());
+}
+
 TEST_F(KatalogFensterTest, BetrachterZeichnetErstNachDerWahl) {
     katalog({QStringLiteral("Taktik_A"), QStringLiteral("Passen_B")}, {QStringLiteral("Taktik_A")});
     writeRecords(uebung_pfad(QStringLiteral("Passen_B")),
@@ -278,7 +298,7 @@ TEST_F(DownloadTest, NeueUebungenDannNichtsNeuesUndFehlerSchreibenNichts) {
         meldungen_->gezeigt.clear();
         QFile::remove(server.wurzelPfad(kPfad));
         if (!fall.body.isNull()) antwort(fall.body);
-        if (fall.verhalten) server.verhalten(kPfad, QString::fromLatin1(fall.verhalten));
+        if (fall.verhalten) server.verhalten(kPfad, QString::fromUtf8(fall.verhalten));
         uebungspaket_herunterladen();
         ASSERT_EQ(meldungen().size(), 1u) << fall.was;
         if (fall.verbindung) {
@@ -428,6 +448,27 @@ TEST_F(EbookTest, SeitenInhaltFussUndLaufendeNummern) {
     EXPECT_TRUE(s5.contains(QStringLiteral("Seite 05")));
     EXPECT_TRUE(s5.contains(QStringLiteral("007")));
     EXPECT_TRUE(Forms::isLoaded<EbookDruckFenster>());
+}
+
+// The title page prints the product's web address of the settings, and none without one.
+TEST_F(EbookTest, WebadresseNurAusDenEinstellungen) {
+    katalog({QStringLiteral("Passen_1")}, {QStringLiteral("Passen_1")});
+    meldungen_->antworte(Antwort::Ja);
+    hauptfenster().menue(Hauptereignis::EBook)->trigger();
+    ASSERT_GE(pdfSeitenzahl(), 1);
+    EXPECT_FALSE(pdfText(1).contains(QStringLiteral("www.example.org"))) << pdfText(1).toStdString();
+}
+
+TEST_F(EbookTest, WebadresseDerEinstellungenAufDerTitelseite) {
+    katalog({QStringLiteral("Passen_1")}, {QStringLiteral("Passen_1")});
+    QFile ini(QStringLiteral("pitchwerk.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[produkt]\nwebadresse=www.verein.example.net\n");
+    ini.close();
+    meldungen_->antworte(Antwort::Ja);
+    hauptfenster().menue(Hauptereignis::EBook)->trigger();
+    ASSERT_GE(pdfSeitenzahl(), 1);
+    EXPECT_TRUE(pdfText(1).contains(QStringLiteral("www.verein.example.net"))) << pdfText(1).toStdString();
 }
 
 TEST_F(EbookTest, NeinAufDieFrageDrucktNichts) {

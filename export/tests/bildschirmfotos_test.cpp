@@ -99,6 +99,34 @@ TEST_F(BildschirmfotoTest, ThirtyOneTicksSaveTenPicturesAndOpenTheGenerator) {
     EXPECT_TRUE(pdfs().isEmpty());
 }
 
+// A window whose activation asks a question (the attendance capture on a day without a
+// session) neither stops the sequence nor shows the question: all ten pictures are taken.
+class FragendesFenster : public Form {
+public:
+    FragendesFenster() : Form(QStringLiteral("BeteiligungErfassenFenster")) {}
+    void Activate() override {
+        ++fragen;
+        if (msgbox(QStringLiteral("Training wurde noch nicht erfasst. Wollen Sie diese Trainingseinheit erfassen?"),
+                   Knoepfe::JaNein, QStringLiteral("Info")) == Antwort::Ja)
+            ++erfasst;
+    }
+    static inline int fragen = 0;
+    static inline int erfasst = 0;
+};
+
+TEST_F(BildschirmfotoTest, AQuestionOfAShownWindowIsAnsweredUnseen) {
+    Forms::registerForm(QStringLiteral("BeteiligungErfassenFenster"), [] { return new FragendesFenster; });
+    FragendesFenster::fragen = FragendesFenster::erfasst = 0;
+    meldungen_->standard = Antwort::Ja;
+    meldungen_->gezeigt.clear();
+    hauptfenster().bildschirmfotoTakt->setEnabled(true);
+    for (int t = 1; t <= 31; ++t) takt();
+    EXPECT_GE(FragendesFenster::fragen, 1);
+    EXPECT_EQ(FragendesFenster::erfasst, 0);
+    EXPECT_TRUE(meldungen_->gezeigt.empty());
+    EXPECT_EQ(bilder().size(), 10);
+}
+
 TEST_F(BildschirmfotoTest, TheGrabShowsTheStepsWindowOverTheMainWindow) {
     Form& f = *Forms::get(QStringLiteral("BeteiligungErfassenFenster"));
     f.setStyleSheet(QStringLiteral("background: rgb(0, 255, 0)"));

@@ -157,6 +157,32 @@ TEST_F(DatenexportTest, SevenSheetsWithTablesAndSquadFigures) {
     EXPECT_TRUE(meldungen_->texte().size() == 1);
 }
 
+// "Trainingsbe-4" holds the percentage over the last four sessions, not their count.
+TEST_F(DatenexportTest, LastFourColumnHoldsThePercentage) {
+    struct Fall {
+        std::array<bool, 4> anwesend;  // Anna in the last four of six sessions
+        double prozent;
+    };
+    const Fall faelle[] = {{{true, true, false, true}, 75}, {{false, false, false, false}, 0}, {{true, true, true, true}, 100}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.prozent);
+        Beteiligungsdatei d;
+        for (int s = 0; s < 6; ++s) {
+            Beteiligungssitzung b = neue_sitzung(Date::fromYmd(2012, 9, 1).addDays(s), {kAnna, kPele});
+            const bool da = s >= 2 && f.anwesend[static_cast<std::size_t>(s - 2)];
+            b.zeilen[0].anwesenheit = Item::number(da ? 1 : 2);
+            b.zeilen[1].anwesenheit = Item::number(2);
+            d.sitzungen.push_back(b);
+        }
+        beteiligung_schreiben(d, QStringLiteral("td"));
+        geoeffnet_.clear();
+        const QJsonArray m = exportieren();
+        ASSERT_EQ(m.size(), 7);
+        EXPECT_EQ(wert(m, 7, "J4").toDouble(), f.prozent);
+        EXPECT_EQ(wert(m, 7, "J5").toDouble(), 0);
+    }
+}
+
 TEST_F(DatenexportTest, NoSessionsLeavesThePercentageEmpty) {
     const QJsonArray m = exportieren();
     ASSERT_EQ(m.size(), 7);
@@ -223,7 +249,7 @@ TEST(BeteiligungProzentText, RatioRoundedToFourPlaces) {
         const char* text;
     } faelle[] = {{2, 3, "66,67"}, {1, 32, "3,12"}, {1, 300, "0,33"}, {3, 3, "100"}, {0, 5, "0"}, {1, 0, ""}};
     for (const auto& f : faelle)
-        EXPECT_EQ(beteiligung_prozent_text(f.teilgenommen, f.sitzungen), QString::fromLatin1(f.text))
+        EXPECT_EQ(beteiligung_prozent_text(f.teilgenommen, f.sitzungen), QString::fromUtf8(f.text))
             << f.teilgenommen << "/" << f.sitzungen;
 }
 

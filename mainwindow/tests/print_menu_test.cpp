@@ -120,7 +120,7 @@ TEST_F(DruckmenueTest, JederEintragFragtUndOeffnetSeinFenster) {
         const int vorher = ausdrucke();
         meldungen_->antworte(Antwort::Ja);
         klick(e.ereignis);
-        EXPECT_EQ(offen(), QStringList{QString::fromLatin1(e.fenster)}) << texte().join(u'|').toStdString();
+        EXPECT_EQ(offen(), QStringList{QString::fromUtf8(e.fenster)}) << texte().join(u'|').toStdString();
         const QString frage = QString::fromUtf8(e.frage);
         if (frage.isEmpty()) {
             EXPECT_TRUE(meldungen_->gezeigt.empty() || meldungen_->gezeigt[0].knoepfe != Knoepfe::JaNein);
@@ -131,7 +131,7 @@ TEST_F(DruckmenueTest, JederEintragFragtUndOeffnetSeinFenster) {
             EXPECT_EQ(meldungen_->gezeigt[0].knoepfe, Knoepfe::JaNein);
         }
         // A print page prints when it opens; a dialog prints nothing.
-        EXPECT_EQ(ausdrucke() - vorher, kSeiten.contains(QString::fromLatin1(e.fenster)) ? 1 : 0);
+        EXPECT_EQ(ausdrucke() - vorher, kSeiten.contains(QString::fromUtf8(e.fenster)) ? 1 : 0);
     }
 }
 

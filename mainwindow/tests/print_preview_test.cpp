@@ -58,7 +58,7 @@ protected:
     void TearDown() override {
         Forms::unloadAll();
         for (const auto& zeile : pwk::druck_schluessel_tabelle())
-            pwk::druckseite_registrieren(QString::fromLatin1(zeile.schluessel), {});
+            pwk::druckseite_registrieren(QString::fromUtf8(zeile.schluessel), {});
         meldungen_.reset();
         pwk::DruckAuftrag::setAusgabeOrdner({});
         pwk::test::ArbeitsordnerTest::TearDown();

@@ -180,6 +180,33 @@ TEST_F(Spielerfassung, NeuesElementWirdGeschriebenUndGezeigt) {
     EXPECT_TRUE(test::enthaeltText(*f.ereignisliste, QStringLiteral("[Kar]")));
 }
 
+// A click on the pitch places the point chosen in the box: the scorer's red "T" with its
+// dotted line to the goal, an assist's blue mark; the point goes into the event.
+TEST_F(Spielerfassung, KlickAufsFeldSetztDenGewaehltenPunkt) {
+    struct Fall {
+        const char* wahl;
+        int punkt;  // 0-based index of the point in the event
+        const char* marke;
+    };
+    const Fall faelle[] = {{"Torschütze", 0, "T"}, {"Vorlage1", 1, "V1"}, {"Vorlage2", 2, "V2"}, {"Vorlage3", 3, "V3"}};
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.wahl);
+        spieldatei_schreiben(QStringLiteral("SP106_") + kKey, spiel({QStringLiteral("Tor")}));
+        if (!dateiExistiert(spielliste_pfad(SpielArt::Ligaspiele, test::kTestLiga)))
+            spielliste_schreiben(SpielArt::Ligaspiele, test::kTestLiga, {{kKey, Item()}});
+        SpielErfassungFenster& f = geladen();
+        f.ablaufpunktAuswahl->setText(QString::fromUtf8(fall.wahl));
+        const double x = 0.4 * f.spielfeld->breite(), y = 0.3 * f.spielfeld->hoehe();
+        f.ablaufpunktSetzen(1, 0, x, y);
+        const std::array<double, 8>& p = f.spiel().ereignisse.at(0).punkte;
+        EXPECT_NEAR(p[static_cast<std::size_t>(2 * fall.punkt)], 0.4, 1e-9);
+        EXPECT_NEAR(p[static_cast<std::size_t>(2 * fall.punkt + 1)], 0.3, 1e-9);
+        EXPECT_TRUE(test::enthaeltText(*f.spielfeld, QString::fromUtf8(fall.marke)));
+        EXPECT_EQ(test::gefuellteKaesten(*f.spielfeld, fall.punkt == 0 ? kRot : kBlau).size(), 1u);
+        Forms::unloadAll();
+    }
+}
+
 TEST(Spieluebersicht, KarteAufDerPositionMitNachnameUndNote) {
     PictureBox b;
     b.setzeLage(0, 0, 6000, 4000);

@@ -16,6 +16,7 @@
 #include <QWindow>
 #include <QScreen>
 #include <QTimer>
+#include <QToolButton>
 #include <functional>
 #include <memory>
 
@@ -793,6 +794,28 @@ TEST(TabStripTest, ZaehltAbEinsUndKlicktBeiNeuerWahl) {
     t.setSelectedIndex(0);
     EXPECT_EQ(t.selectedIndex(), 2);
     EXPECT_EQ(*klicks, 1);
+}
+
+// A strip placed taller than its tabs with more tabs than fit: its scroll arrows keep the
+// tabs' height instead of stretching down the strip.
+TEST(TabStripTest, PfeileInDerHoeheDerReiter) {
+    QWidget fenster;
+    fenster.resize(400, 400);
+    TabStrip t(&fenster, "TabStrip1");
+    for (int i = 1; i <= 30; ++i) t.addTab(QStringLiteral("Kategorie %1").arg(i));
+    t.setGeometry(0, 0, 200, 200);
+    fenster.show();
+    t.setSelectedIndex(20);
+    const QList<QToolButton*> pfeile = t.findChildren<QToolButton*>(Qt::FindDirectChildrenOnly);
+    ASSERT_FALSE(pfeile.isEmpty());
+    int sichtbar = 0;
+    for (const QToolButton* p : pfeile) {
+        if (!p->isVisible()) continue;
+        ++sichtbar;
+        EXPECT_LE(p->height(), t.tabRect(0).height());
+        EXPECT_EQ(p->y(), 0);
+    }
+    EXPECT_GE(sichtbar, 1);
 }
 
 TEST(TabStripTest, AlleEntfernenOhneKlickUndBeschriftungen) {

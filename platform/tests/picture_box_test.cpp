@@ -153,8 +153,8 @@ TEST_F(PictureBoxTest, ProgramFontNamesResolveToInstalledFonts) {
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
-        EXPECT_EQ(QFontInfo(zeichenSchrift(QString::fromLatin1(f.name), 8)).family(),
-                  QString::fromLatin1(f.familie));
+        EXPECT_EQ(QFontInfo(zeichenSchrift(QString::fromUtf8(f.name), 8)).family(),
+                  QString::fromUtf8(f.familie));
     }
 }
 
@@ -979,7 +979,7 @@ TEST_F(PictureBoxTest, TextAnDerOberkanteZeigtUmlautpunkteUndFettIstFett) {
         for (const char* text : {"Ö", "Ü"}) {
             SCOPED_TRACE(std::string(f.schrift) + " " + std::to_string(f.groesse) + " " + text);
             auto b = bild(1500, 600);
-            b->fontName = QString::fromLatin1(f.schrift);
+            b->fontName = QString::fromUtf8(f.schrift);
             b->fontSize = f.groesse;
             b->print(QString::fromUtf8(text));
             const QImage gezeigt = b->image();

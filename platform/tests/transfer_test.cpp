@@ -73,7 +73,7 @@ TEST_F(TransferTest, GanzerKoerperUndFehlerfaelle) {
                                {"/kurz", TransferFehler::Kurz},
                                {"/stau", TransferFehler::Verbindung}};
     for (const PfadFall& f : faelle) {
-        const GanzesErgebnis e = ganzHolen(s.adresse(QString::fromLatin1(f.pfad)));
+        const GanzesErgebnis e = ganzHolen(s.adresse(QString::fromUtf8(f.pfad)));
         EXPECT_EQ(e.fehler, f.fehler) << f.pfad;
         EXPECT_TRUE(e.inhalt.isEmpty()) << f.pfad;
     }
@@ -247,7 +247,7 @@ TEST_F(TransferTest, GroessengrenzeJeArt) {
                                {"/endlos", TransferFehler::ZuGross},
                                {"/riesig", TransferFehler::ZuGross}};
     for (const PfadFall& f : faelle) {
-        const QString adresse = s.adresse(QString::fromLatin1(f.pfad));
+        const QString adresse = s.adresse(QString::fromUtf8(f.pfad));
         const GanzesErgebnis g = ganzHolen(adresse, {}, Schemata::Alle, TransferArt::Paket);
         EXPECT_EQ(g.fehler, f.fehler) << f.pfad;
         EXPECT_EQ(g.inhalt.size(), f.fehler == TransferFehler::Keiner ? 5000 : 0) << f.pfad;
@@ -388,7 +388,7 @@ TEST_F(GepruefterDownloadTest, FehlschlaegeLassenAllesWieEsWar) {
                                {"/kurz", TransferFehler::Kurz},
                                {"/fehlt", TransferFehler::Status}};
     for (const PfadFall& f : faelle) {
-        EXPECT_EQ(gepruefterDownload(s.adresse(QString::fromLatin1(f.pfad)), ziel_, {}).fehler, f.fehler) << f.pfad;
+        EXPECT_EQ(gepruefterDownload(s.adresse(QString::fromUtf8(f.pfad)), ziel_, {}).fehler, f.fehler) << f.pfad;
         EXPECT_EQ(lesen(ziel_), "alt") << f.pfad;
         EXPECT_EQ(dateien(), QStringList{"_update"}) << f.pfad;
     }
@@ -439,7 +439,7 @@ TEST_F(GepruefterDownloadTest, GrenzenDerPruefsummeUndDesProgramms) {
             for (const QString& n : dateien())
                 if (n != "_update") geschrieben = std::max(geschrieben, QFileInfo(ordner_.filePath(n)).size());
         };
-        const DownloadErgebnis e = gepruefterDownload(s.adresse(QString::fromLatin1(f.pfad)), ziel_, {}, rueck);
+        const DownloadErgebnis e = gepruefterDownload(s.adresse(QString::fromUtf8(f.pfad)), ziel_, {}, rueck);
         EXPECT_EQ(e.fehler, TransferFehler::ZuGross) << f.pfad;
         EXPECT_EQ(e.art, f.art) << f.pfad;
         EXPECT_LE(geschrieben, f.hoechstensGeschrieben) << f.pfad;

@@ -80,12 +80,13 @@ TEST_F(TrainingsseitenTest, GesamtseiteOhneSitzungUndMitBeschaedigterDatei) {
     EXPECT_EQ(pdfs().size(), 1);
 
     f.Unload();
-    schreiben(QStringLiteral("\\liga\\trainingsbeteiligung\\TDPWK_td"), QByteArray("2\r\n#2024-03-01#,\"x\"\r\n"));
+    // The page reads the coded file, which holds the whole squad: its damage is named.
+    schreiben(QStringLiteral("\\liga\\trainingsbeteiligung\\trainingsbeteiligung_td"), QByteArray("2\r\n#2024-03-01#,\"x\"\r\n"));
     meldungen_->gezeigt.clear();
     Forms::of<TrainingsbeteiligungDruckSeite>().Show();
     EXPECT_EQ(pdfs().size(), 1);  // nothing printed
     ASSERT_EQ(meldungen_->gezeigt.size(), 1u);
-    EXPECT_TRUE(meldungen_->gezeigt[0].text.contains(QStringLiteral("TDPWK_td")));
+    EXPECT_TRUE(meldungen_->gezeigt[0].text.contains(QStringLiteral("trainingsbeteiligung_td")));
 }
 
 TEST_F(TrainingsseitenTest, RanglisteOhneSpielerZeigtDasLeerfeld) {

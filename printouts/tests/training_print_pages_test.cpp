@@ -13,6 +13,7 @@
 #include "platform/tests/zellen_pruefung.h"
 #include "printouts/tests/druckseiten_testhilfe.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace pwk {
@@ -146,7 +147,7 @@ TEST(Trainingsnoten, HalbeZumGeradenUndLeereZeilenHinten) {
         const char* x = i < 3 || i == 7 ? "unauffällig" : (i == 6 ? "sehr gut" : "gut");  // 4 x 3 + 3 x 2 + 1 = 19
         d.sitzungen.push_back(sitzung(Date::fromYmd(2024, 2, 1 + i), {{"X", kTeilgenommen, x}, {"Y", kTeilgenommen, ""}}));
     }
-    const std::vector<Leistungszeile> z = trainingsleistungen_alt({"Y", "X"}, d);
+    const std::vector<Leistungszeile> z = trainingsleistungen_seite({"Y", "X"}, d);
     ASSERT_EQ(z.size(), 25u);
     EXPECT_EQ(z[0].name, "X");
     EXPECT_EQ(druckForm(druck_note(z[0])), " 2,38 ");
@@ -168,7 +169,9 @@ TEST_F(TrainingsdruckTest, DreissigSpielerDreissigZeilen) {
     EXPECT_EQ(texte(seite_, "S26").size(), 1u);
 }
 
-TEST_F(TrainingsdruckTest, OhneAlteDateiFehlerweg) {
+// Neither attendance file: the pages say so and draw nothing.
+TEST_F(TrainingsdruckTest, OhneBeteiligungsdateiFehlerweg) {
+    QFile::remove(beteiligungsdatei_pfad(BeteiligungsLayout::Kodiert, QStringLiteral("td")));
     kaderSchreiben("erste", {"A"});
     QString grund;
     EXPECT_EQ(zeichnen(druck::Trainingsleistungen), SeitenErgebnis::Fehler);
@@ -282,6 +285,22 @@ TEST_F(TrainingsdruckTest, WeltmeisterOhneKaderKeineDatenMitSchildern) {
 
 // The heading badges are drawn over the first band last: its title stands right of them,
 // inside the band, with the page's rows and without them.
+// The ranking page heads its columns, left to right above the first row.
+TEST_F(TrainingsdruckTest, WeltmeisterSpaltenMitUeberschriften) {
+    kaderSchreiben("erste", {"A"});
+    alteDateiSchreiben({sitzung(Date::fromYmd(2024, 1, 6), {{"A", kTeilgenommen, {}, "1"}}, "J", 2, 1)});
+    ASSERT_EQ(zeichnen(druck::trainingsweltmeister), SeitenErgebnis::Gezeichnet);
+    double links = -1;
+    for (const char* k : {"Pl.", "Name", "Sp.", "S", "U", "N", "Tore", "Diff.", "Pkt."}) {
+        const std::vector<const ZeichenBefehl*> t = texte(seite_, QString::fromUtf8(k));
+        ASSERT_FALSE(t.empty()) << k;
+        const ZeichenBefehl& z = *t.front();
+        EXPECT_GT(z.p1.x(), links) << k;
+        links = z.p1.x();
+        EXPECT_LT(z.p2.y(), texte(seite_, QStringLiteral("A")).front()->p1.y()) << k;
+    }
+}
+
 TEST_F(TrainingsdruckTest, BandtitelNebenDenSchildernSichtbar) {
     // The badges' outer rims: the small one from 870 to 4230, the large one from 3166 to 6626,
     // both about the line 1573.2.
@@ -305,7 +324,7 @@ TEST_F(TrainingsdruckTest, BandtitelNebenDenSchildernSichtbar) {
         else
             alteDateiSchreiben({});
         seite_.clear();
-        ASSERT_EQ(zeichnen(QString::fromLatin1(fall.schluessel)), SeitenErgebnis::Gezeichnet);
+        ASSERT_EQ(zeichnen(QString::fromUtf8(fall.schluessel)), SeitenErgebnis::Gezeichnet);
         const std::vector<const ZeichenBefehl*> t = texte(seite_, QString::fromUtf8(fall.titel));
         ASSERT_EQ(t.size(), 1u);
         const ZeichenBefehl& z = *t.front();
@@ -318,7 +337,8 @@ TEST_F(TrainingsdruckTest, BandtitelNebenDenSchildernSichtbar) {
     }
 }
 
-TEST_F(TrainingsdruckTest, WeltmeisterOhneAlteDateiLeerUndMenueUnveraendert) {
+TEST_F(TrainingsdruckTest, WeltmeisterOhneBeteiligungsdateiLeerUndMenueUnveraendert) {
+    QFile::remove(beteiligungsdatei_pfad(BeteiligungsLayout::Kodiert, QStringLiteral("td")));
     schreiben(dateien::menu, RecordWriter().text(QStringLiteral("Kalender")));
     kaderSchreiben("erste", {"A"});
     text_an(seite_, 0, 0, QStringLiteral("vorher"));

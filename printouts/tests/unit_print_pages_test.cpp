@@ -123,7 +123,7 @@ TEST_F(EinheitDruckTest, ZeilenFusszeileUndDruck) {
     TrainingseinheitSchlichtDruckSeite& f = oeffnen<TrainingseinheitSchlichtDruckSeite>();
     ASSERT_EQ(pdfs().size(), 1);
     const QString text = pdfText();
-    EXPECT_TRUE(text.contains(QStringLiteral("16.12.2026 PWK Pitchwerk ") + einstellungen().produktWebadresse()))
+    EXPECT_TRUE(text.contains(QStringLiteral("16.12.2026 ") + produktzeile()))
         << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Laufen im Kreis")));
     EXPECT_EQ(f.uebungsnamenBeschriftungen(0)->text(), QStringLiteral(" Kondition"));

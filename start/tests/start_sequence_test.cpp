@@ -614,7 +614,7 @@ TEST_P(StartFehlerTest, ErsterStartDialogKommtBeiJedemTaktWieder) {
     pwk::StartFenster& s = startbild();
 
     ASSERT_EQ(meldungen_->gezeigt.size(), 1u);
-    EXPECT_TRUE(meldungen_->gezeigt[0].text.contains(QLatin1String(fall.meldungEnthaelt)))
+    EXPECT_TRUE(meldungen_->gezeigt[0].text.contains(QString::fromUtf8(fall.meldungEnthaelt)))
         << meldungen_->gezeigt[0].text.toStdString();
     EXPECT_EQ(meldungen_->gezeigt[0].titel, "Info");
     EXPECT_EQ(s.fehlerMarke->text(), "1");

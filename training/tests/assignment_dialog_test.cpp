@@ -84,7 +84,7 @@ TEST_F(EintragDialogTest, UnitsInCharacterCodeOrderFirstOneShown) {
     EXPECT_EQ(f.einheitAuswahl->list(1), QStringLiteral("a_Z"));
     EXPECT_EQ(f.einheitAuswahl->list(2), QStringLiteral("b_X"));
     EXPECT_EQ(f.einheitAuswahl->text(), QStringLiteral("A_Y"));
-    EXPECT_EQ(f.vorschauBeschriftung->text(), QStringLiteral("Traingseinheit"));
+    EXPECT_EQ(f.vorschauBeschriftung->text(), QStringLiteral("Trainingseinheit"));
     // Row 3 holds the placeholder, row 5 an exercise under another letter case: both hidden.
     const bool sichtbar[] = {true, true, false, true, false};
     for (int r = 1; r <= 5; ++r) EXPECT_EQ(f.datumUndKategorieBeschriftungen(r)->isVisibleTo(&f), sichtbar[r - 1]) << r;
@@ -100,6 +100,18 @@ TEST_F(EintragDialogTest, UnitsInCharacterCodeOrderFirstOneShown) {
     f.einheitAuswahl->addItem(QStringLiteral("a_y"));
     f.einheitAuswahl->setListIndex(3);
     EXPECT_EQ(f.datumUndKategorieBeschriftungen(1)->text(), QStringLiteral("Spiel"));
+}
+
+// The plan's label and combo stand below the unit's combo, none over another.
+TEST_F(EintragDialogTest, PlanBeschriftungUnterDerEinheitenauswahl) {
+    TrainingEintragenDialog& f = oeffnen<TrainingEintragenDialog>();
+    const QRect einheit = f.einheitAuswahl->geometry();
+    const QRect beschriftung = f.planBeschriftung->geometry();
+    const QRect plan = f.planAuswahl->geometry();
+    EXPECT_GE(beschriftung.top(), einheit.bottom() + 1);
+    EXPECT_GE(plan.top(), beschriftung.bottom() + 1);
+    EXPECT_FALSE(beschriftung.intersects(einheit));
+    EXPECT_FALSE(plan.intersects(beschriftung));
 }
 
 TEST_F(EintragDialogTest, GridPressesEnterAndClearDays) {

@@ -367,6 +367,22 @@ TEST_F(ErfassungTest, DreihundertUndEinsteEinheitWirdAbgewiesen) {
     EXPECT_EQ(bytes("\\liga\\trainingsbeteiligung\\trainingsbeteiligung_td"), vorher);
 }
 
+// A refused new session leaves nothing to save: the grid is back to its defaults and
+// "TB speichern" is off (a day with a session turns it on again).
+TEST_F(ErfassungTest, AbgewieseneEinheitLaesstNichtsZumSpeichern) {
+    std::vector<Beteiligungssitzung> s;
+    for (int i = 0; i < 300; ++i) s.push_back(neue_sitzung(Date::fromYmd(2023, 1, 1).addDays(i), {QStringLiteral("Anna")}));
+    beteiligung_schreiben(Beteiligungsdatei{BeteiligungsLayout::Kodiert, s}, QStringLiteral("td"));
+    BeteiligungErfassenFenster& f = oeffnen();
+    ErfassungDaten& e = erfassung_daten();
+    e.anwesenheitscode[1] = 2;  // a capture filled in before the day was chosen again
+    f.zeilenGeaendert();
+    trainingseinheit_waehlen();
+    EXPECT_EQ(anzahl(kMeldungZuVieleSitzungen), 2);
+    EXPECT_EQ(e.anwesenheitscode[1], 1);
+    EXPECT_FALSE(f.speichernKnopf->isEnabled());
+}
+
 TEST_F(ErfassungTest, OhneTrainingstageNurDieMeldung) {
     geplant({});
     BeteiligungErfassenFenster& f = oeffnen();

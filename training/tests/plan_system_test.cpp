@@ -135,6 +135,38 @@ TEST_F(PlanSystemFensterTest, SelectionPreviewAndSlotClicks) {
     EXPECT_FALSE(f.einheitKategorieFelder(0)->isVisibleTo(&f));
 }
 
+// The first tab reads "Auswahl Übungen" and its page shows the category tabs and the
+// exercises of the tab picked.
+TEST_F(PlanSystemFensterTest, FirstTabShowsItsCaptionAndExercises) {
+    TrainingsplanSystemFenster& f = oeffnen<TrainingsplanSystemFenster>();
+    EXPECT_EQ(f.seitenReiter->caption(1).trimmed(), QStringLiteral("Auswahl Übungen"));
+    EXPECT_EQ(f.seitenReiter->selectedIndex(), 1);
+    EXPECT_TRUE(f.kategorienReiter->isVisibleTo(&f));
+    EXPECT_TRUE(f.uebungenListe->isVisibleTo(&f));
+    EXPECT_TRUE(f.beschreibungFeld->isVisibleTo(&f));
+    waehlen(f, QStringLiteral("Spiel_BBBBBBBB_9_9_9"));
+    EXPECT_EQ(f.uebungenListe->listCount(), 3);
+    EXPECT_EQ(f.kategorieUndBewertungsFelder(7)->text(), QStringLiteral("Int. 9"));
+}
+
+// The list of stored plans holds the plan files only, at the first opening as after a save.
+TEST_F(PlanSystemFensterTest, PlanListIsTheSameAtLoadAndAfterASave) {
+    const QString ordner = QStringLiteral("liga/trainingsplanung/");
+    schreibeUnten(ordner + QStringLiteral("TPlan_Alt.txt"), QByteArray("1\r\n"));
+    schreibeUnten(ordner + QStringLiteral("TPnotiz_Woche.txt"), QByteArray("0\r\n"));
+    TrainingsplanSystemFenster& f = oeffnen<TrainingsplanSystemFenster>();
+    const auto liste = [&f] {
+        QStringList l;
+        for (int i = 0; i < f.planNameAuswahl->listCount(); ++i) l << f.planNameAuswahl->list(i);
+        return l;
+    };
+    EXPECT_EQ(liste(), QStringList{QStringLiteral("Alt")});
+    f.planNameAuswahl->setText(QStringLiteral("Neu"));
+    meldungen_->antworte(Antwort::Ja);
+    f.speichernKnopf->click();
+    EXPECT_EQ(liste(), (QStringList{QStringLiteral("Alt"), QStringLiteral("Neu")}));
+}
+
 TEST_F(PlanSystemFensterTest, UnitPagingAndTheCount) {
     TrainingsplanSystemFenster& f = oeffnen<TrainingsplanSystemFenster>();
     for (int i = 0; i < 12; ++i) f.mehrEinheitenKnopf->click();

@@ -128,7 +128,7 @@ TEST_F(TrainingsstatistikTest, DiagrammProzentUndKoepfe) {
     // A click redraws in head counts.
     hauptfenster().mausEreignisAusloesen(MausEreignis::BeteiligungTafelGedrueckt, 1, 0, 0, 0);
     EXPECT_EQ(balken(38), (std::vector<long>{9, 1, 10, 5}));
-    for (const char* t : {"30", "20", "10", " 6,25 "}) EXPECT_TRUE(enthaelt(panel(), QString::fromLatin1(t))) << t;
+    for (const char* t : {"30", "20", "10", " 6,25 "}) EXPECT_TRUE(enthaelt(panel(), QString::fromUtf8(t))) << t;
     EXPECT_FALSE(enthaelt(panel(), QStringLiteral("75%")));
 
     // A save's full refresh draws the panel again in the mode it has, however often.
@@ -450,7 +450,7 @@ TEST_F(TrainingsstatistikTest, StrukturSaisonfensterUndTexte) {
         const char* anteil;
     } faelle[] = {{2, 3, "67%"}, {1, 8, "12%"}, {3, 8, "38%"}, {0, 0, "0%"}};
     for (const auto& f : faelle)
-        EXPECT_EQ((Strukturzaehler{f.gezaehlt, f.teilgenommen}).anteil_text(), QString::fromLatin1(f.anteil));
+        EXPECT_EQ((Strukturzaehler{f.gezaehlt, f.teilgenommen}).anteil_text(), QString::fromUtf8(f.anteil));
     EXPECT_EQ((Strukturzaehler{8, 5}).anzahl_text(), QStringLiteral(" 5/ 8"));
 }
 

@@ -122,6 +122,15 @@ TEST_F(UnitManagerTest, ReiterListeUndLoeschen) {
     EXPECT_TRUE(f.trainingsbeteiligungHaken->isVisibleTo(&f));
 }
 
+// The print heading "… (links/rechts)" stands left of the print button, not under it.
+TEST_F(UnitManagerTest, DruckangabenNebenDemDruckknopf) {
+    EinheitenVerwaltungFenster& f = oeffnen<EinheitenVerwaltungFenster>();
+    const QRect text = f.druckangabenBeschriftung->geometry();
+    const QRect knopf = f.einheitDruckenKnopf->geometry();
+    EXPECT_LT(text.right(), knopf.left());
+    EXPECT_TRUE(f.druckangabenBeschriftung->wordWrap());
+}
+
 TEST_F(UnitManagerTest, DatumUndWochentag) {
     EinheitenVerwaltungFenster& f = oeffnen<EinheitenVerwaltungFenster>();
     EXPECT_EQ(f.datumFeld->text(), QStringLiteral("01.03.2024"));

@@ -1,0 +1,176 @@
+// The printed training pages count the whole squad as the screen does: with a squad of 45
+// players, players 26 to 45 stand on paper with the figures and in the places the screen
+// gives them. Both are drawn from the realistic season, whose coded attendance file holds
+// every player and whose old file only the first 25.
+#include "app/app_registrierung.h"
+#include "core/dateien/gemeinsame_dateien.h"
+#include "core/kalender/monatsseite.h"
+#include "core/kader/kader.h"
+#include "core/laden/loaders.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/print_preview.h"
+#include "mainwindow/tests/hauptfenster_testhilfe.h"
+#include "platform/picture_box.h"
+#include "platform/tests/zeichen_testumgebung.h"
+#include "printouts/squad_print.h"
+#include "start/tests/saison/echte_saison.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace pwk {
+namespace {
+
+class SeiteWieAnsichtTest : public test::HauptfensterOrdnerTest {
+protected:
+    SeiteWieAnsichtTest() : HauptfensterOrdnerTest(test::echte_saison_heute()) {}
+    void SetUp() override {
+        HauptfensterOrdnerTest::SetUp();
+        if (HasFatalFailure()) return;
+        test::zeichenUmgebung();
+        test::echte_saison_einrichten(test::kSaison, QStringLiteral(PWK_QUELLORDNER));
+        hauptfenster_ereignisse_zuruecksetzen();
+        programm_registrieren();
+        meldungen_->standard = Antwort::Ja;
+        aktuelle_daten_laden();
+        const KaderDaten k = kader_lesen(test::kSaisonKader);
+        for (int p = 1; p <= k.kader_anzahl; ++p) kader_ << k.kader_name[p].toText();
+        ASSERT_EQ(kader_.size(), 45);
+    }
+
+    // The squad name a text shows: the name itself, or its start cut with "…".
+    QString kadername(const QString& text) const {
+        if (kader_.contains(text)) return text;
+        if (!text.endsWith(u'…') || text.size() < 2) return {};
+        const QString anfang = text.chopped(1).trimmed();
+        QString gefunden;
+        for (const QString& n : kader_) {
+            if (!n.startsWith(anfang)) continue;
+            if (!gefunden.isEmpty()) return {};  // ambiguous
+            gefunden = n;
+        }
+        return gefunden;
+    }
+    // The squad's names in the order a picture shows them, top to bottom (each once).
+    QStringList namen_von_oben(const PictureBox& b) const {
+        std::vector<std::pair<double, QString>> gefunden;
+        for (const ZeichenBefehl& z : b.anzeigeliste()) {
+            if (z.art != ZeichenBefehl::Art::Text) continue;
+            const QString name = kadername(z.text);
+            if (name.isEmpty()) continue;
+            if (std::none_of(gefunden.begin(), gefunden.end(), [&](const auto& g) { return g.second == name; }))
+                gefunden.emplace_back(z.p1.y(), name);
+        }
+        std::stable_sort(gefunden.begin(), gefunden.end(), [](const auto& a, const auto& c) { return a.first < c.first; });
+        QStringList n;
+        for (const auto& g : gefunden) n << g.second;
+        return n;
+    }
+    // The texts drawn on the row of a name, left to right.
+    static QStringList zeile(const PictureBox& b, const QString& name) {
+        const ZeichenBefehl* n = nullptr;
+        for (const ZeichenBefehl& z : b.anzeigeliste())
+            if (z.art == ZeichenBefehl::Art::Text && z.text == name) n = &z;
+        if (!n) return {};
+        std::vector<const ZeichenBefehl*> auf;
+        const double mitte = (n->p1.y() + n->p2.y()) / 2;
+        for (const ZeichenBefehl& z : b.anzeigeliste())
+            if (z.art == ZeichenBefehl::Art::Text && z.p1.y() < mitte && mitte < z.p2.y() && z.p1.x() > n->p1.x())
+                auf.push_back(&z);
+        std::sort(auf.begin(), auf.end(), [](const auto* a, const auto* c) { return a->p1.x() < c->p1.x(); });
+        QStringList t;
+        for (const ZeichenBefehl* z : auf) t << z->text.trimmed();
+        return t;
+    }
+    const PictureBox& ansicht(Hauptereignis e) {
+        hauptfenster().ereignisAusloesen(e);
+        return *hauptfenster().hauptbild;
+    }
+    static const PictureBox& seite(const QString& schluessel) {
+        dateien::druck_schluessel_schreiben(schluessel);
+        DruckvorschauFenster& vorschau = Forms::of<DruckvorschauFenster>();
+        vorschau.seiteAnzeigen();
+        return *vorschau.Seite;
+    }
+
+    QStringList kader_;
+};
+
+// The two ranking pages and their screen views.
+struct Rangliste {
+    const char* was;
+    Hauptereignis ansicht;
+    const QString& schluessel;
+};
+const Rangliste kRanglisten[] = {
+    {"Trainingsweltmeister", Hauptereignis::Trainingsweltmeister, druck::trainingsweltmeister},
+    {"Trainingsleistungen", Hauptereignis::Trainingsleistungen, druck::Trainingsleistungen},
+};
+
+// The ranking pages list all 45 players in the screen's order.
+TEST_F(SeiteWieAnsichtTest, RanglistenWieAufDemBildschirm) {
+    for (const Rangliste& f : kRanglisten) {
+        SCOPED_TRACE(f.was);
+        const QStringList bildschirm = namen_von_oben(ansicht(f.ansicht));
+        ASSERT_EQ(bildschirm.size(), 45);
+        const QStringList papier = namen_von_oben(seite(f.schluessel));
+        EXPECT_EQ(papier, bildschirm);
+    }
+}
+
+// Players 26 to 45 carry the screen's figures on the ranking pages.
+TEST_F(SeiteWieAnsichtTest, ZahlenDerSpieler26Bis45) {
+    for (const Rangliste& f : kRanglisten) {
+        QStringList bildschirm[45];
+        const PictureBox& a = ansicht(f.ansicht);
+        for (int p = 25; p < 45; ++p) bildschirm[p] = zeile(a, kader_[p]);
+        const PictureBox& s = seite(f.schluessel);
+        for (int p = 25; p < 45; ++p) {
+            SCOPED_TRACE(std::string(f.was) + ": " + kader_[p].toStdString());
+            const QStringList papier = zeile(s, kader_[p]);
+            ASSERT_FALSE(bildschirm[p].isEmpty());
+            EXPECT_EQ(papier, bildschirm[p]);
+        }
+    }
+}
+
+// The squad page gives players 26 to 45 their attendance, as it does players 1 to 25.
+TEST_F(SeiteWieAnsichtTest, KaderseiteMitBeteiligungAllerSpieler) {
+    PictureBox b;
+    b.setzeLage(0, 0, 12240, 27360);
+    ASSERT_TRUE(spielerkader_seite_zeichnen(b));
+    for (int p = 25; p < 45; ++p) {
+        SCOPED_TRACE(kader_[p].toStdString());
+        const QStringList z = zeile(b, kader_[p]);
+        // Training count and percentages follow the games' five figures.
+        ASSERT_GE(z.size(), 8);
+        EXPECT_NE(z[5].toDouble(), 0);
+        EXPECT_NE(z[6], QStringLiteral("0"));
+    }
+}
+
+// The month page counts a session's attendance over the whole squad, as the training
+// overview page does.
+TEST_F(SeiteWieAnsichtTest, MonatsseiteZaehltDenGanzenKader) {
+    const Date h = test::echte_saison_heute();
+    const Monatsseite m = tagesbereich_lesen(h.firstOfMonth(), h);
+    ASSERT_FALSE(m.sitzungen.empty());
+    const PictureBox& uebersicht = seite(druck::training);
+    for (const MonatsSitzung& s : m.sitzungen) {
+        EXPECT_EQ(s.teilnahme.gelistet, 45) << s.tag.toString().toStdString();
+        // The overview shows the last ten sessions; where it shows this one, the figure agrees.
+        const QString tag = s.tag.toString();
+        for (const ZeichenBefehl& z : uebersicht.anzeigeliste()) {
+            if (z.art != ZeichenBefehl::Art::Text || !z.text.startsWith(tag)) continue;
+            const QString erwartet = QString::number(s.teilnahme.teilgenommen) + QStringLiteral("/45");
+            const auto gleich = [&](const ZeichenBefehl& t) {
+                return t.art == ZeichenBefehl::Art::Text && QString(t.text).remove(u' ') == erwartet;
+            };
+            EXPECT_TRUE(std::any_of(uebersicht.anzeigeliste().begin(), uebersicht.anzeigeliste().end(), gleich)) << tag.toStdString();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace pwk
