@@ -121,7 +121,10 @@ public:
             throw std::logic_error("window type not registered: " + std::string(T::kName));
         Form* f = get(name);
         if (!f) throw std::logic_error("window could not be created: " + std::string(T::kName));
-        return *static_cast<T*>(f);
+        // A window registered under the name with another class is a wiring fault, not a cast.
+        T* t = dynamic_cast<T*>(f);
+        if (!t) throw std::logic_error("window of another class registered as " + std::string(T::kName));
+        return *t;
     }
     template <class T>
     static bool isLoaded() {

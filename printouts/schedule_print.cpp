@@ -245,29 +245,33 @@ void SpielplanDatenFenster::Load() {
     setzeLageTwips(eintragRahmen, 0.02 * W, 0.34 * H, 0.93 * W, 0.40 * H);
     // Each box and label is at least as high as its font needs (accents and descenders
     // included), however small the window's share of the screen.
-    const auto imRahmen = [](Frame* rahmen, QWidget* w, double l, double o, double b, double h) {
+    // A box placed under its label starts no higher than the label's bottom (ueber).
+    const auto imRahmen = [](Frame* rahmen, QWidget* w, double l, double o, double b, double h,
+                             QWidget* ueber = nullptr) {
         const QRectF r = lageTwips(rahmen);
-        setzeLageTwips(w, l * r.width(), o * r.height(), b * r.width(),
+        double oben = o * r.height();
+        if (ueber) oben = std::max(oben, lageTwips(ueber).bottom());
+        setzeLageTwips(w, l * r.width(), oben, b * r.width(),
                        std::max(h * r.height(), w->sizeHint().height() * kTwipsProPixel));
     };
     imRahmen(spielplanRahmen, spielplantitelBeschriftung, 0.05, 0.10, 0.40, 0.10);
-    imRahmen(spielplanRahmen, spielplantitelFeld, 0.05, 0.22, 0.80, 0.10);
+    imRahmen(spielplanRahmen, spielplantitelFeld, 0.05, 0.22, 0.80, 0.10, spielplantitelBeschriftung);
     imRahmen(spielplanRahmen, vonBeschriftung, 0.05, 0.50, 0.20, 0.10);
-    imRahmen(spielplanRahmen, vonDatumFeld, 0.05, 0.62, 0.20, 0.10);
+    imRahmen(spielplanRahmen, vonDatumFeld, 0.05, 0.62, 0.20, 0.10, vonBeschriftung);
     imRahmen(spielplanRahmen, bisBeschriftung, 0.35, 0.50, 0.20, 0.10);
-    imRahmen(spielplanRahmen, bisDatumFeld, 0.35, 0.62, 0.20, 0.10);
+    imRahmen(spielplanRahmen, bisDatumFeld, 0.35, 0.62, 0.20, 0.10, bisBeschriftung);
     imRahmen(spielplanRahmen, spieltagBeschriftung, 0.65, 0.50, 0.20, 0.10);
-    imRahmen(spielplanRahmen, spieltagFeld, 0.65, 0.62, 0.20, 0.10);
+    imRahmen(spielplanRahmen, spieltagFeld, 0.65, 0.62, 0.20, 0.10, spieltagBeschriftung);
     imRahmen(eintragRahmen, datumBeschriftung, 0.05, 0.07, 0.50, 0.10);
-    imRahmen(eintragRahmen, datumFeld, 0.05, 0.18, 0.50, 0.10);
+    imRahmen(eintragRahmen, datumFeld, 0.05, 0.18, 0.50, 0.10, datumBeschriftung);
     imRahmen(eintragRahmen, spielBeschriftung, 0.05, 0.33, 0.90, 0.10);
-    imRahmen(eintragRahmen, spielFeld, 0.05, 0.42, 0.50, 0.10);
+    imRahmen(eintragRahmen, spielFeld, 0.05, 0.42, 0.50, 0.10, spielBeschriftung);
     imRahmen(eintragRahmen, treffenBeschriftung, 0.05, 0.56, 0.30, 0.10);
-    imRahmen(eintragRahmen, treffenFeld, 0.05, 0.65, 0.30, 0.10);
+    imRahmen(eintragRahmen, treffenFeld, 0.05, 0.65, 0.30, 0.10, treffenBeschriftung);
     imRahmen(eintragRahmen, spielbeginnBeschriftung, 0.40, 0.56, 0.30, 0.10);
-    imRahmen(eintragRahmen, spielbeginnFeld, 0.40, 0.65, 0.30, 0.10);
+    imRahmen(eintragRahmen, spielbeginnFeld, 0.40, 0.65, 0.30, 0.10, spielbeginnBeschriftung);
     imRahmen(eintragRahmen, kommentarBeschriftung, 0.05, 0.78, 0.75, 0.10);
-    imRahmen(eintragRahmen, kommentarFeld, 0.05, 0.86, 0.65, 0.10);
+    imRahmen(eintragRahmen, kommentarFeld, 0.05, 0.86, 0.65, 0.10, kommentarBeschriftung);
     imRahmen(eintragRahmen, uebernehmenKnopf, 0.75, 0.52, 0.20, 0.15);
     imRahmen(eintragRahmen, zurueckKnopf, 0.75, 0.67, 0.10, 0.15);
     imRahmen(eintragRahmen, weiterKnopf, 0.85, 0.67, 0.10, 0.15);

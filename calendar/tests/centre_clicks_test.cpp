@@ -33,10 +33,9 @@ protected:
     void SetUp() override {
         KalenderTest::SetUp();
         if (HasFatalFailure()) return;
-        for (const char* name : {"NachrichtenDialog", "EinheitenVerwaltungFenster"}) {
-            const QString n = QString::fromLatin1(name);
-            Forms::registerForm(n, [n] { return new Sonde(n); });
-        }
+        // The message dialog stays the real one: a right press hands it the day it shows.
+        const QString einheiten = QStringLiteral("EinheitenVerwaltungFenster");
+        Forms::registerForm(einheiten, [einheiten] { return new Sonde(einheiten); });
         schreiben(QStringLiteral("\\liga\\temp_monat"), RecordWriter().date(Date::fromYmd(2024, 9, 1)));
         schreiben(QStringLiteral("\\liga\\trainingsplanung\\trainingstage.txt"),
                   RecordWriter().number(1).date(Date::fromYmd(2024, 9, 5)));
@@ -73,16 +72,17 @@ TEST_F(HauptbildKlickTest, RechtsklickGibtDenTagAnDenNachrichtendialog) {
     struct Fall {
         int zelle;
         QString tagText;
-        int gezeigt;
+        bool gezeigt;
     };
     // September 2024 starts on a Sunday (cell 7); cells after the 30th stand for the 30th.
-    const Fall faelle[] = {{1, QString(), 0}, {7, QStringLiteral("01.09.2024"), 1}, {40, QStringLiteral("30.09.2024"), 2}};
+    const Fall faelle[] = {{1, QString(), false}, {7, QStringLiteral("01.09.2024"), true}, {40, QStringLiteral("30.09.2024"), true}};
     for (const Fall& fall : faelle) {
         f.kalendertagFeld->setText(QStringLiteral("vorher"));
         druecken(2, mitte(fall.zelle));
         EXPECT_EQ(f.kalendertagFeld->text(), fall.tagText) << "cell " << fall.zelle;
-        EXPECT_EQ(Forms::isLoaded(QStringLiteral("NachrichtenDialog")) ? sonde("NachrichtenDialog").gezeigt : 0, fall.gezeigt);
-        sonde("NachrichtenDialog").Hide();
+        const QString dialog = QStringLiteral("NachrichtenDialog");
+        EXPECT_EQ(Forms::isLoaded(dialog) && Forms::get(dialog)->isVisible(), fall.gezeigt) << "cell " << fall.zelle;
+        if (Forms::isLoaded(dialog)) Forms::get(dialog)->Hide();
     }
     // A right press on the TE mark acts as on any point of the day.
     druecken(2, teMarke(11));

@@ -182,7 +182,7 @@ QString fremdeKodierung(QByteArrayView bytes, qint64* stelle) {
         if (bytes.startsWith(kennung)) {
             if (stelle) *stelle = 0;
             return QStringLiteral("Sie ist in %1 gespeichert; Pitchwerk liest nur UTF-8 und Windows-1252.")
-                .arg(QLatin1StringView(k.name));
+                .arg(QString::fromUtf8(k.name));
         }
     }
     if (const void* nul = std::memchr(bytes.data(), 0, static_cast<std::size_t>(bytes.size()))) {

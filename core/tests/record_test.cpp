@@ -598,7 +598,7 @@ TEST_F(ArbeitsordnerTest, FremdeKodierungIstBeschaedigt) {
     ASSERT_TRUE(QDir().mkpath(unten("liga")));
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
-        const QString datei = unten(QStringLiteral("liga/") + QLatin1String(f.name));
+        const QString datei = unten(QStringLiteral("liga/") + QString::fromUtf8(f.name));
         QFile d(datei);
         ASSERT_TRUE(d.open(QIODevice::WriteOnly));
         d.write(f.inhalt);
