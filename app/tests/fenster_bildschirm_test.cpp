@@ -2,6 +2,7 @@
 // shows lies inside the screen's available area and has a German title, never the internal
 // name of its window class.
 #include "app/app_registrierung.h"
+#include "app/tests/programm_testhilfe.h"
 #include "core/laden/loaders.h"
 #include "core/tests/liga_testdaten.h"
 #include "mainwindow/main_window.h"
@@ -280,25 +281,9 @@ const std::map<QString, int> kNochAbgeschnitten = {
 #include "app/tests/fenster_abgeschnitten.inc"
 };
 
-class FensterTextTest : public test::HauptfensterOrdnerTest {
+class FensterTextTest : public test::SaisonProgrammTest {
 protected:
-    FensterTextTest() : HauptfensterOrdnerTest(test::echte_saison_heute()) {}
-    void SetUp() override {
-        HauptfensterOrdnerTest::SetUp();
-        if (HasFatalFailure()) return;
-        test::zeichenUmgebung();
-        test::echte_saison_einrichten(test::kSaison, QStringLiteral(PWK_QUELLORDNER));
-        hauptfenster_ereignisse_zuruecksetzen();
-        programm_registrieren();
-        DruckAuftrag::setZiel(DruckZiel::Pdf);
-        DruckAuftrag::setAusgabeOrdner(unten(QStringLiteral("Ausdrucke_Test")));
-        meldungen_->standard = Antwort::Ja;
-    }
-    void TearDown() override {
-        Forms::unloadAll();
-        DruckAuftrag::setAusgabeOrdner({});
-        HauptfensterOrdnerTest::TearDown();
-    }
+    FensterTextTest() : SaisonProgrammTest(test::kSaison) {}
 };
 
 TEST_F(FensterTextTest, KeinTextIstZuNiedrigOderVorneAbgeschnitten) {

@@ -9,6 +9,7 @@
 #include "mainwindow/tests/hauptfenster_testhilfe.h"
 #include "platform/printer.h"
 #include "platform/tests/zeichen_testumgebung.h"
+#include "start/tests/saison/echte_saison.h"
 
 #include <QDir>
 
@@ -42,6 +43,34 @@ protected:
 
     QString liga_, team_;
     QString ausgabe_;
+};
+
+// The whole program registered on the realistic season (a variant of it), today pinned inside
+// the season, scripted messages answered "Ja" and printouts going to PDF files.
+class SaisonProgrammTest : public HauptfensterOrdnerTest {
+protected:
+    explicit SaisonProgrammTest(SaisonVariante variante)
+        : HauptfensterOrdnerTest(echte_saison_heute()), variante_(variante) {}
+
+    void SetUp() override {
+        HauptfensterOrdnerTest::SetUp();
+        if (HasFatalFailure()) return;
+        zeichenUmgebung();
+        echte_saison_einrichten(variante_, QStringLiteral(PWK_QUELLORDNER));
+        hauptfenster_ereignisse_zuruecksetzen();
+        programm_registrieren();
+        DruckAuftrag::setZiel(DruckZiel::Pdf);
+        DruckAuftrag::setAusgabeOrdner(unten(QStringLiteral("Ausdrucke_Test")));
+        meldungen_->standard = Antwort::Ja;
+    }
+    void TearDown() override {
+        Forms::unloadAll();
+        DruckAuftrag::setAusgabeOrdner({});
+        DruckAuftrag::setZiel(DruckZiel::Automatisch);
+        HauptfensterOrdnerTest::TearDown();
+    }
+
+    SaisonVariante variante_;
 };
 
 }  // namespace pwk::test

@@ -3,6 +3,7 @@
 // gives them. Both are drawn from the realistic season, whose coded attendance file holds
 // every player and whose old file only the first 25.
 #include "app/app_registrierung.h"
+#include "app/tests/programm_testhilfe.h"
 #include "core/dateien/gemeinsame_dateien.h"
 #include "core/kalender/monatsseite.h"
 #include "core/kader/kader.h"
@@ -22,17 +23,12 @@
 namespace pwk {
 namespace {
 
-class SeiteWieAnsichtTest : public test::HauptfensterOrdnerTest {
+class SeiteWieAnsichtTest : public test::SaisonProgrammTest {
 protected:
-    SeiteWieAnsichtTest() : HauptfensterOrdnerTest(test::echte_saison_heute()) {}
+    SeiteWieAnsichtTest() : SaisonProgrammTest(test::kSaison) {}
     void SetUp() override {
-        HauptfensterOrdnerTest::SetUp();
+        SaisonProgrammTest::SetUp();
         if (HasFatalFailure()) return;
-        test::zeichenUmgebung();
-        test::echte_saison_einrichten(test::kSaison, QStringLiteral(PWK_QUELLORDNER));
-        hauptfenster_ereignisse_zuruecksetzen();
-        programm_registrieren();
-        meldungen_->standard = Antwort::Ja;
         aktuelle_daten_laden();
         const KaderDaten k = kader_lesen(test::kSaisonKader);
         for (int p = 1; p <= k.kader_anzahl; ++p) kader_ << k.kader_name[p].toText();

@@ -2,6 +2,7 @@
 // printing after each kind of table prints that kind with its title, the same teams in the
 // same order and the same form, oldest result leftmost with its match day.
 #include "app/app_registrierung.h"
+#include "app/tests/programm_testhilfe.h"
 #include "core/liga/tabelle.h"
 #include "league/league_drawing.h"
 #include "printouts/page_frame.h"
@@ -82,26 +83,13 @@ bool gleicherName(QString a, QString b) {
     return !a.isEmpty() && !b.isEmpty() && (a.startsWith(b) || b.startsWith(a));
 }
 
-class TabellenPapierTest : public test::HauptfensterOrdnerTest {
+class TabellenPapierTest : public test::SaisonProgrammTest {
 protected:
-    TabellenPapierTest() : HauptfensterOrdnerTest(test::echte_saison_heute()) {}
+    TabellenPapierTest() : SaisonProgrammTest(test::kSaisonGrosseLiga) {}
     void SetUp() override {
-        HauptfensterOrdnerTest::SetUp();
+        SaisonProgrammTest::SetUp();
         if (HasFatalFailure()) return;
-        test::zeichenUmgebung();
-        test::echte_saison_einrichten(test::kSaisonGrosseLiga, QStringLiteral(PWK_QUELLORDNER));
-        hauptfenster_ereignisse_zuruecksetzen();
-        programm_registrieren();
-        DruckAuftrag::setZiel(DruckZiel::Pdf);
-        DruckAuftrag::setAusgabeOrdner(unten(QStringLiteral("Ausdrucke")));
-        meldungen_->standard = Antwort::Ja;
         hauptfenster_starten();
-    }
-    void TearDown() override {
-        Forms::unloadAll();
-        DruckAuftrag::setAusgabeOrdner({});
-        DruckAuftrag::setZiel(DruckZiel::Automatisch);
-        HauptfensterOrdnerTest::TearDown();
     }
 
     // The page Datei > "Drucken" previews now, at its printed size.
