@@ -142,15 +142,21 @@ void NachrichtenDialog::nachrichtLoeschen() {
     abschliessen(QStringLiteral("Nachricht wurde gelöscht."), false);
 }
 
+bool NachrichtenDialog::aenderungVerwerfen() {
+    return !geaendert() ||
+           msgbox(QStringLiteral("Die Nachricht für %1 wurde geändert und noch nicht gespeichert. Wollen Sie das "
+                                 "Formular wirklich schließen? Die Änderung geht verloren.")
+                      .arg(ueberschriftFeld->text()),
+                  Knoepfe::JaNein, kInfo) == Antwort::Ja;
+}
+
 void NachrichtenDialog::schliessen() {
-    if (geaendert() &&
-        msgbox(QStringLiteral("Die Nachricht für %1 wurde geändert und noch nicht gespeichert. Wollen Sie das "
-                              "Formular wirklich schließen? Die Änderung geht verloren.")
-                   .arg(ueberschriftFeld->text()),
-               Knoepfe::JaNein, kInfo) != Antwort::Ja)
-        return;
+    if (!aenderungVerwerfen()) return;
     gezeigt_.reset();
     Hide();
 }
+
+// The title-bar close box asks as "Formular schließen" does before a typed text is lost.
+bool NachrichtenDialog::QueryUnload() { return aenderungVerwerfen(); }
 
 }  // namespace pwk

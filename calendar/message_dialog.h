@@ -40,8 +40,11 @@ public:
 protected:
     void Load() override;
     void Activate() override;
+    bool QueryUnload() override;
 
 private:
+    // Whether the text may go: unchanged, or the user agrees to lose the change.
+    bool aenderungVerwerfen();
     // The day whose message nachrichtFeld shows while the dialog stays shown; saves and removals
     // go to it, and a new activation keeps what the user typed.
     std::optional<Date> gezeigt_;

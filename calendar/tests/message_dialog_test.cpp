@@ -108,6 +108,16 @@ TEST_F(NachrichtenTest, GetippterTextBleibtBeimWiederAktivieren) {
     EXPECT_FALSE(d.isVisible());
     dialog(QStringLiteral("09.03.2025"));
     EXPECT_EQ(d.nachrichtFeld->text(), kNachrichtPlatzhalter) << "a new showing after closing reloads";
+    // The title-bar close box asks the same: "Nein" keeps the dialog loaded with its text.
+    d.nachrichtFeld->setText(QStringLiteral("getippt"));
+    meldungen_->antworte(Antwort::Nein);
+    d.close();
+    EXPECT_EQ(texte().size(), 4u);
+    EXPECT_TRUE(Forms::isLoaded(QStringLiteral("NachrichtenDialog")));
+    EXPECT_EQ(d.nachrichtFeld->text(), QStringLiteral("getippt"));
+    meldungen_->antworte(Antwort::Ja);
+    d.close();
+    EXPECT_FALSE(Forms::isLoaded(QStringLiteral("NachrichtenDialog")));
 }
 
 // The dialog keeps the day it was opened for: the day box changing meanwhile (another click,
