@@ -52,12 +52,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Once written, exactly the same items and bytes.
     if (lesen(schreiben(zweite)) != zweite || schreiben(zweite) != geschrieben) std::abort();
 
-    // The input as one text (its double quotes as apostrophes, a byte-order mark at its start
-    // kept), alone and among others.
+    // The input as one text (its double quotes as apostrophes, its NUL characters left out, a
+    // byte-order mark at its start kept), alone and among others.
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
                                                     QStringConverter::Flag::ConvertInitialBom);
     QString text = utf8.decode(bytes);
     text.replace(u'"', u'\'');
+    text.remove(QChar(u'\0'));
     RecordWriter w;
     w.text(text).line({Item::text(text), Item(), Item::number(1), Item::text(text)});
     const std::vector<Item> erwartet = {Item::text(text), Item::text(text), Item(), Item::number(1), Item::text(text)};

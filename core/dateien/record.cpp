@@ -530,6 +530,9 @@ QString Item::encoded() const {
     case Kind::Text: {
         QString s = text_;
         s.replace(u'"', u'\'');
+        // A NUL character would make the file read as damaged (binary or UTF-16), so it is
+        // left out: what the program writes always reads back.
+        s.remove(QChar(u'\0'));
         return u'"' + s + u'"';
     }
     case Kind::Number: return dateiForm(number_);
@@ -577,9 +580,14 @@ void anhaengen(QByteArray& out, const Item& i) {
         } else {
             out += t.toUtf8();
         }
+        // A double quote becomes an apostrophe; a NUL is left out, as in encoded().
+        qsizetype ziel = start;
         for (qsizetype k = start; k < out.size(); ++k) {
-            if (out[k] == '"') out[k] = '\'';
+            const char c = out[k];
+            if (c == '\0') continue;
+            out[ziel++] = c == '"' ? '\'' : c;
         }
+        out.truncate(ziel);
         out += '"';
         break;
     }

@@ -41,13 +41,15 @@ TEST(RecordWriter, WritesEachKindInItsForm) {
     w.line({E, E});
     w.line({T(""), N(2), N(1e-5), N(123456789012)});
     w.text("mit \"Zitat\"");
+    w.text(QStringLiteral("mit") + QChar(u'\0') + QStringLiteral("Null"));
     EXPECT_EQ(w.bytes(), QByteArray("\"Müller\",1,0.01,-2.5,#2024-03-05#,\r\n"
                                     "\"1\",#2024-03-05 14:30:05#\r\n"
                                     "\r\n"
                                     "\r\n"
                                     ",\r\n"
                                     "\"\",2,1E-05,123456789012\r\n"
-                                    "\"mit 'Zitat'\"\r\n"));
+                                    "\"mit 'Zitat'\"\r\n"
+                                    "\"mitNull\"\r\n"));
 }
 
 TEST(RecordReader, ReadsBackExactlyWhatWasWritten) {
