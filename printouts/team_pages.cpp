@@ -104,7 +104,9 @@ void mannschaft_kurzinfo_drucken(const SeitenZiel& ziel) {
     seitenzustand_setzen(b);
     const QString liga = dateien::aktuelle_liga_lesen();
     dateien::menue_schreiben(QStringLiteral("Tabelle"));
-    const QString mannschaft = gewaehlte_mannschaft();
+    // The team of the list, or the one the view shows where the list has lost its selection.
+    QString mannschaft = gewaehlte_mannschaft();
+    if (mannschaft.isEmpty()) mannschaft = kurzinfo_mannschaft();
     const MannschaftSaison saison = mannschaft_saison_berechnen(liga, mannschaft, true);
     const int M = std::min(saison.spieltage, kMaxSpieltage);
     // The team's games, read once for both lists.

@@ -26,6 +26,7 @@ void quickinfo_registrieren() {
 }
 
 void quickinfo_zuruecksetzen() {
+    kurzinfo_mannschaft_vergessen();
     monitor_zuruecksetzen();
     spiel_zuruecksetzen();
 }

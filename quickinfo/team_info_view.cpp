@@ -16,6 +16,13 @@
 
 namespace pwk {
 
+namespace {
+QString g_kurzinfo_mannschaft;
+}  // namespace
+
+QString kurzinfo_mannschaft() { return g_kurzinfo_mannschaft; }
+void kurzinfo_mannschaft_vergessen() { g_kurzinfo_mannschaft.clear(); }
+
 void mannschaft_kurzinfo_anzeigen() {
     HauptFenster& f = hauptfenster();
     PictureBox& bild = *f.hauptbild;
@@ -24,6 +31,7 @@ void mannschaft_kurzinfo_anzeigen() {
     const QString liga = dateien::aktuelle_liga_lesen();
     dateien::menue_schreiben(QStringLiteral("Tabelle"));
     const QString mannschaft = f.mannschaftsListe->text();
+    g_kurzinfo_mannschaft = mannschaft;
     const MannschaftSaison saison = mannschaft_saison_berechnen(liga, mannschaft);
     mannschaft_saisonkurve_zeichnen(bild, saison, mannschaft);
     letzte_naechste_spiele_zeichnen(bild, saison, mannschaft);

@@ -16,6 +16,12 @@ class PictureBox;
 // picture.
 void mannschaft_kurzinfo_anzeigen();
 
+// The team whose short info the centre picture showed last (empty before the first): the
+// page prints it when the team list has no selection any more, as after the full refresh,
+// which draws the first team and then refills the lists with none selected.
+QString kurzinfo_mannschaft();
+void kurzinfo_mannschaft_vergessen();
+
 // The drawing into the centre picture: cleared, headed with the title capsules, and the
 // season chart below (saisonkurve_zeichnen); W and H are read after the clearing.
 void mannschaft_saisonkurve_zeichnen(PictureBox& bild, const MannschaftSaison& saison, const QString& mannschaft);

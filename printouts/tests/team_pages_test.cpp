@@ -10,6 +10,7 @@
 #include "platform/form.h"
 #include "platform/tests/zellen_pruefung.h"
 #include "printouts/tests/druckseiten_testhilfe.h"
+#include "quickinfo/team_info_view.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -136,6 +137,20 @@ TEST_F(MannschaftsseitenTest, KurzinfoPlaetzeBalkenKurveUndFormdateien) {
     EXPECT_EQ(textInZeile(seite_, 0.165 * W, 0.605 * H + 0.0025 * H, 0.605 * H + 0.35 * H / 4 - 0.0025 * H), " 1 ");
     EXPECT_EQ(texte(seite_, "Die letzten 5 Spiele:").size(), 1u);
     EXPECT_EQ(texte(seite_, "Die nächsten 5 Spiele:").size(), 1u);
+}
+
+// The full refresh draws the first team's short info, then refills the team list with none
+// selected: the page still prints the team the view shows, not an empty one.
+TEST_F(MannschaftsseitenTest, KurzinfoDrucktDieGezeigteMannschaftOhneAuswahl) {
+    vierTeams();
+    waehlen("B");
+    mannschaft_kurzinfo_anzeigen();
+    waehlen("");
+    ASSERT_EQ(zeichnen(druck::ligauber), SeitenErgebnis::Gezeichnet);
+    bool genannt = false;
+    for (const ZeichenBefehl& z : seite_.anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Text && z.text.startsWith(QStringLiteral("B  : Saisonverlauf"))) genannt = true;
+    EXPECT_TRUE(genannt);
 }
 
 TEST_F(MannschaftsseitenTest, LetzteUndNaechsteFuenfUmDenNaechstenSpieltag) {
