@@ -19,6 +19,7 @@
 // Views not mended yet stand in kOffeneBefunde with their count per rule: they must still
 // draw, and their count must not grow, so the list can only shrink.
 #include "app/app_registrierung.h"
+#include "app/tests/programm_testhilfe.h"
 #include "core/dateien/gemeinsame_dateien.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/print_preview.h"
@@ -372,27 +373,16 @@ const std::set<Hauptereignis>& ausgelassen() {
 
 QString varianteName(const test::SaisonVariante& v);
 
-class LayoutPruefung : public test::HauptfensterOrdnerTest, public ::testing::WithParamInterface<test::SaisonVariante> {
+class LayoutPruefung : public test::SaisonProgrammTest, public ::testing::WithParamInterface<test::SaisonVariante> {
 protected:
-    LayoutPruefung() : HauptfensterOrdnerTest(test::echte_saison_heute()) {}
+    LayoutPruefung() : SaisonProgrammTest(GetParam()) {}
     void SetUp() override {
         if (qEnvironmentVariableIsEmpty("PWK_BILDSCHIRM")) GTEST_SKIP() << "runs once per screen size (ctest)";
-        HauptfensterOrdnerTest::SetUp();
-        if (HasFatalFailure()) return;
-        test::zeichenUmgebung();
-        test::echte_saison_einrichten(GetParam(), QStringLiteral(PWK_QUELLORDNER));
-        hauptfenster_ereignisse_zuruecksetzen();
-        programm_registrieren();
-        DruckAuftrag::setZiel(DruckZiel::Pdf);
-        DruckAuftrag::setAusgabeOrdner(unten(QStringLiteral("Ausdrucke")));
-        meldungen_->standard = Antwort::Ja;
+        SaisonProgrammTest::SetUp();
     }
     void TearDown() override {
         if (qEnvironmentVariableIsEmpty("PWK_BILDSCHIRM")) return;
-        Forms::unloadAll();
-        DruckAuftrag::setAusgabeOrdner({});
-        DruckAuftrag::setZiel(DruckZiel::Automatisch);
-        HauptfensterOrdnerTest::TearDown();
+        SaisonProgrammTest::TearDown();
     }
 
     // Every picture of every window of the program that holds a drawing.
