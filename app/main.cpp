@@ -1,7 +1,6 @@
 // The program's entry: registers every folder and loads the start-up form, whose load
 // handler carries the start on.
 #include "app/app_registrierung.h"
-#include "core/laden/loaders.h"
 #include "mainwindow/main_window.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
@@ -16,13 +15,11 @@
 
 int main(int argc, char* argv[]) {
     pwk::speicher_einrichten();
-    pwk::schriftkonfiguration_vorbereiten();
-    // The locale the application object sets, set before the start's load runs beside it.
+    // The locale the application object sets, set before the font configuration is read
+    // beside it.
     std::setlocale(LC_ALL, "");
-    pwk::startdaten_vorab_laden();
+    pwk::schriftkonfiguration_vorbereiten();
     QApplication app(argc, argv);
-    // Nothing below may use the data before the early load has ended.
-    pwk::startdaten_vorlauf_abwarten();
     const pwk::SitzungsbusVorbereitung sitzungsbus;
     QApplication::setApplicationName(QStringLiteral("Pitchwerk"));
     pwk::programm_einrichten();
@@ -30,6 +27,9 @@ int main(int argc, char* argv[]) {
     // first paint of the main window ends it.
     pwk::startzeit_beobachten(QString::fromLatin1(pwk::StartFenster::kName), [] {}, "erstes_bild_start");
     pwk::startzeit_beobachten(QString::fromLatin1(pwk::HauptFenster::kName));
+    // The start screen is drawn first; the main window's load, the longest step of the
+    // start, follows its first paint.
+    pwk::StartFenster::hauptfensterNachDemBildLaden(true);
     pwk::Forms::of<pwk::ErsterStartFenster>();
     return QApplication::exec();
 }

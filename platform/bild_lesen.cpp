@@ -21,11 +21,12 @@ QImage bild_lesen(const QString& datei, QSize gezeigt, BildEinpassung einpassung
             leser.setScaledSize(gezeigt);
             break;
         case BildEinpassung::Fuellend: {
-            const QSize bedeckt = eigen.scaled(gezeigt, Qt::KeepAspectRatioByExpanding);
-            leser.setScaledSize(bedeckt);
-            leser.setScaledClipRect(QRect(QPoint((bedeckt.width() - gezeigt.width()) / 2,
-                                                 (bedeckt.height() - gezeigt.height()) / 2),
-                                          gezeigt));
+            // The centre part of the picture with the proportions of the size shown, cut out
+            // as it is decoded and then scaled: what lies outside it is never scaled.
+            const QSize teil = gezeigt.scaled(eigen, Qt::KeepAspectRatio);
+            leser.setClipRect(QRect(QPoint((eigen.width() - teil.width()) / 2, (eigen.height() - teil.height()) / 2),
+                                    teil));
+            leser.setScaledSize(gezeigt);
             break;
         }
         }

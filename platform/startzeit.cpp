@@ -2,11 +2,14 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
 #include <ctime>
+#include <utility>
+#include <vector>
 
 namespace pwk {
 
@@ -19,40 +22,61 @@ void zeitpunkt_drucken(const char* kennung) {
     std::fflush(stdout);
 }
 
-// Sees every event of the application; at the first paint of the watched window it posts
-// the report, which runs once the paint has reached the screen.
+// Sees every event of the application while a window's first paint is awaited; at that
+// paint it posts the waiting work, which runs once the paint has reached the screen. One
+// watcher for all, so that work given earlier runs earlier (a measurement's report before
+// the work that follows the paint).
 class ErstesBild : public QObject {
 public:
-    ErstesBild(QString name, std::function<void()> danach, const char* kennung)
-        : QObject(QCoreApplication::instance()), name_(std::move(name)), danach_(std::move(danach)), kennung_(kennung) {}
+    explicit ErstesBild(QObject* eltern) : QObject(eltern) {}
+
+    void warten(const QString& name, std::function<void()> danach) {
+        if (wartend_.empty()) QCoreApplication::instance()->installEventFilter(this);
+        wartend_.emplace_back(name, std::move(danach));
+    }
 
 protected:
     bool eventFilter(QObject* ziel, QEvent* ereignis) override {
         // A paint of the window or of any widget in it: a window that its children cover
         // whole gets no paint of its own.
-        if (!gemeldet_ && ereignis->type() == QEvent::Paint) {
-            const auto* kind = qobject_cast<QWidget*>(ziel);
-            const QWidget* w = kind ? kind->window() : nullptr;
-            if (w && w->objectName() == name_ && w->isVisible()) {
-                gemeldet_ = true;
-                QTimer::singleShot(0, QCoreApplication::instance(), [this] {
-                    zeitpunkt_drucken(kennung_);
-                    if (danach_) danach_();
-                    else QCoreApplication::exit(0);
-                });
+        if (ereignis->type() != QEvent::Paint) return false;
+        const auto* kind = qobject_cast<QWidget*>(ziel);
+        const QWidget* w = kind ? kind->window() : nullptr;
+        if (!w || !w->isVisible()) return false;
+        std::vector<std::function<void()>> jetzt;
+        for (auto it = wartend_.begin(); it != wartend_.end();) {
+            if (it->first == w->objectName()) {
+                jetzt.push_back(std::move(it->second));
+                it = wartend_.erase(it);
+            } else {
+                ++it;
             }
         }
+        if (jetzt.empty()) return false;
+        if (wartend_.empty()) QCoreApplication::instance()->removeEventFilter(this);
+        QTimer::singleShot(0, this, [jetzt = std::move(jetzt)] {
+            for (const std::function<void()>& f : jetzt) f();
+        });
         return false;
     }
 
 private:
-    QString name_;
-    std::function<void()> danach_;
-    const char* kennung_;
-    bool gemeldet_ = false;
+    std::vector<std::pair<QString, std::function<void()>>> wartend_;
 };
 
+ErstesBild* beobachter() {
+    // Made anew for each application object (tests make several one after another).
+    static QPointer<ErstesBild> b;
+    if (!b) b = new ErstesBild(QCoreApplication::instance());
+    return b;
+}
+
 }  // namespace
+
+void beim_ersten_bild(const QString& fenstername, std::function<void()> danach) {
+    if (!QCoreApplication::instance() || !danach) return;
+    beobachter()->warten(fenstername, std::move(danach));
+}
 
 bool startzeit_messen() {
     static const bool messen = qEnvironmentVariableIsSet("PWK_STARTZEIT");
@@ -61,7 +85,11 @@ bool startzeit_messen() {
 
 void startzeit_beobachten(const QString& fenstername, std::function<void()> danach, const char* kennung) {
     if (!startzeit_messen() || !QCoreApplication::instance()) return;
-    QCoreApplication::instance()->installEventFilter(new ErstesBild(fenstername, std::move(danach), kennung));
+    beim_ersten_bild(fenstername, [danach = std::move(danach), kennung] {
+        zeitpunkt_drucken(kennung);
+        if (danach) danach();
+        else QCoreApplication::exit(0);
+    });
 }
 
 void startzeit_melden(const char* kennung) {

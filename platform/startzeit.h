@@ -11,6 +11,11 @@
 
 namespace pwk {
 
+// Runs `danach` once, on the event loop, right after the first paint of the top-level window
+// of that object name has reached the screen (a paint of the window or of any widget in it).
+// Several for the same window run in the order they were given, after the same paint.
+void beim_ersten_bild(const QString& fenstername, std::function<void()> danach);
+
 // Whether the start-up time is being measured.
 bool startzeit_messen();
 // While measuring: watches for the first paint of the top-level window of that object

@@ -16,19 +16,13 @@ void arbeitsordner_aufraeumen();
 // The same, with the removal of the temporary files left running on a thread of its own:
 // it walks the whole data tree, whose folders grow with the seasons kept, and it touches
 // nothing the program reads or writes meanwhile (only temporary files of processes that no
-// longer run). arbeitsordner_aufgeraeumt waits for it; the start-up form begins it, and
-// the first start and the start screen's first tick wait for it.
+// longer run). arbeitsordner_aufgeraeumt waits for it (or, not begun yet, runs it); the
+// start-up form prepares it and begins it at the start screen's first paint, and the first
+// start and the start screen's first tick wait for it.
 void arbeitsordner_aufraeumen_beginnen();
 // Waits for the removal begun last, if any is running; returns how many files it removed
 // (0 when none was running).
 int arbeitsordner_aufgeraeumt();
-
-// Before the application object is made: where nothing is to be done in the folder before
-// its load reads it (no cut-off restore to finish, no first start to write it), the start's
-// load begins on a thread of its own meanwhile (startdaten_vorlauf_beginnen in
-// core/laden/loaders.h); startdaten_vorlauf_abwarten must follow the application object. A
-// folder that cannot be named loads as before, in the main window's load.
-void startdaten_vorab_laden();
 
 class ErsterStartFenster : public Form {
     Q_OBJECT

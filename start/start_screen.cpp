@@ -21,9 +21,12 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPen>
+#include <QPointer>
+#include <QTimer>
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace pwk {
 
@@ -170,10 +173,13 @@ void hauptfenster_vorab_aktivieren() {
 
 // --- StartFenster ------------------------------------------------------------------------------------
 
+namespace {
+bool g_hauptfensterNachDemBild = false;
+}  // namespace
+
+void StartFenster::hauptfensterNachDemBildLaden(bool ja) { g_hauptfensterNachDemBild = ja; }
+
 StartFenster::StartFenster() : Form(kName) {
-    // The main window created by the load shows the background picture; it is decoded
-    // meanwhile.
-    hauptbild_hintergrund_vorbereiten();
     setWindowTitle(QStringLiteral("PWK"));
     // No border, no buttons, no task-bar entry.
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
@@ -218,9 +224,8 @@ void StartFenster::steuerelementeAnlegen() {
     startBild = new PictureBox(this, QStringLiteral("startBild"));
     startBild->setBorder(false);
     startBild->setzeLage(1920, 1440, 6135, 1935);
-    // The picture is decoded meanwhile: the load (the main window's, the longest step of the
-    // start) runs before the window is shown.
-    // The file is looked up here: the thread only reads it.
+    // The picture is decoded meanwhile, at the size shown, while the window's controls are
+    // made. The file is looked up here: the thread only reads it.
     startbildInArbeit_ = BildInArbeit(
         [datei = startbildDatei(), groesse = startBild->innenPixel()] { return startbild(datei, groesse); });
 
@@ -293,9 +298,28 @@ void StartFenster::Load() {
         return;
     }
 
+    hauptfensterLadenOffen_ = true;
+    if (!g_hauptfensterNachDemBild) {
+        hauptfensterLadenUndTaktStarten();
+        return;
+    }
+    // Nothing of the main window is needed for the start screen's first paint; after it the
+    // load follows at once, or after a while when the screen shows no paint.
+    QPointer<StartFenster> selbst(this);
+    const auto weiter = [selbst] {
+        if (selbst) selbst->hauptfensterLadenUndTaktStarten();
+    };
+    beim_ersten_bild(objectName(), weiter);
+    QTimer::singleShot(kOhneBildMs, this, weiter);
+}
+
+void StartFenster::hauptfensterLadenUndTaktStarten() {
+    if (!std::exchange(hauptfensterLadenOffen_, false) || !Forms::isLoaded(objectName())) return;
+    // The main window created now shows the background picture; it is decoded meanwhile.
+    hauptbild_hintergrund_vorbereiten();
     // The first use of the main window: it is created hidden and its load runs to its end
     // here, while \starter2 still holds 0.
-    const QString fehler = hauptfenster_laden(ordner);
+    const QString fehler = hauptfenster_laden(QDir::toNativeSeparators(arbeitsordner()));
     if (!fehler.isEmpty()) {
         fehlerpfad(fehler);
         return;

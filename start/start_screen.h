@@ -1,6 +1,7 @@
 // StartFenster, the start screen: a small borderless window outside the task bar that shows the
 // current league, team and squad while the program starts. Its load creates the main window
-// hidden (whose load runs the start-up loader); its timer then runs the four hidden helper
+// hidden (whose load runs the start-up loader; at the program's start only once the start
+// screen has been drawn); its timer then runs the four hidden helper
 // windows once and, at the second tick, hides the start screen and shows the main window.
 // When starting fails, it offers the first-start dialog ErsterStartDialog instead, at every tick.
 #pragma once
@@ -55,6 +56,14 @@ public:
     // the first-start dialog at every tick while the error mark stands.
     void startFortsetzen();
 
+    // The program's own start: the start screen's load leaves the main window's load (and the
+    // start of the timer after it) until the start screen has been drawn on the screen, so
+    // that it appears at once; without a paint (a screen that never shows the window) it
+    // follows after kOhneBildMs. Otherwise, as set at first, the load runs inside the start
+    // screen's load. Holds for the next loads of the start screen.
+    static void hauptfensterNachDemBildLaden(bool ja);
+    static constexpr int kOhneBildMs = 500;
+
 protected:
     void Load() override;
     void Activate() override;
@@ -65,6 +74,10 @@ protected:
 
 private:
     void steuerelementeAnlegen();
+    // The rest of the load: the main window loaded hidden, then the timer started and
+    // \starter2 set to 1. Runs once per load, whichever asks first.
+    void hauptfensterLadenUndTaktStarten();
+    bool hauptfensterLadenOffen_ = false;
     // The start picture, decoded on a thread of its own while the load runs; taken into
     // startBild before the window is first shown.
     BildInArbeit startbildInArbeit_;

@@ -78,7 +78,9 @@ TEST(BildLesen, DecodedAtTheShownSizeShowsWhatTheWholePictureShowsThere) {
         {"an area larger than the picture", {1920, 1280}, BildEinpassung::Ausschnitt, {1600, 1200}, 0.5},
         {"stretched into a small box", {800, 450}, BildEinpassung::Gestreckt, {800, 450}, 3},
         {"stretched beyond its size", {1800, 1300}, BildEinpassung::Gestreckt, {1800, 1300}, 1},
-        {"the start screen's picture", {1280, 1024}, BildEinpassung::Fuellend, {1280, 1024}, 3},
+        {"a full-screen picture", {1280, 1024}, BildEinpassung::Fuellend, {1280, 1024}, 3},
+        {"the start screen's strip", {409, 129}, BildEinpassung::Fuellend, {409, 129}, 3},
+        {"a strip of the picture's width", {1600, 300}, BildEinpassung::Fuellend, {1600, 300}, 1},
         {"the e-book's title picture", {465, 303}, BildEinpassung::Fuellend, {465, 303}, 3},
         {"a tall narrow box", {200, 700}, BildEinpassung::Fuellend, {200, 700}, 3},
     };

@@ -7,6 +7,7 @@
 #include "core/sicherung/sicherung.h"
 #include "platform/form.h"
 #include "platform/msgbox.h"
+#include "platform/startzeit.h"
 #include "start/first_start_form.h"
 #include "start/start_forms.h"
 #include "start/tests/start_testhilfe.h"
@@ -17,10 +18,12 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <set>
+#include <thread>
 
 namespace {
 
@@ -385,41 +388,20 @@ TEST_F(ErsterStartTest, ErsterStartFensterEntferntResteBeendeterProzesseNebenher
 
     EXPECT_FALSE(form55Laden());
     EXPECT_EQ(TestStartbild::geladen, 1);
-    // The removal ran beside the start; waiting for it gives what it removed, once.
+    // Nothing walks the folder before the start screen's first paint; after it the removal
+    // runs beside the start, and waiting for it gives what it removed, once.
+    EXPECT_TRUE(QFile::exists(arbeit_.filePath(rest)));
+    bool gemalt = false;
+    pwk::beim_ersten_bild(QStringLiteral("StartFenster"), [&] { gemalt = true; });
+    for (int i = 0; i < 400 && !gemalt; ++i) {
+        pwk::ereignisseVerarbeiten();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(gemalt);
     EXPECT_EQ(pwk::arbeitsordner_aufgeraeumt(), 1);
     EXPECT_EQ(pwk::arbeitsordner_aufgeraeumt(), 0);
     EXPECT_FALSE(QFile::exists(arbeit_.filePath(rest)));
     EXPECT_TRUE(QFile::exists(arbeit_.filePath(eigene)));
-}
-
-// The start's load begins before the application object only in a folder that needs
-// nothing done before it: not on a first start, not with a cut-off restore's journal.
-TEST_F(ErsterStartTest, StartLaedtVorabNurImFertigenOrdner) {
-    const struct {
-        const char* name;
-        bool bilder, journal, vorab;
-    } faelle[] = {
-        {"erster Start", false, false, false},
-        {"Wiederherstellung abgebrochen", true, true, false},
-        {"fertiger Ordner", true, false, true},
-    };
-    for (const auto& f : faelle) {
-        SCOPED_TRACE(f.name);
-        ASSERT_NO_FATAL_FAILURE(arbeitsordnerErneuern());
-        if (f.bilder) {
-            ASSERT_TRUE(arbeit_.mkdir(QStringLiteral("Bilder")));
-        }
-        if (f.journal) {
-            QFile journal(pwk::wiederherstellungsjournal_pfad());
-            ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
-        }
-        const int laeufe = pwk::startlader_laeufe();
-        pwk::startdaten_vorab_laden();
-        pwk::startdaten_vorlauf_abwarten();
-        EXPECT_EQ(pwk::startlader_laeufe(), laeufe + (f.vorab ? 1 : 0));
-        // Taken, as the main window's load takes it: the next case begins afresh.
-        if (f.vorab) pwk::startdaten_laden();
-    }
 }
 
 TEST_F(ErsterStartTest, ErsterStartFensterBegruesstBereitetVorUndUebergibt) {

@@ -5,6 +5,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/msgbox.h"
+#include "platform/startzeit.h"
 #include "start/first_start.h"
 #include "start/first_start_dialog.h"
 #include "start/start_forms.h"
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -553,6 +555,62 @@ TEST_F(StartAblaufTest, NormalerStartZeigtHauptfensterBeimZweitenTakt) {
     EXPECT_EQ(texte().size(), 1u);
     EXPECT_FALSE(Forms::isLoaded(QStringLiteral("ErsterStartDialog")));
     EXPECT_EQ(TestHauptfenster::geladen, 1);
+}
+
+// The program's own start draws the start screen before the main window is loaded: the load
+// and the timer after it follow the first paint, or follow after a while when the screen never
+// paints the window (shown and hidden at once), so the start never stops there.
+TEST_F(StartAblaufTest, ProgrammstartLaedtDasHauptfensterNachDemErstenBildDesStartbilds) {
+    schreiben(QStringLiteral("/liga/rueckennummern_default"), einsBisFuenfundzwanzig());
+    struct Zurueck {
+        ~Zurueck() { pwk::StartFenster::hauptfensterNachDemBildLaden(false); }
+    } zurueck;
+    pwk::StartFenster::hauptfensterNachDemBildLaden(true);
+    for (const bool gezeigtLassen : {true, false}) {
+        SCOPED_TRACE(gezeigtLassen ? "painted" : "never painted");
+        if (Forms::isLoaded(QStringLiteral("StartFenster"))) startbild().Unload();
+        if (Forms::isLoaded(QStringLiteral("HauptFenster"))) Forms::get(QStringLiteral("HauptFenster"))->Unload();
+        pwk::ereignisseVerarbeiten();
+        TestHauptfenster::geladen = 0;
+        // Seen at the start screen's first paint, before the start screen's own work after it.
+        std::optional<int> beimBild;
+        pwk::beim_ersten_bild(QStringLiteral("StartFenster"), [&] { beimBild = TestHauptfenster::geladen; });
+
+        Forms::show(QStringLiteral("StartFenster"));
+        pwk::StartFenster& s = startbild();
+        if (!gezeigtLassen) s.Hide();
+        // The load has written the flags; the main window and the timer wait.
+        EXPECT_EQ(lies(QStringLiteral("\\starter2")), "0\r\n");
+        EXPECT_EQ(lies(QStringLiteral("\\Laufwerk")),
+                  "\"" + QDir::toNativeSeparators(QDir::currentPath()).toUtf8() + "\"\r\n");
+        EXPECT_EQ(TestHauptfenster::geladen, 0);
+        EXPECT_EQ(s.startTakt->interval(), 0);
+
+        QElapsedTimer frist;
+        frist.start();
+        while (TestHauptfenster::geladen == 0 && frist.elapsed() < 10 * pwk::StartFenster::kOhneBildMs) {
+            pwk::ereignisseVerarbeiten();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ASSERT_EQ(TestHauptfenster::geladen, 1);
+        if (gezeigtLassen) EXPECT_EQ(beimBild, std::optional<int>(0));
+        else EXPECT_FALSE(beimBild.has_value());
+        auto& haupt = *static_cast<TestHauptfenster*>(Forms::get(QStringLiteral("HauptFenster")));
+        EXPECT_EQ(haupt.arbeitsordnerFeld->text(), QDir::toNativeSeparators(QDir::currentPath()));
+        EXPECT_FALSE(haupt.isVisible());
+        EXPECT_EQ(s.startTakt->interval(), 1000);
+        EXPECT_EQ(s.taktZaehler->text(), "1");
+        EXPECT_EQ(lies(QStringLiteral("\\starter2")), "1\r\n");
+        EXPECT_TRUE(texte().empty());
+
+        // Loaded once: the later of paint and time-out finds nothing left to do.
+        const qint64 bis = frist.elapsed() + pwk::StartFenster::kOhneBildMs + 100;
+        while (frist.elapsed() < bis) {
+            pwk::ereignisseVerarbeiten();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        EXPECT_EQ(TestHauptfenster::geladen, 1);
+    }
 }
 
 TEST_F(StartAblaufTest, AktivierungZeigtAktuelleAuswahl) {
