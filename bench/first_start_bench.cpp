@@ -1,11 +1,15 @@
 // The first start with packages of growing size: reading the four packages, creating the
-// tree and writing every member file through the case-insensitive path lookup.
+// tree and writing every member file through the case-insensitive path lookup, with its
+// progress dialog (on a screen without a display).
+#include "bench/qt_bench_main.h"
 #include "core/dateien/record.h"
 #include "start/first_start.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include <optional>
 
 using namespace pwk;
 
@@ -57,13 +61,16 @@ void BM_ErsterStart(benchmark::State& state) {
     const QString vorher = QDir::currentPath();
     for (auto _ : state) {
         state.PauseTiming();
-        QTemporaryDir tmp;
-        paketeSchreiben(QDir(tmp.path()), n);
-        QDir::setCurrent(tmp.path());
+        // Removed with the timer stopped: deleting the thousands of files the start wrote is
+        // no part of the start (on a busy disk it takes longer than the start itself).
+        std::optional<QTemporaryDir> tmp(std::in_place);
+        paketeSchreiben(QDir(tmp->path()), n);
+        QDir::setCurrent(tmp->path());
         state.ResumeTiming();
         const ErsterStartErgebnis e = erster_start_ausfuehren();
         state.PauseTiming();
         QDir::setCurrent(vorher);
+        tmp.reset();
         state.ResumeTiming();
         // Skipped with the timer running, then left: the binary's other benchmarks still run.
         if (!e.ok) {
@@ -77,4 +84,4 @@ BENCHMARK(BM_ErsterStart)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillis
 
 }  // namespace
 
-BENCHMARK_MAIN();
+PWK_QT_BENCHMARK_MAIN([] {})

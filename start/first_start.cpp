@@ -15,6 +15,7 @@
 #include <QHash>
 #include <QSet>
 #include <QStringList>
+#include <algorithm>
 #include <iterator>
 #include <utility>
 #include <vector>
@@ -183,10 +184,15 @@ public:
     // Names the files in the list of a running preparation, then writes them all in place
     // and syncs them once: a new folder holds nothing to protect, and a preparation cut off
     // is made again over them.
+    // The progress dialog is brought up to date every half percent of the files and at the
+    // last one: an update (its text laid out and drawn anew, the waiting events run) costs
+    // more than writing a file, and thousands of them made the start several times longer.
     void schreiben() const {
         laeuftSchreiben(eigene_);
-        neueDateienSchreiben(dateien_, [this](std::size_t n) {
-            if (fortschritt_) fortschritt_->schritt(static_cast<int>(n));
+        const std::size_t alle = dateien_.size();
+        const std::size_t je = std::max<std::size_t>(1, alle / 200);
+        neueDateienSchreiben(dateien_, [this, alle, je](std::size_t n) {
+            if (fortschritt_ && (n % je == 0 || n == alle)) fortschritt_->schritt(static_cast<int>(n));
         });
     }
 
