@@ -7,9 +7,11 @@
 
 namespace pwk {
 
-QImage bild_lesen(const QString& datei, QSize gezeigt, BildEinpassung einpassung) {
+namespace {
+
+QImage lesen(const QString& datei, QSize gezeigt, BildEinpassung einpassung, bool nachInhalt) {
     QImageReader leser(datei);
-    leser.setDecideFormatFromContent(true);
+    leser.setDecideFormatFromContent(nachInhalt);
     const QSize eigen = leser.size();  // from the file's header; invalid when it names none
     if (!gezeigt.isEmpty() && eigen.isValid() && !eigen.isEmpty()) {
         switch (einpassung) {
@@ -40,6 +42,17 @@ QImage bild_lesen(const QString& datei, QSize gezeigt, BildEinpassung einpassung
     const QImage z = bild.scaled(gezeigt, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
     return z.copy((z.width() - gezeigt.width()) / 2, (z.height() - gezeigt.height()) / 2, gezeigt.width(),
                   gezeigt.height());
+}
+
+}  // namespace
+
+QImage bild_lesen(const QString& datei, QSize gezeigt, BildEinpassung einpassung) {
+    // By the kind its name says first: only that decoder is loaded, not every decoder in turn
+    // to ask which one knows the content. A file whose content is of another kind than its
+    // name says is read again by its content.
+    QImage bild = lesen(datei, gezeigt, einpassung, false);
+    if (bild.isNull()) bild = lesen(datei, gezeigt, einpassung, true);
+    return bild;
 }
 
 BildInArbeit::BildInArbeit(const QString& datei, QSize gezeigt, BildEinpassung einpassung)

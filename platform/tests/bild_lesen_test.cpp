@@ -95,6 +95,25 @@ TEST(BildLesen, DecodedAtTheShownSizeShowsWhatTheWholePictureShowsThere) {
     EXPECT_TRUE(bild_lesen(dir.filePath(QStringLiteral("fehlt.jpg")), QSize(100, 100), BildEinpassung::Gestreckt).isNull());
 }
 
+// A picture is read whatever kind its name says: a file named for another kind is read by
+// its content, at the size shown.
+TEST(BildLesen, APictureNamedForAnotherKindIsReadByItsContent) {
+    QTemporaryDir dir;
+    const QImage ganz(fotoSchreiben(dir));
+    const struct {
+        const char* name;
+        const char* art;
+    } faelle[] = {{"png.jpg", "PNG"}, {"bmp.jpg", "BMP"}, {"jpeg.bmp", "JPEG"}, {"ohne_endung", "JPEG"}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const QString pfad = dir.filePath(QString::fromLatin1(f.name));
+        ASSERT_TRUE(ganz.save(pfad, f.art));
+        const QImage bild = bild_lesen(pfad, QSize(409, 129), BildEinpassung::Fuellend);
+        ASSERT_EQ(bild.size(), QSize(409, 129));
+        EXPECT_LE(mittlereAbweichung(bild, wieGanz(ganz, QSize(409, 129), BildEinpassung::Fuellend)), 3);
+    }
+}
+
 // The background of a picture box is read for its inner area, read again when the area grows
 // or the picture is stretched, and always shows what the whole picture shows there.
 TEST(BildLesen, APictureBoxReadsItsBackgroundForItsAreaAndAgainWhenItGrows) {
