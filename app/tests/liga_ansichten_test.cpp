@@ -1,0 +1,208 @@
+// The league views and pages on a club's season of 20 teams with long names: the table's
+// heads over their columns, one size for the rows of a table, season tables whose names
+// end in "…" when cut and whose rows all stand in the picture, and cross tables whose
+// cells of a row share one baseline and one size.
+#include "app/app_registrierung.h"
+#include "app/tests/programm_testhilfe.h"
+#include "core/dateien/gemeinsame_dateien.h"
+#include "core/dateien/liga_dateien.h"
+#include "league/cross_table_window.h"
+#include "mainwindow/druck_schluessel.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/print_preview.h"
+#include "mainwindow/tests/hauptfenster_testhilfe.h"
+#include "platform/msgbox.h"
+#include "platform/picture_box.h"
+#include "platform/tests/text_tinte.h"
+#include "printouts/page_frame.h"
+#include "printouts/season_tables_print.h"
+#include "start/tests/saison/echte_saison.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <set>
+#include <vector>
+
+namespace pwk {
+namespace {
+
+using Art = ZeichenBefehl::Art;
+
+std::vector<const ZeichenBefehl*> texte(const PictureBox& b) {
+    std::vector<const ZeichenBefehl*> t;
+    for (const ZeichenBefehl& z : b.anzeigeliste())
+        if (z.art == Art::Text && !z.text.trimmed().isEmpty()) t.push_back(&z);
+    return t;
+}
+
+class LigaAnsichtenTest : public test::SaisonProgrammTest {
+protected:
+    LigaAnsichtenTest() : SaisonProgrammTest(test::kSaisonGrosseLiga) {}
+    // On the screens coaches use, as the layout check: the picture sizes decide the fit.
+    void SetUp() override {
+        if (qEnvironmentVariableIsEmpty("PWK_BILDSCHIRM")) GTEST_SKIP() << "runs once per screen size (ctest)";
+        SaisonProgrammTest::SetUp();
+        if (HasFatalFailure()) return;
+        hauptfenster().Show();
+        hauptfenster_starten();
+        teams_ = liga_lesen(test::kSaisonLiga).teams;
+        ASSERT_EQ(teams_.size(), 20);
+    }
+
+    // Whether t is a team's whole name, or the start of one ending in "…".
+    bool ganzOderMitAuslassung(const QString& t) const {
+        if (teams_.contains(t)) return true;
+        if (!t.endsWith(u'…')) return false;
+        const QString anfang = t.chopped(1);
+        for (const QString& n : teams_)
+            if (n.startsWith(anfang)) return true;
+        return false;
+    }
+
+    void TearDown() override {
+        if (qEnvironmentVariableIsEmpty("PWK_BILDSCHIRM")) return;
+        SaisonProgrammTest::TearDown();
+    }
+
+    QStringList teams_;
+};
+
+// Liga > Tabelle with 20 teams: every head of a count stands at the left edge of the
+// figures it heads, the heads share one size, and every name and figure of the rows has one
+// size, so no column or row jumps between sizes.
+TEST_F(LigaAnsichtenTest, TabellenkoepfeStehenUeberIhrenSpaltenInEinerGroesse) {
+    hauptfenster().ereignisAusloesen(Hauptereignis::TabelleGesamt);
+    const PictureBox& b = *hauptfenster().hauptbild;
+    const double W = b.breite(), H = b.hoehe();
+    std::map<QString, const ZeichenBefehl*> koepfe;
+    std::set<double> kopfgroessen;
+    std::set<double> zeilengroessen;
+    for (const ZeichenBefehl* z : texte(b)) {
+        // Without the trend column's legend and day numbers, which have cells of their own.
+        const double y = z->p1.y() / H, x = z->p1.x() / W;
+        if (x >= 0.375 && x < 0.53) continue;
+        if (y >= 0.15 && y < 0.195) {
+            koepfe[z->text] = z;
+            kopfgroessen.insert(z->schriftGroesse);
+        }
+        if (y >= 0.2) zeilengroessen.insert(z->schriftGroesse);
+    }
+    EXPECT_EQ(kopfgroessen.size(), 1u);
+    EXPECT_EQ(zeilengroessen.size(), 1u);
+    for (const char* kopf : {"Sp", "Ge", "Un", "Ve", "Tore", "Diff."}) {
+        SCOPED_TRACE(kopf);
+        const auto k = koepfe.find(QString::fromUtf8(kopf));
+        ASSERT_NE(k, koepfe.end());
+        // The figures of all 20 rows begin where their head begins.
+        int darunter = 0;
+        for (const ZeichenBefehl* z : texte(b))
+            if (z->p1.y() >= 0.2 * H && std::abs(z->p1.x() - k->second->p1.x()) < 1) ++darunter;
+        EXPECT_EQ(darunter, 20);
+    }
+}
+
+// Liga > Saisontabellen with 20 teams: every name in the five boxes is the team's whole
+// name or its start ending in "…", and every text of the rows takes one size.
+TEST_F(LigaAnsichtenTest, SaisontabellenNamenGanzOderMitAuslassungInEinerGroesse) {
+    hauptfenster().ereignisAusloesen(Hauptereignis::Saisontabellen);
+    const PictureBox& b = *hauptfenster().hauptbild;
+    int namen = 0;
+    std::set<double> groessen;
+    for (const ZeichenBefehl* z : texte(b)) {
+        const QString t = z->text.trimmed();
+        bool zahl = false;
+        t.toInt(&zahl);
+        // The place numbers, figures and scores of the rows and the names.
+        if (zahl || t.contains(u':') || ganzOderMitAuslassung(t)) groessen.insert(z->schriftGroesse);
+        if (zahl || t.contains(u':') || t.size() < 4) continue;
+        // The title band (on one or two lines) and the boxes' titles.
+        static const QStringList titel = {QStringLiteral("Gesamt"), QStringLiteral("Hinrunde"), QStringLiteral("Rückrunde"),
+                                          QStringLiteral("Heim"), QStringLiteral("Auswärts")};
+        if (titel.contains(t) || t.contains(u'(') || t.startsWith(QStringLiteral("Tabellenübersicht")) ||
+            t.startsWith(QStringLiteral("Wann wurden")))
+            continue;
+        EXPECT_TRUE(ganzOderMitAuslassung(t)) << t.toStdString();
+        ++namen;
+    }
+    EXPECT_EQ(namen, 100);  // five boxes of 20 teams
+    EXPECT_EQ(groessen.size(), 1u);
+}
+
+// Print-Outs > Saisontabellen draws the chosen league into the centre picture before asking
+// whether to print: with 20 teams the picture grows as the view's does, so the last row of
+// every box stands whole inside it.
+TEST_F(LigaAnsichtenTest, SaisontabellenDesDruckdialogsZeigenJedeZeileGanz) {
+    auto& dialog = Forms::of<SaisontabellenLigenDialog>();
+    dialog.Show();
+    for (int i = 0; i < dialog.ligenListe->listCount(); ++i)
+        if (dialog.ligenListe->list(i) == test::kSaisonLiga) dialog.ligenListe->setListIndex(i);
+    ASSERT_EQ(dialog.ligenListe->text(), test::kSaisonLiga);
+    meldungen_->standard = Antwort::Nein;
+    dialog.ligaDrucken();
+    const PictureBox& b = *hauptfenster().hauptbild;
+    const QRectF flaeche = QRectF(QPointF(0, 0), QSizeF(b.innenPixel())).adjusted(-1, -1, 1, 1);
+    int zeilen20 = 0;
+    for (const ZeichenBefehl* z : texte(b)) {
+        // The rows of the boxes, not the title band above them.
+        if (z->text.contains(u'(') || z->text.startsWith(QStringLiteral("Tabellenübersicht"))) continue;
+        const QRectF tinte = test::textTinte(*z);
+        EXPECT_TRUE(flaeche.contains(tinte)) << z->text.toStdString();
+        if (z->text.trimmed() == QStringLiteral("20")) ++zeilen20;
+    }
+    EXPECT_GE(zeilen20, 5);
+}
+
+// The cells of one row of a cross table: results and dates, by the row their line starts in.
+std::map<int, std::vector<const ZeichenBefehl*>> kreuzzellen(const PictureBox& b, double W, double H, int n) {
+    const double rh = 0.75 * H / n;
+    std::map<int, std::vector<const ZeichenBefehl*>> zeilen;
+    for (const ZeichenBefehl* z : texte(b)) {
+        if (z->p1.x() < 0.2 * W || z->p1.y() < 0.15 * H) continue;
+        zeilen[static_cast<int>(std::floor((z->p1.y() - 0.15 * H) / rh))].push_back(z);
+    }
+    return zeilen;
+}
+
+// The cross table, in its window and on its page, with 20 teams: in every row the results
+// and dates stand on one baseline in one size, the column heads take one size, and no open
+// game's date is the pale grey that does not read on the stripes.
+TEST_F(LigaAnsichtenTest, KreuztabelleZeilenAufEinerGrundlinieInEinerGroesse) {
+    hauptfenster().ereignisAusloesen(Hauptereignis::Kreuztabelle);
+    const PictureBox& fenster = *Forms::of<KreuztabelleFenster>().statistikBild;
+    dateien::druck_schluessel_schreiben(druck::Kreuztabelle);
+    DruckvorschauFenster& vorschau = Forms::of<DruckvorschauFenster>();
+    ASSERT_EQ(vorschau.seiteAnzeigen(), SeitenErgebnis::Gezeichnet);
+    const PictureBox& seite = *vorschau.Seite;
+    const SeitenEinheiten e = einheiten_setzen(seite, Einheitenpaar::Geteilt);
+    const struct {
+        const char* name;
+        const PictureBox& bild;
+        double W, H;
+    } faelle[] = {{"Fenster", fenster, fenster.breite(), fenster.hoehe()}, {"Seite", seite, e.b, e.h}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const auto zeilen = kreuzzellen(f.bild, f.W, f.H, 20);
+        EXPECT_EQ(zeilen.size(), 20u);
+        std::set<double> groessen;
+        for (const auto& [zeile, zellen] : zeilen) {
+            EXPECT_EQ(zellen.size(), 19u) << zeile;
+            for (const ZeichenBefehl* z : zellen) {
+                EXPECT_DOUBLE_EQ(z->p1.y(), zellen.front()->p1.y()) << zeile << " " << z->text.toStdString();
+                EXPECT_NE(z->farbe, QColor(210, 210, 210)) << z->text.toStdString();
+                groessen.insert(z->schriftGroesse);
+            }
+        }
+        EXPECT_EQ(groessen.size(), 1u);
+        // The column heads, in their strip from 0.11 H to 0.145 H.
+        std::set<double> kopfgroessen;
+        for (const ZeichenBefehl* z : texte(f.bild))
+            if (z->p1.x() >= 0.2 * f.W && z->p1.y() >= 0.1 * f.H && z->p1.y() < 0.15 * f.H)
+                kopfgroessen.insert(z->schriftGroesse);
+        EXPECT_EQ(kopfgroessen.size(), 1u);
+    }
+}
+
+}  // namespace
+}  // namespace pwk
