@@ -7,6 +7,7 @@
 #include "core/dateien/gemeinsame_dateien.h"
 #include "core/dateien/liga_dateien.h"
 #include "league/cross_table_window.h"
+#include "league/current_matchday_window.h"
 #include "mainwindow/druck_schluessel.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/print_preview.h"
@@ -202,6 +203,48 @@ TEST_F(LigaAnsichtenTest, KreuztabelleZeilenAufEinerGrundlinieInEinerGroesse) {
                 kopfgroessen.insert(z->schriftGroesse);
         EXPECT_EQ(kopfgroessen.size(), 1u);
     }
+}
+
+// Liga > Ligastatistik > Top6 Tabelle and Serien with 20 teams: the six rows, the list of
+// their games and the five blocks of runs each keep one size for all their texts.
+TEST_F(LigaAnsichtenTest, Top6UndSerienInEinerGroesseJeListe) {
+    const PictureBox& b = *hauptfenster().hauptbild;
+    const auto groessen = [&](double von, double bis) {
+        std::set<double> g;
+        for (const ZeichenBefehl* z : texte(b)) {
+            const double y = z->p1.y() / b.hoehe(), x = z->p1.x() / b.breite();
+            // Without the trend column, whose squares carry no text here.
+            if (y >= von && y < bis && !(x >= 0.375 && x < 0.53)) g.insert(z->schriftGroesse);
+        }
+        return g;
+    };
+    hauptfenster().ereignisAusloesen(Hauptereignis::Top6Tabelle);
+    EXPECT_EQ(groessen(0.2, 0.44).size(), 1u);  // the six rows
+    EXPECT_EQ(groessen(0.5, 1.0).size(), 1u);  // their games
+    hauptfenster().ereignisAusloesen(Hauptereignis::Serien);
+    EXPECT_EQ(groessen(0.15, 1.0).size(), 1u);
+}
+
+// "aktueller Spieltag" with 20 teams: the band with the day's title is drawn once, over the
+// stripes, and the shown day's number reads black on its light box.
+TEST_F(LigaAnsichtenTest, AktuellerSpieltagZeichnetSeinBandEinmal) {
+    hauptfenster().ereignisAusloesen(Hauptereignis::AktuellerSpieltag);
+    AktuellerSpieltagFenster& f = Forms::of<AktuellerSpieltagFenster>();
+    const PictureBox& b = *f.spieltagBild;
+    const QString tag = f.angezeigterTagFeld->text().trimmed();
+    const QString titel = tag + QStringLiteral(". Spieltag");
+    int titelZahl = 0;
+    const ZeichenBefehl* gezeigt = nullptr;
+    for (const ZeichenBefehl* z : texte(b)) {
+        if (z->text == titel) ++titelZahl;
+        // The match-day strip from 0.16 H to 0.2 H.
+        if (z->p1.y() >= 0.15 * b.hoehe() && z->p1.y() < 0.2 * b.hoehe() &&
+            z->text.trimmed() == tag)
+            gezeigt = z;
+    }
+    EXPECT_EQ(titelZahl, 1);
+    ASSERT_NE(gezeigt, nullptr);
+    EXPECT_EQ(gezeigt->farbe, QColor(0, 0, 0));
 }
 
 }  // namespace

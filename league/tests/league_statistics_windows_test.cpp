@@ -263,7 +263,9 @@ TEST_F(AktuellerSpieltagTest, TagesnummernStehenAufEinerGrundlinie) {
     std::map<double, double> oben;  // size: the top of the numbers' lines
     int nummern = 0;
     for (const ZeichenBefehl& z : bild().anzeigeliste()) {
-        if (z.art != ZeichenBefehl::Art::Text || z.farbe != kWeiss || z.p1.y() < 0.15 * bild().hoehe() ||
+        // White on the strip's blue, the shown day's black on its light box.
+        if (z.art != ZeichenBefehl::Art::Text || (z.farbe != kWeiss && z.farbe != kSchwarz) ||
+            z.p1.y() < 0.15 * bild().hoehe() ||
             z.p1.y() > 0.2 * bild().hoehe())
             continue;
         bool zahl = false;
