@@ -165,8 +165,11 @@ void tabelle_bild_zeichnen(PictureBox& b, Tabellenart art, TabellenErgebnis& e, 
             const Ergebnisfarben f = farbenFuer(x.ergebnis);
             const double x1 = zelleLinks(m) + 0.003 * W;
             const double x2 = zelleLinks(m + 1) - 0.003 * W;
-            const double y1 = x.heim() ? T + 0.04 * r * H + 0.005 * H : T + 0.46 * r * H + 0.005 * H;
-            const double y2 = x.heim() ? T + 0.55 * r * H - 0.005 * H : T + 0.96 * r * H - 0.005 * H;
+            // The square's margin in its half of the cell: 0.005 H, less in a low row of a
+            // large league, so that the square stays as high as the match day written in it.
+            const double rand = std::min(0.005 * H, 0.05 * r * H);
+            const double y1 = x.heim() ? T + 0.04 * r * H + rand : T + 0.46 * r * H + rand;
+            const double y2 = x.heim() ? T + 0.55 * r * H - rand : T + 0.96 * r * H - rand;
             b.filledBox(x1, y1, x2, y2, f.fuellung);
             b.line(x1, y1, x1, y2, kKante);
             b.line(x1, y2, x2, y2, kKante);

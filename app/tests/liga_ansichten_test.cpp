@@ -104,6 +104,29 @@ TEST_F(LigaAnsichtenTest, TabellenkoepfeStehenUeberIhrenSpaltenInEinerGroesse) {
     }
 }
 
+// Liga > Tabelle with 20 teams: each form square is as high as the match day written in it,
+// so no square's edge runs through its number.
+TEST_F(LigaAnsichtenTest, FormquadrateHaltenIhreSpieltage) {
+    hauptfenster().ereignisAusloesen(Hauptereignis::TabelleGesamt);
+    const PictureBox& b = *hauptfenster().hauptbild;
+    const auto pixel = [](const ZeichenBefehl& z) {
+        return QRectF(z.skala.nachPixel(z.p1.x(), z.p1.y()), z.skala.nachPixel(z.p2.x(), z.p2.y())).normalized();
+    };
+    std::vector<QRectF> quadrate;
+    int tage = 0;
+    for (const ZeichenBefehl& z : b.anzeigeliste()) {
+        if (z.art == Art::Rechteck && z.gefuellt &&
+            (z.fuellFarbe == QColor(0, 255, 0) || z.fuellFarbe == QColor(255, 255, 0) || z.fuellFarbe == QColor(255, 0, 0)))
+            quadrate.push_back(pixel(z));
+        if (z.art != Art::Text || quadrate.empty() || z.p1.x() < 0.375 * b.breite() || z.p1.x() >= 0.53 * b.breite())
+            continue;
+        // The day stands in the square drawn last before it.
+        ++tage;
+        EXPECT_TRUE(quadrate.back().adjusted(-1, -1, 1, 1).contains(test::textTinte(z))) << z.text.toStdString();
+    }
+    EXPECT_GT(tage, 50);
+}
+
 // Liga > Saisontabellen with 20 teams: every name in the five boxes is the team's whole
 // name or its start ending in "…", and every text of the rows takes one size.
 TEST_F(LigaAnsichtenTest, SaisontabellenNamenGanzOderMitAuslassungInEinerGroesse) {
