@@ -213,7 +213,8 @@ void punkteChart(Seite& s, const std::vector<int>& verlauf, int spieltage) {
     for (int k = 1; k <= 10; ++k) {
         if (10 * k >= P) continue;
         const double y = basis - 10 * k * p;
-        b.line(0.64 * u, y, rechts, y, kSchwarz);
+        // The level's line begins at the plot area, right of its number, not through it.
+        b.line(links, y, rechts, y, kSchwarz);
         zellentext_an(b, zahlLinks, y - 5 * p, links, y + 5 * p, druckForm(10 * k), kSchwarz, false);
     }
     b.box(links, oben, rechts, basis, kSchwarz);

@@ -8,6 +8,7 @@
 #include "core/dateien/liga_dateien.h"
 #include "league/cross_table_window.h"
 #include "league/current_matchday_window.h"
+#include "league/result_distribution_window.h"
 #include "mainwindow/druck_schluessel.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/print_preview.h"
@@ -268,6 +269,43 @@ TEST_F(LigaAnsichtenTest, AktuellerSpieltagZeichnetSeinBandEinmal) {
     EXPECT_EQ(titelZahl, 1);
     ASSERT_NE(gezeigt, nullptr);
     EXPECT_EQ(gezeigt->farbe, QColor(0, 0, 0));
+}
+
+// Whether an edge of a box, filled or not, drawn in the picture runs through the ink of a
+// text: along the box's top or bottom within the text's height, across the text's width.
+bool kantenDurchText(const PictureBox& b, const ZeichenBefehl& t) {
+    const QRectF tinte = test::textTinte(t).adjusted(1, 1, -1, -1);
+    for (const ZeichenBefehl& z : b.anzeigeliste()) {
+        if (z.art != Art::Rechteck) continue;
+        const QRectF r =
+            QRectF(z.skala.nachPixel(z.p1.x(), z.p1.y()), z.skala.nachPixel(z.p2.x(), z.p2.y())).normalized();
+        for (double y : {r.top(), r.bottom()})
+            if (y > tinte.top() && y < tinte.bottom() && r.left() < tinte.right() && r.right() > tinte.left()) return true;
+    }
+    return false;
+}
+
+// The result distribution window with 20 teams: no stripe's edge runs through a count; and
+// Liga > Ewige Bilanz > Spieler keeps one size for its places, names and figures.
+TEST_F(LigaAnsichtenTest, ErgebnisverteilungUndEwigeBilanzOhneStreifenUndInEinerGroesse) {
+    hauptfenster().ereignisAusloesen(Hauptereignis::Ergebnisverteilung);
+    const PictureBox& v = *Forms::of<ErgebnisverteilungFenster>().statistikBild;
+    int zahlen = 0;
+    for (const ZeichenBefehl* z : texte(v)) {
+        bool zahl = false;
+        z->text.trimmed().toInt(&zahl);
+        if (!zahl || z->p1.y() < 0.14 * v.hoehe() || z->p1.y() > 0.2 * v.hoehe()) continue;
+        ++zahlen;
+        EXPECT_FALSE(kantenDurchText(v, *z)) << z->text.toStdString();
+    }
+    EXPECT_GT(zahlen, 5);
+
+    hauptfenster().ereignisAusloesen(Hauptereignis::EwigeSpielerbilanz);
+    const PictureBox& b = *hauptfenster().hauptbild;
+    std::set<double> groessen;
+    for (const ZeichenBefehl* z : texte(b))
+        if (z->p1.y() >= 0.105 * b.hoehe()) groessen.insert(z->schriftGroesse);
+    EXPECT_EQ(groessen.size(), 1u);
 }
 
 }  // namespace
