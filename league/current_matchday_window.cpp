@@ -20,6 +20,10 @@ namespace {
 const QString kKeiner = QStringLiteral("[Keine]");
 // The top of the no-data band, as a share of the picture's height.
 constexpr double kKeineDatenZeile = 0.4;
+// The field of the match-day strip and the pairings, as shares of the picture's height:
+// from below the band to below the last pairing.
+constexpr double kFeldOben = 0.1;
+constexpr double kFeldUnten = 0.92;
 
 QString tagTitel(int tag) { return QString::number(tag) + QStringLiteral(". Spieltag"); }
 
@@ -108,9 +112,9 @@ void AktuellerSpieltagFenster::aktivierung_zeichnen() {
     // and no other.
     const int tage = lesbare_spieltage(n);
     const int tag = n < 1 ? 0 : std::max(1, erster_offener_spieltag(ligatage_lesen(liga, n)).value_or(tage));
-    titelbalken_zeichnen(BalkenOrt::AktuellerSpieltag, QStringLiteral("Ligastatistik"), tagTitel(tag), 0);
     b.filledBox(0, 0.075 * H, W, 0.1 * H, RGB(160, 160, 160));
     if (n < 1) {
+        titelbalken_zeichnen(BalkenOrt::AktuellerSpieltag, QStringLiteral("Ligastatistik"), tagTitel(tag), 0);
         for (QWidget* w : std::initializer_list<QWidget*>{angezeigterTagFeld, zurueckKnopf, weiterKnopf, spieltageListe,
                                                           hervorhebenListe})
             w->setVisible(false);
@@ -122,7 +126,7 @@ void AktuellerSpieltagFenster::aktivierung_zeichnen() {
                               QStringLiteral("[KEINE DATEN VORHANDEN]"), kKeineDatenZeile);
         return;
     }
-    graue_streifen(b, W, H, 30);
+    // The day's view draws the stripes and the band over them.
     spieltag_ansicht_zeichnen(liga, n, tag, hervorhebenListe->text());
     spieltagsleiste_zeichnen(tage);
 }
@@ -133,7 +137,11 @@ void AktuellerSpieltagFenster::spieltag_ansicht_zeichnen(const QString& liga, in
     PictureBox& b = *spieltagBild;
     const double W = b.breite();
     const double H = b.hoehe();
-    graue_streifen(b, W, H, 30);
+    // The stripes run above and below the strip of match days and the pairings; behind
+    // those, one band of the stripes' grey, so that no stripe's edge runs through a date, a
+    // name or a number.
+    graue_streifen(b, W, H, 30, kFeldOben * H, kFeldUnten * H);
+    b.filledBox(0, kFeldOben * H, W, kFeldUnten * H, RGB(200, 200, 200));
     angezeigterTagFeld->setText(QString::number(tag));
     titelbalken_zeichnen(BalkenOrt::AktuellerSpieltag, QStringLiteral("Ligastatistik"), tagTitel(tag), 0);
 
@@ -192,8 +200,10 @@ void AktuellerSpieltagFenster::spieltagsleiste_zeichnen(int tage) {
         const double x = 0.05 * W + (e - 1) * c;
         kasten_zeichnen(b, x, 0.16 * H, x + c, 0.2 * H, e == gezeigt ? RGB(150, 150, 255) : kBlau);
         // Placed by the font's line, not by each number's own ink, so that all numbers of
-        // the strip share one baseline (a "6" reaches a little higher than a "5").
-        zellentext_an(b, x, 0.16 * H, x + c, 0.2 * H, druckForm(e), kWeiss, false, Zellenlage::AnfangInnen);
+        // the strip share one baseline (a "6" reaches a little higher than a "5"). The shown
+        // day's number black on its light box, where white would not read.
+        zellentext_an(b, x, 0.16 * H, x + c, 0.2 * H, druckForm(e), e == gezeigt ? kSchwarz : kWeiss, false,
+                      Zellenlage::AnfangInnen);
     }
 }
 
@@ -211,8 +221,9 @@ void AktuellerSpieltagFenster::schritt(int richtung) {
     if (richtung < 0 && tag > 1) --tag;
     if (richtung > 0 && tag < tage) ++tag;
     angezeigterTagFeld->setText(QString::number(tag));
-    titelbalken_zeichnen(BalkenOrt::AktuellerSpieltag, QStringLiteral("Ligastatistik"), tagTitel(tag), 0);
+    // The day's view draws the band itself, over its stripes.
     if (tag >= 1 && tag <= tage) spieltag_ansicht_zeichnen(liga, n, tag, hervorhebenListe->text());
+    else titelbalken_zeichnen(BalkenOrt::AktuellerSpieltag, QStringLiteral("Ligastatistik"), tagTitel(tag), 0);
     spieltagsleiste_zeichnen(tage);
 }
 

@@ -5,6 +5,8 @@
 #include "platform/picture_box.h"
 #include "platform/picture_drawing.h"
 
+#include <limits>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -111,6 +113,19 @@ std::vector<Spaltentext> spaltentitel(double tabX) {
     };
 }
 
+// The same titles, each over the column it names: the match counts, goals and difference
+// each over their own figures' cells, so that every head stands over its column at every
+// width of the picture.
+std::vector<Spaltentext> spaltenkoepfe(double tabX) {
+    return {
+        {tabX, 0.135, QStringLiteral("TAB")}, {0.135, 0.37, QStringLiteral("Mannschaft")},
+        {0.37, 0.55, QStringLiteral("Tendenz")}, {0.55, 0.60, QStringLiteral("Sp")},
+        {0.60, 0.64, QStringLiteral("Ge")},     {0.64, 0.68, QStringLiteral("Un")},
+        {0.68, 0.74, QStringLiteral("Ve")},     {0.77, 0.85, QStringLiteral("Tore")},
+        {0.85, 0.90, QStringLiteral("Diff.")},  {0.91, 1.0, QStringLiteral("Punkte")},
+    };
+}
+
 // The figures of a row, each in its cell of the boxes behind them.
 std::vector<Spaltentext> zahlentexte(const Tabellenzeile& z, bool spiele_leer_ohne_spiel) {
     std::vector<Spaltentext> t;
@@ -133,9 +148,33 @@ void tabellen_spaltentitel(PictureBox& b, double W, double y, double tabX) {
 void tabellen_spaltentitel_in(PictureBox& b, double W, double oben, double unten, double tabX) {
     const QColor farbe = b.foreColor;
     const bool fett = b.fontBold;
-    for (const Spaltentext& t : spaltentitel(tabX))
-        zellentext_an(b, t.links * W, oben, t.rechts * W, unten, t.text, farbe, fett);
+    const std::vector<Spaltentext> koepfe = spaltenkoepfe(tabX);
+    // One size for the whole heading row, on one baseline.
+    std::vector<Spaltenmass> masse;
+    for (const Spaltentext& t : koepfe) masse.push_back({{t.text}, (t.rechts - t.links) * W, fett});
+    const double groesse = b.fontSize;
+    b.fontSize = gemeinsame_spaltengroesse(b, masse, unten - oben);
+    for (const Spaltentext& t : koepfe)
+        zellentext_an(b, t.links * W, oben, t.rechts * W, unten, t.text, farbe, fett, Zellenlage::AnfangInnen);
+    b.fontSize = groesse;
     b.foreColor = farbe;
+}
+
+double tabellen_zeilengroesse(PictureBox& b, double W, double namensBreite, const std::vector<Tabellenzeile>& zeilen,
+                              const QString& fettesTeam, bool spiele_leer_ohne_spiel) {
+    std::vector<Spaltenmass> masse{{{}, namensBreite, false}, {{}, namensBreite, true}};
+    // The figures' columns in the order zahlentexte gives them, each its width and weight.
+    std::map<double, std::size_t> spalte;
+    for (const Tabellenzeile& z : zeilen) {
+        masse[z.mannschaft == fettesTeam ? 1 : 0].texte.append(z.mannschaft);
+        for (const Spaltentext& t : zahlentexte(z, spiele_leer_ohne_spiel)) {
+            auto [it, neu] = spalte.try_emplace(t.links, masse.size());
+            if (neu) masse.push_back({{}, (t.rechts - t.links) * W, t.fett});
+            masse[it->second].texte.append(t.text);
+        }
+    }
+    // Only the widths: the rows' height is the caller's.
+    return gemeinsame_spaltengroesse(b, masse, std::numeric_limits<double>::max());
 }
 
 void tabellen_zahlenfelder(PictureBox& b, double W, double H, double oben, double unten) {

@@ -46,10 +46,20 @@ Kreuzkoepfe kreuz_koepfe(PictureBox& b, const QStringList& teams, double breite)
 // "TAB" at tabX W.
 void tabellen_spaltentitel(PictureBox& b, double W, double y, double tabX = 0.08);
 
-// The same titles, each in its cell of the band from oben to unten (from its left edge to
-// the next title's, the last to the picture's width) by the cell rule, in the picture's
-// colour and weight.
+// The same titles in the band from oben to unten, each head over its own column: "Sp",
+// "Ge", "Un", "Ve", "Tore" and "Diff." each over the cell of its figures (as
+// tabellen_zahlen_in places them), the others from their left edge to the next title's, the
+// last to the picture's width; all in one size on one baseline by the cell rule, in the
+// picture's colour and weight.
 void tabellen_spaltentitel_in(PictureBox& b, double W, double oben, double unten, double tabX = 0.08);
+
+// The one size of a league table's rows, so that no row or column jumps between sizes: the
+// largest, from the picture's size down to 6 pt, at which every team's name fits one line
+// of namensBreite (fettesTeam's in bold) and every figure fits its cell as
+// tabellen_zahlen_in places it. 6 where some name fits at no size (it then takes the cell
+// rule's further steps). The picture's font is left as it was.
+double tabellen_zeilengroesse(PictureBox& b, double W, double namensBreite, const std::vector<Tabellenzeile>& zeilen,
+                              const QString& fettesTeam, bool spiele_leer_ohne_spiel);
 
 // The boxes behind a row's figures, between the row's top and bottom (less a margin of
 // 0.005 H): white for the match counts, light grey for goals and difference, white for

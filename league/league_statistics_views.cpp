@@ -106,8 +106,9 @@ void top6_spiel_zeichnen(PictureBox& b, double W, double H, int g, bool ersterTo
     if (breiteBei6(datum, eigen) > 0.07 * W && datum.size() == 10) datum = datum.left(6);
     zelle(0.13, 0.20, datum, eigen ? kWeiss : kSchwarz, eigen);
 
-    kasten_zeichnen(b, versatz + 0.20 * W, T, versatz + 0.50 * W, B, kWeiss);
-    // The pairing ends where the result box begins.
+    // The pairing's box, and its text, end where the result box begins, so that the edge of
+    // the one does not run through the result drawn over it.
+    kasten_zeichnen(b, versatz + 0.20 * W, T, versatz + (p.hatErgebnis() ? 0.48 : 0.50) * W, B, kWeiss);
     zelle(0.21, p.hatErgebnis() ? 0.48 : 0.50, p.heim + QStringLiteral(" - ") + p.gast, kSchwarz, false);
 
     if (!p.hatErgebnis()) return;
@@ -115,28 +116,36 @@ void top6_spiel_zeichnen(PictureBox& b, double W, double H, int g, bool ersterTo
     zelle(0.482, 0.52, p.tore_heim.toText() + QStringLiteral(":") + p.tore_gast.toText(), kWeiss, true);
 }
 
+// A row of the top-6 table; its place, name and figures in the size groesse, placed by the
+// font's line, so the row shares one baseline and one size.
 void top6_zeile_zeichnen(PictureBox& b, double W, double H, int i, const Tabellenzeile* z,
-                         const std::vector<Ergebniseintrag>& nachDatum, const QString& eigene) {
+                         const std::vector<Ergebniseintrag>& nachDatum, const QString& eigene, double groesse) {
     const double T = (0.2 + 0.04 * (i - 1)) * H;
     const double B = (0.2 + 0.04 * i) * H;
     const double o = T + 0.005 * H;
     const double u = B - 0.005 * H;
+    const double vorher = b.fontSize;
+    b.fontSize = groesse;
 
     b.filledBox(0, T, W, B, i % 2 == 1 ? kGrau : kWeiss);
     kasten_zeichnen(b, 0.075 * W, o, 0.125 * W, u, kBlau);
-    zellentext_an(b, 0.08 * W, o, 0.125 * W, u, QString::number(i) + QStringLiteral("."), kWeiss, false);
+    zellentext_an(b, 0.08 * W, o, 0.125 * W, u, QString::number(i) + QStringLiteral("."), kWeiss, false,
+                  Zellenlage::AnfangInnen);
     // A row past the league's last team shows its band and rank only.
-    if (z == nullptr) return;
+    if (z != nullptr) {
+        const bool eigen = !z->mannschaft.isEmpty() && z->mannschaft == eigene;
+        kasten_zeichnen(b, 0.135 * W, o, 0.365 * W, u, eigen ? kRot : kWeiss);
+        zellentext_an(b, 0.15 * W, o, 0.365 * W, u, z->mannschaft, eigen ? kWeiss : kSchwarz, eigen,
+                      Zellenlage::AnfangInnen);
 
-    const bool eigen = !z->mannschaft.isEmpty() && z->mannschaft == eigene;
-    kasten_zeichnen(b, 0.135 * W, o, 0.365 * W, u, eigen ? kRot : kWeiss);
-    zellentext_an(b, 0.15 * W, o, 0.365 * W, u, z->mannschaft, eigen ? kWeiss : kSchwarz, eigen);
+        kasten_zeichnen(b, 0.375 * W, o, 0.53 * W, u, RGB(160, 160, 160));
+        if (!z->mannschaft.isEmpty())
+            formmarken_zeichnen(b, W, T + 0.01 * H, B - 0.01 * H, formverlauf(nachDatum, z->mannschaft), false);
 
-    kasten_zeichnen(b, 0.375 * W, o, 0.53 * W, u, RGB(160, 160, 160));
-    if (!z->mannschaft.isEmpty()) formmarken_zeichnen(b, W, T + 0.01 * H, B - 0.01 * H, formverlauf(nachDatum, z->mannschaft), false);
-
-    tabellen_zahlenfelder(b, W, H, T, B);
-    tabellen_zahlen_in(b, W, o, u, *z, false);
+        tabellen_zahlenfelder(b, W, H, T, B);
+        tabellen_zahlen_in(b, W, o, u, *z, false);
+    }
+    b.fontSize = vorher;
 }
 
 }  // namespace
@@ -170,21 +179,50 @@ void rekord_block(PictureBox& b, double W, double H, Rekordart art, double oben,
     }
 }
 
-void serien_ausgabe(PictureBox& b, Serienart art, const std::vector<SerienEintrag>& liste) {
+namespace {
+
+// The share of the height a block's row takes.
+constexpr double kSerienZeile = 0.25 / 8;
+
+QString serien_tage(const SerienEintrag& e) { return QStringLiteral("(%1-%2)").arg(e.serie.erster).arg(e.serie.letzter); }
+
+}  // namespace
+
+double serien_groesse(PictureBox& b, const std::vector<std::pair<Serienart, const std::vector<SerienEintrag>*>>& listen) {
+    const double W = b.breite(), H = b.hoehe();
+    std::vector<Spaltenmass> masse{{{}, 0.185 * W, true}, {{QStringLiteral("Anzahl Spieltage")}, 0.18 * W},
+                                   {{}, 0.235 * W},  {{}, 0.04 * W},
+                                   {{}, 0.08 * W},   {{druckForm(8)}, 0.04 * W, true}};
+    for (const auto& [art, liste] : listen) {
+        masse[0].texte.append(serien_text(art));
+        for (std::size_t i = 0; i < liste->size() && i < 8; ++i) {
+            const SerienEintrag& e = (*liste)[i];
+            masse[2].texte.append(e.mannschaft);
+            masse[3].texte.append(druckForm(e.serie.laenge));
+            masse[4].texte.append(serien_tage(e));
+        }
+    }
+    return gemeinsame_spaltengroesse(b, masse, kSerienZeile * H);
+}
+
+void serien_ausgabe(PictureBox& b, Serienart art, const std::vector<SerienEintrag>& liste, double groesse) {
     const double W = b.breite();
     const double H = b.hoehe();
     const Blockort ort = blockort(art);
     const double bx = ort.x;
     const double by = ort.y;
-    const double r = 0.25 / 8;
+    const double r = kSerienZeile;
+    const double vorher = b.fontSize;
+    b.fontSize = groesse > 0 ? groesse : serien_groesse(b, {{art, &liste}});
 
     // Every text keeps to its place in the row by the cell rule: a long club name ends, on
     // one line, before the length box, the days within the block.
     const double kopfOben = by * H, kopfUnten = (by + 0.03) * H;
     kasten_zeichnen(b, bx * W, kopfOben, (bx + 0.43) * W, kopfUnten, kGrau);
-    zellentext_an(b, (bx + 0.06) * W, kopfOben, (bx + 0.245) * W, kopfUnten, serien_text(art), kSchwarz, true);
+    zellentext_an(b, (bx + 0.06) * W, kopfOben, (bx + 0.245) * W, kopfUnten, serien_text(art), kSchwarz, true,
+                  Zellenlage::AnfangInnen);
     zellentext_an(b, (bx + 0.25) * W, kopfOben, (bx + 0.43) * W, kopfUnten, QStringLiteral("Anzahl Spieltage"), kSchwarz,
-                  false);
+                  false, Zellenlage::AnfangInnen);
     kasten_zeichnen(b, (bx + 0.01) * W, (by + 0.005) * H, (bx + 0.05) * W, (by + 0.025) * H, ort.marke);
     kasten_zeichnen(b, bx * W, (by + 0.03) * H, (bx + 0.43) * W, (by + 0.28) * H, kWeiss);
 
@@ -194,18 +232,21 @@ void serien_ausgabe(PictureBox& b, Serienart art, const std::vector<SerienEintra
         b.filledBox(bx * W, oben, (bx + 0.43) * W, unten, i % 2 == 1 ? kHellgrau : kGrau);
         if (i <= static_cast<int>(liste.size())) {
             const SerienEintrag& e = liste[static_cast<std::size_t>(i - 1)];
-            zeilentext_an(b, (bx + 0.06) * W, oben, (bx + 0.295) * W, unten, e.mannschaft, kSchwarz, false);
+            zellentext_an(b, (bx + 0.06) * W, oben, (bx + 0.295) * W, unten, e.mannschaft, kSchwarz, false,
+                          Zellenlage::AnfangInnen);
             const double laengeOben = (y + 0.001) * H, laengeUnten = (y + r - 0.005) * H;
             kasten_zeichnen(b, (bx + 0.30) * W, laengeOben, (bx + 0.34) * W, laengeUnten, kWeiss);
-            zellentext_an(b, (bx + 0.30) * W, laengeOben, (bx + 0.34) * W, laengeUnten, druckForm(e.serie.laenge),
-                          kSchwarz, false);
-            zellentext_an(b, (bx + 0.35) * W, oben, (bx + 0.43) * W, unten,
-                          QStringLiteral("(%1-%2)").arg(e.serie.erster).arg(e.serie.letzter), kSchwarz, false);
+            zellentext_an(b, (bx + 0.30) * W, oben, (bx + 0.34) * W, unten, druckForm(e.serie.laenge), kSchwarz, false,
+                          Zellenlage::AnfangInnen);
+            zellentext_an(b, (bx + 0.35) * W, oben, (bx + 0.43) * W, unten, serien_tage(e), kSchwarz, false,
+                          Zellenlage::AnfangInnen);
         }
         kasten_zeichnen(b, (bx + 0.01) * W, oben, (bx + 0.05) * W, unten, kBlau, kWeiss);
-        zellentext_an(b, (bx + 0.01) * W, oben, (bx + 0.05) * W, unten, druckForm(i), kWeiss, true);
+        zellentext_an(b, (bx + 0.01) * W, oben, (bx + 0.05) * W, unten, druckForm(i), kWeiss, true,
+                      Zellenlage::AnfangInnen);
     }
     b.box(bx * W, (by + 0.03) * H, (bx + 0.43) * W, (by + 0.28) * H, kSchwarz);
+    b.fontSize = vorher;
 }
 
 void serien_ausgabe(const QString& text, const std::vector<SerienEintrag>& liste) {
@@ -226,7 +267,10 @@ void serien_anzeigen() {
     serien_dateien_schreiben(e);
     titelbalken_auf_bild(b, BalkenStil::Erster, BalkenOrt::Hauptbild, QStringLiteral("Ligastatistik"),
                          QStringLiteral("Serien"), 0.065);
-    for (Serienart art : kAlleSerienarten) serien_ausgabe(b, art, e.liste(art));
+    std::vector<std::pair<Serienart, const std::vector<SerienEintrag>*>> listen;
+    for (Serienart art : kAlleSerienarten) listen.emplace_back(art, &e.liste(art));
+    const double groesse = serien_groesse(b, listen);
+    for (Serienart art : kAlleSerienarten) serien_ausgabe(b, art, e.liste(art), groesse);
 }
 
 void meisten_anzeigen() {
@@ -259,19 +303,38 @@ void top6_anzeigen() {
     const double H = b.hoehe();
     titelbalken_auf_bild(b, BalkenStil::Erster, BalkenOrt::Hauptbild, QStringLiteral("Ligastatistik"),
                          QStringLiteral("Top6-Tabelle"), 0.075);
+    // One size for the six rows' places, names and figures, and at most that for the heads
+    // over their columns.
+    const std::vector<Tabellenzeile> sechs(e.tabelle.zeilen.begin(),
+                                           e.tabelle.zeilen.begin() + std::min<std::ptrdiff_t>(6, e.tabelle.zeilen.size()));
+    const double groesse = b.fontSize;
+    const double zeilenGroesse = tabellen_zeilengroesse(b, W, 0.215 * W, sechs, eigene, false);
     b.fontBold = true;
+    b.fontSize = std::min(groesse, zeilenGroesse);
     tabellen_spaltentitel_in(b, W, 0.16 * H, 0.19 * H);
+    b.fontSize = groesse;
     b.fontBold = false;
     if (e.keineDaten()) {
         keine_daten(b);
         return;
     }
+    // The games' list in one size: every match day, date, pairing and result fits its cell.
+    std::vector<Spaltenmass> spielmasse{{{}, 0.02 * W, true}, {{}, 0.07 * W}, {{}, 0.27 * W}, {{}, 0.038 * W, true}};
+    for (const Top6Spiel& s : e.spiele) {
+        spielmasse[0].texte.append(druckForm(s.spieltag));
+        spielmasse[1].texte.append(datum_text(s.paarung.datum));
+        spielmasse[2].texte.append(s.paarung.heim + QStringLiteral(" - ") + s.paarung.gast);
+        if (s.paarung.hatErgebnis())
+            spielmasse[3].texte.append(s.paarung.tore_heim.toText() + QStringLiteral(":") + s.paarung.tore_gast.toText());
+    }
+    b.fontSize = gemeinsame_spaltengroesse(b, spielmasse, 0.02 * H);
     for (std::size_t g = 0; g < e.spiele.size(); ++g)
         top6_spiel_zeichnen(b, W, H, static_cast<int>(g) + 1, g % 2 == 0, e.spiele[g], eigene);
+    b.fontSize = groesse;
     const std::vector<Ergebniseintrag> nachDatum = ergebnisliste_nach_datum(e.tabelle.ergebnisliste);
     for (int i = 1; i <= 6; ++i) {
         const Tabellenzeile* z = i <= e.tabelle.teams ? &e.tabelle.zeilen[static_cast<std::size_t>(i - 1)] : nullptr;
-        top6_zeile_zeichnen(b, W, H, i, z, nachDatum, eigene);
+        top6_zeile_zeichnen(b, W, H, i, z, nachDatum, eigene, zeilenGroesse);
     }
 }
 

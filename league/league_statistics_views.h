@@ -3,6 +3,8 @@
 // and the table of the top six among each other ("Top6 Tabelle").
 #pragma once
 
+#include <utility>
+
 #include "core/liga/ligaserien.h"
 
 namespace pwk {
@@ -14,8 +16,15 @@ class PictureBox;
 // blocks. A league without teams shows "[KEINE DATEN VORHANDEN]".
 void serien_anzeigen();
 
-// One block of runs: the first eight entries of the kind's list at the kind's place.
-void serien_ausgabe(PictureBox& bild, Serienart art, const std::vector<SerienEintrag>& liste);
+// One block of runs: the first eight entries of the kind's list at the kind's place. Its
+// heading, names, lengths, days and places take the size groesse (0: the size at which this
+// block's own texts fit their cells, see serien_groesse).
+void serien_ausgabe(PictureBox& bild, Serienart art, const std::vector<SerienEintrag>& liste, double groesse = 0);
+
+// The one size of the blocks' texts: the largest, from the picture's size down to 6 pt, at
+// which every heading, name, length, span of days and place of the lists fits its cell on one
+// line. The blocks side by side share their rows, those above each other their columns.
+double serien_groesse(PictureBox& bild, const std::vector<std::pair<Serienart, const std::vector<SerienEintrag>*>>& listen);
 // The same in the main window's centre picture, by the kind's text ("Siege", ...); an
 // unknown text draws nothing.
 void serien_ausgabe(const QString& serien_text, const std::vector<SerienEintrag>& liste);

@@ -38,7 +38,10 @@ void ErgebnisverteilungFenster::zeichnen() {
 
 void ergebnisverteilung_seite_zeichnen(PictureBox& b, double W, double H, const QString& liga, int streifen) {
     grauer_kopf(b, W, H, QStringLiteral("Ligastatistik: Ergebnisverteilung"));
-    graue_streifen(b, W, H, streifen);
+    // The stripes run above the chart and below its figures; behind those, one band of the
+    // stripes' grey, so that no stripe's edge runs through a count or a figure.
+    graue_streifen(b, W, H, streifen, 0.15 * H, 0.97 * H);
+    b.filledBox(0, 0.15 * H, W, 0.97 * H, RGB(200, 200, 200));
     kasten_zeichnen(b, 0.05 * W, 0.15 * H, 0.95 * W, 0.75 * H, RGB(180, 180, 180));
     const double c = 0.9 * W / kErgebnisPositionen;
     auto x1 = [&](int i) { return 0.05 * W + (i - 1) * c; };

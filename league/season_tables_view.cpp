@@ -12,7 +12,9 @@
 #include "platform/picture_drawing.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 
 namespace pwk {
 
@@ -99,6 +101,38 @@ constexpr std::array<double, 7> kSpalten{0.22, 0.255, 0.28, 0.305, 0.34, 0.41, 0
 // The gap between a name's column and the first figure.
 constexpr double kNamenLuecke = 0.005;
 
+// The figures of a row, column by column: matches, won, drawn, lost, goals and points.
+std::array<QString, 6> zeilenzahlen(const Tabellenzeile& z) {
+    return {druckForm(z.spiele),   druckForm(z.gewonnen), druckForm(z.unentschieden),
+            druckForm(z.verloren), druckForm(z.tore) + u':' + druckForm(z.gegentore), druckForm(z.punkte)};
+}
+
+// The one size of the rows' texts, from the size the rows' height allows down to 6 pt: the
+// largest at which every name (the own team's in the weight it is drawn in), every figure
+// and every place number of the five boxes fits its column on one line. The rows of the
+// boxes beside each other stand on one line, and the boxes above each other share their
+// columns, so one size serves them all.
+double zeilengroesse(PictureBox& b, const Seite& s, const Saisontabellen& st, const QString& eigenesTeam,
+                     const SaisonSeitenArt& art) {
+    const double nameBreite = (kSpalten[0] - kNamenLuecke - kNameLinks) * s.u;
+    std::vector<Spaltenmass> spalten{{{}, nameBreite, false}, {{}, nameBreite, true}};
+    for (std::size_t n = 0; n + 1 < kSpalten.size(); ++n) spalten.push_back({{}, (kSpalten[n + 1] - kSpalten[n]) * s.u});
+    spalten.push_back({{druckForm(st.teams)}, 0.03 * s.u});
+    for (const TabellenErgebnis& t : st.tabellen) {
+        for (const Tabellenzeile& z : t.zeilen) {
+            spalten[art.eigenesFett && z.mannschaft == eigenesTeam ? 1 : 0].texte.append(z.mannschaft);
+            const auto texte = zeilenzahlen(z);
+            for (std::size_t n = 0; n < texte.size(); ++n) spalten[2 + n].texte.append(texte[n]);
+        }
+    }
+    const double groesse = b.fontSize;
+    b.fontSize = s.zeilenGroesse;
+    // The rows' height is the caller's: only the widths are asked here.
+    const double g = gemeinsame_spaltengroesse(b, spalten, std::numeric_limits<double>::max());
+    b.fontSize = groesse;
+    return g;
+}
+
 void kastenRahmen(Seite& s, const Kasten& k, const QString& titel, int teams, double h) {
     PictureBox& b = s.b;
     const double x1 = k.x1 * s.u, x2 = k.x2 * s.u, y = s.oben(k);
@@ -127,13 +161,10 @@ void kastenZeilen(Seite& s, const Kasten& k, const std::vector<Tabellenzeile>& z
         const double oben = s.oben(k) + 0.02 * s.v + static_cast<double>(i) * h;
         const double unten = oben + h;
         const bool fett = art.eigenesFett && z.mannschaft == eigenesTeam;
-        zellentext_an(b, x1 + kNameLinks * s.u, oben, spalte(0) - kNamenLuecke * s.u, unten,
-                      art.namenLaenge < 0 ? z.mannschaft : z.mannschaft.left(art.namenLaenge), kSchwarz, fett,
+        zellentext_an(b, x1 + kNameLinks * s.u, oben, spalte(0) - kNamenLuecke * s.u, unten, z.mannschaft, kSchwarz, fett,
                       Zellenlage::AnfangInnen);
-        const QString zahlen[] = {druckForm(z.spiele),  druckForm(z.gewonnen),
-                                  druckForm(z.unentschieden), druckForm(z.verloren),
-                                  druckForm(z.tore) + u':' + druckForm(z.gegentore), druckForm(z.punkte)};
-        for (std::size_t n = 0; n < std::size(zahlen); ++n)
+        const auto zahlen = zeilenzahlen(z);
+        for (std::size_t n = 0; n < zahlen.size(); ++n)
             zellentext_an(b, spalte(n), oben, spalte(n + 1), unten, zahlen[n], kSchwarz, false, Zellenlage::AnfangInnen);
     }
     b.fontSize = groesse;
@@ -152,6 +183,9 @@ void punkteChart(Seite& s, const std::vector<int>& verlauf, int spieltage) {
     kasten_zeichnen(b, links, oben, rechts, basis, kWeiss);
     b.box(aussenLinks, 0.16 * v - hoch, aussenRechts, aussenUnten, kSchwarz);
 
+    // The scale's labels in the rows' size, as they stand beside and in line with the rows.
+    const double groesse = b.fontSize;
+    b.fontSize = s.zeilenGroesse;
     const double c = 0.38 * u / spieltage;
     for (int k = 1; k < spieltage; ++k) b.line(links + k * c, oben, links + k * c, basis, kGrau);
 
@@ -179,10 +213,12 @@ void punkteChart(Seite& s, const std::vector<int>& verlauf, int spieltage) {
     for (int k = 1; k <= 10; ++k) {
         if (10 * k >= P) continue;
         const double y = basis - 10 * k * p;
-        b.line(0.64 * u, y, rechts, y, kSchwarz);
+        // The level's line begins at the plot area, right of its number, not through it.
+        b.line(links, y, rechts, y, kSchwarz);
         zellentext_an(b, zahlLinks, y - 5 * p, links, y + 5 * p, druckForm(10 * k), kSchwarz, false);
     }
     b.box(links, oben, rechts, basis, kSchwarz);
+    b.fontSize = groesse;
 }
 
 }  // namespace
@@ -210,6 +246,7 @@ void saisontabellen_seite_zeichnen(PictureBox& bild, const Saisontabellen& st, c
     // rule seldom has to try the sizes above it in each of the many cells.
     const double zeile6 = zeilen_mindestabstand(bild, 1, Zellenlage::AnfangInnen);
     s.zeilenGroesse = std::clamp(std::floor(4 * 6 * h / zeile6) / 4, 6.0, static_cast<double>(bild.fontSize));
+    s.zeilenGroesse = zeilengroesse(bild, s, st, eigenesTeam, art);
 
     // The frame holds the lowest row of boxes, which reaches below 1.25 v where the rows take
     // the room below the boxes, and stays inside the picture.
@@ -225,7 +262,9 @@ void saisontabellen_seite_zeichnen(PictureBox& bild, const Saisontabellen& st, c
                   QStringLiteral("Tabellenübersicht für ") + st.liga + QStringLiteral("  (") + st.saison.toText() +
                       QStringLiteral(")"),
                   farbe, true);
-    zellentext_an(bild, 0.6 * u, 0.13 * v - hoch, 1.1 * u, 0.15 * v - hoch, QStringLiteral("Wann wurden die Punkte geholt?"),
+    // The chart's heading keeps the title's inset from the frame, clear of the column of place
+    // numbers below it.
+    zellentext_an(bild, 0.61 * u, 0.13 * v - hoch, 1.1 * u, 0.15 * v - hoch, QStringLiteral("Wann wurden die Punkte geholt?"),
                   farbe, false);
 
     for (std::size_t k = 0; k < kKaesten.size(); ++k) {
@@ -257,6 +296,10 @@ void saisontabellen_zeichnen() {
         saisontabellen_keine_daten();
         return;
     }
+    saisontabellen_ins_hauptbild(st, eigenesTeam);
+}
+
+void saisontabellen_ins_hauptbild(const Saisontabellen& st, const QString& eigenesTeam, const SaisonSeitenArt& art) {
     // Where the rows cannot hold their line at 6 pt in the centre picture's place, even with
     // the room above and below the boxes, the picture grows to the page's own proportions at
     // the rows' readable pitch, and the place scrolls.
@@ -267,7 +310,7 @@ void saisontabellen_zeichnen() {
     else
         f.hauptbildHoehe(kSeitenHoehe * st.teams * zeilen_mindestabstand(bild, kZeilenAnteil, Zellenlage::AnfangInnen) /
                          kZeilenRaum);
-    saisontabellen_seite_zeichnen(bild, st, eigenesTeam);
+    saisontabellen_seite_zeichnen(bild, st, eigenesTeam, art);
 }
 
 void saisontabellen_keine_daten() {

@@ -17,15 +17,23 @@ struct SaisonSeitenArt {
     // The units: W and H given, or (when 0) the picture's width / 1.15 and height / 1.25.
     double W = 0;
     double H = 0;
-    int namenLaenge = 20;  // characters of a name shown; < 0 shows the whole name
     bool eigenesFett = true;  // the own team's name in bold
     int schriftgroesse = 7;  // points, set before the picture is cleared; 0 keeps the current size
 };
 
 // Draws the page of computed season tables: title band, the five boxes with their rows
-// and the points chart. Leaves the picture's font at "Tahoma", 8 points, not bold.
+// and the points chart. Every text of the rows and of the chart's scale takes one size, the
+// largest at which the rows hold their line and every name and figure fits its column (a
+// name too long even at 6 pt ends in "…"), so no row or column jumps between sizes.
+// Leaves the picture's font at "Tahoma", 8 points, not bold.
 void saisontabellen_seite_zeichnen(PictureBox& bild, const Saisontabellen& s, const QString& eigenesTeam,
                                    const SaisonSeitenArt& art = {});
+
+// Draws computed season tables into the main window's centre picture: where the rows cannot
+// hold their line at 6 pt in the centre picture's place, the picture first grows to the
+// page's proportions at the rows' readable pitch and the place scrolls, so every row of
+// every box is drawn whole.
+void saisontabellen_ins_hauptbild(const Saisontabellen& s, const QString& eigenesTeam, const SaisonSeitenArt& art = {});
 
 // What the centre picture shows for a league without teams: cleared, the band "Info" /
 // "[KEINE DATEN VORHANDEN]"; "Tahoma" 8, not bold, afterwards.

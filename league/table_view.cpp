@@ -58,12 +58,16 @@ private:
 
 QString zahl(int n) { return druckForm(n); }
 
-// The grey heading row with the column titles, in the picture's current colour and size.
-void kopfzeile(PictureBox& b, double W, double H) {
+// The grey heading row with the column titles, in the picture's current colour, at most
+// in the size groesse (the rows', whose columns the titles head); 0 for the picture's size.
+void kopfzeile(PictureBox& b, double W, double H, double groesse = 0) {
     kasten_zeichnen(b, 0, 0.16 * H, 1.5 * W, 0.19 * H, kKopfzeile);
     b.fontName = QStringLiteral("Tahoma");
     b.fontBold = true;
+    const double vorher = b.fontSize;
+    if (groesse > 0) b.fontSize = std::min(vorher, groesse);
     tabellen_spaltentitel_in(b, W, 0.16 * H, 0.19 * H);
+    b.fontSize = vorher;
     b.fontBold = false;
 }
 
@@ -78,7 +82,12 @@ void tabelle_bild_zeichnen(PictureBox& b, Tabellenart art, TabellenErgebnis& e, 
     b.clear();
     const double W = b.breite();
     const double H = b.hoehe();
-    kopfzeile(b, W, H);
+    b.fontName = QStringLiteral("Tahoma");
+    // One size for every place, name and figure of the rows, and at most that for the heads
+    // over their columns.
+    const double groesse = b.fontSize;
+    const double zeilenGroesse = e.keineDaten() ? 0 : tabellen_zeilengroesse(b, W, 0.245 * W, e.zeilen, eigene, false);
+    kopfzeile(b, W, H, zeilenGroesse);
     if (e.keineDaten()) {
         titelbalken_auf_bild(b, BalkenStil::Zweiter, BalkenOrt::Hauptbild, QStringLiteral("Info"),
                              QStringLiteral("[KEINE DATEN VORHANDEN]"), 0.4);
@@ -123,18 +132,23 @@ void tabelle_bild_zeichnen(PictureBox& b, Tabellenart art, TabellenErgebnis& e, 
         const double B = unten(i);
 
         // Place, and the name; the own team white and bold on red.
+        b.fontSize = zeilenGroesse;
         kasten_zeichnen(b, 0.07 * W, T + 0.005 * H, 0.11 * W, B - 0.005 * H, kBlau);
-        zellentext_an(b, 0.0705 * W, T + 0.005 * H, 0.11 * W, B - 0.005 * H, zahl(i), kWeiss, true);
+        zellentext_an(b, 0.0705 * W, T + 0.005 * H, 0.11 * W, B - 0.005 * H, zahl(i), kWeiss, true,
+                      Zellenlage::AnfangInnen);
         const bool eigen = z.mannschaft == eigene;
         kasten_zeichnen(b, 0.11 * W, T + 0.005 * H, 0.365 * W, B - 0.005 * H, eigen ? kRot : kWeiss);
+        // Placed by the font's line like the figures, so the row shares one baseline and a name
+        // on two lines starts inside its box.
         zellentext_an(b, 0.12 * W, T + 0.005 * H, 0.365 * W, B - 0.005 * H, z.mannschaft, eigen ? kWeiss : kSchwarz,
-                      eigen);
+                      eigen, Zellenlage::AnfangInnen);
 
         tabellen_zahlenfelder(b, W, H, T, B);
 
         const std::vector<Ergebniseintrag> form = formverlauf(liste, z.mannschaft);
 
         tabellen_zahlen_in(b, W, T + 0.005 * H, B - 0.005 * H, z, false);
+        b.fontSize = groesse;
 
         // Trend background, the column's outline and its lower half.
         for (int m = 1; m <= 5; ++m) {
@@ -151,8 +165,11 @@ void tabelle_bild_zeichnen(PictureBox& b, Tabellenart art, TabellenErgebnis& e, 
             const Ergebnisfarben f = farbenFuer(x.ergebnis);
             const double x1 = zelleLinks(m) + 0.003 * W;
             const double x2 = zelleLinks(m + 1) - 0.003 * W;
-            const double y1 = x.heim() ? T + 0.04 * r * H + 0.005 * H : T + 0.46 * r * H + 0.005 * H;
-            const double y2 = x.heim() ? T + 0.55 * r * H - 0.005 * H : T + 0.96 * r * H - 0.005 * H;
+            // The square's margin in its half of the cell: 0.005 H, less in a low row of a
+            // large league, so that the square stays as high as the match day written in it.
+            const double rand = std::min(0.005 * H, 0.05 * r * H);
+            const double y1 = x.heim() ? T + 0.04 * r * H + rand : T + 0.46 * r * H + rand;
+            const double y2 = x.heim() ? T + 0.55 * r * H - rand : T + 0.96 * r * H - rand;
             b.filledBox(x1, y1, x2, y2, f.fuellung);
             b.line(x1, y1, x1, y2, kKante);
             b.line(x1, y2, x2, y2, kKante);

@@ -194,6 +194,9 @@ void zellentext_an(PictureBox& b, double x, double y, double rechts, double unte
         return true;
     };
     QStringList zeilen{t};
+    // A size below 6 pt given by the column (spaltengroesse, for its codes) holds for every
+    // entry: one that does not fit with its blanks stands there without them.
+    if (groesse < kKleinsteGroesse && !passt(zeilen) && passt(QStringList{t.trimmed()})) zeilen = QStringList{t.trimmed()};
     if (!passt(zeilen)) {
         if (!istSkalierbareSchrift(b.fontName)) b.fontName = QStringLiteral("Tahoma");
         bool gesetzt = verkleinern(zeilen);
@@ -309,11 +312,35 @@ double spaltengroesse(PictureBox& b, const QStringList& texte, double breite, do
     } else {
         // Below the picture's size the cell rule takes a scalable face.
         if (!istSkalierbareSchrift(b.fontName)) b.fontName = QStringLiteral("Tahoma");
+        bool gesetzt = false;
         for (double s = oben - kGroessenSchritt; s > kKleinsteGroesse - 1e-9; s -= kGroessenSchritt) {
             b.fontSize = std::max(kKleinsteGroesse, s);
             if (passt()) {
                 gefunden = b.fontSize;
+                gesetzt = true;
                 break;
+            }
+        }
+        // Where only codes (up to three characters, as two-digit counts) are too wide at
+        // 6 pt, the cell rule sets them smaller, down to 5 pt, without their blanks: the
+        // column takes the size its widest code needs, so a two-digit count does not stand
+        // smaller than the one-digit ones beside it.
+        const auto nurCodesZuBreit = [&] {
+            for (const QString& t : texte)
+                if (b.textWidth(t) > breite && t.trimmed().size() >= kKleinsterRest) return false;
+            return true;
+        };
+        b.fontSize = kKleinsteGroesse;
+        if (!gesetzt && nurCodesZuBreit()) {
+            const auto codesPassen = [&] {
+                for (const QString& t : texte)
+                    if (b.textWidth(t) > breite && b.textWidth(t.trimmed()) > breite) return false;
+                return true;
+            };
+            for (double s = kKleinsteGroesse; s >= kNotGroesse - 1e-9; s -= kGroessenSchritt) {
+                b.fontSize = s;
+                gefunden = s;
+                if (codesPassen()) break;
             }
         }
     }
@@ -321,6 +348,15 @@ double spaltengroesse(PictureBox& b, const QStringList& texte, double breite, do
     b.fontSize = groesse;
     b.fontBold = warFett;
     return gefunden;
+}
+
+double gemeinsame_spaltengroesse(PictureBox& b, const std::vector<Spaltenmass>& spalten, double hoehe) {
+    double g = std::max(kKleinsteGroesse, b.fontSize);
+    for (const Spaltenmass& s : spalten) {
+        if (s.texte.isEmpty()) continue;
+        g = std::min(g, spaltengroesse(b, s.texte, s.breite, hoehe, s.fett));
+    }
+    return g;
 }
 
 }  // namespace pwk

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace pwk {
 
 class PictureBox;
@@ -92,7 +94,20 @@ double bis_bildrand(const PictureBox& b, double x);
 // largest size from the picture's current one down to 6 pt, in steps of 0.25 pt, at which
 // every text fits one line of a cell breite wide and hoehe high (picture units) in the
 // weight given, as the cell rule measures it; 6 when some text fits at no size (it then
-// takes the cell rule's further steps). The picture's font is left as it was.
+// takes the cell rule's further steps). Where only codes of up to three characters (a
+// two-digit count) are too wide at 6 pt, the size below 6 pt, down to 5 pt, at which they
+// fit without their blanks, as the cell rule sets them, so the whole column takes it. The
+// picture's font is left as it was.
 double spaltengroesse(PictureBox& b, const QStringList& texte, double breite, double hoehe, bool fett);
+
+// The one size of texts that stand in columns of different widths but must not differ in
+// size, as the cells of one table row or the columns of boxes side by side: the smallest of
+// the sizes spaltengroesse gives each column, each in its own width and weight.
+struct Spaltenmass {
+    QStringList texte;
+    double breite;
+    bool fett = false;
+};
+double gemeinsame_spaltengroesse(PictureBox& b, const std::vector<Spaltenmass>& spalten, double hoehe);
 
 }  // namespace pwk

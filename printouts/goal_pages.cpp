@@ -29,16 +29,17 @@ int spiele_lesen(const Ligaspielliste& liste, Schritt&& schritt) {
 }
 
 // The header row from y1 to y2: "eigene Tore", the caption in white on dark grey,
-// "Gegentore".
+// "Gegentore". Each text stands in the middle of its box, below the band that ends where the
+// boxes begin, rather than on the boxes' top edge.
 void kopfzeile(PictureBox& b, const SeitenEinheiten& e, double y1, double y2, const QString& titel) {
-    kasten_zeichnen(b, 0.1 * e.b, y1, 0.35 * e.b, y2, grau(160));
-    text_an(b, 0.11 * e.b, y1, QStringLiteral("eigene Tore"));
-    kasten_zeichnen(b, 0.4 * e.b, y1, 0.65 * e.b, y2, grau(80));
-    b.foreColor = kWeiss;
-    text_an(b, 0.41 * e.b, y1, titel);
+    const auto kopf = [&](double links, double rechts, const QColor& grund, const QString& text, const QColor& farbe) {
+        kasten_zeichnen(b, links * e.b, y1, rechts * e.b, y2, grund);
+        zellentext_an(b, (links + 0.01) * e.b, y1, rechts * e.b, y2, text, farbe, false, Zellenlage::AnfangInnen);
+    };
+    kopf(0.1, 0.35, grau(160), QStringLiteral("eigene Tore"), kSchwarz);
+    kopf(0.4, 0.65, grau(80), titel, kWeiss);
+    kopf(0.7, 0.95, grau(160), QStringLiteral("Gegentore"), kSchwarz);
     b.foreColor = kSchwarz;
-    kasten_zeichnen(b, 0.7 * e.b, y1, 0.95 * e.b, y2, grau(160));
-    text_an(b, 0.71 * e.b, y1, QStringLiteral("Gegentore"));
 }
 
 // A table of rows below the header: label, own goals on the left, goals against on the
@@ -129,6 +130,11 @@ struct Zeitdiagramm {
     const Periodenzaehler* werte;
 };
 
+// The label of quarter-hour i of a game (1 to 6): "1.–15.", "16.–30.", ..., "76.–90.".
+QString minutenabschnitt_text(int i) {
+    return QString::number(1 + 15 * (i - 1)) + QStringLiteral(".–") + QString::number(15 * i) + QStringLiteral(".");
+}
+
 void diagrammrahmen(PictureBox& b, const SeitenEinheiten& e, const Zeitdiagramm& d) {
     const double T = d.oben * e.h;
     const double B = T + 0.1 * e.h;
@@ -142,9 +148,10 @@ void diagrammrahmen(PictureBox& b, const SeitenEinheiten& e, const Zeitdiagramm&
     const double s = 0.8 * e.b / 6;
     for (int i = 1; i <= kTorzeitPerioden; ++i) {
         b.line(0.1 * e.b + s * i, T, 0.1 * e.b + s * i, B, kSchwarz);
-        b.foreColor = grau(80);
-        text_an(b, 0.1 * e.b + s * (i - 1), T,
-                druckForm(1 + 15 * (i - 1)) + QStringLiteral(".-") + druckForm(15 * i) + QStringLiteral("."));
+        // The quarter-hour as it is read ("1.–15."), black on the chart's grey, in its section
+        // clear of the line on its left.
+        zellentext_an(b, 0.1 * e.b + s * (i - 1) + 0.005 * e.b, T, 0.1 * e.b + s * i - 0.005 * e.b, T + 0.025 * e.h,
+                      minutenabschnitt_text(i), kSchwarz, false, Zellenlage::AnfangInnen);
     }
     b.foreColor = kSchwarz;
 }

@@ -57,37 +57,55 @@ void kreuztabelle_drucken(const SeitenZiel& ziel) {
     for (int j = 1; j <= n + 1; ++j) b.line(links(j), 0.1 * H, links(j), 0.9 * H, kSchwarz);
     b.fontBold = false;
     const Kreuzkoepfe koepfe = kreuz_koepfe(b, teams, 0.9 * cw);
+    // The row heads in one size, and the column heads in one size.
+    const double groesse = b.fontSize;
+    b.fontSize = spaltengroesse(b, koepfe.zeilen, 0.155 * W, 0.8 * rh, false);
     for (int i = 1; i <= n; ++i) {
         kasten_zeichnen(b, 0.02 * W, oben(i) + 0.1 * rh, 0.19 * W, oben(i + 1) - 0.1 * rh, kBlau);
         zellentext_an(b, 0.03 * W, oben(i) + 0.1 * rh, 0.185 * W, oben(i + 1) - 0.1 * rh, koepfe.zeilen[i - 1], kWeiss,
-                      false);
+                      false, Zellenlage::AnfangInnen);
     }
+    b.fontSize = groesse;
+    b.fontSize = spaltengroesse(b, koepfe.spalten, 0.9 * cw, 0.035 * H, false);
     for (int j = 1; j <= n; ++j) {
         kasten_zeichnen(b, links(j), 0.11 * H, links(j + 1), 0.145 * H, kBlau);
         zellentext_an(b, links(j) + 0.05 * cw, 0.11 * H, links(j + 1) - 0.05 * cw, 0.145 * H, koepfe.spalten[j - 1],
-                      kWeiss, false);
+                      kWeiss, false, Zellenlage::AnfangInnen);
     }
+    b.fontSize = groesse;
     b.foreColor = kSchwarz;
 
     // Every day is read before the work file is replaced, so a missing day leaves it whole.
     const std::vector<Paarung> spiele = kreuztabelle_spielliste(ligatage_lesen(liga, n));
     alle_spiele_schreiben(spiele);
 
+    // What each cell shows: a played game's result in bold, an open game's date.
+    struct Zelltext {
+        int zeile, spalte;
+        QString text;
+        bool ergebnis;
+    };
+    std::vector<Zelltext> zellen;
+    std::vector<Spaltenmass> masse{{{}, 0.8 * cw, true}, {{}, 0.8 * cw, false}};
     for (const Paarung& p : spiele) {
         const auto zelle = kreuz_zelle(teams, p);
         if (!zelle) continue;
-        // The cell inside its lines, from where the result or the date starts.
-        const double x1 = links(zelle->spalte + 1) + 0.15 * cw, x2 = links(zelle->spalte + 2) - 0.05 * cw;
-        const double y1 = oben(zelle->zeile + 1), y2 = oben(zelle->zeile + 2);
-        if (p.hatErgebnis()) {
-            zellentext_an(b, x1, y1, x2, y2, p.tore_heim.toText() + QStringLiteral(":") + p.tore_gast.toText(), kSchwarz,
-                          true);
-            b.fontSize = 8;
-        } else {
-            // An unplayed game's date in a grey that still reads on the white sheet.
-            zellentext_an(b, x1, y1, x2, y2, p.datum.toDate().toString().left(5), RGB(110, 110, 110), false);
-        }
+        const bool ergebnis = p.hatErgebnis();
+        const QString text = ergebnis ? p.tore_heim.toText() + QStringLiteral(":") + p.tore_gast.toText()
+                                      : p.datum.toDate().toString().left(5);
+        masse[ergebnis ? 0 : 1].texte.append(text);
+        zellen.push_back({zelle->zeile + 1, zelle->spalte + 1, text, ergebnis});
     }
+    // Results and dates in one size, placed by the font's line rather than their own ink, so
+    // that every cell of a row shares one baseline.
+    b.fontSize = gemeinsame_spaltengroesse(b, masse, rh);
+    for (const Zelltext& z : zellen) {
+        // The cell inside its lines, from where the result or the date starts; an unplayed
+        // game's date in a grey that still reads on the white sheet.
+        zellentext_an(b, links(z.spalte) + 0.15 * cw, oben(z.zeile), links(z.spalte + 1) - 0.05 * cw, oben(z.zeile + 1),
+                      z.text, z.ergebnis ? kSchwarz : RGB(110, 110, 110), z.ergebnis, Zellenlage::AnfangInnen);
+    }
+    b.fontSize = groesse;
     b.foreColor = kSchwarz;
     b.fontBold = false;
     for (int i = 1; i <= n; ++i)

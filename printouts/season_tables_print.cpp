@@ -32,7 +32,6 @@ void saisontabellen_drucken(const SeitenZiel& ziel) {
     const QString liga = dateien::aktuelle_liga_lesen();
     dateien::menue_schreiben(QStringLiteral("Tabelle"));
     SaisonSeitenArt art;
-    art.namenLaenge = -1;
     art.eigenesFett = true;
     art.schriftgroesse = 7;
     saisontabellen_seite(ziel.bild, liga, einheiten_setzen(ziel, Einheitenpaar::Geteilt), art);
@@ -56,11 +55,10 @@ void SaisontabellenLigenDialog::ligaDrucken() {
     }
     // The centre picture in the view's units; names whole and plain.
     SaisonSeitenArt art;
-    art.namenLaenge = -1;
     art.eigenesFett = false;
     art.schriftgroesse = 7;
+    saisontabellen_ins_hauptbild(st, eigenes, art);
     PictureBox& bild = *hauptfenster().hauptbild;
-    saisontabellen_seite_zeichnen(bild, st, eigenes, art);
 
     if (msgbox(QStringLiteral("Wollen Sie wirklich für diese Liga die Tabellen drucken?"), Knoepfe::JaNein,
                QStringLiteral("Info")) != Antwort::Ja)
@@ -82,8 +80,7 @@ SeitenErgebnis SaisontabellenDruckSeite::seiteZeichnen() {
         b.fontName = QStringLiteral("Tahoma");
         dateien::menue_schreiben(QStringLiteral("Tabelle"));
         SaisonSeitenArt art;
-        art.namenLaenge = -1;
-        art.eigenesFett = false;
+            art.eigenesFett = false;
         art.schriftgroesse = 8;
         saisontabellen_seite(b, saisontabellen_liga(), einheiten_setzen(b, Einheitenpaar::Seitenfenster), art);
     });

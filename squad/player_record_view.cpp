@@ -13,6 +13,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <vector>
 
 namespace pwk {
 
@@ -41,6 +42,22 @@ void spielerbilanz_zeichnen(PictureBox& bild, const Spielerbilanz& bilanz, const
 
     const double h = 0.9 * H / kZeilenJeSpalte;
     const QSet<QString> kaderNamen(kader.begin(), kader.end());
+    const int anzahl = static_cast<int>(bilanz.zeilen.size());
+    const int gezeigt = std::min(anzahl, kSpalten * kZeilenJeSpalte);
+
+    // One size for the places, names and figures of every row (the rows of both columns stand
+    // side by side) and at most that for the headings over them.
+    std::vector<Spaltenmass> masse{{{QStringLiteral("Spieler Name")}, 0.17 * W, true}, {{}, 0.17 * W, false},
+                                   {{}, 0.029 * W},
+                                   {{}, 0.0305 * W}};
+    for (int p = 1; p <= gezeigt; ++p) {
+        const SpielerbilanzZeile& z = bilanz.zeilen[static_cast<std::size_t>(p - 1)];
+        masse[kaderNamen.contains(z.name) ? 0 : 1].texte.append(z.name);
+        masse[2].texte.append(druckForm(p));
+        for (int wert : {z.spiele, z.einwechslungen, z.auswechslungen, z.tore, z.vorlagen})
+            if (wert > 0) masse[3].texte.append(druckForm(wert));
+    }
+    bild.fontSize = gemeinsame_spaltengroesse(bild, masse, h);
 
     // Heading rows of both columns.
     for (int spalte = 0; spalte < kSpalten; ++spalte) {
@@ -54,8 +71,6 @@ void spielerbilanz_zeichnen(PictureBox& bild, const Spielerbilanz& bilanz, const
     }
 
     // The places that fit the two columns; the rest (fewest games) are named in a note.
-    const int anzahl = static_cast<int>(bilanz.zeilen.size());
-    const int gezeigt = std::min(anzahl, kSpalten * kZeilenJeSpalte);
     for (int p = 1; p <= gezeigt; ++p) {
         const SpielerbilanzZeile& z = bilanz.zeilen[static_cast<std::size_t>(p - 1)];
         const double c = p > kZeilenJeSpalte ? 0.45 * W : 0.0;
@@ -84,6 +99,7 @@ void spielerbilanz_zeichnen(PictureBox& bild, const Spielerbilanz& bilanz, const
         }
     }
 
+    bild.fontSize = 8;
     if (anzahl > gezeigt) {
         bild.currentX = 0.07 * W;
         bild.currentY = 0.05 * H;

@@ -254,10 +254,21 @@ TEST_F(LigaZeichnungTest, TitelUndZahlenBleibenInIhrenZellen) {
     };
     bild_.fontBold = true;
     tabellen_spaltentitel_in(bild_, kSchmal, 1280, 1520);
-    EXPECT_EQ(bild_.texte(), (std::vector<QString>{"TAB", "Mannschaft", "Tendenz", "Sp   Ge   Un   Ve",
-                                                   "Tore      Diff.", "Punkte"}));
-    pruefen({{0.08, 0.135}, {0.135, 0.37}, {0.37, 0.55}, {0.55, 0.765}, {0.765, 0.91}, {0.91, 1.0}}, 1280 - 200, 1520);
+    EXPECT_EQ(bild_.texte(), (std::vector<QString>{"TAB", "Mannschaft", "Tendenz", "Sp", "Ge", "Un", "Ve", "Tore",
+                                                   "Diff.", "Punkte"}));
+    // Each count's head over its figures' cell.
+    pruefen({{0.08, 0.135}, {0.135, 0.37}, {0.37, 0.55}, {0.55, 0.60}, {0.60, 0.64}, {0.64, 0.68}, {0.68, 0.74},
+             {0.77, 0.85}, {0.85, 0.90}, {0.91, 1.0}},
+            1280 - 200, 1520);
     EXPECT_TRUE(bild_.fontBold);
+    // One size and one baseline for the whole heading row.
+    {
+        const std::vector<ZeichenBefehl> koepfe = befehle(Art::Text);
+        for (const ZeichenBefehl& k : koepfe) {
+            EXPECT_EQ(k.schriftGroesse, koepfe.front().schriftGroesse) << k.text.toStdString();
+            EXPECT_DOUBLE_EQ(k.p1.y(), koepfe.front().p1.y()) << k.text.toStdString();
+        }
+    }
 
     bild_.clear();
     bild_.fontBold = false;

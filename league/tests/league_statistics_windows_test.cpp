@@ -134,13 +134,17 @@ TEST_F(LigastatistikFensterTest, KreuztabelleZelleUndArbeitsdatei) {
     EXPECT_GT(ergebnis->p1.y(), 0.15 * H + 0.15 * 0.1875 * H);
     EXPECT_LT(ergebnis->p1.y(), 0.3375 * H);
     EXPECT_TRUE(ergebnis->fett);
-    EXPECT_EQ(ergebnis->schriftGroesse, 14);
     const ZeichenBefehl* offen = textBefehl(b, "10. Aug.");
     ASSERT_TRUE(offen);
-    EXPECT_EQ(offen->farbe, RGB(90, 90, 90));  // the own team's open game
+    EXPECT_EQ(offen->farbe, kSchwarz);  // the own team's open game
     const ZeichenBefehl* fremd = textBefehl(b, "17. Aug.");
     ASSERT_TRUE(fremd);
-    EXPECT_EQ(fremd->farbe, RGB(210, 210, 210));
+    // Another team's open game in a grey that reads on the darker stripe (3:1 and more).
+    EXPECT_EQ(fremd->farbe, RGB(80, 80, 80));
+    // Results and dates in one size, on one baseline in a row.
+    EXPECT_EQ(ergebnis->schriftGroesse, offen->schriftGroesse);
+    EXPECT_EQ(ergebnis->schriftGroesse, fremd->schriftGroesse);
+    EXPECT_LE(ergebnis->schriftGroesse, 8);
 
     const QList<QByteArray> zeilen = lesen("\\liga\\spiele\\alle_spiele").split('\n');
     ASSERT_EQ(zeilen.size(), 451);
@@ -259,7 +263,9 @@ TEST_F(AktuellerSpieltagTest, TagesnummernStehenAufEinerGrundlinie) {
     std::map<double, double> oben;  // size: the top of the numbers' lines
     int nummern = 0;
     for (const ZeichenBefehl& z : bild().anzeigeliste()) {
-        if (z.art != ZeichenBefehl::Art::Text || z.farbe != kWeiss || z.p1.y() < 0.15 * bild().hoehe() ||
+        // White on the strip's blue, the shown day's black on its light box.
+        if (z.art != ZeichenBefehl::Art::Text || (z.farbe != kWeiss && z.farbe != kSchwarz) ||
+            z.p1.y() < 0.15 * bild().hoehe() ||
             z.p1.y() > 0.2 * bild().hoehe())
             continue;
         bool zahl = false;

@@ -137,7 +137,7 @@ TEST_F(TabellenAnsichtTest, ZeilenInTabellenordnungMitEigenerMannschaftUndFormda
     EXPECT_EQ(spalte(0.93), (std::vector<QString>{" 3 ", " 1 ", " 1 ", " 0 "}));
     EXPECT_EQ(spalte(0.77), (std::vector<QString>{" 1 : 0 ", " 1 : 1 ", " 1 : 1 ", " 0 : 1 "}));
     EXPECT_EQ(spalte(0.85), (std::vector<QString>{" 1 ", " 0 ", " 0 ", "-1 "}));
-    for (const char* kopf : {"TAB", "Mannschaft", "Tendenz", "Sp   Ge   Un   Ve", "Tore      Diff.", "Punkte"})
+    for (const char* kopf : {"TAB", "Mannschaft", "Tendenz", "Sp", "Ge", "Un", "Ve", "Tore", "Diff.", "Punkte"})
         EXPECT_TRUE(enthaelt(texte(bild()), QString::fromUtf8(kopf))) << kopf;
 
     // The own team white and bold on red, the others black on white.

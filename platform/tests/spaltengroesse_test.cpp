@@ -18,22 +18,28 @@ TEST(Spaltengroesse, JedeZeileNimmtDieGroesseDesLaengstenEintrags) {
     b.setzeLage(0, 0, 6000, 3000);
     b.fontName = QStringLiteral("Tahoma");
     b.fontSize = 8;
+    // A column of counts too narrow for two digits at 6 pt, wide enough at 5.5 pt.
+    b.fontSize = 5.5;
+    const double zweiStellen = b.textWidth(QStringLiteral("14"));
+    b.fontSize = 8;
     const struct {
         const char* name;
         QStringList texte;
         double breite;
         bool kleiner;  // below the picture's 8 pt
+        double mindestens;  // the least size the column may take
     } faelle[] = {
-        {"alle passen", {"SV Nord", "FC Süd", "TSV West"}, 1500, false},
-        {"ein langer Name", {"SV Nord", "SV Germania Bietigheim-Bissingen II", "FC Süd"}, 1500, true},
-        {"zu lang für 6 pt", {"SV Nord", "SV Germania Bietigheim-Bissingen II Zweite Mannschaft"}, 1200, true},
+        {"alle passen", {"SV Nord", "FC Süd", "TSV West"}, 1500, false, 6},
+        {"ein langer Name", {"SV Nord", "SV Germania Bietigheim-Bissingen II", "FC Süd"}, 1500, true, 6},
+        {"zu lang für 6 pt", {"SV Nord", "SV Germania Bietigheim-Bissingen II Zweite Mannschaft"}, 1200, true, 6},
+        {"zweistellige Zahlen", {" 4 ", " 14 ", " 9 ", " 13 "}, zweiStellen, true, 5.5},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         const double g = spaltengroesse(b, f.texte, f.breite, 250, false);
         EXPECT_EQ(b.fontSize, 8);
         EXPECT_EQ(g < 8, f.kleiner);
-        EXPECT_GE(g, 6);
+        EXPECT_GE(g, f.mindestens);
         // Drawn by the cell rule at that size, the entries share it.
         b.clear();
         b.fontSize = g;
@@ -42,7 +48,7 @@ TEST(Spaltengroesse, JedeZeileNimmtDieGroesseDesLaengstenEintrags) {
         std::set<double> groessen;
         for (const ZeichenBefehl& z : b.anzeigeliste())
             if (z.art == ZeichenBefehl::Art::Text) groessen.insert(z.schriftGroesse);
-        EXPECT_EQ(groessen.size(), 1u);
+        EXPECT_EQ(groessen.size(), 1u) << g << " " << *groessen.begin() << " " << *groessen.rbegin();
         b.fontSize = 8;
     }
 }

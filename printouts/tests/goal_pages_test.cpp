@@ -157,7 +157,21 @@ TEST_F(TorseitenTest, ZeitdiagrammeMitLaufendemHoechstwertSummenUndSchnitt) {
     std::vector<QString> zahlen;
     for (int i = 1; i <= 6; ++i) zahlen.push_back(textBei(seite_, 0.1 * W + s * (i - 0.35), 0.25 * H - 0.025 * H));
     EXPECT_EQ(zahlen, (std::vector<QString>{" 3 ", "<keiner>", "<keiner>", " 1 ", "<keiner>", " 1 "}));
-    EXPECT_TRUE(textAn(seite_, " 1 .- 15 .", 0.1 * W, 0.15 * H));
+    // Each quarter-hour's label as it is read, in black, inside its section right of the
+    // section's line, at the top of each of the three charts.
+    const char* abschnitte[] = {"1.–15.", "16.–30.", "31.–45.", "46.–60.", "61.–75.", "76.–90."};
+    for (int i = 1; i <= 6; ++i) {
+        const QString label = QString::fromUtf8(abschnitte[i - 1]);
+        int gefunden = 0;
+        for (const ZeichenBefehl& z : seite_.anzeigeliste()) {
+            if (z.art != ZeichenBefehl::Art::Text || z.text != label) continue;
+            ++gefunden;
+            EXPECT_EQ(z.farbe, QColor(0, 0, 0)) << abschnitte[i - 1];
+            EXPECT_GT(z.p1.x(), 0.1 * W + s * (i - 1)) << abschnitte[i - 1];
+            EXPECT_LT(z.p2.x(), 0.1 * W + s * i) << abschnitte[i - 1];
+        }
+        EXPECT_EQ(gefunden, 3) << abschnitte[i - 1];
+    }
 
     // Six goals against in one range: the tallest bar of charts 1 and 2 is 0.085 W; the
     // substitution chart keeps that scale, so its 3 draw half of it.
