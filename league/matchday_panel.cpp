@@ -70,6 +70,22 @@ std::vector<Arbeitszeile> tagZeichnen(PictureBox& b, int nummer, const Tag& tag,
          QString::number(nummer) + QStringLiteral(". Spieltag (") + tag[0].datum.toString() + QStringLiteral(")"), kWeiss,
          true);
 
+    // One size for every cell of the rows, so no column and no row jumps between sizes: the
+    // largest at which every team name (bold, as the own team's), every date and the widest
+    // result fit their cells.
+    QStringList namen;
+    QStringList daten;
+    for (int i = 1; i <= zeilen; ++i) {
+        const Begegnung& f = tag[static_cast<std::size_t>(i - 1)];
+        if (!f.heimOffen) namen << f.heim, daten << f.datum.format(QStringLiteral("DD.MM. (DDD)"));
+        if (!f.gastOffen) namen << f.gast;
+    }
+    const double zeilenHoehe = zeileUnten(1, H) - zeileOben(1, H);
+    const auto breite = [&](const Spalte& s) { return (s.rechts - s.links - 0.005) * W; };
+    b.fontSize = std::min({spaltengroesse(b, namen, breite(kHeim), zeilenHoehe, true),
+                           spaltengroesse(b, daten, breite(kDatum), zeilenHoehe, false),
+                           spaltengroesse(b, {QStringLiteral("(10:10)")}, breite(kRueckspiel), zeilenHoehe, false)});
+
     std::vector<Arbeitszeile> arbeit(static_cast<std::size_t>(zeilen));
     for (int i = 1; i <= zeilen; ++i) {
         const Begegnung& f = tag[static_cast<std::size_t>(i - 1)];
@@ -186,9 +202,12 @@ void spieltag_zeichnen(int schritt) {
     }
 
     const int zeilen = std::min(l.teams / 2, static_cast<int>(std::tuple_size_v<Tag>));
+    // The rows take a size of their own; the panel's font is as it was afterwards.
+    const double schrift = bild.fontSize;
     const auto arbeit =
         tagZeichnen(bild, *gezeigterTag, tage[static_cast<std::size_t>(*gezeigterTag - 1)], zeilen, eigenesTeam);
     ergebnisseZeichnen(bild, arbeit, tage, zeilen);
+    bild.fontSize = schrift;
 }
 
 void ligaansichten_registrieren() {

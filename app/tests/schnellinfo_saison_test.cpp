@@ -1,16 +1,22 @@
 // The quick-info side of the main window and the views around it on a club's season of 20
 // teams and 45 players: the e-book leaves the centre picture as it found it, the match-day
-// panel shows whole dates, the team short info's rows read, the list of games names each
-// game by its pairing, and the scorer views keep every row's text clear of its box lines.
+// panel shows whole dates, the team short info's rows read, and the scorer list keeps every
+// row's name clear of its box lines, on screen and on paper.
 #include "app/app_registrierung.h"
 #include "app/tests/kontrast.h"
 #include "app/tests/programm_testhilfe.h"
 #include "core/dateien/gemeinsame_dateien.h"
+#include "core/saison/ligaspiele.h"
+#include "core/tests/spieldatei_testdaten.h"
+#include "mainwindow/druck_schluessel.h"
+#include "match/team_statistics_window.h"
+#include "mainwindow/print_preview.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/tests/hauptfenster_testhilfe.h"
 #include "platform/controls.h"
 #include "platform/msgbox.h"
 #include "platform/picture_box.h"
+#include "platform/tests/text_tinte.h"
 #include "platform/tests/zeichen_testumgebung.h"
 #include "start/tests/saison/echte_saison.h"
 
@@ -120,6 +126,111 @@ TEST_F(SchnellinfoSaisonTest, KurzinfoEigeneMannschaftInDenSpielenLesbar) {
         EXPECT_GE(kontrast(z.farbe, *grund), 3.0) << z.farbe.name().toStdString() << " auf " << grund->name().toStdString();
     }
     EXPECT_EQ(zeilen, 10);
+}
+
+// A league game in which every player of the squad scores once, added to the season's game
+// list: the scorer list then holds the whole squad of 45.
+void jederTrifft() {
+    const QStringList kader = kader_namen_lesen(test::kSaisonKader);
+    ASSERT_EQ(kader.size(), 45);
+    std::vector<test::TestEreignis> tore;
+    for (int i = 0; i < kader.size(); ++i) tore.push_back(test::tor(kader[i], 1 + i * 2));
+    const QString schluessel = QStringLiteral("Jedermann2023_(Heim)");
+    test::spieldateiSchreiben(schluessel, tore);
+    test::spiellisteSchreiben(test::kSaisonLiga, ligaspiel_schluessel(test::kSaisonLiga) << schluessel);
+}
+
+// Every squad name drawn in the picture stands with its ink inside the filled box it was
+// drawn on: no edge of its row's box runs through it. Returns how many names it found.
+int namenInIhrenKaesten(const PictureBox& b) {
+    const QStringList kader = kader_namen_lesen(test::kSaisonKader);
+    int namen = 0;
+    for (const ZeichenBefehl& z : b.anzeigeliste()) {
+        if (z.art != ZeichenBefehl::Art::Text) continue;
+        const bool name = kader.contains(z.text) || (z.text.endsWith(u'…') && std::any_of(kader.begin(), kader.end(), [&](const QString& k) {
+                                                           return k.startsWith(z.text.chopped(1));
+                                                       }));
+        if (!name) continue;
+        ++namen;
+        const auto pixel = [](const ZeichenBefehl& k) {
+            return QRectF(k.skala.nachPixel(k.p1.x(), k.p1.y()), k.skala.nachPixel(k.p2.x(), k.p2.y())).normalized();
+        };
+        const QRectF tinte = test::textTinte(z);
+        std::optional<QRectF> kasten;
+        for (const ZeichenBefehl& k : b.anzeigeliste()) {
+            if (&k == &z) break;
+            if (k.art == ZeichenBefehl::Art::Rechteck && k.gefuellt && pixel(k).contains(tinte.center())) kasten = pixel(k);
+        }
+        SCOPED_TRACE(z.text.toStdString());
+        if (!kasten) {
+            ADD_FAILURE() << "the name stands on no box";
+            continue;
+        }
+        const QRectF r = *kasten;
+        // Nor does a box drawn after it cover it.
+        bool danach = false;
+        for (const ZeichenBefehl& k : b.anzeigeliste()) {
+            if (&k == &z) {
+                danach = true;
+            } else if (danach && k.art == ZeichenBefehl::Art::Rechteck && k.gefuellt) {
+                EXPECT_FALSE(pixel(k).intersects(tinte.adjusted(1, 1, -1, -1))) << "covered by a box drawn after it";
+            }
+        }
+        EXPECT_GE(tinte.top(), r.top() - 0.5) << z.schriftGroesse << " pt, ink top " << tinte.top() << ", box top " << r.top();
+        EXPECT_LE(tinte.bottom(), r.bottom() + 0.5) << "ink bottom " << tinte.bottom() << ", box bottom " << r.bottom();
+    }
+    return namen;
+}
+
+// The scorer list with all 45 players scoring: every row's name stands inside its box, at
+// the screen sizes a coach uses; the picture grows and scrolls where the rows need it.
+TEST_F(SchnellinfoSaisonTest, TorschuetzenlisteMitDemGanzenKaderOhneDurchgestricheneZeilen) {
+    if (!aufKonfiguriertemBildschirm()) GTEST_SKIP() << "runs on a configured screen only";
+    jederTrifft();
+    if (HasFatalFailure()) return;
+    HauptFenster& f = hauptfenster();
+    f.ereignisAusloesen(Hauptereignis::Torschuetzenliste);
+    EXPECT_EQ(namenInIhrenKaesten(*f.hauptbild), 45);
+    // The next view has the picture in its place again.
+    f.ereignisAusloesen(Hauptereignis::TabelleGesamt);
+    EXPECT_DOUBLE_EQ(f.hauptbild->hoehe(), f.hauptbildPlatz().height());
+}
+
+// The team statistics window with the whole squad: every name stands in its row, ends before
+// the row's bar and keeps its letters inside the row.
+TEST_F(SchnellinfoSaisonTest, MannschaftsstatistikNamenVorIhrenBalken) {
+    HauptFenster& f = hauptfenster();
+    f.ereignisAusloesen(Hauptereignis::Mannschaftsstatistik);
+    MannschaftsstatistikFenster& fenster = Forms::of<MannschaftsstatistikFenster>();
+    fenster.kategorienListe->setText(QStringLiteral("Tore"));
+    ASSERT_EQ(fenster.kategorienListe->text(), QStringLiteral("Tore"));
+    EXPECT_EQ(namenInIhrenKaesten(*fenster.diagramm), 45);
+}
+
+// The printed scorer list with all 45 players scoring: every name stands whole on its bar, on
+// whichever page it falls; the ranks from 4 on read on their grey boxes.
+TEST_F(SchnellinfoSaisonTest, TorjaegerseiteMitDemGanzenKaderNamenAufIhrenBalken) {
+    jederTrifft();
+    if (HasFatalFailure()) return;
+    dateien::druck_schluessel_schreiben(druck::Torjager);
+    PictureBox seite;
+    seite.setzeLage(0, 0, kSeitenBreite, kSeitenHoehe);
+    int seiten = 1;
+    int namen = 0;
+    for (int s = 1; s <= seiten; ++s) {
+        SCOPED_TRACE(s);
+        ASSERT_EQ(druckseite_zeichnen({Forms::of<DruckvorschauFenster>(), seite, DruckFensterArt::Drucker, s, &seiten}),
+                  SeitenErgebnis::Gezeichnet);
+        namen += namenInIhrenKaesten(seite);
+        for (const ZeichenBefehl& z : seite.anzeigeliste()) {
+            if (z.art != ZeichenBefehl::Art::Text || z.text != QStringLiteral(" 4 ")) continue;
+            const auto grund = fuellungUnter(seite, z);
+            if (grund == QColor(180, 180, 180)) {
+                EXPECT_GE(kontrast(z.farbe, *grund), 3.0);
+            }
+        }
+    }
+    EXPECT_EQ(namen, 45);
 }
 
 }  // namespace
