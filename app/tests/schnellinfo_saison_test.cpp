@@ -128,6 +128,28 @@ TEST_F(SchnellinfoSaisonTest, KurzinfoEigeneMannschaftInDenSpielenLesbar) {
     EXPECT_EQ(zeilen, 10);
 }
 
+// The quick-info list of games names each game by its opponent and side, never by its key,
+// and a click still shows that game's report, titled with its pairing.
+TEST_F(SchnellinfoSaisonTest, SpieleListeZeigtGegnerStattSchluessel) {
+    HauptFenster& f = hauptfenster();
+    ListBox& liste = *f.spieleListe;
+    const QStringList schluessel = ligaspiel_schluessel(test::kSaisonLiga);
+    ASSERT_EQ(liste.listCount(), schluessel.size());
+    ASSERT_GT(liste.listCount(), 0);
+    for (int i = 0; i < liste.listCount(); ++i) {
+        SCOPED_TRACE(i);
+        const QString gezeigt = liste.item(i)->text();
+        EXPECT_FALSE(gezeigt.contains(QStringLiteral("_(")));
+        EXPECT_TRUE(gezeigt.endsWith(QStringLiteral(" (H)")) || gezeigt.endsWith(QStringLiteral(" (A)"))) << gezeigt.toStdString();
+        EXPECT_EQ(liste.list(i), schluessel[i]);
+    }
+    liste.setListIndex(0);
+    f.ereignisAusloesen(Hauptereignis::SpielGewaehlt);
+    const std::vector<QString> t = texteVon(*f.hauptbild);
+    EXPECT_TRUE(std::any_of(t.begin(), t.end(), [](const QString& x) { return x.contains(test::kSaisonMannschaft + QStringLiteral(" - ")) || x.contains(QStringLiteral(" - ") + test::kSaisonMannschaft); }));
+    EXPECT_FALSE(std::any_of(t.begin(), t.end(), [](const QString& x) { return x.contains(QStringLiteral("_(Heim)")) || x.contains(QStringLiteral("_(Ausw)")); }));
+}
+
 // A league game in which every player of the squad scores once, added to the season's game
 // list: the scorer list then holds the whole squad of 45.
 void jederTrifft() {
