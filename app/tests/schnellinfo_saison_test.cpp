@@ -1,13 +1,16 @@
 // The quick-info side of the main window and the views around it on a club's season of 20
 // teams and 45 players: the e-book leaves the centre picture as it found it, the match-day
 // panel shows whole dates, the team short info's rows read, and the scorer list keeps every
-// row's name clear of its box lines, on screen and on paper.
+// row's name clear of its box lines, on screen and on paper, and the e-book's exercise texts
+// stand on their lines.
 #include "app/app_registrierung.h"
 #include "app/tests/kontrast.h"
 #include "app/tests/programm_testhilfe.h"
 #include "core/dateien/gemeinsame_dateien.h"
 #include "core/saison/ligaspiele.h"
 #include "core/tests/spieldatei_testdaten.h"
+#include "core/training/uebung.h"
+#include "exercises/ebook.h"
 #include "mainwindow/druck_schluessel.h"
 #include "match/team_statistics_window.h"
 #include "mainwindow/print_preview.h"
@@ -148,6 +151,41 @@ TEST_F(SchnellinfoSaisonTest, SpieleListeZeigtGegnerStattSchluessel) {
     const std::vector<QString> t = texteVon(*f.hauptbild);
     EXPECT_TRUE(std::any_of(t.begin(), t.end(), [](const QString& x) { return x.contains(test::kSaisonMannschaft + QStringLiteral(" - ")) || x.contains(QStringLiteral(" - ") + test::kSaisonMannschaft); }));
     EXPECT_FALSE(std::any_of(t.begin(), t.end(), [](const QString& x) { return x.contains(QStringLiteral("_(Heim)")) || x.contains(QStringLiteral("_(Ausw)")); }));
+}
+
+// Every exercise of the season's catalogue as the e-book prints it: each description line
+// on a line of its own (no line break inside a drawn text, no two lines' ink overlapping),
+// left of the category boxes, inside its box; the number reads on its grey box.
+TEST_F(SchnellinfoSaisonTest, EbookTexteStehenAufIhrenZeilen) {
+    EbookDruckFenster& e = Forms::of<EbookDruckFenster>();
+    const QStringList index = uebungsindex_lesen();
+    ASSERT_FALSE(index.isEmpty());
+    PictureBox& b = *e.textBilder(0);
+    const double w = b.breite();
+    const double h = b.hoehe();
+    for (const QString& uebung : index) {
+        SCOPED_TRACE(uebung.toStdString());
+        b.clear();
+        e.ebook_uebungen_einzeichnen(0, uebung, hauptkategorie(uebung), 7);
+        std::vector<QRectF> zeilen;
+        for (const ZeichenBefehl& z : b.anzeigeliste()) {
+            if (z.art != ZeichenBefehl::Art::Text) continue;
+            if (z.text == QStringLiteral("007")) {
+                EXPECT_GE(kontrast(z.farbe, QColor(230, 230, 230)), 3.0);
+                continue;
+            }
+            // The description: the texts at the left below the heading bar.
+            if (z.p1.x() > 0.02 * w || z.p1.y() < 0.09 * h) continue;
+            EXPECT_FALSE(z.text.contains(u'\n')) << z.text.toStdString();
+            const QRectF tinte = test::textTinte(z);
+            const QPointF rechtsUnten = z.skala.nachPixel(0.7 * w, h);
+            EXPECT_LE(tinte.right(), rechtsUnten.x()) << z.text.toStdString();
+            EXPECT_LE(tinte.bottom(), rechtsUnten.y()) << z.text.toStdString();
+            zeilen.push_back(tinte);
+        }
+        std::sort(zeilen.begin(), zeilen.end(), [](const QRectF& a, const QRectF& c) { return a.top() < c.top(); });
+        for (std::size_t i = 1; i < zeilen.size(); ++i) EXPECT_LE(zeilen[i - 1].bottom(), zeilen[i].top() + 1) << i;  // within a pixel
+    }
 }
 
 // A league game in which every player of the squad scores once, added to the season's game
