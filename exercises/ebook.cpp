@@ -13,6 +13,10 @@
 #include "platform/printer.h"
 #include "start/start_screen.h"
 
+#include <QRegularExpression>
+
+#include <algorithm>
+
 namespace pwk {
 
 namespace {
@@ -34,6 +38,45 @@ void weiss(PictureBox& b) {
 
 // A number with at least two (or three) digits.
 QString ziffern(int n, int stellen) { return QStringLiteral("%1").arg(n, stellen, 10, QLatin1Char('0')); }
+
+// The description as the lines of the text box: each line of the text on its own, broken at
+// blanks so that it fits breite at the size given (a word wider than that alone is broken
+// where it must), each line without its leading blanks.
+QStringList beschreibungszeilen(PictureBox& b, const QString& text, double breite, double schrift) {
+    const QString name = b.fontName;
+    const double groesse = b.fontSize;
+    const bool fett = b.fontBold;
+    b.fontName = QStringLiteral("Tahoma");
+    b.fontSize = schrift;
+    b.fontBold = false;
+    const auto passt = [&](const QString& t) { return b.textWidth(t) <= breite; };
+    QStringList zeilen;
+    static const QRegularExpression umbruch(QStringLiteral("\\r\\n|\\r|\\n"));
+    for (const QString& absatz : text.split(umbruch)) {
+        QString zeile;
+        for (QString wort : absatz.split(u' ', Qt::SkipEmptyParts)) {
+            const QString mit = zeile.isEmpty() ? wort : zeile + u' ' + wort;
+            if (passt(mit)) {
+                zeile = mit;
+                continue;
+            }
+            if (!zeile.isEmpty()) zeilen << zeile;
+            // A word wider than the line alone: as much of it as fits, line by line.
+            while (!passt(wort) && wort.size() > 1) {
+                qsizetype n = wort.size() - 1;
+                while (n > 1 && !passt(wort.left(n))) --n;
+                zeilen << wort.left(n);
+                wort = wort.mid(n);
+            }
+            zeile = wort;
+        }
+        if (!zeile.isEmpty()) zeilen << zeile;
+    }
+    b.fontName = name;
+    b.fontSize = groesse;
+    b.fontBold = fett;
+    return zeilen;
+}
 
 PictureBox* neuesBild(QWidget* eltern, const QString& name) {
     auto* b = new PictureBox(eltern, name);
@@ -149,19 +192,49 @@ void EbookDruckFenster::ebook_uebungen_einzeichnen(int nr, const QString& ue_fil
         zeichnung.filledBox(0, 0, zeichnung.breite(), zeichnung.hoehe(), kWeiss);
         uebung_darstellen(QStringLiteral("EBOOK") + strForm(nr), *u, 1, false);
     }
-    const QStringList zeilen = u ? beschreibung_umbrechen(u->beschreibung.toText()) : QStringList();
-
     PictureBox& b = *textBilder(nr);
     const double w = b.breite();
     const double h = b.hoehe();
+    // The description stands left of the category boxes, so none of its lines runs under
+    // them, and each of its lines on a ruled line of its own: nine lines a tenth of the box
+    // apart at 8 pt; a longer one in smaller lines closer together, down to 6 pt, so that
+    // all of it stays in the box.
+    const QString beschreibung = u ? u->beschreibung.toText() : QString();
+    double schrift = 8;
+    QStringList zeilen = beschreibungszeilen(b, beschreibung, (0.69 - 0.01) * w, schrift);
+    // Line j stands on ruling line j, which lies (j + 1) tenths down, or closer together
+    // where the lines need it, the last a little above the box's foot, so the letters that
+    // reach below the line stay on the paper.
+    constexpr double kZeilenraum = 0.85;
+    const auto zeilenhoehe = [&](double groesse) {
+        b.fontName = QStringLiteral("Tahoma");
+        b.fontSize = groesse;
+        const double zeile = b.textHeight();
+        b.fontSize = 8;
+        return zeile;
+    };
+    double abstand = 0.1 * h;
+    while (zeilen.size() > 9 && schrift > 6) {
+        const double kleiner = schrift - 0.5;
+        const QStringList neu = beschreibungszeilen(b, beschreibung, (0.69 - 0.01) * w, kleiner);
+        const double naeher = std::min(0.1 * h, kZeilenraum * h / static_cast<double>(neu.size()));
+        if (zeilenhoehe(schrift) <= kZeilenraum * h / static_cast<double>(zeilen.size())) break;
+        schrift = kleiner;
+        zeilen = neu;
+        abstand = naeher;
+    }
+    if (zeilen.size() > 9) abstand = kZeilenraum * h / static_cast<double>(zeilen.size());
+    const double ueberLinie = std::max(0.75 * abstand, zeilenhoehe(schrift));
+    const int linien = zeilen.size() > 9 ? static_cast<int>(zeilen.size()) : 10;
     b.filledBox(0, 0, w, h, kWeiss);
     kasten_zeichnen(b, 0.005 * w, 0.01 * h, 0.5 * w, 0.08 * h, kHellgrau);
     tahomatext_an(b, 0.01 * w, 0.011 * h, QStringLiteral("Beschreibung der Übung"), kSchwarz, true, 8);
     kasten_zeichnen(b, 0.55 * w, 0.01 * h, 0.8 * w, 0.08 * h, kBlau);
     tahomatext_an(b, 0.56 * w, 0.011 * h, kategorie_text, kWeiss, true, 8);
     b.filledBox(0.9 * w, 0.01 * h, w, 0.08 * h, RGB(230, 230, 230));
-    tahomatext_an(b, 0.91 * w, 0.011 * h, ziffern(anzahl_eingetragen, 3), RGB(250, 250, 250), true, 8);
-    for (int j = 1; j <= 10; ++j) b.line(0.005 * w, (j + 1) * h / 10, 0.9 * w, (j + 1) * h / 10, kHellgrau);
+    // Dark on the light grey box, so the number reads.
+    tahomatext_an(b, 0.91 * w, 0.011 * h, ziffern(anzahl_eingetragen, 3), kDunkelgrau, true, 8);
+    for (int j = 1; j <= linien; ++j) b.line(0.005 * w, 0.1 * h + abstand * j, 0.9 * w, 0.1 * h + abstand * j, kHellgrau);
     for (int i = 1; i <= 5; ++i) {
         const QString k = u ? u->kategorie(i - 1) : QString();
         if (k == kOhneKategorie) continue;
@@ -170,7 +243,7 @@ void EbookDruckFenster::ebook_uebungen_einzeichnen(int nr, const QString& ue_fil
         tahomatext_an(b, 0.705 * w, oben + 0.001 * h, k, RGB(150, 150, 150), true, 6);
     }
     for (int j = 1; j <= zeilen.size(); ++j) {
-        tahomatext_an(b, 0.01 * w, 0.025 * h + 0.1 * h * j, zeilen[j - 1], kSchwarz, false, 8);
+        tahomatext_an(b, 0.01 * w, 0.1 * h + abstand * j - ueberLinie, zeilen[j - 1], kSchwarz, false, schrift);
     }
 }
 

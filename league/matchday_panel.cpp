@@ -27,6 +27,19 @@ const QColor kGrau(210, 210, 210);
 using Begegnung = PanelBegegnung;
 using Tag = PanelTag;
 
+// The columns, as fractions of the panel's width: the date cell wide enough for "21.04. (So)"
+// down to 6 pt on the narrowest screen, the two team cells, this fixture's result and the
+// other leg's. They share out the panel's whole width.
+struct Spalte {
+    double links;
+    double rechts;
+};
+constexpr Spalte kDatum{0.01, 0.17};
+constexpr Spalte kHeim{0.18, 0.42};
+constexpr Spalte kGast{0.43, 0.67};
+constexpr Spalte kErgebnis{0.68, 0.78};
+constexpr Spalte kRueckspiel{0.79, 0.90};
+
 // The vertical band of fixture row i (1 to 10).
 double zeileOben(int i, double H) { return (0.9 * (i - 0.25) / 11 + 0.11) * H; }
 double zeileUnten(int i, double H) { return (0.9 * (i + 0.6) / 11 + 0.11) * H; }
@@ -57,6 +70,22 @@ std::vector<Arbeitszeile> tagZeichnen(PictureBox& b, int nummer, const Tag& tag,
          QString::number(nummer) + QStringLiteral(". Spieltag (") + tag[0].datum.toString() + QStringLiteral(")"), kWeiss,
          true);
 
+    // One size for every cell of the rows, so no column and no row jumps between sizes: the
+    // largest at which every team name (bold, as the own team's), every date and the widest
+    // result fit their cells.
+    QStringList namen;
+    QStringList daten;
+    for (int i = 1; i <= zeilen; ++i) {
+        const Begegnung& f = tag[static_cast<std::size_t>(i - 1)];
+        if (!f.heimOffen) namen << f.heim, daten << f.datum.format(QStringLiteral("DD.MM. (DDD)"));
+        if (!f.gastOffen) namen << f.gast;
+    }
+    const double zeilenHoehe = zeileUnten(1, H) - zeileOben(1, H);
+    const auto breite = [&](const Spalte& s) { return (s.rechts - s.links - 0.005) * W; };
+    b.fontSize = std::min({spaltengroesse(b, namen, breite(kHeim), zeilenHoehe, true),
+                           spaltengroesse(b, daten, breite(kDatum), zeilenHoehe, false),
+                           spaltengroesse(b, {QStringLiteral("(10:10)")}, breite(kRueckspiel), zeilenHoehe, false)});
+
     std::vector<Arbeitszeile> arbeit(static_cast<std::size_t>(zeilen));
     for (int i = 1; i <= zeilen; ++i) {
         const Begegnung& f = tag[static_cast<std::size_t>(i - 1)];
@@ -67,17 +96,17 @@ std::vector<Arbeitszeile> tagZeichnen(PictureBox& b, int nummer, const Tag& tag,
             const QColor datumFarbe = wt == QLatin1String("Fr")   ? QColor(255, 255, 0)
                                       : wt == QLatin1String("Sa") ? QColor(200, 200, 255)
                                                                   : kGrau;
-            kasten_zeichnen(b, 0.01 * W, y1, 0.09 * W, y2, datumFarbe);
-            zellentext_an(b, 0.015 * W, y1 + 0.005 * H, 0.09 * W, y2, f.datum.format(QStringLiteral("DD.MM. (DDD)")),
-                          kSchwarz, false);
-            teamZelle(b, 0.10 * W, y1, 0.30 * W, y2, W, H, f.heim, eigenesTeam, kWeiss);
+            kasten_zeichnen(b, kDatum.links * W, y1, kDatum.rechts * W, y2, datumFarbe);
+            zeilentext_an(b, (kDatum.links + 0.005) * W, y1, kDatum.rechts * W, y2,
+                          f.datum.format(QStringLiteral("DD.MM. (DDD)")), kSchwarz, false);
+            teamZelle(b, kHeim.links * W, y1, kHeim.rechts * W, y2, W, H, f.heim, eigenesTeam, kWeiss);
         }
         arbeit[static_cast<std::size_t>(i - 1)].heim = f.heim;
     }
     for (int i = 1; i <= zeilen; ++i) {
         const Begegnung& f = tag[static_cast<std::size_t>(i - 1)];
         if (f.gastOffen) continue;
-        teamZelle(b, 0.31 * W, zeileOben(i, H), 0.51 * W, zeileUnten(i, H), W, H, f.gast, eigenesTeam,
+        teamZelle(b, kGast.links * W, zeileOben(i, H), kGast.rechts * W, zeileUnten(i, H), W, H, f.gast, eigenesTeam,
                   i % 2 == 1 ? kWeiss : kGrau);
         arbeit[static_cast<std::size_t>(i - 1)].gast = f.gast;
     }
@@ -85,14 +114,15 @@ std::vector<Arbeitszeile> tagZeichnen(PictureBox& b, int nummer, const Tag& tag,
 }
 
 // A result box in the band of row i, coloured from the side of that row's home team.
-void ergebnisZeichnen(PictureBox& b, int i, double x1, double x2, const QString& t, double eigene, double andere,
+void ergebnisZeichnen(PictureBox& b, int i, const Spalte& s, const QString& t, double eigene, double andere,
                       const std::array<QColor, 3>& farben) {
     const double W = b.breite();
     const double H = b.hoehe();
     const double y1 = zeileOben(i, H);
+    const double y2 = zeileUnten(i, H);
     const QColor& f = eigene > andere ? farben[0] : eigene == andere ? farben[1] : farben[2];
-    kasten_zeichnen(b, x1 * W, y1, x2 * W, zeileUnten(i, H), f);
-    farbtext_an(b, (x1 + 0.01) * W, y1, t, kSchwarz, false);
+    kasten_zeichnen(b, s.links * W, y1, s.rechts * W, y2, f);
+    zeilentext_an(b, (s.links + 0.005) * W, y1, s.rechts * W, y2, t, kSchwarz, false);
 }
 
 // For every working row, the box of this fixture and the box of the other leg between
@@ -116,11 +146,11 @@ void ergebnisseZeichnen(PictureBox& b, const std::vector<Arbeitszeile>& arbeit, 
             }
         }
         if (dieses) {
-            ergebnisZeichnen(b, i, 0.52, 0.60, dieses->toreHeimText + u':' + dieses->toreGastText, dieses->toreHeim,
+            ergebnisZeichnen(b, i, kErgebnis, dieses->toreHeimText + u':' + dieses->toreGastText, dieses->toreHeim,
                              dieses->toreGast, kDieses);
         }
         if (rueck) {
-            ergebnisZeichnen(b, i, 0.61, 0.69, u'(' + rueck->toreGastText + u':' + rueck->toreHeimText + u')',
+            ergebnisZeichnen(b, i, kRueckspiel, u'(' + rueck->toreGastText + u':' + rueck->toreHeimText + u')',
                              rueck->toreGast, rueck->toreHeim, kRueck);
         }
         b.foreColor = kSchwarz;
@@ -172,9 +202,12 @@ void spieltag_zeichnen(int schritt) {
     }
 
     const int zeilen = std::min(l.teams / 2, static_cast<int>(std::tuple_size_v<Tag>));
+    // The rows take a size of their own; the panel's font is as it was afterwards.
+    const double schrift = bild.fontSize;
     const auto arbeit =
         tagZeichnen(bild, *gezeigterTag, tage[static_cast<std::size_t>(*gezeigterTag - 1)], zeilen, eigenesTeam);
     ergebnisseZeichnen(bild, arbeit, tage, zeilen);
+    bild.fontSize = schrift;
 }
 
 void ligaansichten_registrieren() {

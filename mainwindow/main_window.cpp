@@ -7,6 +7,7 @@
 #include "core/dateien/record.h"
 #include "core/dateien/record_cache.h"
 #include "core/laden/loaders.h"
+#include "core/spiel/spieldatei.h"
 #include "mainwindow/mainwindow_forms.h"
 #include "mainwindow/print_preview.h"
 #include "platform/fehlergrenze.h"
@@ -150,6 +151,8 @@ void HauptFenster::steuerelementeAnlegen() {
 
     const QFont listenSchrift = zeichenSchrift(QStringLiteral("Tahoma"), 8.25);
     spieleListe = new ListBox(schnellInfoRahmen, QStringLiteral("spieleListe"));
+    // The games are listed by opponent and side; the list keeps their keys.
+    spieleListe->setAnzeigeform(ligaspiel_listentext);
     // The labels hold their names until the layout writes their captions.
     spielernameBeschriftung = new Label(schnellInfoRahmen, QStringLiteral("spielernameBeschriftung"),
                                         QStringLiteral("spielernameBeschriftung"));

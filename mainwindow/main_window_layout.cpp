@@ -73,8 +73,8 @@ void HauptFenster::anordnen() {
     setze(schnellInfoRahmen, infoLage);
     setze(onlineRahmen, Lage{0.005 * sw, 0.76 * sh, 0.135 * sw, 0.1 * sh});
 
-    // The quick-info frame, top to bottom. The team list reaches below the frame's lower edge;
-    // the frame clips it.
+    // The quick-info frame, top to bottom. The team list ends inside the frame, above its
+    // lower border, so that its last row and its own border show.
     spielernameBeschriftung->setText(QStringLiteral("Spielername:"));
     mannschaftBeschriftung->setText(QStringLiteral("Mannschaft:"));
     const double infoBreite = infoLage.breite;
@@ -83,7 +83,7 @@ void HauptFenster::anordnen() {
     setze(spielernameBeschriftung, Lage{0.05 * infoBreite, 0.36 * infoHoehe, 0.9 * infoBreite, 0.03 * infoHoehe});
     setze(spielerListe, Lage{0.03 * infoBreite, 0.39 * infoHoehe, 0.9 * infoBreite, 0.3 * infoHoehe});
     setze(mannschaftBeschriftung, Lage{0.05 * infoBreite, 0.7 * infoHoehe, 0.9 * infoBreite, 0.03 * infoHoehe});
-    setze(mannschaftsListe, Lage{0.05 * infoBreite, 0.73 * infoHoehe, 0.9 * infoBreite, 0.3 * infoHoehe});
+    setze(mannschaftsListe, Lage{0.05 * infoBreite, 0.73 * infoHoehe, 0.9 * infoBreite, 0.25 * infoHoehe});
 
     // The side panels of the standard layout.
     spieltagstafel->setVisible(true);

@@ -144,6 +144,7 @@ std::optional<LigaspielBasis> ligaspiele_einlesen(
     }
     if (rahmen.vor_den_spielen) rahmen.vor_den_spielen(basis);
     ligaspiele_zaehlen(basis, schritt);
+    if (rahmen.nach_den_spielen) rahmen.nach_den_spielen();
     kopfbandZeichnen(rahmen.titel, rahmen.vor_dem_band);
     return basis;
 }
@@ -206,19 +207,33 @@ void wann_fielen_tore_anzeigen() {
 void torjaeger_liste() {
     std::optional<Torjaeger> liste;
     StatistikRahmen r{druck::Torjager, QStringLiteral("Torjäger"), QStringLiteral("Torjäger"), false, {}, {}};
+    // The list starts at a quarter of the picture's height; the players and the totals row
+    // below it take rows whose boxes (0.7 of the pitch) hold a line of the list's 8 pt.
+    constexpr double kListenAnfang = 0.25;
+    constexpr double kKastenAnteil = 0.7;
     r.vor_den_spielen = [&](const LigaspielBasis& b) { liste.emplace(b.spieler); };
+    r.nach_den_spielen = [&] {
+        liste->ordnen();
+        // Where the rows at that pitch do not fit the centre picture's place, the picture
+        // grows so that they do, and the place scrolls.
+        HauptFenster& f = hauptfenster();
+        PictureBox& b = mittelbild();
+        const double groesse = b.fontSize;
+        b.fontSize = 8;
+        const double pitch = b.textHeight() / kKastenAnteil;
+        b.fontSize = groesse;
+        const double noetig = (liste->schuetzen() + 1.5) * pitch / (1 - kListenAnfang);
+        f.hauptbildHoehe(std::max(noetig, f.hauptbildPlatz().height()));
+    };
     const auto basis = ligaspiele_einlesen(r, [&](const QString& k, const Spieldatei& s) { liste->spiel(k, s); });
     if (!basis || !liste) return;
-    liste->ordnen();
 
     PictureBox& b = mittelbild();
     const double W = b.breite();
     const double H = b.hoehe();
     const int schuetzen = liste->schuetzen();
-    // The players and the totals row; a long squad takes the height down to the picture's foot
-    // so that each row holds its line.
-    const double rh = listen_zeilenabstand(b, 0.6 * H / std::max(schuetzen, 10), schuetzen + 1, 0.25 * H,
-                                           bild_unten(b), 0.7);
+    const double rh = listen_zeilenabstand(b, 0.6 * H / std::max(schuetzen, 10), schuetzen + 1, kListenAnfang * H,
+                                           bild_unten(b), kKastenAnteil);
     auto oben = [&](int k) { return 0.25 * H + (k - 0.85) * rh; };
     auto unten = [&](int k) { return 0.25 * H + (k - 0.15) * rh; };
     auto x = [&](int c) { return 0.37 * W + (c - 1) * 0.072 * W; };

@@ -26,6 +26,9 @@ struct StatistikRahmen {
     std::function<void(PictureBox& b, double W, double H)> vor_dem_band;
     // Called with what was read before the first game is handed to the view.
     std::function<void(const LigaspielBasis& basis)> vor_den_spielen;
+    // Called after the last game, before the picture is cleared: where the view sets the
+    // centre picture's height for what it is about to draw.
+    std::function<void()> nach_den_spielen = {};
 };
 
 // The frame of the views: writes the keyword, reads the selection, squad and game list

@@ -126,11 +126,14 @@ void mannschaftsstatistik_diagramm(PictureBox& b, const QString& kategorie, cons
         const double unten = 0.13 * H + r * h;
         kasten_zeichnen(b, 0, t, W, unten, r % 2 == 1 ? grau(200) : grau(210), r % 2 == 1 ? grau(200) : grau(210));
         b.fontBold = false;
-        text_an(b, 0.02 * W, t, druckForm(r));
-        text_an(b, 0.08 * W, t, z.name);
+        // Rank, name and value each in its cell of the row by the cell rule, so a long name
+        // ends before the bar and no letter reaches out of its row.
+        zeilentext_an(b, 0.02 * W, t, 0.08 * W, unten, druckForm(r), kSchwarz, false);
+        zeilentext_an(b, 0.08 * W, t, 0.40 * W, unten, z.name, kSchwarz, false);
         kasten_zeichnen(b, 0.41 * W, t + 0.005 * H, 0.90 * W, unten - 0.005 * H, grau(50), grau(90));
         kasten_zeichnen(b, 0.412 * W, t + 0.004 * H, 0.412 * W + z.wert * u, unten - 0.004 * H, kBlau, kBlau);
-        if (z.hat_wert) text_an(b, 0.91 * W, t - 0.001 * H, druckForm(rundeGerade(z.wert, 2)));
+        if (z.hat_wert)
+            zeilentext_an(b, 0.91 * W, t, W, unten, druckForm(rundeGerade(z.wert, 2)), kSchwarz, false);
     }
     b.box(0, 0.13 * H, 1.3 * W, 0.98 * H, kSchwarz);
 }

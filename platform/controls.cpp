@@ -189,13 +189,25 @@ void ListBox::waehle(int index) {
     setCurrentRow(index);  // single selection: selects the row, or none for -1
 }
 
+namespace {
+// The text an entry stands for: its key where it shows another text, else what it shows.
+QString eintragText(const QListWidgetItem* it) {
+    const QVariant schluessel = it->data(Qt::UserRole);
+    return schluessel.isValid() ? schluessel.toString() : it->text();
+}
+}  // namespace
+
 void ListBox::addItem(const QString& text, int index) {
     QScopedValueRollback<bool> programm(programm_, true);
+    auto* it = new QListWidgetItem(anzeigeform_ ? anzeigeform_(text) : text);
+    if (anzeigeform_) it->setData(Qt::UserRole, text);
     if (index >= 0 && index < count())
-        insertItem(index, text);
+        insertItem(index, it);
     else
-        QListWidget::addItem(text);
+        QListWidget::addItem(it);
 }
+
+void ListBox::setAnzeigeform(std::function<QString(const QString&)> anzeige) { anzeigeform_ = std::move(anzeige); }
 
 void ListBox::removeItem(int index) {
     if (index < 0 || index >= count()) return;
@@ -209,7 +221,7 @@ void ListBox::removeItem(int index) {
 
 QString ListBox::list(int index) const {
     const QListWidgetItem* it = item(index);
-    return it ? it->text() : QString();
+    return it ? eintragText(it) : QString();
 }
 
 int ListBox::listIndex() const {
@@ -230,7 +242,7 @@ void ListBox::setListIndex(int index) {
 QString ListBox::text() const { return list(listIndex()); }
 
 void ListBox::setText(const QString& text) {
-    const int zeile = passendeZeile(count(), [this](int i) { return item(i)->text(); }, text);
+    const int zeile = passendeZeile(count(), [this](int i) { return eintragText(item(i)); }, text);
     waehle(zeile);
     if (zeile >= 0) emit click();
 }

@@ -68,6 +68,9 @@ public:
     int listCount() const { return count(); }
     // The entry's text; empty outside the list.
     QString list(int index) const;
+    // Entries added from now on are shown as anzeige turns their text (a key a person should
+    // not have to read), while list(), text() and setText() keep going by the text itself.
+    void setAnzeigeform(std::function<QString(const QString&)> anzeige);
 
     // The selected entry, -1 for none.
     int listIndex() const;
@@ -99,6 +102,7 @@ private:
     // or is exposed, not in the middle of that paint, whose change of the scroll bar would
     // paint the list a second time.
     void vorDemZeichnenAnordnen();
+    std::function<QString(const QString&)> anzeigeform_;  // none: an entry shows its text
     bool programm_ = false;  // a change made from code is running
     bool maus_ = false;  // a mouse button is down: the click comes with its release
     QPointer<QWindow> wartetAuf_;  // the window whose next paint the layout waits for

@@ -111,7 +111,10 @@ void torjaeger_drucken(const SeitenZiel& ziel) {
 
     // The players and the totals row; rows too narrow for a line at 6 pt continue on a
     // further page, under the same band and headings, down to the foot of the paper.
-    const Listenseiten liste = listenseiten(b, 0.5 * e.h / std::max(n, 10), n + 1, 0.3 * e.h, kListenfuss * e.h, 0.5);
+    // A row's bar is half its pitch and holds the whole ink of a name at 6 pt, umlauts and
+    // letters that reach below the line included, so no name stands out of its bar.
+    const double wunsch = std::max(0.5 * e.h / std::max(n, 10), zeilen_mindestabstand(b, 0.5, Zellenlage::AnfangInnen));
+    const Listenseiten liste = listenseiten(b, wunsch, n + 1, 0.3 * e.h, kListenfuss * e.h, 0.5);
     const int seite = listenseite_waehlen(ziel, liste);
     const int erste = liste.erste(seite);
     const int letzte = liste.letzte(seite, n + 1);
@@ -131,7 +134,8 @@ void torjaeger_drucken(const SeitenZiel& ziel) {
             rangband(b, e.b, y1, y2, z);
         else
             kasten_zeichnen(b, 0.08 * e.b, y1, 0.12 * e.b, y2, grau(180), kWeiss);
-        zelle(0.09 * e.b, 0.12 * e.b, k, druckForm(k), kWeiss, false);
+        // White on the blue ribbon, black on the light grey box of the later ranks.
+        zelle(0.09 * e.b, 0.12 * e.b, k, druckForm(k), k <= 3 ? kWeiss : kSchwarz, false);
         namensbalken(b, e.b, y1, y2, k);
         const double nameRechts = 0.15 * e.b + kNamensbalken;
         if (k <= 3)

@@ -117,8 +117,29 @@ void spielplan_zeichnen(PictureBox& b, SpielplanArt art, const QString& liga, co
         const std::vector<MannschaftsSpiel> spiele =
             mannschaft.isEmpty() ? std::vector<MannschaftsSpiel>{} : mannschaftsspiele_sammeln(liga, M, mannschaft);
         rahmen(b, W, H, art, liga, mannschaft);
+        // One size for all entries, so neither a column nor a row jumps between sizes: the
+        // largest at which every match-day label, date, opponent and score fits its cell.
+        const int haelfte = std::max(1, std::min(M, 38) / 2);
+        const double zeile = 0.75 * H / haelfte / 2;
+        const bool klick = art == SpielplanArt::Rechtsklick;
+        QStringList tage, daten, gegner, ergebnisse;
         int k = 0;
+        for (const MannschaftsSpiel& s : spiele) {
+            tage << QString::number(++k) + QStringLiteral(". Spieltag");
+            daten << tor_text(s.datum);
+            gegner << s.gegner() + (s.heimspiel ? QStringLiteral(" (H)") : QStringLiteral(" (A)"));
+            if (!s.tore_heim.isEmpty()) ergebnisse << s.tore_heim + QStringLiteral(":") + s.tore_gast;
+        }
+        const double schrift = b.fontSize;
+        if (!spiele.empty()) {
+            b.fontSize = std::min({spaltengroesse(b, tage, 0.165 * W, zeile, !klick),
+                                   spaltengroesse(b, daten, ((klick ? 0.37 : 0.38) - 0.26) * W, zeile, false),
+                                   spaltengroesse(b, gegner, ((klick ? 0.35 : 0.4) - 0.11) * W, zeile, false),
+                                   spaltengroesse(b, ergebnisse, 0.05 * W, zeile, false)});
+        }
+        k = 0;
         for (const MannschaftsSpiel& s : spiele) eintrag(b, W, H, art, std::min(M, 38), ++k, s, mannschaft, druck.has_value());
+        b.fontSize = schrift;
     }
     if (art == SpielplanArt::Knopf)
         titelbalken_auf_bild(b, BalkenStil::Erster, BalkenOrt::Hauptbild, QStringLiteral("Mannschaft"),

@@ -18,6 +18,8 @@ namespace pwk {
 
 namespace {
 QString g_kurzinfo_mannschaft;
+// Dark enough for a contrast of more than 3:1 on the grey (160) of a past game's cell.
+const QColor kEigenesTeamGrau = RGB(64, 64, 64);
 }  // namespace
 
 QString kurzinfo_mannschaft() { return g_kurzinfo_mannschaft; }
@@ -119,7 +121,9 @@ void letzte_naechste_spiele_zeichnen(PictureBox& b, const MannschaftSaison& sais
                 kasten_zeichnen(b, x1 * W, oben, x2 * W, unten, kBlau);
                 zeilentext_an(b, textX * W, oben, (x2 - 0.005) * W, unten, team, kWeiss, true);
             } else {
-                zeilentext_an(b, eigenX * W, oben, x2 * W, unten, team, grau(210), false);
+                // The shown team itself, quieter than the blue opponent but readable on the
+                // grey of a past game as on the white of a coming one.
+                zeilentext_an(b, eigenX * W, oben, x2 * W, unten, team, kEigenesTeamGrau, false);
             }
         };
         name(sp.heim, 0.35, 0.60, 0.36, 0.36);

@@ -19,6 +19,7 @@
 // Views not mended yet stand in kOffeneBefunde with their count per rule: they must still
 // draw, and their count must not grow, so the list can only shrink.
 #include "app/app_registrierung.h"
+#include "app/tests/kontrast.h"
 #include "app/tests/programm_testhilfe.h"
 #include "core/dateien/gemeinsame_dateien.h"
 #include "mainwindow/main_window.h"
@@ -130,15 +131,8 @@ bool gewollt(const QString& ansicht, const QString& text, char regel) {
     return false;
 }
 
-// The relative luminance of a colour and the contrast ratio of two, as for readable text.
-double leuchtdichte(const QColor& c) {
-    const auto kanal = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * kanal(c.redF()) + 0.7152 * kanal(c.greenF()) + 0.0722 * kanal(c.blueF());
-}
-double kontrast(const QColor& a, const QColor& b) {
-    const double la = leuchtdichte(a), lb = leuchtdichte(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+using test::kontrast;
+using test::leuchtdichte;
 
 // Whether the segment from a to b runs through the inside of r (one pixel in from its edges).
 bool durchInneres(QPointF a, QPointF b, const QRectF& r) {

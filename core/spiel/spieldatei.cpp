@@ -162,4 +162,10 @@ void spieldatei_schreiben(const QString& dateiname, const Spieldatei& spiel) {
 
 QString ligaspiel_gegner(const QString& schluessel) { return schluessel.left(std::max<qsizetype>(0, schluessel.size() - 11)); }
 
+QString ligaspiel_listentext(const QString& schluessel) {
+    const bool heim = schluessel.endsWith(QStringLiteral("_(Heim)"));
+    if ((!heim && !schluessel.endsWith(QStringLiteral("_(Ausw)"))) || schluessel.size() <= 11) return schluessel;
+    return ligaspiel_gegner(schluessel) + (heim ? QStringLiteral(" (H)") : QStringLiteral(" (A)"));
+}
+
 }  // namespace pwk

@@ -109,4 +109,8 @@ void spieldatei_schreiben(const QString& dateiname, const Spieldatei& spiel);
 // "_(Heim)"/"_(Ausw)").
 QString ligaspiel_gegner(const QString& schluessel);
 
+// How a list shows a recorded league game: its opponent and " (H)" or " (A)" by the key's
+// side, "SV Nord (H)"; a key of another form as it stands.
+QString ligaspiel_listentext(const QString& schluessel);
+
 }  // namespace pwk

@@ -224,4 +224,23 @@ TEST_F(SpielDateien, ZoneEinesPunktesDieLetzteGewinntAnDerGrenze) {
 }
 
 }  // namespace
+// A league game's key as a list shows it: opponent and side; any other key stays whole.
+TEST(LigaspielListentext, GegnerUndSeiteStattDesSchluessels) {
+    struct Fall {
+        const char* schluessel;
+        const char* text;
+    };
+    const Fall faelle[] = {
+        {"TSV Obersontheim-Bühlertann2023_(Heim)", "TSV Obersontheim-Bühlertann (H)"},
+        {"SV Nord2023_(Ausw)", "SV Nord (A)"},
+        {"Pokal gegen Süd", "Pokal gegen Süd"},
+        {"2023_(Heim)", "2023_(Heim)"},
+        {"", ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.schluessel);
+        EXPECT_EQ(ligaspiel_listentext(QString::fromUtf8(f.schluessel)), QString::fromUtf8(f.text));
+    }
+}
+
 }  // namespace pwk

@@ -437,9 +437,12 @@ TEST_F(EbookTest, SeitenInhaltFussUndLaufendeNummern) {
     EXPECT_TRUE(s2.contains(QStringLiteral("Seite 02")));
     EXPECT_TRUE(s2.contains(QStringLiteral("001")));
     EXPECT_TRUE(s2.contains(QStringLiteral("005")));
-    EXPECT_TRUE(s2.contains(QString(60, u'x')));
+    // The description whole, on lines that fit left of the category boxes: the word of 60
+    // letters, wider than that, goes on over a line break, and the next word begins a line.
+    const QString ohneRaum = QString(s2).remove(QRegularExpression(QStringLiteral("\\s")));
+    EXPECT_TRUE(ohneRaum.contains(QString(60, u'x') + QString(20, u'y')));
     EXPECT_TRUE(s2.contains(QString(20, u'y')));
-    EXPECT_FALSE(s2.contains(QString(60, u'x') + QStringLiteral(" y")));
+    EXPECT_FALSE(s2.contains(QStringLiteral("x y")));
     const QString s3 = pdfText(4);
     EXPECT_TRUE(s3.contains(QStringLiteral("Seite 03")));
     EXPECT_TRUE(s3.contains(QStringLiteral("006")));

@@ -288,7 +288,10 @@ TEST_F(HauptfensterTest, SteuerelementeLiegenAnIhrenBruchteilenDesBildschirms) {
     const double fh2 = 0.66 * sh;
     EXPECT_EQ(f.spieleListe->geometry(), erwartet(0.05 * fw2, 0.05 * fh2, 0.9 * fw2, 0.3 * fh2));
     EXPECT_EQ(f.spielerListe->geometry(), erwartet(0.03 * fw2, 0.39 * fh2, 0.9 * fw2, 0.3 * fh2));
-    EXPECT_EQ(f.mannschaftsListe->geometry(), erwartet(0.05 * fw2, 0.73 * fh2, 0.9 * fw2, 0.3 * fh2));
+    EXPECT_EQ(f.mannschaftsListe->geometry(), erwartet(0.05 * fw2, 0.73 * fh2, 0.9 * fw2, 0.25 * fh2));
+    // The team list ends inside the frame, clear of its lower border and of the "Online"
+    // frame below it, so its last row and its border show.
+    EXPECT_LT(f.mannschaftsListe->geometry().bottom(), f.schnellInfoRahmen->contentsRect().bottom());
 
     // The button bar in units of u = FW / 8.2 with the margin m = 0.01 FW.
     const double fw1 = 0.99 * sw;

@@ -95,6 +95,25 @@ TEST(ListBoxTest, SetTextWaehltDenErstenGleichenEintragUndKlicktSofort) {
     }
 }
 
+// A list that shows its entries in a form of their own still goes by the entries' texts:
+// what it shows is the form, what list(), text() and setText() see is the text.
+TEST(ListBoxTest, AnzeigeformZeigtAndersUndBehaeltDenText) {
+    ListBox l(nullptr, "liste");
+    l.addItem(QStringLiteral("vorher"));
+    l.setAnzeigeform([](const QString& t) { return t.toUpper(); });
+    l.addItem(QStringLiteral("nord"));
+    l.addItem(QStringLiteral("süd"), 1);
+    EXPECT_EQ(l.item(0)->text(), QStringLiteral("vorher"));
+    EXPECT_EQ(l.item(1)->text(), QStringLiteral("SÜD"));
+    EXPECT_EQ(l.item(2)->text(), QStringLiteral("NORD"));
+    EXPECT_EQ(l.list(1), QStringLiteral("süd"));
+    auto klicks = zaehle(&l, &ListBox::click);
+    l.setText(QStringLiteral("nord"));
+    EXPECT_EQ(l.listIndex(), 2);
+    EXPECT_EQ(l.text(), QStringLiteral("nord"));
+    EXPECT_EQ(*klicks, 1);
+}
+
 TEST(ListBoxTest, ListIndexSetzenKlicktAusserBeiMinusEins) {
     auto l = liste({"a", "b", "c"});
     auto klicks = zaehle(l.get(), &ListBox::click);

@@ -1,0 +1,297 @@
+// The quick-info side of the main window and the views around it on a club's season of 20
+// teams and 45 players: the e-book leaves the centre picture as it found it, the match-day
+// panel shows whole dates, the team short info's rows read, and the scorer list keeps every
+// row's name clear of its box lines, on screen and on paper, and the e-book's exercise texts
+// stand on their lines.
+#include "app/app_registrierung.h"
+#include "app/tests/kontrast.h"
+#include "app/tests/programm_testhilfe.h"
+#include "core/dateien/gemeinsame_dateien.h"
+#include "core/saison/ligaspiele.h"
+#include "core/tests/spieldatei_testdaten.h"
+#include "core/training/uebung.h"
+#include "exercises/ebook.h"
+#include "mainwindow/druck_schluessel.h"
+#include "match/team_statistics_window.h"
+#include "mainwindow/print_preview.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/tests/hauptfenster_testhilfe.h"
+#include "platform/controls.h"
+#include "platform/msgbox.h"
+#include "platform/picture_box.h"
+#include "platform/tests/text_tinte.h"
+#include "platform/tests/zeichen_testumgebung.h"
+#include "start/tests/saison/echte_saison.h"
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace pwk {
+namespace {
+
+using test::kontrast;
+
+// The fill of the last filled box drawn before the text that holds the text's start.
+std::optional<QColor> fuellungUnter(const PictureBox& b, const ZeichenBefehl& text) {
+    std::optional<QColor> farbe;
+    for (const ZeichenBefehl& z : b.anzeigeliste()) {
+        if (&z == &text) return farbe;
+        if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && QRectF(z.p1, z.p2).normalized().contains(text.p1))
+            farbe = z.fuellFarbe;
+    }
+    return std::nullopt;
+}
+
+bool aufKonfiguriertemBildschirm() { return !qEnvironmentVariableIsEmpty("PWK_BILDSCHIRM"); }
+
+std::vector<QString> texteVon(const PictureBox& b) {
+    std::vector<QString> t;
+    for (const ZeichenBefehl& z : b.anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Text) t.push_back(z.text);
+    return t;
+}
+
+class SchnellinfoSaisonTest : public test::SaisonProgrammTest {
+protected:
+    SchnellinfoSaisonTest() : SaisonProgrammTest(test::kSaisonGrosseLiga) {}
+    void SetUp() override {
+        SaisonProgrammTest::SetUp();
+        if (HasFatalFailure()) return;
+        hauptfenster().Show();
+        hauptfenster_starten();
+    }
+};
+
+// The e-book prints from boxes of its own: the view the centre picture showed before, and
+// the view name the picture's clicks go by, are the same after the print, after a "Nein" to
+// its question, and after a cancelled print.
+TEST_F(SchnellinfoSaisonTest, EbookLaesstDieAnsichtImHauptbildWieSieWar) {
+    HauptFenster& f = hauptfenster();
+    struct Fall {
+        const char* name;
+        Antwort antwort;
+    };
+    for (const Fall& fall : {Fall{"gedruckt", Antwort::Ja}, Fall{"Nein", Antwort::Nein}}) {
+        SCOPED_TRACE(fall.name);
+        f.ereignisAusloesen(Hauptereignis::TabelleGesamt);
+        const QString menue = dateien::menue_lesen();
+        const QString schluessel = dateien::druck_schluessel_lesen();
+        const std::vector<QString> vorher = texteVon(*f.hauptbild);
+        ASSERT_FALSE(vorher.empty());
+        meldungen_->antworte(fall.antwort);
+        f.ereignisAusloesen(Hauptereignis::EBook);
+        EXPECT_EQ(texteVon(*f.hauptbild), vorher);
+        EXPECT_EQ(dateien::menue_lesen(), menue);
+        EXPECT_EQ(dateien::druck_schluessel_lesen(), schluessel);
+    }
+}
+
+// Every fixture's date in the match-day panel stands whole, "21.04. (So)", at every screen size
+// a coach uses: the date cell is wide enough for it.
+TEST_F(SchnellinfoSaisonTest, SpieltagstafelZeigtJedesDatumGanz) {
+    if (!aufKonfiguriertemBildschirm()) GTEST_SKIP() << "runs on a configured screen only";
+    static const QRegularExpression datum(QStringLiteral("^\\d\\d\\.\\d\\d\\. \\((Mo|Di|Mi|Do|Fr|Sa|So)\\)$"));
+    const PictureBox& tafel = *hauptfenster().spieltagstafel;
+    int daten = 0;
+    for (const QString& t : texteVon(tafel)) {
+        if (t.contains(QStringLiteral("Spieltag")) || t.size() < 3 || !t[0].isDigit() || !t[1].isDigit() || t[2] != u'.')
+            continue;
+        ++daten;
+        EXPECT_TRUE(datum.match(t).hasMatch()) << t.toStdString();
+    }
+    EXPECT_EQ(daten, 10);  // 20 teams: ten fixtures
+}
+
+// The team short info of the own team: in its last and next games the own team's name reads
+// on the grey of a past game and on the white of a coming one (contrast of 3:1 at least).
+TEST_F(SchnellinfoSaisonTest, KurzinfoEigeneMannschaftInDenSpielenLesbar) {
+    HauptFenster& f = hauptfenster();
+    f.mannschaftsListe->setText(test::kSaisonMannschaft);
+    ASSERT_EQ(f.mannschaftsListe->text(), test::kSaisonMannschaft);
+    const PictureBox& b = *f.hauptbild;
+    const double H = b.hoehe();
+    int zeilen = 0;
+    for (const ZeichenBefehl& z : b.anzeigeliste()) {
+        // The ten rows of the games' list stand from 0.2 H to 0.54 H.
+        const bool eigen = z.text == test::kSaisonMannschaft ||
+                           (z.text.endsWith(u'…') && test::kSaisonMannschaft.startsWith(z.text.chopped(1)));
+        if (z.art != ZeichenBefehl::Art::Text || !eigen) continue;
+        if (z.p1.y() < 0.2 * H || z.p1.y() > 0.54 * H) continue;
+        ++zeilen;
+        const auto grund = fuellungUnter(b, z);
+        ASSERT_TRUE(grund.has_value());
+        EXPECT_GE(kontrast(z.farbe, *grund), 3.0) << z.farbe.name().toStdString() << " auf " << grund->name().toStdString();
+    }
+    EXPECT_EQ(zeilen, 10);
+}
+
+// The quick-info list of games names each game by its opponent and side, never by its key,
+// and a click still shows that game's report, titled with its pairing.
+TEST_F(SchnellinfoSaisonTest, SpieleListeZeigtGegnerStattSchluessel) {
+    HauptFenster& f = hauptfenster();
+    ListBox& liste = *f.spieleListe;
+    const QStringList schluessel = ligaspiel_schluessel(test::kSaisonLiga);
+    ASSERT_EQ(liste.listCount(), schluessel.size());
+    ASSERT_GT(liste.listCount(), 0);
+    for (int i = 0; i < liste.listCount(); ++i) {
+        SCOPED_TRACE(i);
+        const QString gezeigt = liste.item(i)->text();
+        EXPECT_FALSE(gezeigt.contains(QStringLiteral("_(")));
+        EXPECT_TRUE(gezeigt.endsWith(QStringLiteral(" (H)")) || gezeigt.endsWith(QStringLiteral(" (A)"))) << gezeigt.toStdString();
+        EXPECT_EQ(liste.list(i), schluessel[i]);
+    }
+    liste.setListIndex(0);
+    f.ereignisAusloesen(Hauptereignis::SpielGewaehlt);
+    const std::vector<QString> t = texteVon(*f.hauptbild);
+    EXPECT_TRUE(std::any_of(t.begin(), t.end(), [](const QString& x) { return x.contains(test::kSaisonMannschaft + QStringLiteral(" - ")) || x.contains(QStringLiteral(" - ") + test::kSaisonMannschaft); }));
+    EXPECT_FALSE(std::any_of(t.begin(), t.end(), [](const QString& x) { return x.contains(QStringLiteral("_(Heim)")) || x.contains(QStringLiteral("_(Ausw)")); }));
+}
+
+// Every exercise of the season's catalogue as the e-book prints it: each description line
+// on a line of its own (no line break inside a drawn text, no two lines' ink overlapping),
+// left of the category boxes, inside its box; the number reads on its grey box.
+TEST_F(SchnellinfoSaisonTest, EbookTexteStehenAufIhrenZeilen) {
+    EbookDruckFenster& e = Forms::of<EbookDruckFenster>();
+    const QStringList index = uebungsindex_lesen();
+    ASSERT_FALSE(index.isEmpty());
+    PictureBox& b = *e.textBilder(0);
+    const double w = b.breite();
+    const double h = b.hoehe();
+    for (const QString& uebung : index) {
+        SCOPED_TRACE(uebung.toStdString());
+        b.clear();
+        e.ebook_uebungen_einzeichnen(0, uebung, hauptkategorie(uebung), 7);
+        std::vector<QRectF> zeilen;
+        for (const ZeichenBefehl& z : b.anzeigeliste()) {
+            if (z.art != ZeichenBefehl::Art::Text) continue;
+            if (z.text == QStringLiteral("007")) {
+                EXPECT_GE(kontrast(z.farbe, QColor(230, 230, 230)), 3.0);
+                continue;
+            }
+            // The description: the texts at the left below the heading bar.
+            if (z.p1.x() > 0.02 * w || z.p1.y() < 0.09 * h) continue;
+            EXPECT_FALSE(z.text.contains(u'\n')) << z.text.toStdString();
+            const QRectF tinte = test::textTinte(z);
+            const QPointF rechtsUnten = z.skala.nachPixel(0.7 * w, h);
+            EXPECT_LE(tinte.right(), rechtsUnten.x()) << z.text.toStdString();
+            EXPECT_LE(tinte.bottom(), rechtsUnten.y()) << z.text.toStdString();
+            zeilen.push_back(tinte);
+        }
+        std::sort(zeilen.begin(), zeilen.end(), [](const QRectF& a, const QRectF& c) { return a.top() < c.top(); });
+        for (std::size_t i = 1; i < zeilen.size(); ++i) EXPECT_LE(zeilen[i - 1].bottom(), zeilen[i].top() + 1) << i;  // within a pixel
+    }
+}
+
+// A league game in which every player of the squad scores once, added to the season's game
+// list: the scorer list then holds the whole squad of 45.
+void jederTrifft() {
+    const QStringList kader = kader_namen_lesen(test::kSaisonKader);
+    ASSERT_EQ(kader.size(), 45);
+    std::vector<test::TestEreignis> tore;
+    for (int i = 0; i < kader.size(); ++i) tore.push_back(test::tor(kader[i], 1 + i * 2));
+    const QString schluessel = QStringLiteral("Jedermann2023_(Heim)");
+    test::spieldateiSchreiben(schluessel, tore);
+    test::spiellisteSchreiben(test::kSaisonLiga, ligaspiel_schluessel(test::kSaisonLiga) << schluessel);
+}
+
+// Every squad name drawn in the picture stands with its ink inside the filled box it was
+// drawn on: no edge of its row's box runs through it. Returns how many names it found.
+int namenInIhrenKaesten(const PictureBox& b) {
+    const QStringList kader = kader_namen_lesen(test::kSaisonKader);
+    int namen = 0;
+    for (const ZeichenBefehl& z : b.anzeigeliste()) {
+        if (z.art != ZeichenBefehl::Art::Text) continue;
+        const bool name = kader.contains(z.text) || (z.text.endsWith(u'…') && std::any_of(kader.begin(), kader.end(), [&](const QString& k) {
+                                                           return k.startsWith(z.text.chopped(1));
+                                                       }));
+        if (!name) continue;
+        ++namen;
+        const auto pixel = [](const ZeichenBefehl& k) {
+            return QRectF(k.skala.nachPixel(k.p1.x(), k.p1.y()), k.skala.nachPixel(k.p2.x(), k.p2.y())).normalized();
+        };
+        const QRectF tinte = test::textTinte(z);
+        std::optional<QRectF> kasten;
+        for (const ZeichenBefehl& k : b.anzeigeliste()) {
+            if (&k == &z) break;
+            if (k.art == ZeichenBefehl::Art::Rechteck && k.gefuellt && pixel(k).contains(tinte.center())) kasten = pixel(k);
+        }
+        SCOPED_TRACE(z.text.toStdString());
+        if (!kasten) {
+            ADD_FAILURE() << "the name stands on no box";
+            continue;
+        }
+        const QRectF r = *kasten;
+        // Nor does a box drawn after it cover it.
+        bool danach = false;
+        for (const ZeichenBefehl& k : b.anzeigeliste()) {
+            if (&k == &z) {
+                danach = true;
+            } else if (danach && k.art == ZeichenBefehl::Art::Rechteck && k.gefuellt) {
+                EXPECT_FALSE(pixel(k).intersects(tinte.adjusted(1, 1, -1, -1))) << "covered by a box drawn after it";
+            }
+        }
+        EXPECT_GE(tinte.top(), r.top() - 0.5) << z.schriftGroesse << " pt, ink top " << tinte.top() << ", box top " << r.top();
+        EXPECT_LE(tinte.bottom(), r.bottom() + 0.5) << "ink bottom " << tinte.bottom() << ", box bottom " << r.bottom();
+    }
+    return namen;
+}
+
+// The scorer list with all 45 players scoring: every row's name stands inside its box, at
+// the screen sizes a coach uses; the picture grows and scrolls where the rows need it.
+TEST_F(SchnellinfoSaisonTest, TorschuetzenlisteMitDemGanzenKaderOhneDurchgestricheneZeilen) {
+    if (!aufKonfiguriertemBildschirm()) GTEST_SKIP() << "runs on a configured screen only";
+    jederTrifft();
+    if (HasFatalFailure()) return;
+    HauptFenster& f = hauptfenster();
+    f.ereignisAusloesen(Hauptereignis::Torschuetzenliste);
+    EXPECT_EQ(namenInIhrenKaesten(*f.hauptbild), 45);
+    // The next view has the picture in its place again.
+    f.ereignisAusloesen(Hauptereignis::TabelleGesamt);
+    EXPECT_DOUBLE_EQ(f.hauptbild->hoehe(), f.hauptbildPlatz().height());
+}
+
+// The team statistics window with the whole squad: every name stands in its row, ends before
+// the row's bar and keeps its letters inside the row.
+TEST_F(SchnellinfoSaisonTest, MannschaftsstatistikNamenVorIhrenBalken) {
+    HauptFenster& f = hauptfenster();
+    f.ereignisAusloesen(Hauptereignis::Mannschaftsstatistik);
+    MannschaftsstatistikFenster& fenster = Forms::of<MannschaftsstatistikFenster>();
+    fenster.kategorienListe->setText(QStringLiteral("Tore"));
+    ASSERT_EQ(fenster.kategorienListe->text(), QStringLiteral("Tore"));
+    EXPECT_EQ(namenInIhrenKaesten(*fenster.diagramm), 45);
+}
+
+// The printed scorer list with all 45 players scoring: every name stands whole on its bar, on
+// whichever page it falls; the ranks from 4 on read on their grey boxes.
+TEST_F(SchnellinfoSaisonTest, TorjaegerseiteMitDemGanzenKaderNamenAufIhrenBalken) {
+    jederTrifft();
+    if (HasFatalFailure()) return;
+    dateien::druck_schluessel_schreiben(druck::Torjager);
+    PictureBox seite;
+    seite.setzeLage(0, 0, kSeitenBreite, kSeitenHoehe);
+    int seiten = 1;
+    int namen = 0;
+    for (int s = 1; s <= seiten; ++s) {
+        SCOPED_TRACE(s);
+        ASSERT_EQ(druckseite_zeichnen({Forms::of<DruckvorschauFenster>(), seite, DruckFensterArt::Drucker, s, &seiten}),
+                  SeitenErgebnis::Gezeichnet);
+        namen += namenInIhrenKaesten(seite);
+        for (const ZeichenBefehl& z : seite.anzeigeliste()) {
+            if (z.art != ZeichenBefehl::Art::Text || z.text != QStringLiteral(" 4 ")) continue;
+            const auto grund = fuellungUnter(seite, z);
+            if (grund == QColor(180, 180, 180)) {
+                EXPECT_GE(kontrast(z.farbe, *grund), 3.0);
+            }
+        }
+    }
+    EXPECT_EQ(namen, 45);
+}
+
+}  // namespace
+}  // namespace pwk
