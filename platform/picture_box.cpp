@@ -164,6 +164,11 @@ void textVektor(QPainter& p, const ZeichenBefehl& b) {
     const QPointF pos = b.skala.nachPixel(b.p1.x(), b.p1.y());
     p.save();
     p.translate(pos + QPointF(0, oberlaengenUeberstand(f)));
+    // A page that had to grow lower than wide to fit the paper keeps the shape of its text:
+    // the letters shrink with the row, across as well, from the text's left edge, so the
+    // text never runs wider than it was drawn.
+    const QTransform welt = p.worldTransform();
+    if (welt.type() <= QTransform::TxScale && welt.m22() > 0 && welt.m11() > welt.m22()) p.scale(welt.m22() / welt.m11(), 1.0);
     p.scale(breite / bz, hoehe / hz);
     p.setFont(z);
     p.setPen(b.farbe);

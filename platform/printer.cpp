@@ -54,6 +54,16 @@ QString neuerPdfName(const QString& ordner) {
 
 }  // namespace
 
+Seitenmassstab seitenmassstab(double rechts, double unten, const QSizeF& bereich) {
+    Seitenmassstab m;
+    if (rechts > bereich.width() && rechts > 0) m.quer = bereich.width() / rechts;
+    // What reaches beyond the right edge shrinks as a whole, keeping its shape; a page longer
+    // than the paper shrinks further down only.
+    m.hoch = m.quer;
+    if (unten * m.hoch > bereich.height() && unten > 0) m.hoch = bereich.height() / unten;
+    return m;
+}
+
 struct DruckAuftrag::Eintrag {
     std::shared_ptr<const Zeichnung> bild;
     QRectF ziel;  // twips on the printable area
@@ -191,14 +201,11 @@ bool DruckAuftrag::seiteAusgeben() {
         rechts = std::max({rechts, e.ziel.x() + inhalt.left() * sx, e.ziel.x() + inhalt.right() * sx});
         unten = std::max({unten, e.ziel.y() + inhalt.top() * sy, e.ziel.y() + inhalt.bottom() * sy});
     }
-    const QSizeF bereich = druckbereich();
-    double massstab = 1.0;
-    if (rechts > bereich.width()) massstab = std::min(massstab, bereich.width() / rechts);
-    if (unten > bereich.height()) massstab = std::min(massstab, bereich.height() / unten);
+    const Seitenmassstab massstab = seitenmassstab(rechts, unten, druckbereich());
 
     const double punkteProTwip = drucker_->resolution() / kTwipsProZoll;
     maler_->save();
-    maler_->scale(punkteProTwip * massstab, punkteProTwip * massstab);
+    maler_->scale(punkteProTwip * massstab.quer, punkteProTwip * massstab.hoch);
     for (const Eintrag& e : seite_) zeichnungAbspielen(*maler_, *e.bild, e.ziel);
     maler_->restore();
     seite_.clear();

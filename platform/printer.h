@@ -30,6 +30,17 @@ enum class DruckZiel {
     Pdf,  // always a PDF file
 };
 
+// How a page is fitted onto the printable area (bereich, twips), given how far its drawing
+// reaches to the right and down (twips): a page wider than the paper shrinks as a whole to
+// its width; one longer than the paper shrinks further down only, so a long list keeps the
+// page's width and only its rows grow lower (the text in them with them: printed text keeps
+// its shape, see zeichnungAbspielen). Never enlarged.
+struct Seitenmassstab {
+    double quer = 1.0;
+    double hoch = 1.0;
+};
+Seitenmassstab seitenmassstab(double rechts, double unten, const QSizeF& bereich);
+
 class DruckAuftrag {
 public:
     DruckAuftrag();

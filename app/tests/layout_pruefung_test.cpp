@@ -12,7 +12,7 @@
 //       texts have one size;
 //   (f) no text is cut to fewer than four characters before its "…" (a code of up to three
 //       characters is never cut);
-//   (g) on print pages, what is drawn spans at least 90 % of the page's width;
+//   (g) on print pages, what is drawn spans at least 90 % of the printable width, as printed;
 //   (h) a text's colour and the colour of the box it stands on (or the picture's background)
 //       have a contrast ratio of at least 3:1.
 // All within one pixel. Findings of a view are written to <build>/layout-befunde/<size>.txt.
@@ -245,20 +245,26 @@ void regelnPruefen(const QString& ansicht, const PictureBox& bild, bool seite, c
     gruppe(spalten, "Spalte");
     gruppe(zeilen, "Zeile");
     // (g)
+    // Measured on paper: the page as the printer fits it onto the printable width.
     if (seite && !liste.empty()) {
-        double links = 1e9, rechts = -1e9;
+        double links = 1e9, rechts = -1e9, unten = 0;
         for (const ZeichenBefehl& b : liste) {
             if (b.art == ZeichenBefehl::Art::Text && b.text.trimmed().isEmpty()) continue;
             const QRectF r = b.art == ZeichenBefehl::Art::Text ? test::textTinte(b)
                                                                 : QRectF(pixel(b, b.p1), pixel(b, b.p2)).normalized();
             links = std::min(links, r.left());
             rechts = std::max(rechts, r.right());
+            unten = std::max(unten, r.bottom());
         }
-        const double breite = bild.innenPixel().width();
-        if (rechts > links && rechts - links < 0.9 * breite)
+        const DruckAuftrag papier;
+        const QSizeF bereich(papier.seitenBreite(), papier.seitenHoehe());
+        const double quer = seitenmassstab(rechts * kTwipsProPixel, unten * kTwipsProPixel, bereich).quer;
+        const double breite = bereich.width() / kTwipsProPixel;
+        const double gedruckt = (rechts - links) * quer;
+        if (rechts > links && gedruckt < 0.9 * breite)
             befunde.push_back({ansicht, QStringLiteral("<Seite>"),
-                               QStringLiteral("Inhalt von %1 bis %2 px: %3 % der Seitenbreite %4 px")
-                                   .arg(px(links)).arg(px(rechts)).arg(std::round(100 * (rechts - links) / breite)).arg(breite),
+                               QStringLiteral("Inhalt von %1 bis %2 px, gedruckt %3 % der bedruckbaren Breite %4 px")
+                                   .arg(px(links)).arg(px(rechts)).arg(std::round(100 * gedruckt / breite)).arg(px(breite)),
                                'g'});
     }
 }

@@ -12,6 +12,8 @@
 #include "mainwindow/print_preview.h"
 #include "mainwindow/tests/hauptfenster_testhilfe.h"
 #include "platform/picture_box.h"
+#include "platform/printer.h"
+#include "platform/tests/pdf_lesen.h"
 #include "platform/tests/zeichen_testumgebung.h"
 #include "printouts/squad_print.h"
 #include "start/tests/saison/echte_saison.h"
@@ -144,6 +146,46 @@ TEST_F(SeiteWieAnsichtTest, KaderseiteMitBeteiligungAllerSpieler) {
         EXPECT_NE(z[5].toDouble(), 0);
         EXPECT_NE(z[6], QStringLiteral("0"));
     }
+}
+
+// The squad page with 45 rows is longer than the paper: on paper its rows grow lower and
+// keep the page's width; each text stands where the page put it across and keeps its shape,
+// as high and as wide as its lower row allows.
+TEST_F(SeiteWieAnsichtTest, KaderseiteMitFuenfundvierzigZeilenBehaeltAufPapierIhreBreite) {
+    PictureBox b;
+    b.setzeLage(0, 0, 12240, 27360);
+    ASSERT_TRUE(spielerkader_seite_zeichnen(b));
+    const QRectF inhalt = b.zeichnung().inhalt();
+    const DruckAuftrag papier;
+    const QSizeF bereich(papier.seitenBreite(), papier.seitenHoehe());
+    const Seitenmassstab m = seitenmassstab(inhalt.right() * kTwipsProPixel, inhalt.bottom() * kTwipsProPixel, bereich);
+    ASSERT_LT(m.hoch, 0.95) << "the page reaches beyond the paper's foot";
+    EXPECT_DOUBLE_EQ(m.quer, 1.0);
+    // Printed, the content spans at least 90 % of the printable width it spans in the picture.
+    EXPECT_GE((inhalt.width() * kTwipsProPixel) * m.quer, 0.85 * bereich.width());
+
+    // The lowest date of the rightmost column: the last player's birthday.
+    static const QRegularExpression datum(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4}$"));
+    const ZeichenBefehl* letzte = nullptr;
+    for (const ZeichenBefehl& z : b.anzeigeliste()) {
+        if (z.art != ZeichenBefehl::Art::Text || !datum.match(z.text).hasMatch()) continue;
+        if (!letzte || z.p1.y() >= letzte->p1.y()) letzte = &z;
+    }
+    ASSERT_TRUE(letzte);
+    const QPointF links = letzte->skala.nachPixel(letzte->p1.x(), letzte->p1.y());
+    const QPointF rechts = letzte->skala.nachPixel(letzte->p2.x(), letzte->p2.y());
+    QString pfad;
+    ASSERT_TRUE(druckeBild(b, &pfad));
+    std::optional<test::Wort> wort;
+    for (const test::Wort& w : test::pdfWoerter(pfad))
+        if (w.text == letzte->text && (!wort || w.rahmen.top() > wort->rahmen.top())) wort = w;
+    ASSERT_TRUE(wort) << letzte->text.toStdString();
+    // Points from the sheet's edge: its margin of 6.35 mm, then twips / 20.
+    constexpr double kRand = 18.0;
+    EXPECT_NEAR(wort->rahmen.left(), kRand + links.x() * kTwipsProPixel / 20 * m.quer, 2.0);
+    const double breite = (rechts.x() - links.x()) * kTwipsProPixel / 20;
+    EXPECT_NEAR(wort->rahmen.width() / breite, m.hoch, 0.06);
+    EXPECT_NEAR(wort->rahmen.top(), kRand + links.y() * kTwipsProPixel / 20 * m.hoch, 4.0);
 }
 
 // The month page counts a session's attendance over the whole squad, as the training

@@ -1,5 +1,7 @@
 #include "core/dateien/record.h"
 
+#include "core/dateien/dateikopie.h"
+
 #include "core/dateien/numbers.h"
 
 #include <QDir>
@@ -1128,16 +1130,7 @@ void schliessenUndEntfernen(Temporaer& t) {
 
 // Writes all of the content; false on a write error.
 bool ganzSchreiben(int fd, const QByteArray& inhalt) {
-    const char* p = inhalt.constData();
-    std::size_t rest = static_cast<std::size_t>(inhalt.size());
-    while (rest > 0) {
-        const ssize_t n = ::write(fd, p, rest);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        p += n;
-        rest -= static_cast<std::size_t>(n);
-    }
-    return true;
+    return ganz_schreiben(fd, inhalt.constData(), static_cast<std::size_t>(inhalt.size()));
 }
 
 // Creates the temporary file beside the target and writes the content into it. The file

@@ -1,5 +1,7 @@
 #include "core/sicherung/sicherung.h"
 
+#include "core/dateien/dateikopie.h"
+#include "core/dateien/numbers.h"
 #include "core/dateien/paths.h"
 #include "core/dateien/spieltag_wort.h"
 
@@ -16,6 +18,8 @@
 #include <vector>
 
 #include <cerrno>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 
 #include <fcntl.h>
@@ -81,15 +85,160 @@ private:
     Zeilen zeilen_;
 };
 
-using Layout = void (*)(Satzkopie&);
+// Goes through a file's bytes as Satzkopie reads them in a layout and writes what the copy
+// would write, straight from the bytes, where every item already stands in the form the
+// writer gives it: a quoted text without line end or NUL in a file of valid UTF-8, a number
+// as the writer writes its value, a date without time, or nothing; items that the layout
+// makes dates or whole numbers are such already; items are separated by commas or CR LF;
+// and the file ends with CR LF after the layout's last item. Only the line ends may then
+// differ from the copy's (an exercise's categories, one a line, go onto one line), and
+// mostly nothing does. Anything else (a number in another form, a date with a time, an older
+// grade file, a damaged file) goes to Satzkopie, which lays it out or reports it. Nothing is
+// allocated per item.
+class Satzpruefung {
+public:
+    struct Abweichung {};
 
-template <int K>
-void liste(Satzkopie& s) {
+    Satzpruefung(const char* anfang, const char* ende) : anfang_(anfang), p_(anfang), ende_(ende) {
+        aus_.reserve(ende - anfang + 8);
+    }
+
+    // The whole numbers of the line just read (kKeineZahl for other items).
+    static constexpr long long kKeineZahl = LLONG_MIN;
+    const std::vector<long long>& zeile(int k, unsigned datum = 0, unsigned ganz = 0) {
+        zahlen_.clear();
+        for (int i = 0; i < k; ++i) {
+            const char* anfang = p_;
+            const Art a = item();
+            if ((datum & (1u << i)) && a != Art::Datum) throw Abweichung{};
+            if ((ganz & (1u << i)) && a != Art::Zahl) throw Abweichung{};
+            zahlen_.push_back(a == Art::Zahl ? zahl_ : kKeineZahl);
+            aus_.append(anfang, p_ - anfang);
+            // The separator read, and the one the copy writes.
+            if (p_ < ende_ && *p_ == ',') {
+                ++p_;
+            } else if (ende_ - p_ >= 2 && p_[0] == '\r' && p_[1] == '\n') {
+                p_ += 2;
+            } else {
+                throw Abweichung{};
+            }
+            aus_.append(i + 1 < k ? "," : "\r\n");
+        }
+        return zahlen_;
+    }
+    void zeilen(int n, int k, unsigned datum = 0) {
+        for (int i = 0; i < n; ++i) zeile(k, datum);
+    }
+    int anzahl(int itemsJe) { return zahl_aus(zeile(1), 0, itemsJe); }
+    int zahl_aus(const std::vector<long long>& z, std::size_t i, int) const {
+        // A negative count is read as 0 but kept as stored: Satzkopie handles it.
+        if (i >= z.size() || z[i] == kKeineZahl || z[i] < 0 || z[i] > INT_MAX) throw Abweichung{};
+        return static_cast<int>(z[i]);
+    }
+    struct Vorschau {
+        bool zahl;
+        bool isNumber() const { return zahl; }
+    };
+    Vorschau vorschau() {
+        const char* p = p_;
+        const Art a = item();
+        const bool zahl = a == Art::Zahl || a == Art::Dezimal;
+        p_ = p;
+        return {zahl};
+    }
+    // A line the copy puts in front.
+    void voran(const std::vector<Item>& z) { aus_.prepend(RecordWriter().line(z).bytes()); }
+    // Whether the whole file was read and ended with a line end.
+    bool amEnde() const { return p_ == ende_ && p_ > anfang_ && p_[-1] == '\n'; }
+    // What the copy writes.
+    const QByteArray& ergebnis() const { return aus_; }
+
+private:
+    enum class Art { Leer, Text, Zahl, Dezimal, Datum };  // Zahl: a whole number in the range of int
+
+    static bool ziffer(char c) { return c >= '0' && c <= '9'; }
+    bool trenner(const char* p) const { return p < ende_ && (*p == ',' || *p == '\r'); }
+
+    Art item() {
+        if (p_ >= ende_) throw Abweichung{};
+        const char c = *p_;
+        if (c == ',' || c == '\r') return Art::Leer;
+        if (c == '"') {
+            const char* q = p_ + 1;
+            while (q < ende_ && *q != '"') {
+                if (*q == '\r' || *q == '\n' || *q == '\0') throw Abweichung{};
+                ++q;
+            }
+            if (q >= ende_ || !trenner(q + 1)) throw Abweichung{};
+            p_ = q + 1;
+            return Art::Text;
+        }
+        if (c == '#') {
+            // #yyyy-mm-dd#, a real day of the years 1000 to 9999.
+            const char* d = p_ + 1;
+            if (ende_ - d < 11 || d[4] != '-' || d[7] != '-' || d[10] != '#') throw Abweichung{};
+            for (int i : {0, 1, 2, 3, 5, 6, 8, 9})
+                if (!ziffer(d[i])) throw Abweichung{};
+            const int j = (d[0] - '0') * 1000 + (d[1] - '0') * 100 + (d[2] - '0') * 10 + (d[3] - '0');
+            const int m = (d[5] - '0') * 10 + (d[6] - '0');
+            const int t = (d[8] - '0') * 10 + (d[9] - '0');
+            static constexpr int kTage[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+            const bool schalt = (j % 4 == 0 && j % 100 != 0) || j % 400 == 0;
+            if (j < 1000 || m < 1 || m > 12 || t < 1 || t > kTage[m - 1] + (m == 2 && schalt ? 1 : 0)) throw Abweichung{};
+            if (!trenner(d + 11)) throw Abweichung{};
+            p_ = d + 11;
+            return Art::Datum;
+        }
+        // A number as the writer writes the value the reader takes from it.
+        const char* q = p_;
+        double v = 0;
+        if (!((c >= '0' && c <= '9') || c == '-') || !detail::scanSimpleNumber(q, ende_, v) || !trenner(q))
+            throw Abweichung{};
+        const bool ganz = v == std::trunc(v) && std::fabs(v) < 1e15;
+        form_.resize(0);
+        if (ganz) {
+            char buf[24];
+            const auto res = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(v));
+            form_.append(buf, res.ptr - buf);
+        } else {
+            dateiFormAnhaengen(form_, v);
+        }
+        if (QByteArrayView(p_, q - p_) != QByteArrayView(form_)) throw Abweichung{};
+        p_ = q;
+        if (!ganz || v < INT_MIN || v > INT_MAX) return Art::Dezimal;
+        zahl_ = static_cast<long long>(v);
+        return Art::Zahl;
+    }
+
+    const char* anfang_;
+    const char* p_;
+    const char* ende_;
+    QByteArray aus_;
+    long long zahl_ = 0;
+    QByteArray form_;  // the writer's form of the number just read
+    std::vector<long long> zahlen_;
+};
+
+// A layout, once for copying and once for the check above.
+struct Layout {
+    void (*kopie)(Satzkopie&);
+    void (*pruefung)(Satzpruefung&);
+};
+
+template <int K, class S>
+void listeSaetze(S& s) {
     s.zeilen(s.anzahl(K), K);
 }
-void termine(Satzkopie& s) { s.zeilen(s.anzahl(2), 2, 1); }
-void eins(Satzkopie& s) { s.zeile(1); }
-void spiel(Satzkopie& s) {
+template <class S>
+void termineSaetze(S& s) {
+    s.zeilen(s.anzahl(2), 2, 1);
+}
+template <class S>
+void einsSaetze(S& s) {
+    s.zeile(1);
+}
+template <class S>
+void spielSaetze(S& s) {
     const int n = s.anzahl(17);
     for (int e = 0; e < n; ++e) {
         s.zeile(2, 0, 0b10);  // kind, minute
@@ -101,14 +250,19 @@ void spiel(Satzkopie& s) {
     s.zeile(1);
     s.zeile(1);
 }
-void ligadatei(Satzkopie& s) {
+template <class S>
+void ligadateiSaetze(S& s) {
     const auto& kopf = s.zeile(3);
     s.zeilen(s.zahl_aus(kopf, 2, 1), 1);
 }
-void spieltag(Satzkopie& s) { s.zeilen(10, 5); }
+template <class S>
+void spieltagSaetze(S& s) {
+    s.zeilen(10, 5);
+}
 // A count only when the first item is a number; otherwise the older layout of 25 lines,
 // which is written with the count in front.
-void noten(Satzkopie& s) {
+template <class S>
+void notenSaetze(S& s) {
     if (s.vorschau().isNumber()) {
         s.zeilen(s.anzahl(3), 3);
     } else {
@@ -116,9 +270,16 @@ void noten(Satzkopie& s) {
         s.zeilen(25, 3);
     }
 }
-void rueckennummern(Satzkopie& s) { s.zeilen(25, 1); }
-void kader(Satzkopie& s) { s.zeilen(s.anzahl(8), 8); }
-void details(Satzkopie& s) {
+template <class S>
+void rueckennummernSaetze(S& s) {
+    s.zeilen(25, 1);
+}
+template <class S>
+void kaderSaetze(S& s) {
+    s.zeilen(s.anzahl(8), 8);
+}
+template <class S>
+void detailsSaetze(S& s) {
     const int n = s.anzahl(36);
     for (int i = 0; i < n; ++i) {
         s.zeile(1);
@@ -126,15 +287,16 @@ void details(Satzkopie& s) {
         s.zeile(5, 0b11111);
     }
 }
-void ausfaelle(Satzkopie& s) {
+template <class S>
+void ausfaelleSaetze(S& s) {
     const int n = s.anzahl(7);
     for (int i = 0; i < n; ++i) {
         s.zeile(4);
         s.zeile(3);
     }
 }
-template <int Plaetze>
-void beteiligung(Satzkopie& s) {
+template <int Plaetze, class S>
+void beteiligungSaetze(S& s) {
     const int n = s.anzahl(5 + 4 * Plaetze);
     for (int i = 0; i < n; ++i) {
         s.zeile(2, 1);
@@ -142,17 +304,54 @@ void beteiligung(Satzkopie& s) {
         s.zeilen(Plaetze, 4);
     }
 }
-void uebung(Satzkopie& s) {
+template <class S>
+void uebungSaetze(S& s) {
     s.zeile(5);
     s.zeile(3);
     s.zeile(1);
     s.zeile(1);
     s.zeilen(s.anzahl(7), 7);
 }
-void einheit(Satzkopie& s) { s.zeilen(6, 1); }
-void wochenplan(Satzkopie& s) {
+template <class S>
+void einheitSaetze(S& s) {
+    s.zeilen(6, 1);
+}
+template <class S>
+void wochenplanSaetze(S& s) {
     s.zeile(3);
     s.zeilen(56, 2);
+}
+
+template <int K>
+constexpr Layout liste{listeSaetze<K, Satzkopie>, listeSaetze<K, Satzpruefung>};
+constexpr Layout termine{termineSaetze<Satzkopie>, termineSaetze<Satzpruefung>};
+constexpr Layout eins{einsSaetze<Satzkopie>, einsSaetze<Satzpruefung>};
+constexpr Layout spiel{spielSaetze<Satzkopie>, spielSaetze<Satzpruefung>};
+constexpr Layout ligadatei{ligadateiSaetze<Satzkopie>, ligadateiSaetze<Satzpruefung>};
+constexpr Layout spieltag{spieltagSaetze<Satzkopie>, spieltagSaetze<Satzpruefung>};
+constexpr Layout noten{notenSaetze<Satzkopie>, notenSaetze<Satzpruefung>};
+constexpr Layout rueckennummern{rueckennummernSaetze<Satzkopie>, rueckennummernSaetze<Satzpruefung>};
+constexpr Layout kader{kaderSaetze<Satzkopie>, kaderSaetze<Satzpruefung>};
+constexpr Layout details{detailsSaetze<Satzkopie>, detailsSaetze<Satzpruefung>};
+constexpr Layout ausfaelle{ausfaelleSaetze<Satzkopie>, ausfaelleSaetze<Satzpruefung>};
+template <int Plaetze>
+constexpr Layout beteiligung{beteiligungSaetze<Plaetze, Satzkopie>, beteiligungSaetze<Plaetze, Satzpruefung>};
+constexpr Layout uebung{uebungSaetze<Satzkopie>, uebungSaetze<Satzpruefung>};
+constexpr Layout einheit{einheitSaetze<Satzkopie>, einheitSaetze<Satzpruefung>};
+constexpr Layout wochenplan{wochenplanSaetze<Satzkopie>, wochenplanSaetze<Satzpruefung>};
+
+// What copying the bytes in the layout writes, where Satzpruefung can tell it; nothing where
+// Satzkopie must read them.
+std::optional<QByteArray> schnellkopie(const QByteArray& bytes, const Layout& layout) {
+    if (!istUtf8(bytes)) return std::nullopt;
+    Satzpruefung p(bytes.constData(), bytes.constData() + bytes.size());
+    try {
+        layout.pruefung(p);
+    } catch (const Satzpruefung::Abweichung&) {
+        return std::nullopt;
+    }
+    if (!p.amEnde()) return std::nullopt;
+    return p.ergebnis();
 }
 
 QString alsText(const Item& it) {
@@ -329,7 +528,7 @@ public:
         for (const QString& p : liste) frueher_nicht_gesichert_.insert(p.toCaseFolded());
     }
 
-    std::optional<Zeilen> lesen(const QString& literal, const QStringList& names, Layout layout,
+    std::optional<Zeilen> lesen(const QString& literal, const QStringList& names, const Layout& layout,
                                 Fehlen fehlen = Fehlen::Pflicht) {
         const QString name = anzeige(literal, names);
         try {
@@ -348,7 +547,7 @@ public:
             // On a restore the backup folder is read: links may not lead out of it.
             RecordReader rr = readRecords(p, sichern() ? QString() : sicherung_);
             Satzkopie s(rr);
-            layout(s);
+            layout.kopie(s);
             return s.ergebnis();
         } catch (const PwkFehler& f) {
             fehler(name, f.meldung());
@@ -371,80 +570,89 @@ public:
     // after them tells a whole backup from one cut off. Into a folder holding an earlier
     // backup, all together through temporary files and one sync, so that each file holds its
     // old or its new content. When that fails, file by file, so that only the files that
-    // cannot be written are missing. Every file is read back.
+    // cannot be written are missing. Every file written is checked by its size and checksum.
     void sicherung_schreiben(bool neuerOrdner) {
+        if (neuerOrdner) {
+            std::vector<NeueDatei> dateien;
+            dateien.reserve(stage_.size());
+            for (const Gestaged& g : stage_) dateien.push_back(neueDatei(g, g.pfad));
+            const std::vector<bool> ok = neueDateienAnlegen(dateien);
+            for (std::size_t i = 0; i < stage_.size(); ++i)
+                if (!ok[i]) fehler(stage_[i].name, {});
+            return;
+        }
+        std::vector<bool> lesbar(stage_.size(), true);
+        std::vector<QByteArray> inhalte(stage_.size());
+        Sammelspeicherung s;
+        for (std::size_t i = 0; i < stage_.size(); ++i) {
+            lesbar[i] = inhalt_holen(stage_[i], inhalte[i]);
+            if (lesbar[i]) s.hinzufuegen(stage_[i].pfad, inhalte[i]);
+        }
         try {
-            if (neuerOrdner) {
-                std::vector<std::pair<QString, QByteArray>> dateien;
-                dateien.reserve(stage_.size());
-                for (const Gestaged& g : stage_) dateien.emplace_back(g.pfad, g.inhalt);
-                neueDateienSchreiben(dateien);
-            } else {
-                Sammelspeicherung s;
-                for (const Gestaged& g : stage_) s.hinzufuegen(g.pfad, g.inhalt);
-                s.speichern();
-            }
+            s.speichern();
         } catch (const FileError&) {
-            for (const Gestaged& g : stage_) {
+            for (std::size_t i = 0; i < stage_.size(); ++i) {
+                if (!lesbar[i]) continue;
                 try {
-                    writeBytes(g.pfad, g.inhalt);
+                    writeBytes(stage_[i].pfad, inhalte[i]);
                 } catch (const FileError&) {
                 }
             }
         }
         QByteArray gelesen;
-        for (const Gestaged& g : stage_) {
-            if (!dateiLesen(g.pfad, gelesen) || gelesen != g.inhalt) fehler(g.name, {});
+        for (std::size_t i = 0; i < stage_.size(); ++i) {
+            const Gestaged& g = stage_[i];
+            if (!lesbar[i] || !dateiMitSumme(g.pfad, g.groesse, g.summe, gelesen)) fehler(g.name, {});
         }
     }
 
     // The backup beside an earlier one, in the new folder `neu`: every staged file goes to its
     // place relative to the earlier backup's folder `alt`. A file whose bytes the earlier
-    // backup holds already is linked to that file (nothing to write), where the file system
-    // has links; the others are written in place and synced together, as into a new folder.
-    // What the earlier backup holds besides (its marker, files the run could not read) is
-    // taken over the same way. Every file written is read back.
+    // backup holds already (by size and checksum) is linked to that file (nothing to write),
+    // where the file system has links; the others are written in place and synced together,
+    // as into a new folder. What the earlier backup holds besides (its marker, files the run
+    // could not read) is taken over the same way. Every file written is checked.
     void daneben_schreiben(const QString& alt, const QString& neu) {
         const QDir altOrdner(alt);
         const QDir neuOrdner(neu);
         QSet<QString> gestaged;
-        std::vector<std::pair<QString, QByteArray>> dateien;
-        std::vector<const Gestaged*> geschrieben;
+        QSet<QString> ordner;
+        const auto ordnerFuer = [&ordner](const QString& ziel) {
+            const QString o = QFileInfo(ziel).path();
+            if (ordner.contains(o)) return;
+            QDir().mkpath(o);
+            ordner.insert(o);
+        };
+        std::vector<NeueDatei> dateien;
+        std::vector<const Gestaged*> geschrieben;  // the first entries of dateien
         QByteArray vorher;
         for (const Gestaged& g : stage_) {
             const QString rel = altOrdner.relativeFilePath(g.pfad);
             gestaged.insert(rel);
             const QString ziel = neuOrdner.filePath(rel);
-            QDir().mkpath(QFileInfo(ziel).path());
-            if (regulaereDatei(g.pfad) && dateiLesen(g.pfad, vorher) && vorher == g.inhalt && verknuepfen(g.pfad, ziel))
+            ordnerFuer(ziel);
+            if (regulaereDatei(g.pfad) && dateiMitSumme(g.pfad, g.groesse, g.summe, vorher) &&
+                (!g.quelle.isEmpty() || vorher == g.inhalt) && verknuepfen(g.pfad, ziel))
                 continue;
-            dateien.emplace_back(ziel, g.inhalt);
+            dateien.push_back(neueDatei(g, ziel));
             geschrieben.push_back(&g);
         }
         for (const QString& rel : uebrigeDateien(alt)) {
             if (gestaged.contains(rel)) continue;
             const QString quelle = altOrdner.filePath(rel);
             const QString ziel = neuOrdner.filePath(rel);
-            QDir().mkpath(QFileInfo(ziel).path());
+            ordnerFuer(ziel);
             if (verknuepfen(quelle, ziel)) continue;
             QByteArray inhalt;
             // What cannot be taken over was no part of this run's backup.
-            if (dateiLesen(quelle, inhalt)) dateien.emplace_back(ziel, std::move(inhalt));
+            if (dateiLesen(quelle, inhalt)) dateien.push_back({ziel, std::move(inhalt), {}, 0, 0});
         }
-        try {
-            neueDateienSchreiben(dateien);
-        } catch (const FileError&) {
-            for (const auto& [ziel, inhalt] : dateien) {
-                try {
-                    writeBytes(ziel, inhalt);
-                } catch (const FileError&) {
-                }
-            }
-        }
+        const std::vector<bool> ok = neueDateienAnlegen(dateien);
         QByteArray gelesen;
-        for (const Gestaged* g : geschrieben) {
-            const QString ziel = neuOrdner.filePath(altOrdner.relativeFilePath(g->pfad));
-            if (dateiLesen(ziel, gelesen) && gelesen == g->inhalt) continue;
+        for (std::size_t i = 0; i < geschrieben.size(); ++i) {
+            if (ok[i]) continue;
+            const Gestaged* g = geschrieben[i];
+            const QString ziel = dateien[i].ziel;
             fehler(g->name, {});
             // As a backup into the earlier one would: the earlier backup's copy stays.
             QFile::remove(ziel);
@@ -457,18 +665,64 @@ public:
         }
     }
 
-    std::optional<Zeilen> kopieren(const QString& literal, const QStringList& names, Layout layout,
+    std::optional<Zeilen> kopieren(const QString& literal, const QStringList& names, const Layout& layout,
                                    Fehlen fehlen = Fehlen::Pflicht) {
         return kopieren(literal, literal, names, layout, fehlen);
     }
     std::optional<Zeilen> kopieren(const QString& lesenLiteral, const QString& schreibLiteral,
-                                   const QStringList& names, Layout layout, Fehlen fehlen = Fehlen::Pflicht) {
+                                   const QStringList& names, const Layout& layout, Fehlen fehlen = Fehlen::Pflicht) {
         // Between the bar's steps too, every few files: the dialog goes on painting and a
         // cancel is heard soon.
         if (++gelesen_ % 32 == 0) abbruchPruefen();
         auto z = lesen(lesenLiteral, names, layout, fehlen);
         if (z) schreiben(schreibLiteral, names, *z);
         return z;
+    }
+
+    // A file whose content no later step needs. In a backup, a file that the copy would write
+    // with the same bytes is copied as it is, checked by its size and checksum; only the
+    // others are laid out again. True when it was read.
+    bool uebertragen(const QString& literal, const QStringList& names, const Layout& layout,
+                     Fehlen fehlen = Fehlen::Pflicht) {
+        return uebertragen(literal, literal, names, layout, fehlen);
+    }
+    bool uebertragen(const QString& lesenLiteral, const QString& schreibLiteral, const QStringList& names,
+                     const Layout& layout, Fehlen fehlen = Fehlen::Pflicht) {
+        if (!sichern()) return kopieren(lesenLiteral, schreibLiteral, names, layout, fehlen).has_value();
+        QString quelle;
+        QByteArray bytes;
+        try {
+            quelle = quellpfad(lesenLiteral, names);
+        } catch (const PwkFehler&) {
+            quelle.clear();
+        }
+        // What is missing or cannot be read is told as before.
+        if (quelle.isEmpty() || dateiEinlesen(quelle, bytes) != Leseausgang::Keiner)
+            return kopieren(lesenLiteral, schreibLiteral, names, layout, fehlen).has_value();
+        if (++gelesen_ % 32 == 0) abbruchPruefen();
+        const QString name = anzeige(schreibLiteral, names);
+        if (const std::optional<QByteArray> kopie = schnellkopie(bytes, layout)) {
+            try {
+                const QString ziel = zielpfad(schreibLiteral, names);
+                if (*kopie == bytes)
+                    stagen_kopie(ziel, quelle, bytes, name, stufe(schreibLiteral));
+                else
+                    stagen(ziel, *kopie, name, stufe(schreibLiteral));
+            } catch (const PwkFehler& f) {
+                fehler(name, f.meldung());
+            }
+            return true;
+        }
+        try {
+            RecordReader rr(bytes, quelle);
+            Satzkopie s(rr);
+            layout.kopie(s);
+            schreiben(schreibLiteral, names, s.ergebnis());
+            return true;
+        } catch (const PwkFehler& f) {
+            fehler(anzeige(lesenLiteral, names), f.meldung());
+            return false;
+        }
     }
 
     // A folder walk: whether the folder holds a file of exactly this name (letter case
@@ -503,14 +757,20 @@ public:
         return inhalt;
     }
     void stagen(const QString& ziel, const QByteArray& bytes, const QString& name, int stufe_ = 0) {
-        const auto it = stageIndex_.find(ziel);
-        if (it != stageIndex_.end()) {
-            stage_[*it].inhalt = bytes;
-            stage_[*it].stufe = std::max(stage_[*it].stufe, stufe_);
-            return;
-        }
-        stageIndex_.insert(ziel, stage_.size());
-        stage_.push_back({ziel, bytes, name, stufe_});
+        Gestaged& g = eintrag(ziel, name, stufe_);
+        g.inhalt = bytes;
+        g.quelle.clear();
+        g.groesse = bytes.size();
+        g.summe = pruefsumme(bytes);
+    }
+    // A backup's file copied as it is from quelle, whose bytes were read.
+    void stagen_kopie(const QString& ziel, const QString& quelle, const QByteArray& bytes, const QString& name,
+                      int stufe_) {
+        Gestaged& g = eintrag(ziel, name, stufe_);
+        g.inhalt.clear();
+        g.quelle = quelle;
+        g.groesse = bytes.size();
+        g.summe = pruefsumme(bytes);
     }
 
     bool schon_behalten(const QString& name) {
@@ -524,12 +784,38 @@ public:
         QByteArray inhalt;
         QString name;  // relative, as messages show it
         int stufe = 0;  // the restore puts the files of a lower level in place first
+        QString quelle;  // a backup's file copied as it is: its source (inhalt stays empty)
+        qint64 groesse = 0;  // of the content
+        std::uint64_t summe = 0;
     };
     const std::vector<Gestaged>& stage() const { return stage_; }
     const QStringList& nicht_gesichert() const { return nicht_gesichert_; }
     const QStringList& behalten() const { return behalten_; }
 
 private:
+    Gestaged& eintrag(const QString& ziel, const QString& name, int stufe_) {
+        const auto it = stageIndex_.find(ziel);
+        if (it != stageIndex_.end()) {
+            Gestaged& g = stage_[*it];
+            g.stufe = std::max(g.stufe, stufe_);
+            return g;
+        }
+        stageIndex_.insert(ziel, stage_.size());
+        stage_.push_back({ziel, {}, name, stufe_, {}, 0, 0});
+        return stage_.back();
+    }
+    static NeueDatei neueDatei(const Gestaged& g, const QString& ziel) {
+        return {ziel, g.inhalt, g.quelle, g.groesse, g.summe};
+    }
+    // The staged content: the bytes, or the source's while it still holds what was read.
+    static bool inhalt_holen(const Gestaged& g, QByteArray& inhalt) {
+        if (g.quelle.isEmpty()) {
+            inhalt = g.inhalt;
+            return true;
+        }
+        return dateiMitSumme(g.quelle, g.groesse, g.summe, inhalt);
+    }
+
     void fehler(const QString& name, const QString& meldung) {
         if (!sichern()) throw Abbruch{meldung.isEmpty() ? FileError::nichtLesbar(sicherung_anzeige(name)).meldung() : meldung};
         if (!nicht_gesichert_.contains(name)) nicht_gesichert_ << name;
@@ -565,12 +851,12 @@ void ligen_und_spiele(Lauf& l, const QStringList& ligen) {
     for (const QString& liga : ligen) {
         const auto spiele = l.kopieren(QStringLiteral("\\liga\\spiele\\allespiele_"), {liga}, liste<1>);
         l.beschriftung(QStringLiteral("Speichern - Spieledaten"));
-        for (const QString& key : namen(spiele)) l.kopieren(QStringLiteral("\\liga\\spiele\\SP106_"), {key}, spiel);
+        for (const QString& key : namen(spiele)) l.uebertragen(QStringLiteral("\\liga\\spiele\\SP106_"), {key}, spiel);
         const auto datei = l.kopieren(QStringLiteral("\\liga\\"), {liga}, ligadatei);
         if (!datei) continue;
         for (int d = 1; d <= spieltage(*datei); ++d) {
-            l.kopieren(QStringLiteral("\\liga\\Spieltage\\Spieltag"), QStringLiteral("\\liga\\spieltage\\Spieltag"),
-                       {spieltag_wort(d), liga}, spieltag);
+            l.uebertragen(QStringLiteral("\\liga\\Spieltage\\Spieltag"), QStringLiteral("\\liga\\spieltage\\Spieltag"),
+                          {spieltag_wort(d), liga}, spieltag);
         }
     }
     l.balken(8);
@@ -578,21 +864,21 @@ void ligen_und_spiele(Lauf& l, const QStringList& ligen) {
 
 void noten_gruppe(Lauf& l) {
     const auto index = l.kopieren(QStringLiteral("/liga/spiele/noten"), {}, liste<1>);
-    for (const QString& name : namen(index)) l.kopieren(QStringLiteral("/liga/spiele/"), {name}, noten);
+    for (const QString& name : namen(index)) l.uebertragen(QStringLiteral("/liga/spiele/"), {name}, noten);
     l.balken(15);
 }
 
 void kader_gruppe(Lauf& l) {
     const auto liste_ = l.lesen(QStringLiteral("\\liga\\Spielerkader_alle"), {}, liste<1>);
     const QStringList kader_namen = namen(liste_);
-    for (const QString& k : kader_namen) l.kopieren(QStringLiteral("\\liga\\rueckennummern_"), {k}, rueckennummern);
+    for (const QString& k : kader_namen) l.uebertragen(QStringLiteral("\\liga\\rueckennummern_"), {k}, rueckennummern);
     if (liste_) l.schreiben(QStringLiteral("\\liga\\spielerkader_alle"), {}, *liste_);
     for (const QString& k : kader_namen) {
-        l.kopieren(kKaderOrdner, {k}, kader);
+        l.uebertragen(kKaderOrdner, {k}, kader);
         if (l.gefunden(!l.sichern(), kKaderOrdner, QStringLiteral("spielerkader_details_") + k))
-            l.kopieren(kKaderOrdner + QStringLiteral("spielerkader_details_"), {k}, details);
+            l.uebertragen(kKaderOrdner + QStringLiteral("spielerkader_details_"), {k}, details);
         if (l.gefunden(!l.sichern(), kKaderOrdner, QStringLiteral("spielerkader_info_") + k))
-            l.kopieren(kKaderOrdner + QStringLiteral("spielerkader_info_"), {k}, ausfaelle);
+            l.uebertragen(kKaderOrdner + QStringLiteral("spielerkader_info_"), {k}, ausfaelle);
     }
     l.balken(31);
 }
@@ -610,8 +896,8 @@ void beteiligung_gruppe(Lauf& l) {
     const QStringList tds = namen(l.kopieren(kTbOrdner + QStringLiteral("Tdateien"), {}, liste<1>));
     if (l.sichern()) {
         for (const QString& td : tds) {
-            l.kopieren(kAlt, {td}, beteiligung<25>);
-            l.kopieren(kCodiert, {td}, beteiligung<50>, Fehlen::BeimSichernErlaubt);
+            l.uebertragen(kAlt, {td}, beteiligung<25>);
+            l.uebertragen(kCodiert, {td}, beteiligung<50>, Fehlen::BeimSichernErlaubt);
         }
     } else {
         for (const QString& td : tds) l.kopieren(kAlt, {td}, beteiligung<25>);
@@ -636,22 +922,22 @@ void beteiligung_gruppe(Lauf& l) {
 }
 
 // A list and the member files it names.
-void liste_mit_mitgliedern(Lauf& l, const QString& liste_pfad, Layout listenLayout, const QString& mitglied,
-                           Layout mitgliedLayout, const QString& anhang = {}, Fehlen fehlen = Fehlen::Pflicht) {
+void liste_mit_mitgliedern(Lauf& l, const QString& liste_pfad, const Layout& listenLayout, const QString& mitglied,
+                           const Layout& mitgliedLayout, const QString& anhang = {}, Fehlen fehlen = Fehlen::Pflicht) {
     for (const QString& name : namen(l.kopieren(liste_pfad, {}, listenLayout, fehlen))) {
         QStringList teile{name};
         if (!anhang.isEmpty()) teile << anhang;
-        l.kopieren(mitglied, teile, mitgliedLayout);
+        l.uebertragen(mitglied, teile, mitgliedLayout);
     }
 }
 
 void uebrige_gruppen(Lauf& l) {
-    l.kopieren(QStringLiteral("\\WPK_sondertermine"), {}, termine);
+    l.uebertragen(QStringLiteral("\\WPK_sondertermine"), {}, termine);
     l.balken(46);
     liste_mit_mitgliedern(l, QStringLiteral("\\liga\\sondertermine\\nachricht_termine"), liste<1>,
                           QStringLiteral("\\liga\\sondertermine\\nachricht"), eins);
     l.balken(54);
-    l.kopieren(QStringLiteral("\\wichtige_telefonnumern"), {}, liste<7>);
+    l.uebertragen(QStringLiteral("\\wichtige_telefonnumern"), {}, liste<7>);
     l.balken(62);
     liste_mit_mitgliedern(l, QStringLiteral("\\liga\\taktiken\\taktiken_alle"), liste<1>,
                           QStringLiteral("\\liga\\taktiken\\TK_"), liste<2>);
@@ -674,16 +960,20 @@ void pokal_und_freundschaft(Lauf& l, const QStringList& ligen) {
     for (const QString& liga : ligen) {
         for (const QString& key : namen(l.kopieren(QStringLiteral("/liga/spiele/Pokalspiele_"), {liga}, liste<2>))) {
             const QString lit = QStringLiteral("\\liga\\spiele\\Pokalspiele_");
+            if (l.sichern()) {
+                if (!l.uebertragen(lit, {key}, spiel)) continue;
+                l.beschriftung(QStringLiteral("Speichern - Freundschaftsspiele"));
+                continue;
+            }
             const auto z = l.lesen(lit, {key}, spiel);
             if (!z) continue;
-            l.beschriftung(QStringLiteral("Speichern - Freundschaftsspiele"));
             l.schreiben(lit, {key}, *z);
         }
     }
     for (const QString& liga : ligen) {
         for (const QString& key :
              namen(l.kopieren(QStringLiteral("/liga/spiele/freundschaftsspiele_"), {liga}, liste<2>))) {
-            l.kopieren(QStringLiteral("\\liga\\spiele\\freundschaftsspiele_"), {key}, spiel);
+            l.uebertragen(QStringLiteral("\\liga\\spiele\\freundschaftsspiele_"), {key}, spiel);
         }
     }
     l.balken(100);
@@ -1202,13 +1492,13 @@ RecordWriter alte_trainingsdatei_umwandeln(RecordReader& alt) {
 
 RecordWriter spieldatei_kopieren(RecordReader& r) {
     Satzkopie s(r);
-    spiel(s);
+    spiel.kopie(s);
     return schreiber(s.ergebnis());
 }
 
 RecordWriter trainingsdatei_kopieren(RecordReader& r) {
     Satzkopie s(r);
-    beteiligung<25>(s);
+    beteiligung<25>.kopie(s);
     return schreiber(s.ergebnis());
 }
 

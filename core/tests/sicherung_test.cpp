@@ -219,6 +219,69 @@ TEST_F(SicherungTest, BackupCopiesEveryGroupInItsOwnersLayout) {
     EXPECT_FALSE(QFileInfo::exists(QDir(sicherung_).filePath(kNichtGesichertDatei)));
 }
 
+// Files in every form a game file or an old attendance file may take on disk: the backup
+// holds exactly what reading and writing them in their layout gives, whether it copies their
+// bytes, puts their line ends right or lays them out again item by item.
+TEST_F(SicherungTest, BackupHoldsWhatTheLayoutCopyWritesForEveryFormOfAFile) {
+    const QByteArray rest = "\"S0\"\r\n\"S1\"\r\n\"S2\"\r\n\"S3\"\r\n\"S4\"\r\n\"S5\"\r\n\"S6\"\r\n\"S7\"\r\n\"S8\"\r\n"
+                            "\"S9\"\r\n\"S10\"\r\n\"4-4-2\"\r\n\"Gegner\"\r\n";
+    const QByteArray ereignis = "\"A\",\"B\",\"\",,\"x\"\r\n1,2\r\n0.5,0.25,3,4,5,6,7,8\r\n";
+    struct Fall {
+        const char* name;
+        QByteArray spiel;
+    };
+    const Fall faelle[] = {
+        {"as written", "1\r\n\"Tor\",17\r\n" + ereignis + rest},
+        {"umlauts", "1\r\n\"Tor\",17\r\n\"Jürgen Öß\",\"B\",\"\",,\"x\"\r\n1,2\r\n1,2,3,4,5,6,7,8\r\n" + rest},
+        {"items on lines of their own", "1\r\n\"Tor\"\r\n17\r\n" + ereignis + rest},
+        {"lines ended by LF", QByteArray("1\n\"Tor\",17\n" + ereignis + rest).replace("\r\n", "\n")},
+        {"no line end at the end", "1\r\n\"Tor\",17\r\n" + ereignis + rest.chopped(2)},
+        {"minute as text", "1\r\n\"Tor\",\"17\"\r\n" + ereignis + rest},
+        {"minute with a fraction", "1\r\n\"Tor\",17.5\r\n" + ereignis + rest},
+        {"numbers in other forms", "1\r\n\"Tor\",017\r\n\"A\",\"B\",\"\",,\"x\"\r\n1.0,+2\r\n0.50,.25,3,4,5,6,7,-0\r\n" + rest},
+        {"blanks around items", "1\r\n \"Tor\" , 17\r\n" + ereignis + rest},
+        {"an unquoted text", "1\r\nTor,17\r\n" + ereignis + rest},
+        {"a date with a time", "1\r\n\"Tor\",17\r\n" + QByteArray(ereignis).replace("\"x\"", "#2024-03-05 14:30:00#") + rest},
+        {"a date", "1\r\n\"Tor\",17\r\n" + QByteArray(ereignis).replace("\"x\"", "#2024-02-29#") + rest},
+        {"Windows-1252", "1\r\n\"Tor\",17\r\n\"J\xfcrgen\",\"B\",\"\",,\"x\"\r\n1,2\r\n1,2,3,4,5,6,7,8\r\n" + rest},
+        {"a byte-order mark", "\xef\xbb\xbf" "1\r\n\"Tor\",17\r\n" + ereignis + rest},
+        {"more after the layout", "1\r\n\"Tor\",17\r\n" + ereignis + rest + "\"mehr\"\r\n"},
+        {"a text over two lines", "1\r\n\"Tor\",17\r\n" + QByteArray(ereignis).replace("\"x\"", "\"x\r\ny\"") + rest},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        fuellen();
+        schreibeUnten(QStringLiteral("liga/spiele/SP106_k1"), f.spiel);
+        RecordWriter alt;
+        alt.number(1).line({d(2024, 1, 1), t("Training")}).line({t("2"), t("1"), t("J")});
+        for (int j = 0; j < 25; ++j) alt.line({t("P"), t("teilgenommen"), t("gut"), n(0)});
+        const QByteArray altBytes = alt.bytes();
+        // The session's date written as text, which the copy makes a date.
+        schreibeUnten(QStringLiteral("liga/trainingsbeteiligung/TDPWK_alt"), QByteArray(altBytes).replace("#2024-01-01#", "\"01.01.2024\""));
+        QDir(sicherung_).removeRecursively();
+        ASSERT_TRUE(sicherungsbaum_anlegen(sicherung_));
+        const Sicherungsergebnis e = sichern();
+        ASSERT_TRUE(e.nicht_gesichert.isEmpty()) << e.nicht_gesichert.join(u' ').toStdString();
+        RecordReader r(f.spiel, QStringLiteral("SP106_k1"));
+        EXPECT_EQ(inSicherung("liga/spiele/SP106_k1"), spieldatei_kopieren(r).bytes().toStdString());
+        EXPECT_EQ(inSicherung("liga/trainingsbeteiligung/TDPWK_alt"), altBytes.toStdString());
+    }
+}
+
+// A file that the copy cannot lay out is named, whichever way it would have been copied.
+TEST_F(SicherungTest, BackupNamesADamagedFileOfEveryKind) {
+    for (const char* rel : {"liga/spiele/SP106_k1", "liga/Spieltage/Spieltag_einsL", "liga/uebungen/U", "liga/trainingsbeteiligung/TDPWK_td"}) {
+        SCOPED_TRACE(rel);
+        fuellen();
+        schreibeUnten(QString::fromLatin1(rel), QByteArray("3\r\n\"nur\",\"wenig\"\r\n"));
+        QDir(sicherung_).removeRecursively();
+        ASSERT_TRUE(sicherungsbaum_anlegen(sicherung_));
+        const Sicherungsergebnis e = sichern();
+        ASSERT_EQ(e.nicht_gesichert.size(), 1);
+        EXPECT_EQ(sicherung_anzeige(e.nicht_gesichert.front()).toCaseFolded(), QString::fromLatin1(rel).toCaseFolded());
+    }
+}
+
 TEST_F(SicherungTest, BackupSkipsWhatItCannotSaveAndNamesIt) {
     fuellen();
     ASSERT_TRUE(sicherungsbaum_anlegen(sicherung_));

@@ -19,40 +19,9 @@
 namespace pwk {
 namespace {
 
-// A word of a PDF page as pdftotext finds it, in points from the sheet's top left.
-struct Wort {
-    QString text;
-    QRectF rahmen;
-    int seite;
-};
-
-std::vector<Wort> pdfWoerter(const QString& pfad) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pfad, QStringLiteral("-")});
-    std::vector<Wort> woerter;
-    if (!p.waitForFinished(30000) || p.exitCode() != 0) return woerter;
-    QXmlStreamReader xml(p.readAllStandardOutput());
-    int seite = 0;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-        if (xml.name() == QLatin1String("page")) ++seite;
-        if (xml.name() != QLatin1String("word")) continue;
-        const auto a = xml.attributes();
-        const double x1 = a.value(QLatin1String("xMin")).toDouble();
-        const double y1 = a.value(QLatin1String("yMin")).toDouble();
-        const double x2 = a.value(QLatin1String("xMax")).toDouble();
-        const double y2 = a.value(QLatin1String("yMax")).toDouble();
-        woerter.push_back({xml.readElementText(), QRectF(QPointF(x1, y1), QPointF(x2, y2)), seite});
-    }
-    return woerter;
-}
-
-std::optional<Wort> finde(const std::vector<Wort>& woerter, const QString& text) {
-    for (const Wort& w : woerter) {
-        if (w.text == text) return w;
-    }
-    return std::nullopt;
-}
+using test::finde;
+using test::pdfWoerter;
+using test::Wort;
 
 // Twips to points, with the PDF page's margin of 6.35 mm (18 points).
 constexpr double kRandPunkte = 18.0;
@@ -213,6 +182,9 @@ TEST_F(DruckAuftragTest, APageIsTheDrawingAsItWasWhenPainted) {
     EXPECT_FALSE(text.contains(QStringLiteral("Nachher")));
 }
 
+// A page reaching beyond the paper shrinks in the direction it reaches beyond only: a long
+// list of rows keeps the page's width, and its texts shrink with their rows, keeping their
+// shape (as wide as high, in proportion), from their left edge.
 TEST_F(DruckAuftragTest, APageReachingBeyondThePaperIsScaledDownToFit) {
     DruckAuftrag auftrag;
     const double breite = auftrag.seitenBreite();
@@ -223,25 +195,40 @@ TEST_F(DruckAuftragTest, APageReachingBeyondThePaperIsScaledDownToFit) {
 
     struct Fall {
         const char* name;
+        double rechts;  // the drawing's right edge, twips
         double unten;  // lowest drawing, twips
-        double massstab;  // expected
+        double quer;  // expected
+        double hoch;
     };
     const Fall faelle[] = {
-        {"fits: own size", 13680, 1.0},
-        {"beyond the paper: scaled to fit", 27000, hoehe / 27000},
+        {"fits: own size", 5000, 13680, 1.0, 1.0},
+        {"beyond the paper's foot: only the rows shrink", 11000, 27000, 1.0, hoehe / 27000},
+        {"beyond both edges", 12240, 27000, breite / 12240, hoehe / 27000},
+        {"beyond the right edge only: shrunk as a whole", 12240, 13680, breite / 12240, breite / 12240},
     };
+    std::optional<Wort> eigeneGroesse;
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
+        const Seitenmassstab m = seitenmassstab(f.rechts, f.unten, QSizeF(breite, hoehe));
+        EXPECT_NEAR(m.quer, f.quer, 1e-9);
+        EXPECT_NEAR(m.hoch, f.hoch, 1e-9);
         auto b = seite();
         b->currentX = 2000;
         b->currentY = 2000;
         b->print(QStringLiteral("Oben"));
-        b->line(0, f.unten, 5000, f.unten);
+        b->line(0, f.unten, f.rechts, f.unten);
         QString pfad;
         ASSERT_TRUE(druckeBild(*b, &pfad));
         const auto oben = finde(pdfWoerter(pfad), QStringLiteral("Oben"));
         ASSERT_TRUE(oben);
-        EXPECT_NEAR(oben->rahmen.left(), kRandPunkte + 2000 / 20.0 * f.massstab, 1.5);
+        EXPECT_NEAR(oben->rahmen.left(), kRandPunkte + 2000 / 20.0 * f.quer, 1.5);
+        if (!eigeneGroesse) {
+            eigeneGroesse = oben;
+            continue;
+        }
+        // The text is as high as its row allows and as wide in the same proportion.
+        EXPECT_NEAR(oben->rahmen.height(), eigeneGroesse->rahmen.height() * f.hoch, 0.3);
+        EXPECT_NEAR(oben->rahmen.width(), eigeneGroesse->rahmen.width() * f.hoch, 0.5);
     }
 }
 
