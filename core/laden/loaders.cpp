@@ -719,10 +719,8 @@ LadeErgebnis training_laden(Beteiligungsvorlauf* vorlauf) {
                 vorlauf ? vorlauf->geteilt(BeteiligungsLayout::Kodiert, *real)
                         : beteiligung_datei_geteilt(BeteiligungsLayout::Kodiert, *real);
             // The store takes the sessions at their first read: the start shows none of them.
-            ds.beteiligung_daten.aufschieben([datei] {
-                const DatenbestandLaden wieGeladen;
-                beteiligung_daten_setzen(*datei);
-            });
+            // Waiting, they are this parse, which a view that draws from it finds waiting.
+            beteiligung_daten_vormerken(datei);
             // Its compact form with the sessions by day, made once for the load.
             beteiligung_raster_vorbereiten(BeteiligungsLayout::Kodiert, *real, datei,
                                            vorlauf ? vorlauf->raster() : nullptr);
