@@ -608,8 +608,7 @@ bool trainingsdatei_im_zeitraum(const QString& td, const Saisontabelle& t) {
         .holen(QStringLiteral("Training\n") + td,
                [&](Spanne& sp) {
                    try {
-                       const auto r = beteiligung_raster(BeteiligungsLayout::Alt, td);
-                       for (const Beteiligungssitzung& s : r->datei->sitzungen) sp.dazu(s.tag());
+                       for (const Date& d : beteiligung_tage(BeteiligungsLayout::Alt, td)) sp.dazu(d);
                    } catch (const PwkFehler&) {
                        return false;
                    }
@@ -685,23 +684,25 @@ Saisontabelle saisontabelle_berechnen(const QString& spieler, int saisonjahr, co
     spannen().pruefen();
     for (const QString& td : tdateien) {
         if (!trainingsdatei_im_zeitraum(td, t)) continue;
-        std::shared_ptr<const Beteiligungsraster> r;
-        if (!dateifehler_sammeln(t.dateifehler, [&] { r = beteiligung_raster(BeteiligungsLayout::Alt, td); }))
+        // Only the sessions of the table's days: a file of many seasons is read past, not held.
+        std::shared_ptr<const Beteiligungsdatei> datei;
+        if (!dateifehler_sammeln(t.dateifehler, [&] {
+                datei = beteiligung_im_zeitraum(BeteiligungsLayout::Alt, td, t.tage.front().datum, t.tage.back().datum);
+            }))
             continue;
-        // The player's rows and the four words by their numbers in the file (-1: none has it).
-        const int name = mit_spieler ? r->nameNr(spieler) : -1;
-        const std::array<int, 4> worte = {r->wortNr(kTeilgenommen), r->wortNr(QStringLiteral("verhindert")),
-                                          r->wortNr(QStringLiteral("krank")), r->wortNr(QStringLiteral("verletzt"))};
-        for (std::size_t s = 0; s < r->sitzungen(); ++s) {
-            Saisontag* st = tag(r->datei->sitzungen[s].tag());
+        static const std::array<QString, 4> worte = {kTeilgenommen, QStringLiteral("verhindert"), QStringLiteral("krank"),
+                                                     QStringLiteral("verletzt")};
+        for (const Beteiligungssitzung& s : datei->sitzungen) {
+            Saisontag* st = tag(s.tag());
             if (!st) continue;
             st->training = true;
-            if (name < 0) continue;
-            for (std::size_t k = r->anfang[s]; k < r->anfang[s + 1]; ++k) {
-                const Beteiligungsraster::Zeile& z = r->zeilen[k];
-                if (z.name != name) continue;
+            if (!mit_spieler) continue;
+            // The player's rows (his name exactly) and the four words exactly: the last row wins.
+            for (const Beteiligungszeile& z : s.zeilen) {
+                if (z.name() != spieler) continue;
+                const QString wort = item_text(z.anwesenheit);
                 for (std::size_t w = 0; w < worte.size(); ++w)
-                    if (worte[w] >= 0 && z.wort == worte[w]) st->zustand = static_cast<int>(w) + 1;
+                    if (wort == worte[w]) st->zustand = static_cast<int>(w) + 1;
             }
         }
     }
