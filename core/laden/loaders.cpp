@@ -600,6 +600,15 @@ LadeErgebnis spieltage_koepfe_laden() {
 
 }  // namespace
 
+void liga_spieltage_lesen(const QString& liga, int tage, LigaSpieltage& lg, LadeErgebnis& ergebnis) {
+    const int lesbar = std::min(tage, kSpieltagWorteAnzahl);
+    for (int d = 1; d <= lesbar; ++d) spieltag_laden(ergebnis, liga, d, lg);
+}
+
+void liga_spielliste_lesen(bool pokal, const QString& liga, Spielliste& liste, LadeErgebnis& ergebnis) {
+    spielliste_lesen(ergebnis, pokal ? SpielArt::Pokalspiele : SpielArt::Freundschaftsspiele, liga, liste);
+}
+
 LadeErgebnis spieltage_laden() {
     return teil_laden(Teil::Spieltage, [](LadeErgebnis& e) {
         Datenbestand& ds = datenbestand();

@@ -521,10 +521,10 @@ struct Spanne {
         bis = leer ? d->serial() : std::max(bis, d->serial());
         leer = false;
     }
-    bool trifft(const Saisontabelle& t) const {
-        return !lesbar ||
-               (!leer && von <= t.tage.back().datum.serial() && bis >= t.tage.front().datum.serial());
+    bool trifft(const Date& erster, const Date& letzter) const {
+        return !lesbar || (!leer && von <= letzter.serial() && bis >= erster.serial());
     }
+    bool trifft(const Saisontabelle& t) const { return trifft(t.tage.front().datum, t.tage.back().datum); }
 };
 
 // The spans of every source the season table looks at, each taken once from its files and
@@ -571,8 +571,8 @@ Spannen& spannen() {
     return s;
 }
 
-// Whether any fixture of the league lies on the table's days.
-bool liga_im_zeitraum(const QString& liga, const Saisontabelle& t) {
+// The span of the league's fixtures.
+const Spanne& spieltage_spanne(const QString& liga) {
     return spannen()
         .holen(QStringLiteral("Spieltage\n") + liga,
                [&](Spanne& sp) {
@@ -583,12 +583,14 @@ bool liga_im_zeitraum(const QString& liga, const Saisontabelle& t) {
                    for (const Spieltag& tag : l.tage)
                        for (const Paarung& p : tag) sp.dazu(datum_oder_text(p.datum));
                    return fehler.isEmpty() && l.vollstaendig;
-               })
-        .trifft(t);
+               });
 }
 
-// Whether any entry of the league's cup or friendly list lies on the table's days.
-bool liste_im_zeitraum(const Spielordner& ordner, SpielArt art, const QString& liga, const Saisontabelle& t) {
+// Whether any fixture of the league lies on the table's days.
+bool liga_im_zeitraum(const QString& liga, const Saisontabelle& t) { return spieltage_spanne(liga).trifft(t); }
+
+// The span of the league's cup or friendly list.
+const Spanne& liste_spanne(const Spielordner& ordner, SpielArt art, const QString& liga) {
     return spannen()
         .holen(spieldatei_praefix(art) + u'\n' + liga,
                [&](Spanne& sp) {
@@ -598,8 +600,12 @@ bool liste_im_zeitraum(const Spielordner& ordner, SpielArt art, const QString& l
                        return false;
                    }
                    return true;
-               })
-        .trifft(t);
+               });
+}
+
+// Whether any entry of the league's cup or friendly list lies on the table's days.
+bool liste_im_zeitraum(const Spielordner& ordner, SpielArt art, const QString& liga, const Saisontabelle& t) {
+    return liste_spanne(ordner, art, liga).trifft(t);
 }
 
 // Whether any session of the training file's old attendance file lies on the table's days.
@@ -663,6 +669,18 @@ void ligaspiele_eintragen(const QString& spieler, const QString& liga, const Sai
 }
 
 }  // namespace
+
+Zeitraumligen ligen_im_zeitraum(const QStringList& ligen, const Date& von, const Date& bis) {
+    spannen().pruefen();
+    Zeitraumligen z;
+    const Spielordner ordner;
+    for (const QString& liga : ligen) {
+        z.spieltage.push_back(spieltage_spanne(liga).trifft(von, bis));
+        z.pokalspiele.push_back(liste_spanne(ordner, SpielArt::Pokalspiele, liga).trifft(von, bis));
+        z.freundschaftsspiele.push_back(liste_spanne(ordner, SpielArt::Freundschaftsspiele, liga).trifft(von, bis));
+    }
+    return z;
+}
 
 Saisontabelle saisontabelle_berechnen(const QString& spieler, int saisonjahr, const QStringList& ligen,
                                       const SaisontabellenOptionen& optionen) {
