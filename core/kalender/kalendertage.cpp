@@ -371,11 +371,11 @@ std::map<int, QString> beteiligung_prozente(Date von, Date bis) {
     const BeteiligungDaten& b = daten().beteiligung_daten.ohne_nachladen();
     for (int i = 1; i <= b.trainingsdateien_anzahl; ++i) {
         const QString td = item_text(b.trainingsdateien_name[i]);
-        // The shared parse, not a copy: a file of many seasons is large.
+        // The sessions of the range alone: the files of every season need not be held parsed.
         std::shared_ptr<const Beteiligungsdatei> datei;
         try {
             if (!kodierte_datei_vorhanden(td)) continue;
-            datei = beteiligung_geteilt(BeteiligungsLayout::Kodiert, td);
+            datei = beteiligung_im_zeitraum(BeteiligungsLayout::Kodiert, td, von, bis);
         } catch (const PwkFehler&) {
             continue;
         }
