@@ -11,6 +11,9 @@
 //                         parsed before)
 //   SpkAErsterAufruf      the squad overview A right after a load of the store (nothing of
 //                         it parsed before)
+//   Monatskalender        the month calendar of October 2023 after the start's load, whose
+//                         fixtures wait for their first read (warm; counter wartet: 1 while
+//                         they still wait after it)
 //   EwigeTabelle          the all-time table of the own team
 //   Lader                 the start-up loader and the games loader, nothing parsed yet
 //   Aktivierung           the main window's activation with nothing changed on disk
@@ -18,6 +21,7 @@
 #include "bench/bench_setup.h"
 #include "bench/large_folder.h"
 #include "bench/qt_bench_main.h"
+#include "calendar/month_calendar.h"
 #include "core/dateien/record.h"
 #include "core/dateien/record_cache.h"
 #include "core/dateien/store.h"
@@ -136,6 +140,22 @@ void spkAErsterAufruf(benchmark::State& state) {
     pruefen(state);
 }
 
+void monatskalender(benchmark::State& state) {
+    pwk::HauptFenster& f = vorbereiten(state);
+    pwk::bench::alles_vergessen();
+    pwk::ladestaende_vergessen();
+    if (!pwk::startdaten_laden().fehlerfrei()) state.SkipWithError("the data folder did not load cleanly");
+    const pwk::Date monat = pwk::Date::fromYmd(2023, 10, 1);
+    pwk::monatskalender_zeichnen(*f.hauptbild, monat);  // the files and the fixtures' dates read once, as in use
+    for (auto _ : state) {
+        pwk::monatskalender_zeichnen(*f.hauptbild, monat);
+        benchmark::DoNotOptimize(f.hauptbild->anzeigeliste().data());
+    }
+    state.counters["wartet"] = pwk::daten().spieltage_daten.aufgeschoben() ? 1 : 0;
+    gehalten(state);
+    pruefen(state);
+}
+
 void ewigeTabelle(benchmark::State& state) {
     vorbereiten(state);
     pwk::ewige_tabellen_anzeigen();
@@ -179,6 +199,7 @@ PWK_QT_BENCHMARK_MAIN([] {
         anmelden("Jahreskalender", jahreskalender);
         anmelden("JahreskalenderErsterAufruf", jahreskalenderErsterAufruf);
         anmelden("SpkAErsterAufruf", spkAErsterAufruf);
+        anmelden("Monatskalender", monatskalender);
         anmelden("EwigeTabelle", ewigeTabelle);
         anmelden("Lader", lader);
         anmelden("Aktivierung", aktivierung);

@@ -144,9 +144,8 @@ QStringList bundeslaender_lesen() {
 QStringList trainingseintrag_daten(const QString& td) {
     QStringList daten;
     try {
-        for (const Beteiligungssitzung& s : beteiligung_lesen(BeteiligungsLayout::Alt, td).sitzungen) {
-            daten.append(s.tag().toString());
-        }
+        // The days alone: a file of many seasons is not held whole for its list of days.
+        for (const Date& tag : beteiligung_tage(BeteiligungsLayout::Alt, td)) daten.append(tag.toString());
     } catch (const FileError&) {
         return {};
     } catch (const PathError&) {

@@ -18,13 +18,15 @@ std::shared_ptr<const Beteiligungsdatei> aktuelle_beteiligung_geteilt() {
     // The load's file stands only while the folder lists it (its presence is among what the
     // load recorded).
     if (std::shared_ptr<const Beteiligungsdatei> geladen = geladene_beteiligung(td)) return geladen;
-    std::optional<Beteiligungsdatei> datei = kodierte_datei_wenn_vorhanden(td);
-    if (!datei) {
+    if (!kodierte_datei_vorhanden(td)) {
         msgbox(kMeldungKeineTrainingsdatei, Knoepfe::Ok, QStringLiteral("Info"));
         return nullptr;
     }
-    beteiligung_daten_setzen(*datei);
-    return std::make_shared<const Beteiligungsdatei>(std::move(*datei));
+    // The parse the load and the other views share (a file of many seasons is large): the
+    // store takes it, not a copy of it, until its sessions are read from the store.
+    std::shared_ptr<const Beteiligungsdatei> datei = beteiligung_geteilt(BeteiligungsLayout::Kodiert, td);
+    beteiligung_daten_setzen(datei);
+    return datei;
 }
 
 void trainingsstatistik_registrieren() {

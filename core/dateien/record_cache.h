@@ -49,12 +49,16 @@ public:
     std::size_t bytes() const;
     // Whether the file held exactly these bytes when it was read (false for one not read).
     bool gleicheBytes(const QByteArray& andere) const { return leser_ && bytes_ == andere; }
+    // Keeps a parsed form of these bytes for as long as the content itself is kept (see
+    // GeparsteDateien): dropped with it, never longer.
+    void anhaengen(std::shared_ptr<const void> geparst) const { geparst_.push_back(std::move(geparst)); }
 
 private:
     friend class Dateileser;
     std::optional<RecordReader> leser_;  // at the first item, never moved: each Dateileser copies it
     std::optional<FileError> fehler_;
     QByteArray bytes_;  // the reader's bytes, shared with it
+    mutable std::vector<std::shared_ptr<const void>> geparst_;  // parsed forms living as long as it
 };
 
 // The items of the file at the real path (see core/dateien/paths.h); nullptr when nothing
@@ -86,7 +90,9 @@ private:
 // Parsed forms of files (a game, a match day, an attendance file), each kept with the kept
 // content it was parsed from and handed out again only while dateiinhalt() still gives that
 // very content. A changed file, or one too young to be kept, has new content and is parsed
-// anew, so a parsed form is never older than its file.
+// anew, so a parsed form is never older than its file. The content holds its parsed forms:
+// they live as long as the kept files keep it (within their bound) or a reader still holds
+// it, and go with it, so a file read once without being kept leaves no parse behind.
 template <class T>
 class GeparsteDateien {
 public:
@@ -95,8 +101,10 @@ public:
     template <class Lesen>
     std::shared_ptr<const T> holen(const QString& datei, const std::shared_ptr<const Dateiinhalt>& inhalt, Lesen lesen) {
         const auto it = eintraege_.constFind(datei);
-        if (inhalt && it != eintraege_.cend() && it->wert && it->inhalt.lock() == inhalt) return it->wert;
+        if (inhalt && it != eintraege_.cend() && it->inhalt.lock() == inhalt)
+            if (std::shared_ptr<const T> wert = it->wert.lock()) return wert;
         std::shared_ptr<const T> wert = lesen();
+        if (inhalt) inhalt->anhaengen(wert);
         eintraege_.insert(datei, {inhalt, wert});
         if (eintraege_.size() > 2 * behalten_ + 64) aufraeumen();
         return wert;
@@ -113,7 +121,7 @@ private:
 
     struct Eintrag {
         std::weak_ptr<const Dateiinhalt> inhalt;
-        std::shared_ptr<const T> wert;
+        std::weak_ptr<const T> wert;  // held by the content
     };
     QHash<QString, Eintrag> eintraege_;
     qsizetype behalten_ = 0;

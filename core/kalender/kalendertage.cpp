@@ -6,6 +6,7 @@
 #include "core/dateien/paths.h"
 #include "core/kader/kader.h"
 #include "core/laden/loaders.h"
+#include "core/saison/saisonwerte.h"
 #include "core/spiel/spielliste.h"
 #include "core/training/beteiligung.h"
 #include "core/training/beteiligung_auswertung.h"
@@ -13,6 +14,7 @@
 #include <climits>
 #include <cmath>
 #include <exception>
+#include <optional>
 #include <stdexcept>
 
 namespace pwk {
@@ -177,11 +179,30 @@ bool ligakopf_sammeln(const KalenderOptionen& o, Kalendertage& ziel) {
     return true;
 }
 
+// The store's leagues, in its order.
+QStringList gespeicherte_ligen() {
+    const LigenListe& ll = daten().ligen_liste;
+    QStringList ligen;
+    for (int l = 1; l <= ll.ligen_anzahl; ++l) ligen << item_text(ll.ligen_name[l]);
+    return ligen;
+}
+
+// While the store's fixtures wait for their first read, a collection that leaves faults out
+// reads only the leagues whose fixtures and lists may lie on its days, each from its files as
+// that read would take it into the store: the store then need not hold every stored league
+// for a month's days. None (the store as it stands) otherwise.
+std::optional<Zeitraumligen> wartende_ligen(const KalenderOptionen& o) {
+    if (!daten().spieltage_daten.aufgeschoben() || o.bei_fehler != BeiFehler::Auslassen) return std::nullopt;
+    return ligen_im_zeitraum(gespeicherte_ligen(), o.von, o.bis);
+}
+
 bool ligaspiele_sammeln(const KalenderOptionen& o, Kalendertage& ziel) {
     const Datenbestand& ds = daten();
     const QString team = item_text(ds.aktuelle_auswahl.aktuelle_mannschaft);
     if (!o.aus_dateien) {
+        const std::optional<Zeitraumligen> wartend = wartende_ligen(o);
         for (int l = 1; l <= ds.ligen_liste.ligen_anzahl; ++l) {
+            if (wartend && !wartend->spieltage[static_cast<std::size_t>(l - 1)]) continue;
             LadeErgebnis e;
             LigaKopf kopf;
             if (!ligadatei_lesen(item_text(ds.ligen_liste.ligen_name[l]), kopf, e)) continue;
@@ -192,9 +213,12 @@ bool ligaspiele_sammeln(const KalenderOptionen& o, Kalendertage& ziel) {
                 continue;
             }
             const int tage = std::min(spieltage_fuer_teams(teams), kMaxSpieltage);
+            LigaSpieltage gelesen;
+            if (wartend) liga_spieltage_lesen(item_text(ds.ligen_liste.ligen_name[l]), tage, gelesen, e);
             for (int t = 1; t <= tage; ++t) {
                 for (int r = 1; r <= kZeilenJeSpieltag; ++r) {
-                    const PaarungImSpeicher& p = ds.spieltage_daten->paarung(l, t, r);
+                    const PaarungImSpeicher& p = wartend ? gelesen.spieltag[t][static_cast<std::size_t>(r)]
+                                                         : ds.spieltage_daten->paarung(l, t, r);
                     const auto tag = kalender_datum(p.datum);
                     if (!tag) continue;
                     ligaspiel_pruefen(o, team, *tag, item_text(p.heim), item_text(p.gast), p.tore_heim, p.tore_gast,
@@ -291,17 +315,23 @@ bool listenspiele_sammeln(const KalenderOptionen& o, Kalendertage& ziel) {
         return true;
     };
     if (!o.aus_dateien) {
+        const std::optional<Zeitraumligen> wartend = wartende_ligen(o);
         for (int l = 1; l <= ds.ligen_liste.ligen_anzahl; ++l) {
-            const int n = std::max(ds.spieltage_daten->freundschaftsspiel_anzahl(l), ds.spieltage_daten->pokalspiel_anzahl(l));
+            Spielliste pokal, freundschaft;
+            if (wartend) {
+                // Only the lists that may hold a day of the range; an unread one stays empty.
+                const auto i = static_cast<std::size_t>(l - 1);
+                LadeErgebnis e;
+                const QString liga = item_text(ds.ligen_liste.ligen_name[l]);
+                if (wartend->pokalspiele[i]) liga_spielliste_lesen(true, liga, pokal, e);
+                if (wartend->freundschaftsspiele[i]) liga_spielliste_lesen(false, liga, freundschaft, e);
+            }
+            const Spielliste& p = wartend ? pokal : ds.spieltage_daten->liga[l].pokalspiele;
+            const Spielliste& f = wartend ? freundschaft : ds.spieltage_daten->liga[l].freundschaftsspiele;
+            const int n = std::max(f.anzahl, p.anzahl);
             for (int k = 1; k <= n; ++k) {
-                if (k <= ds.spieltage_daten->freundschaftsspiel_anzahl(l)) {
-                    const Listenspiel& f = ds.spieltage_daten->freundschaftsspiel(l, k);
-                    eintragen(f.datum, item_text(f.schluessel), Listenart::Freundschaftsspiel);
-                }
-                if (k <= ds.spieltage_daten->pokalspiel_anzahl(l)) {
-                    const Listenspiel& p = ds.spieltage_daten->pokalspiel(l, k);
-                    eintragen(p.datum, item_text(p.schluessel), Listenart::Pokalspiel);
-                }
+                if (k <= f.anzahl) eintragen(f.eintrag[k].datum, item_text(f.eintrag[k].schluessel), Listenart::Freundschaftsspiel);
+                if (k <= p.anzahl) eintragen(p.eintrag[k].datum, item_text(p.eintrag[k].schluessel), Listenart::Pokalspiel);
             }
         }
         return true;
@@ -341,11 +371,11 @@ std::map<int, QString> beteiligung_prozente(Date von, Date bis) {
     const BeteiligungDaten& b = daten().beteiligung_daten.ohne_nachladen();
     for (int i = 1; i <= b.trainingsdateien_anzahl; ++i) {
         const QString td = item_text(b.trainingsdateien_name[i]);
-        // The shared parse, not a copy: a file of many seasons is large.
+        // The sessions of the range alone: the files of every season need not be held parsed.
         std::shared_ptr<const Beteiligungsdatei> datei;
         try {
             if (!kodierte_datei_vorhanden(td)) continue;
-            datei = beteiligung_geteilt(BeteiligungsLayout::Kodiert, td);
+            datei = beteiligung_im_zeitraum(BeteiligungsLayout::Kodiert, td, von, bis);
         } catch (const PwkFehler&) {
             continue;
         }

@@ -600,6 +600,15 @@ LadeErgebnis spieltage_koepfe_laden() {
 
 }  // namespace
 
+void liga_spieltage_lesen(const QString& liga, int tage, LigaSpieltage& lg, LadeErgebnis& ergebnis) {
+    const int lesbar = std::min(tage, kSpieltagWorteAnzahl);
+    for (int d = 1; d <= lesbar; ++d) spieltag_laden(ergebnis, liga, d, lg);
+}
+
+void liga_spielliste_lesen(bool pokal, const QString& liga, Spielliste& liste, LadeErgebnis& ergebnis) {
+    spielliste_lesen(ergebnis, pokal ? SpielArt::Pokalspiele : SpielArt::Freundschaftsspiele, liga, liste);
+}
+
 LadeErgebnis spieltage_laden() {
     return teil_laden(Teil::Spieltage, [](LadeErgebnis& e) {
         Datenbestand& ds = datenbestand();
@@ -719,10 +728,8 @@ LadeErgebnis training_laden(Beteiligungsvorlauf* vorlauf) {
                 vorlauf ? vorlauf->geteilt(BeteiligungsLayout::Kodiert, *real)
                         : beteiligung_datei_geteilt(BeteiligungsLayout::Kodiert, *real);
             // The store takes the sessions at their first read: the start shows none of them.
-            ds.beteiligung_daten.aufschieben([datei] {
-                const DatenbestandLaden wieGeladen;
-                beteiligung_daten_setzen(*datei);
-            });
+            // Waiting, they are this parse, which a view that draws from it finds waiting.
+            beteiligung_daten_vormerken(datei);
             // Its compact form with the sessions by day, made once for the load.
             beteiligung_raster_vorbereiten(BeteiligungsLayout::Kodiert, *real, datei,
                                            vorlauf ? vorlauf->raster() : nullptr);

@@ -114,6 +114,12 @@ LadeErgebnis erfassungsdaten_laden();
 LadeErgebnis kaderdaten_laden();
 LadeErgebnis spieltage_laden();
 LadeErgebnis nachrichten_laden();
+// One league's part of the fixtures as spieltage_laden reads it into the league's slot of the
+// store, into `lg` instead: match days 1 to `tage` (those with a file name), or the cup or
+// friendly list. For a view that needs a few leagues while the store's fixtures wait for their
+// first read. Faults go to `ergebnis`.
+void liga_spieltage_lesen(const QString& liga, int tage, LigaSpieltage& lg, LadeErgebnis& ergebnis);
+void liga_spielliste_lesen(bool pokal, const QString& liga, Spielliste& liste, LadeErgebnis& ergebnis);
 
 // The message file of a day: this literal followed by nachricht_name() of the day's key
 // from "\liga\sondertermine\nachricht_termine". Every reader of the message files names

@@ -521,10 +521,10 @@ struct Spanne {
         bis = leer ? d->serial() : std::max(bis, d->serial());
         leer = false;
     }
-    bool trifft(const Saisontabelle& t) const {
-        return !lesbar ||
-               (!leer && von <= t.tage.back().datum.serial() && bis >= t.tage.front().datum.serial());
+    bool trifft(const Date& erster, const Date& letzter) const {
+        return !lesbar || (!leer && von <= letzter.serial() && bis >= erster.serial());
     }
+    bool trifft(const Saisontabelle& t) const { return trifft(t.tage.front().datum, t.tage.back().datum); }
 };
 
 // The spans of every source the season table looks at, each taken once from its files and
@@ -571,8 +571,8 @@ Spannen& spannen() {
     return s;
 }
 
-// Whether any fixture of the league lies on the table's days.
-bool liga_im_zeitraum(const QString& liga, const Saisontabelle& t) {
+// The span of the league's fixtures.
+const Spanne& spieltage_spanne(const QString& liga) {
     return spannen()
         .holen(QStringLiteral("Spieltage\n") + liga,
                [&](Spanne& sp) {
@@ -583,12 +583,14 @@ bool liga_im_zeitraum(const QString& liga, const Saisontabelle& t) {
                    for (const Spieltag& tag : l.tage)
                        for (const Paarung& p : tag) sp.dazu(datum_oder_text(p.datum));
                    return fehler.isEmpty() && l.vollstaendig;
-               })
-        .trifft(t);
+               });
 }
 
-// Whether any entry of the league's cup or friendly list lies on the table's days.
-bool liste_im_zeitraum(const Spielordner& ordner, SpielArt art, const QString& liga, const Saisontabelle& t) {
+// Whether any fixture of the league lies on the table's days.
+bool liga_im_zeitraum(const QString& liga, const Saisontabelle& t) { return spieltage_spanne(liga).trifft(t); }
+
+// The span of the league's cup or friendly list.
+const Spanne& liste_spanne(const Spielordner& ordner, SpielArt art, const QString& liga) {
     return spannen()
         .holen(spieldatei_praefix(art) + u'\n' + liga,
                [&](Spanne& sp) {
@@ -598,8 +600,12 @@ bool liste_im_zeitraum(const Spielordner& ordner, SpielArt art, const QString& l
                        return false;
                    }
                    return true;
-               })
-        .trifft(t);
+               });
+}
+
+// Whether any entry of the league's cup or friendly list lies on the table's days.
+bool liste_im_zeitraum(const Spielordner& ordner, SpielArt art, const QString& liga, const Saisontabelle& t) {
+    return liste_spanne(ordner, art, liga).trifft(t);
 }
 
 // Whether any session of the training file's old attendance file lies on the table's days.
@@ -608,8 +614,7 @@ bool trainingsdatei_im_zeitraum(const QString& td, const Saisontabelle& t) {
         .holen(QStringLiteral("Training\n") + td,
                [&](Spanne& sp) {
                    try {
-                       const auto r = beteiligung_raster(BeteiligungsLayout::Alt, td);
-                       for (const Beteiligungssitzung& s : r->datei->sitzungen) sp.dazu(s.tag());
+                       for (const Date& d : beteiligung_tage(BeteiligungsLayout::Alt, td)) sp.dazu(d);
                    } catch (const PwkFehler&) {
                        return false;
                    }
@@ -665,6 +670,18 @@ void ligaspiele_eintragen(const QString& spieler, const QString& liga, const Sai
 
 }  // namespace
 
+Zeitraumligen ligen_im_zeitraum(const QStringList& ligen, const Date& von, const Date& bis) {
+    spannen().pruefen();
+    Zeitraumligen z;
+    const Spielordner ordner;
+    for (const QString& liga : ligen) {
+        z.spieltage.push_back(spieltage_spanne(liga).trifft(von, bis));
+        z.pokalspiele.push_back(liste_spanne(ordner, SpielArt::Pokalspiele, liga).trifft(von, bis));
+        z.freundschaftsspiele.push_back(liste_spanne(ordner, SpielArt::Freundschaftsspiele, liga).trifft(von, bis));
+    }
+    return z;
+}
+
 Saisontabelle saisontabelle_berechnen(const QString& spieler, int saisonjahr, const QStringList& ligen,
                                       const SaisontabellenOptionen& optionen) {
     Saisontabelle t;
@@ -685,23 +702,25 @@ Saisontabelle saisontabelle_berechnen(const QString& spieler, int saisonjahr, co
     spannen().pruefen();
     for (const QString& td : tdateien) {
         if (!trainingsdatei_im_zeitraum(td, t)) continue;
-        std::shared_ptr<const Beteiligungsraster> r;
-        if (!dateifehler_sammeln(t.dateifehler, [&] { r = beteiligung_raster(BeteiligungsLayout::Alt, td); }))
+        // Only the sessions of the table's days: a file of many seasons is read past, not held.
+        std::shared_ptr<const Beteiligungsdatei> datei;
+        if (!dateifehler_sammeln(t.dateifehler, [&] {
+                datei = beteiligung_im_zeitraum(BeteiligungsLayout::Alt, td, t.tage.front().datum, t.tage.back().datum);
+            }))
             continue;
-        // The player's rows and the four words by their numbers in the file (-1: none has it).
-        const int name = mit_spieler ? r->nameNr(spieler) : -1;
-        const std::array<int, 4> worte = {r->wortNr(kTeilgenommen), r->wortNr(QStringLiteral("verhindert")),
-                                          r->wortNr(QStringLiteral("krank")), r->wortNr(QStringLiteral("verletzt"))};
-        for (std::size_t s = 0; s < r->sitzungen(); ++s) {
-            Saisontag* st = tag(r->datei->sitzungen[s].tag());
+        static const std::array<QString, 4> worte = {kTeilgenommen, QStringLiteral("verhindert"), QStringLiteral("krank"),
+                                                     QStringLiteral("verletzt")};
+        for (const Beteiligungssitzung& s : datei->sitzungen) {
+            Saisontag* st = tag(s.tag());
             if (!st) continue;
             st->training = true;
-            if (name < 0) continue;
-            for (std::size_t k = r->anfang[s]; k < r->anfang[s + 1]; ++k) {
-                const Beteiligungsraster::Zeile& z = r->zeilen[k];
-                if (z.name != name) continue;
+            if (!mit_spieler) continue;
+            // The player's rows (his name exactly) and the four words exactly: the last row wins.
+            for (const Beteiligungszeile& z : s.zeilen) {
+                if (z.name() != spieler) continue;
+                const QString wort = item_text(z.anwesenheit);
                 for (std::size_t w = 0; w < worte.size(); ++w)
-                    if (worte[w] >= 0 && z.wort == worte[w]) st->zustand = static_cast<int>(w) + 1;
+                    if (wort == worte[w]) st->zustand = static_cast<int>(w) + 1;
             }
         }
     }

@@ -253,6 +253,15 @@ struct SaisontabellenOptionen {
 Saisontabelle saisontabelle_berechnen(const QString& spieler, int saisonjahr, const QStringList& ligen,
                                       const SaisontabellenOptionen& optionen);
 
+// For each league given, in order, whether a fixture, a cup game or a friendly of it may
+// lie from `von` to `bis`: the dates of its files, taken once and kept (dates only) while the
+// folders stay unchanged, as the season table takes them; a league whose files cannot all be
+// read counts as in the period, so that its faults are found where they were.
+struct Zeitraumligen {
+    std::vector<bool> spieltage, pokalspiele, freundschaftsspiele;
+};
+Zeitraumligen ligen_im_zeitraum(const QStringList& ligen, const Date& von, const Date& bis);
+
 // A league's team count and match days, each file read once (index 0 = match day 1, at most
 // 38 days). A league file that cannot be read gives no days; a match-day file that cannot
 // be read stays an empty day (it matches nothing). Both are named in dateifehler, and

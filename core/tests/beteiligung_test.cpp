@@ -238,6 +238,46 @@ TEST_F(BeteiligungTest, GeteilteDateiZeigtJedeAenderungUndWirftOhneDatei) {
     EXPECT_THROW(beteiligung_geteilt(BeteiligungsLayout::Alt, td), FileError);
 }
 
+// A period's sessions: only the sessions of its days (and the days alone of every session), with their slots, in the file's order,
+// kept while the file is unchanged; the file is still read whole, so a fault after the period
+// is reported, and a missing file throws as the shared file does.
+TEST_F(BeteiligungTest, ZeitraumHaeltNurSeineSitzungenUndFindetJedenFehler) {
+    const QString td = QStringLiteral("td");
+    const auto layouts = {BeteiligungsLayout::Kodiert, BeteiligungsLayout::Alt};
+    for (const BeteiligungsLayout layout : layouts)
+        beteiligung_schreiben(Beteiligungsdatei{layout, {sitzung(1), sitzung(10), sitzung(12), sitzung(20)}}, td);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));  // the folder rests: its files are kept
+    for (const BeteiligungsLayout layout : layouts) {
+        SCOPED_TRACE(layout == BeteiligungsLayout::Alt ? "alt" : "kodiert");
+        const QString datei = layout == BeteiligungsLayout::Alt ? kAlt : kKodiert;
+        const auto zeitraum = beteiligung_im_zeitraum(layout, td, tag(5), tag(12));
+        ASSERT_EQ(zeitraum->sitzungen.size(), 2u);
+        EXPECT_EQ(zeitraum->sitzungen[0].tag(), tag(10));
+        EXPECT_EQ(zeitraum->sitzungen[1].tag(), tag(12));
+        const Beteiligungssitzung ganz = beteiligung_lesen(layout, td).sitzungen[2];
+        ASSERT_EQ(zeitraum->sitzungen[1].zeilen.size(), ganz.zeilen.size());
+        for (std::size_t k = 0; k < ganz.zeilen.size(); ++k) {
+            const Beteiligungszeile& z = zeitraum->sitzungen[1].zeilen[k];
+            EXPECT_TRUE(z.spieler == ganz.zeilen[k].spieler && z.anwesenheit == ganz.zeilen[k].anwesenheit &&
+                        z.leistung == ganz.zeilen[k].leistung && z.team == ganz.zeilen[k].team)
+                << k;
+        }
+        EXPECT_EQ(beteiligung_im_zeitraum(layout, td, tag(5), tag(12)), zeitraum);  // kept
+        EXPECT_TRUE(beteiligung_im_zeitraum(layout, td, tag(21), tag(30))->sitzungen.empty());
+        EXPECT_EQ(beteiligung_tage(layout, td), (std::vector<Date>{tag(1), tag(10), tag(12), tag(20)}));
+
+        // One session more announced than the file holds: the fault lies after the period.
+        QByteArray bytes = liesUnten(datei);
+        bytes.replace(0, 1, "5");
+        schreibeUnten(datei, bytes);
+        EXPECT_THROW(beteiligung_im_zeitraum(layout, td, tag(5), tag(12)), FileError);
+        EXPECT_THROW(beteiligung_tage(layout, td), FileError);
+        ASSERT_TRUE(QFile::remove(datei));
+        EXPECT_THROW(beteiligung_im_zeitraum(layout, td, tag(5), tag(12)), FileError);
+        EXPECT_THROW(beteiligung_tage(layout, td), FileError);
+    }
+}
+
 // The compact rows number names and attendance texts by the file's distinct texts (a name
 // as its text form, both kinds of free slot the empty name) and follow every change.
 TEST_F(BeteiligungTest, RasterNummeriertNamenUndAnwesenheitUndFolgtDerDatei) {

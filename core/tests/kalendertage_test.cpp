@@ -4,9 +4,12 @@
 
 #include "core/dateien/record_cache.h"
 #include "core/dateien/store.h"
+#include "core/laden/loaders.h"
+#include "core/spiel/spielliste.h"
 #include "core/tests/liga_testdaten.h"
 #include "core/tests/testhilfe.h"
 
+#include <QDir>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -136,6 +139,55 @@ TEST_F(KalenderLigaspieleTest, BeschaedigteDateiWirdGemeldet) {
         EXPECT_THAT(t.dateifehler[0].toStdString(), HasSubstr("Spieltag_zweiL"));
         EXPECT_THAT(t.dateifehler[0].toStdString(), HasSubstr("beschädigt"));
     }
+}
+
+// While the store's fixtures wait for their first read, a month of the store's calendar
+// reads only the leagues with a fixture or list entry on its days, as that read would take
+// them: a stored league of another season is not read (its damaged match day goes unseen)
+// and the store is not filled with every league; once filled, the store gives the same.
+TEST_F(KalenderLigaspieleTest, WartenderSpeicherLiestNurDieLigenDesZeitraums) {
+    const QString alt = QStringLiteral("Alt2019");
+    test::ligaSchreiben(alt, {"A", "B", "C", "D"}, 6);
+    for (int tag = 1; tag <= 6; ++tag) {
+        RecordWriter w;
+        for (int r = 0; r < 10; ++r)
+            w.line({Item::date(Date::fromYmd(2019, 8, 3).addDays(7 * (tag - 1))), T(r == 0 ? "A" : ""), T(r == 0 ? "C" : ""),
+                    Item(), Item()});
+        test::schreiben(test::spieltagDatei(alt, tag), w);
+    }
+    test::schreiben(test::spieltagDatei(alt, 4), QByteArray("\"kaputt,1\r\n"));
+    spieltag(1, {{T("1"), T("0")}});
+    spieltag(3, {{T("2"), T("2")}});
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral("Liga/Spiele")));
+    spielliste_schreiben(SpielArt::Pokalspiele, kLiga, {{QStringLiteral("P1"), Item::date(Date::fromYmd(2024, 8, 20))}});
+    spielliste_schreiben(SpielArt::Pokalspiele, alt, {{QStringLiteral("P0"), Item::date(Date::fromYmd(2019, 8, 20))}});
+    LigenListe& ll = datenbestand().ligen_liste;
+    ll.ligen_anzahl = 2;
+    ll.ligen_name.slot(1) = T(alt);
+    ll.ligen_name.slot(2) = T(kLiga);
+    datenbestand().spieltage_daten.aufschieben([] { (void)spieltage_laden(); });
+
+    KalenderOptionen o = optionen();
+    o.aus_dateien = false;
+    const auto gesammelt = [&] {
+        Kalendertage t;
+        EXPECT_TRUE(ligaspiele_sammeln(o, t));
+        EXPECT_TRUE(listenspiele_sammeln(o, t));
+        std::vector<std::tuple<Date, QString, QString>> spiele;
+        for (const KalenderLigaspiel& s : t.ligaspiele) spiele.emplace_back(s.tag, s.gast, s.tore_heim);
+        for (const KalenderListenspiel& s : t.listenspiele) spiele.emplace_back(s.tag, s.name, QString());
+        return spiele;
+    };
+    const auto erwartet = std::vector<std::tuple<Date, QString, QString>>{
+        {test::spieltagDatum(1), QStringLiteral("B"), QStringLiteral("1")},
+        {test::spieltagDatum(3), QStringLiteral("B"), QStringLiteral("2")},
+        {Date::fromYmd(2024, 8, 20), QStringLiteral("P1"), QString()}};
+    EXPECT_EQ(gesammelt(), erwartet);
+    EXPECT_TRUE(daten().spieltage_daten.aufgeschoben());
+    EXPECT_EQ(daten().spieltage_daten.ohne_nachladen().liga[1].spieltag.groesse(), 0);
+
+    EXPECT_EQ(datenbestand().spieltage_daten->liga[2].pokalspiele.anzahl, 1);  // the store filled
+    EXPECT_EQ(gesammelt(), erwartet);
 }
 
 }  // namespace

@@ -265,6 +265,28 @@ TEST(GeparsteDateien, VergessenMitIhremInhalt) {
     EXPECT_TRUE(verworfen.expired());
 }
 
+// A parsed form lives as long as its content and no longer: a file read once without being
+// kept (a load's or a look's read) leaves no parse of it in memory, however few files are read
+// after it; one whose content stays kept stays too, even when its reader let it go.
+TEST(GeparsteDateien, LebenNichtLaengerAlsIhrInhalt) {
+    GeparsteDateien<int> geparst;
+    int parses = 0;
+    const auto lesen = [&parses] { return std::make_shared<const int>(++parses); };
+    std::weak_ptr<const int> einmal;
+    {
+        auto inhalt = std::make_shared<const Dateiinhalt>();
+        einmal = geparst.holen(QStringLiteral("alt"), inhalt, lesen);
+        EXPECT_FALSE(einmal.expired());  // while its content is read
+    }
+    EXPECT_TRUE(einmal.expired());
+    auto behalten = std::make_shared<const Dateiinhalt>();
+    std::weak_ptr<const int> bleibt = geparst.holen(QStringLiteral("neu"), behalten, lesen);
+    EXPECT_FALSE(bleibt.expired());
+    EXPECT_EQ(*geparst.holen(QStringLiteral("neu"), behalten, lesen), 2);
+    behalten.reset();
+    EXPECT_TRUE(bleibt.expired());
+}
+
 // A parsed form is handed out again only for the very content it was parsed from; a parse
 // that throws keeps nothing, and no content (no file) is never taken for a kept one.
 TEST(GeparsteDateien, NurFuerDenselbenInhalt) {

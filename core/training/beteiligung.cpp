@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 
 namespace pwk {
@@ -111,8 +112,11 @@ namespace {
 
 // The layout read item by item from either reader; `position` gives the reader's place for
 // the message of a session that does not start with a date (-1 when it has none).
+// With `behalten`, only the sessions whose day it accepts are kept; the others are read past,
+// so every fault of the file is still found.
 template <class Leser, class Position>
-Beteiligungsdatei datei_einlesen(Leser& r, BeteiligungsLayout layout, const QString& realPath, Position position) {
+Beteiligungsdatei datei_einlesen(Leser& r, BeteiligungsLayout layout, const QString& realPath, Position position,
+                                 const std::function<bool(const Date&)>& behalten = {}) {
     Beteiligungsdatei d;
     d.layout = layout;
     const int anzahl = anzahl_lesen(r);
@@ -126,6 +130,10 @@ Beteiligungsdatei datei_einlesen(Leser& r, BeteiligungsLayout layout, const QStr
             s.datum = datum_item(s.datum);
         } catch (const std::invalid_argument&) {
             throw FileError::beschaedigt(realPath, stelle, QStringLiteral("Eine Einheit beginnt nicht mit einem Datum."));
+        }
+        if (behalten && !behalten(s.tag())) {
+            r.skip(4 + 4 * plaetze);
+            continue;
         }
         s.titel = r.next();
         s.tore_a = r.next();
@@ -316,6 +324,42 @@ void beteiligung_raster_vorbereiten(BeteiligungsLayout layout, const QString& re
     } catch (const PwkFehler&) {
         // Left to the first view, which reads the file as it stands and reports its fault.
     }
+}
+
+namespace {
+
+// The sessions of a period, kept with the content they were read from (one entry a period).
+GeparsteDateien<Beteiligungsdatei>& geparste_zeitraeume() {
+    static GeparsteDateien<Beteiligungsdatei> behalten;
+    return behalten;
+}
+
+}  // namespace
+
+std::shared_ptr<const Beteiligungsdatei> beteiligung_im_zeitraum(BeteiligungsLayout layout, const QString& td,
+                                                                 const Date& von, const Date& bis) {
+    const QString real = beteiligungsdatei_pfad(layout, td);
+    const std::shared_ptr<const Dateiinhalt> inhalt = dateiinhalt(real);
+    const QString schluessel = real + u'\n' + QString::number(von.serial()) + u'-' + QString::number(bis.serial());
+    return geparste_zeitraeume().holen(schluessel, inhalt, [&] {
+        if (!inhalt) throw FileError::nichtLesbar(real);
+        Dateileser r(inhalt, real);
+        return std::make_shared<const Beteiligungsdatei>(datei_einlesen(
+            r, layout, real, [] { return qint64(-1); }, [&](const Date& d) { return von <= d && d <= bis; }));
+    });
+}
+
+std::vector<Date> beteiligung_tage(BeteiligungsLayout layout, const QString& td) {
+    const QString real = beteiligungsdatei_pfad(layout, td);
+    std::shared_ptr<const Dateiinhalt> inhalt = dateiinhalt(real);
+    if (!inhalt) throw FileError::nichtLesbar(real);
+    Dateileser r(std::move(inhalt), real);
+    std::vector<Date> tage;
+    datei_einlesen(r, layout, real, [] { return qint64(-1); }, [&](const Date& d) {
+        tage.push_back(d);
+        return false;
+    });
+    return tage;
 }
 
 Beteiligungsdatei beteiligung_lesen_gepuffert(BeteiligungsLayout layout, const QString& td) {

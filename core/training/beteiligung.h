@@ -166,6 +166,17 @@ struct Beteiligungsraster {
 Beteiligungsraster beteiligungsraster_bilden(std::shared_ptr<const Beteiligungsdatei> datei);
 // The shared file (as beteiligung_geteilt, throwing alike) with its rows in compact form.
 std::shared_ptr<const Beteiligungsraster> beteiligung_raster(BeteiligungsLayout layout, const QString& td);
+
+// The sessions of training file `td` whose day lies from `von` to `bis`, in the file's
+// order: the file read whole from the parsed-file cache, its faults thrown as
+// beteiligung_geteilt throws them, but the items of the other sessions not kept. A year's
+// view of a file of many seasons then holds one year's sessions. Kept, per period, as long
+// as the file's content is kept.
+std::shared_ptr<const Beteiligungsdatei> beteiligung_im_zeitraum(BeteiligungsLayout layout, const QString& td,
+                                                                 const Date& von, const Date& bis);
+// The days of every session of the file, in its order, read alike (faults thrown alike)
+// without keeping any session.
+std::vector<Date> beteiligung_tage(BeteiligungsLayout layout, const QString& td);
 // Makes the compact form of the file at the real path, whose parse a load has just shared
 // as `datei`, once for the load instead of at a view's first drawing: `fertig` when it was
 // made from that very parse (on the load's thread), else made here. A file that cannot be

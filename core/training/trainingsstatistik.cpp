@@ -61,7 +61,30 @@ bool beteiligung_daten_gleich(const Beteiligungsdatei& datei) {
     return true;
 }
 
+// The parse whose sessions the store copies at its next read of them (none expired).
+std::weak_ptr<const Beteiligungsdatei>& wartende_beteiligung() {
+    static std::weak_ptr<const Beteiligungsdatei> w;
+    return w;
+}
+
 }  // namespace
+
+void beteiligung_daten_setzen(std::shared_ptr<const Beteiligungsdatei> datei) {
+    if (!datei) return;
+    const Nachladbar<BeteiligungDaten>& stand = daten().beteiligung_daten;
+    if (stand.aufgeschoben() ? wartende_beteiligung().lock() == datei : beteiligung_daten_gleich(*datei)) return;
+    beteiligung_daten_vormerken(std::move(datei));
+}
+
+void beteiligung_daten_vormerken(std::shared_ptr<const Beteiligungsdatei> datei) {
+    wartende_beteiligung() = datei;
+    datenbestand().beteiligung_daten.aufschieben([datei = std::move(datei)] {
+        // The write was counted when it was asked for; the copy only carries it out.
+        const DatenbestandLaden wieGesetzt;
+        wartende_beteiligung().reset();
+        beteiligung_daten_setzen(*datei);
+    });
+}
 
 void beteiligung_daten_setzen(const Beteiligungsdatei& datei) {
     // A view puts the file it read into the store at every drawing; when the store holds it

@@ -9,6 +9,7 @@
 
 #include <QStringList>
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -26,6 +27,14 @@ std::optional<Beteiligungsdatei> kodierte_datei_wenn_vorhanden(const QString& td
 // Puts the sessions of a coded file into the data store's beteiligung_daten (session count,
 // dates, titles, game items and the 50 slots of each), as the start-up loader does.
 void beteiligung_daten_setzen(const Beteiligungsdatei& datei);
+// The same for a parse the views share: the store keeps the parse and copies its sessions into
+// its slots at their first read, so a view that only draws from the parse adds nothing of its
+// size to memory. Nothing is written when the store holds these sessions already or has this
+// very parse waiting for its first read. Within a load (DatenbestandLaden) the store does not
+// count as changed by it.
+void beteiligung_daten_setzen(std::shared_ptr<const Beteiligungsdatei> datei);
+// The same without looking at what the store holds: the load's way, whose parse is new.
+void beteiligung_daten_vormerken(std::shared_ptr<const Beteiligungsdatei> datei);
 
 // One planned day's tally over every session of its date.
 struct Tageszaehlung {

@@ -610,6 +610,32 @@ TEST_F(TrainingsstatistikTest, PanelNimmtDieGeladeneDateiSolangeNichtsGeaendertI
     EXPECT_TRUE(meldungen_->texte().empty());
 }
 
+// A training view drawn after the store was changed elsewhere (so the load's file no longer
+// stands for it) draws from the parse the load and the other views share and leaves only
+// that parse in the store, not a copy of every session; the store's first read of the
+// sessions finds them as the file holds them, and the same parse again writes nothing.
+TEST_F(TrainingsstatistikTest, AnsichtTeiltDieDateiMitDemSpeicherStattSieZuKopieren) {
+    const Date d = Date::fromYmd(2024, 4, 2);
+    sitzungenSchreiben({sitzung(d, 3, 2), sitzung(d.addDays(7), 4, 4)});
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));  // the folder rests, as a user's does
+    ASSERT_TRUE(aktuelle_daten_laden().dateifehler.isEmpty());
+    const std::shared_ptr<const Beteiligungsdatei> geteilt = beteiligung_geteilt(BeteiligungsLayout::Kodiert, QStringLiteral("td"));
+    datenbestand().liga_kopf.liga_saison = Item::text(QStringLiteral("2023/24"));  // a view's write
+    ASSERT_EQ(geladene_beteiligung(QStringLiteral("td")), nullptr);
+
+    training_inhalt_zeichnen();
+    EXPECT_EQ(aktuelle_beteiligung_geteilt(), geteilt);
+    EXPECT_TRUE(daten().beteiligung_daten.aufgeschoben());
+    const std::uint64_t schreibstand = datenbestand_schreibstand();
+    beteiligung_daten_setzen(geteilt);
+    EXPECT_EQ(datenbestand_schreibstand(), schreibstand);
+
+    EXPECT_EQ(daten().beteiligung_daten->sitzungen_anzahl, 2);
+    EXPECT_EQ(daten().beteiligung_daten->sitzung_datum[2], d.addDays(7));
+    EXPECT_EQ(datenbestand_schreibstand(), schreibstand);  // carrying the write out is no new change
+    EXPECT_TRUE(meldungen_->texte().empty());
+}
+
 // The load leaves the sessions to the store's first read of them; a view that stores a file
 // before that read keeps its sessions (the load's older ones never come after them).
 TEST_F(TrainingsstatistikTest, SitzungenKommenBeimErstenLesenInDenSpeicher) {
