@@ -2,6 +2,7 @@
 
 #include "core/dateien/gemeinsame_dateien.h"
 #include "core/dateien/paths.h"
+#include "core/dateien/record.h"
 #include "platform/fehlergrenze.h"
 #include "platform/msgbox.h"
 #include "platform/transfer.h"
@@ -180,7 +181,7 @@ QString Austauschfenster::servername(const QString& name, Servername art, const 
 
 void Austauschfenster::zwischendateien(Sammelspeicherung& s) const {
     if (zwischen_.empty()) return;
-    QDir().mkpath(pfad(QStringLiteral("\\temp")));
+    ordner_anlegen(pfad(QStringLiteral("\\temp")));
     // A body fetched twice (the same address) is staged once, as it came last.
     for (std::size_t i = 0; i < zwischen_.size(); ++i) {
         bool spaeter = false;

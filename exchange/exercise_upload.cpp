@@ -29,7 +29,7 @@ QString uebungenpaket_spiegelpfad() { return pfad(kSpiegelOrdner + QStringLitera
 QByteArray uebungenpaket_packen() {
     const QByteArray paket = uebungenpaket_datei_bauen();
     const QString ziel = uebungenpaket_spiegelpfad();
-    QDir().mkpath(QFileInfo(ziel).absolutePath());
+    ordner_anlegen(QFileInfo(ziel).absolutePath());
     writeBytes(ziel, paket);
     return paket;
 }

@@ -522,6 +522,9 @@ TEST_F(ArbeitsordnerTest, SchreibenDurchVerweisHinausWirdVerweigert) {
          },
          meldung},
         {"neueDateienSchreiben", [&] { neueDateienSchreiben({{unten("liga/spiele/neu"), QByteArray("0\r\n")}}); }, meldung},
+        // A new folder below the link, and the link itself as the folder to make.
+        {"ordner_anlegen_gemeldet", [&] { ordner_anlegen_gemeldet(unten("liga/spiele/neuer_ordner")); }, meldung},
+        {"ordner_anlegen_gemeldet_verweis", [&] { ordner_anlegen_gemeldet(unten("liga/spiele")); }, meldung},
         {"relativ",
          [&] { writeBytes(unten("relativ/liste"), "0\r\n"); },
          QStringLiteral("Der Ordner „relativ“ verweist aus dem Arbeitsordner hinaus; Pitchwerk liest und speichert darin nichts.")},
@@ -557,12 +560,17 @@ TEST_F(ArbeitsordnerTest, SchreibenDurchVerweisHinausWirdVerweigert) {
     EXPECT_EQ(readRecords(unten("liga/echt/b")).nextText(), QStringLiteral("b"));
     EXPECT_TRUE(ordner_anlegen(unten("liga/innen/unter")));
     EXPECT_TRUE(QFileInfo(unten("liga/echt/unter")).isDir());
+    EXPECT_TRUE(ordner_anlegen_gemeldet(unten("liga/innen/unter2")));
+    EXPECT_TRUE(QFileInfo(unten("liga/echt/unter2")).isDir());
 
     // Told once: the first showing passes, every later one of the same folder is left out.
     EXPECT_FALSE(meldung_schon_gegeben(meldung));
     EXPECT_TRUE(meldung_schon_gegeben(meldung));
     EXPECT_FALSE(meldung_schon_gegeben(QStringLiteral("Daten wurden gespeichert.")));
     EXPECT_FALSE(meldung_schon_gegeben(QStringLiteral("Daten wurden gespeichert.")));
+    // A message that ends in the sentence tells the same folder.
+    EXPECT_TRUE(meldung_schon_gegeben(QStringLiteral("Der Ausdruck ist fehlgeschlagen. ") + meldung));
+    EXPECT_FALSE(meldung_schon_gegeben(meldung + QStringLiteral(" Daten wurden gespeichert.")));
     verweismeldungen_vergessen();
     EXPECT_FALSE(meldung_schon_gegeben(meldung));
 }
