@@ -13,6 +13,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -120,6 +121,12 @@ TEST_F(FensterUnlesbareDateiTest, OrdnerOderRohrStattDateiWirdGemeldet) {
             const std::vector<QString> texte = meldungen_->texte();
             EXPECT_TRUE(std::any_of(texte.begin(), texte.end(), [&](const QString& t) { return t.contains(name); }))
                 << name.toStdString() << " nicht genannt: " << QStringList(texte.begin(), texte.end()).join(" | ").toStdString();
+            // Told, not taken for a missing file that the window would make anew.
+            EXPECT_TRUE(std::none_of(texte.begin(), texte.end(),
+                                     [](const QString& t) { return t.contains(QStringLiteral("gespeichert")); }));
+            struct stat st {};
+            ASSERT_EQ(::lstat(QFile::encodeName(datei).constData(), &st), 0);
+            EXPECT_TRUE(ersatz == Ersatz::Ordner ? S_ISDIR(st.st_mode) : S_ISFIFO(st.st_mode));
             if (Forms::isLoaded(fenster)) Forms::get(fenster)->Unload();
             ereignisseVerarbeiten();
             if (ersatz == Ersatz::Ordner) {
