@@ -1,10 +1,13 @@
 #include "core/dateien/record.h"
 
+#include "core/dateien/einmal.h"
+
 #include "core/dateien/numbers.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QStringDecoder>
 #include <QVarLengthArray>
 #include <algorithm>
@@ -61,10 +64,12 @@ FileError::FileError(const QString& file, const QString& meldung, Wortlaut) : Pw
 
 namespace {
 
-// The messages about folders that lead out of the working folder, and whether each was shown.
+// The messages about folders that lead out of the working folder, and whether each was shown;
+// and the texts told in the open stretch, if one is open.
 struct Verweismeldungen {
     std::mutex schutz;
     QHash<QString, bool> gezeigt;
+    std::optional<QSet<QString>> strecke;
 };
 
 Verweismeldungen& verweismeldungen() {
@@ -94,8 +99,26 @@ bool meldung_schon_gegeben(const QString& text) {
     // tells the same folder.
     for (auto i = v.gezeigt.begin(); it == v.gezeigt.end() && i != v.gezeigt.end(); ++i)
         if (text.endsWith(i.key())) it = i;
-    if (it == v.gezeigt.end()) return false;
-    return std::exchange(it.value(), true);
+    if (it != v.gezeigt.end()) return std::exchange(it.value(), true);
+    if (!v.strecke) return false;
+    if (v.strecke->contains(text)) return true;
+    v.strecke->insert(text);
+    return false;
+}
+
+bool einmal_strecke_oeffnen(const QStringList& schon) {
+    Verweismeldungen& v = verweismeldungen();
+    const std::lock_guard<std::mutex> halten(v.schutz);
+    const bool neu = !v.strecke;
+    if (neu) v.strecke.emplace();
+    for (const QString& t : schon) v.strecke->insert(t);
+    return neu;
+}
+
+void einmal_strecke_schliessen() {
+    Verweismeldungen& v = verweismeldungen();
+    const std::lock_guard<std::mutex> halten(v.schutz);
+    v.strecke.reset();
 }
 
 void verweismeldungen_vergessen() {

@@ -65,9 +65,9 @@ private:
 
 // True when the text is (or ends in) the message about a folder that leads out of the
 // working folder and has been shown already; the first call for such a text marks it shown
-// and gives false.
-// False for every other text. The message boxes leave out what is true here, so the user is
-// told once which folder is refused, however many files in it are read or written.
+// and gives false. Any other text likewise while a stretch is open (core/dateien/einmal.h),
+// else false. The message boxes leave out what is true here, so the user is told once
+// which folder is refused, however many files in it are read or written.
 bool meldung_schon_gegeben(const QString& text);
 // Forgets which of these messages were shown (part of the reset of the program's state).
 void verweismeldungen_vergessen();
