@@ -1,3 +1,4 @@
+#include "core/dateien/einmal.h"
 #include "core/dateien/record.h"
 #include "core/dateien/record_cache.h"
 
@@ -573,6 +574,31 @@ TEST_F(ArbeitsordnerTest, SchreibenDurchVerweisHinausWirdVerweigert) {
     EXPECT_FALSE(meldung_schon_gegeben(meldung + QStringLiteral(" Daten wurden gespeichert.")));
     verweismeldungen_vergessen();
     EXPECT_FALSE(meldung_schon_gegeben(meldung));
+}
+
+// The two scopes of messages told once: a refused folder's sentence until the state is reset,
+// any other message while a stretch is open (and one a stretch began with counts as told).
+TEST_F(ArbeitsordnerTest, MeldungenEinmalInZweiBereichen) {
+    verweismeldungen_vergessen();
+    const QString verweis = FileError::ordnerVerweistHinaus(unten("liga/spiele/a"), QStringLiteral("liga/spiele")).meldung();
+    const QString andere = QStringLiteral("Daten wurden gespeichert.");
+    EXPECT_FALSE(meldung_schon_gegeben(andere));
+    EXPECT_FALSE(meldung_schon_gegeben(andere));
+
+    ASSERT_TRUE(einmal_strecke_oeffnen({QStringLiteral("vorher")}));
+    EXPECT_FALSE(einmal_strecke_oeffnen());  // one within it goes on with it
+    EXPECT_TRUE(meldung_schon_gegeben(QStringLiteral("vorher")));
+    EXPECT_FALSE(meldung_schon_gegeben(andere));
+    EXPECT_TRUE(meldung_schon_gegeben(andere));
+    EXPECT_FALSE(meldung_schon_gegeben(verweis));
+    EXPECT_TRUE(meldung_schon_gegeben(verweis));
+    einmal_strecke_schliessen();
+
+    EXPECT_FALSE(meldung_schon_gegeben(andere));
+    EXPECT_FALSE(meldung_schon_gegeben(andere));
+    EXPECT_TRUE(meldung_schon_gegeben(verweis));  // beyond the stretch
+    verweismeldungen_vergessen();
+    EXPECT_FALSE(meldung_schon_gegeben(verweis));
 }
 
 // Text in an encoding the program never writes is damaged, as junk is, and named with its
