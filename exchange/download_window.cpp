@@ -2,6 +2,7 @@
 
 #include "core/dateien/gemeinsame_dateien.h"
 #include "core/dateien/paths.h"
+#include "core/dateien/record.h"
 #include "platform/fehlergrenze.h"
 #include "platform/msgbox.h"
 #include "platform/transfer.h"
@@ -44,14 +45,14 @@ Austauschfenster::Austauschfenster(const QString& name, QString listenDatei, QSt
         if (!zweiterTransfer()) anfrageStellen();
     });
     verbinden(downloadKnopf, &QPushButton::clicked, this, [this] {
-        if (laeuft_ && laufend_ == this) {
-            abbrechen_ = true;
+        if (transfer_.laeuft && laufend_ == this) {
+            transfer_.abbrechen = true;
             return;
         }
         if (!zweiterTransfer()) herunterladenUndSpeichern();
     });
     verbinden(schliessenKnopf, &QPushButton::clicked, this, [this] {
-        if (laeuft_) abbrechen_ = true;
+        if (transfer_.laeuft) transfer_.abbrechen = true;
         schliessen();
     });
 }
@@ -71,13 +72,7 @@ bool Austauschfenster::zweiterTransfer() const {
     return true;
 }
 
-bool Austauschfenster::QueryUnload() {
-    if (!laeuft_) return true;
-    abbrechen_ = true;
-    entladenNachher_ = true;
-    Hide();
-    return false;
-}
+bool Austauschfenster::QueryUnload() { return transfer_.schliessen(*this); }
 
 QString Austauschfenster::schreibweiseFehler(const QString& name, const QStringList& namen) {
     for (const QString& n : namen)
@@ -137,9 +132,9 @@ QByteArray Austauschfenster::holenBytes(const QString& unten, const QString& tem
     if (!adresseErlaubt(adresse)) throw AustauschFehler();
     TransferRueckmeldung rueck;
     rueck.warten = [] { ereignisseVerarbeiten(); };
-    rueck.abbrechen = [this] { return abbrechen_; };
+    rueck.abbrechen = [this] { return transfer_.abbrechen; };
     const GanzesErgebnis e = ganzHolen(adresse, rueck, Schemata::Alle, art);
-    if (abbrechen_ || e.fehler == TransferFehler::Abgebrochen) throw TransferAbgebrochen();
+    if (transfer_.abbrechen || e.fehler == TransferFehler::Abgebrochen) throw TransferAbgebrochen();
     if (e.fehler == TransferFehler::ZuGross)
         throw ServerdateiFehler(
             QStringLiteral("Die Datei „%1“ vom Server ist größer als erlaubt (höchstens %2). Es wurde nichts übernommen.")
@@ -180,7 +175,7 @@ QString Austauschfenster::servername(const QString& name, Servername art, const 
 
 void Austauschfenster::zwischendateien(Sammelspeicherung& s) const {
     if (zwischen_.empty()) return;
-    QDir().mkpath(pfad(QStringLiteral("\\temp")));
+    ordner_anlegen(pfad(QStringLiteral("\\temp")));
     // A body fetched twice (the same address) is staged once, as it came last.
     for (std::size_t i = 0; i < zwischen_.size(); ++i) {
         bool spaeter = false;
@@ -204,9 +199,9 @@ void Austauschfenster::weglassen(std::initializer_list<QWidget*> controls) {
 }
 
 bool Austauschfenster::herunterladen(const std::function<void()>& schritte) {
-    laeuft_ = true;
+    transfer_.laeuft = true;
     laufend_ = this;
-    abbrechen_ = false;
+    transfer_.abbrechen = false;
     const QString knopf = downloadKnopf->text();
     downloadKnopf->setText(QStringLiteral("Abbrechen"));
     basis_ = internetadresseFeld->text();
@@ -215,7 +210,7 @@ bool Austauschfenster::herunterladen(const std::function<void()>& schritte) {
     bool ok = false;
     try {
         schritte();
-        ok = !abbrechen_;
+        ok = !transfer_.abbrechen;
         meldung.clear();
     } catch (const TransferAbgebrochen&) {
         meldung.clear();
@@ -224,15 +219,12 @@ bool Austauschfenster::herunterladen(const std::function<void()>& schritte) {
     } catch (const PwkFehler&) {
     } catch (const std::invalid_argument&) {
     }
-    laeuft_ = false;
+    transfer_.laeuft = false;
     laufend_ = nullptr;
     downloadKnopf->setText(knopf);
     if (!ok) zwischen_.clear();
-    if (entladenNachher_) {
-        // Closed with the close box while the transfer ran: nothing further is shown.
-        Unload();
-        return false;
-    }
+    // Closed with the close box while the transfer ran: nothing further is shown.
+    if (transfer_.nachDemTransfer(*this)) return false;
     if (!meldung.isEmpty()) msgbox(meldung, Knoepfe::Ok, QStringLiteral("Info"));
     return ok;
 }

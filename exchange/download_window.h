@@ -18,6 +18,7 @@
 
 #include "core/dateien/record.h"
 #include "core/dateien/servernamen.h"
+#include "exchange/transfer_schliessen.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/transfer.h"
@@ -85,7 +86,7 @@ public:
     static QString schreibweiseFehler(const QString& name, const QStringList& namen);
 
     // True while herunterladen() runs.
-    bool transferLaeuft() const { return laeuft_; }
+    bool transferLaeuft() const { return transfer_.laeuft; }
 
 protected:
     // listenDatei: the list's name below /internetaktualisierungen/ ("ligen"); tempDatei: its
@@ -145,9 +146,7 @@ private:
     static Austauschfenster* laufend_;  // the window whose transfer runs, if any
     QString listenDatei_;
     QString tempDatei_;
-    bool laeuft_ = false;
-    bool abbrechen_ = false;
-    bool entladenNachher_ = false;
+    LaufenderTransfer transfer_;
     QString basis_;  // the address box's text when herunterladen() began
     std::vector<std::pair<QString, QByteArray>> zwischen_;  // temp name, body
 };

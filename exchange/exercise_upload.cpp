@@ -29,7 +29,7 @@ QString uebungenpaket_spiegelpfad() { return pfad(kSpiegelOrdner + QStringLitera
 QByteArray uebungenpaket_packen() {
     const QByteArray paket = uebungenpaket_datei_bauen();
     const QString ziel = uebungenpaket_spiegelpfad();
-    QDir().mkpath(QFileInfo(ziel).absolutePath());
+    ordner_anlegen(QFileInfo(ziel).absolutePath());
     writeBytes(ziel, paket);
     return paket;
 }
@@ -148,39 +148,33 @@ bool UebungenSendenFenster::ftp_senden(const QString& fernname) {
     while (server.endsWith(u'/')) server.chop(1);
     const FtpAnmeldung anmeldung = einstellungen().ftpOhneVerschluesselung() ? FtpAnmeldung::AuchUnverschluesselt
                                                                              : FtpAnmeldung::NurVerschluesselt;
-    laeuft_ = true;
-    abbrechen_ = false;
+    transfer_.laeuft = true;
+    transfer_.abbrechen = false;
     uebungenSendenKnopf->setEnabled(false);
     const HochladeErgebnis e = ftpHochladen(server + fernname, einstellungen().ftpBenutzer(), ftpPasswort(), paket_,
-                                            fensterRueckmeldung(abbrechen_), anmeldung);
-    laeuft_ = false;
+                                            fensterRueckmeldung(transfer_.abbrechen), anmeldung);
+    transfer_.laeuft = false;
     uebungenSendenKnopf->setEnabled(true);
     if (e.ok()) return true;
     // The server by its address as the settings give it, never the local path.
     const QString meldung = hochladeMeldung(e, QUrl(server).host());
-    if (!meldung.isEmpty() && !entladenNachher_) msgbox(meldung, Knoepfe::Ok, QStringLiteral("Info"), Symbol::Warnung);
+    if (!meldung.isEmpty() && !transfer_.entladenNachher) msgbox(meldung, Knoepfe::Ok, QStringLiteral("Info"), Symbol::Warnung);
     return false;
 }
 
 void UebungenSendenFenster::abbrechen() {
     // While the upload runs the button ends it; the window stays until it has ended.
-    if (laeuft_) {
-        abbrechen_ = true;
+    if (transfer_.laeuft) {
+        transfer_.abbrechen = true;
         return;
     }
     Hide();
 }
 
-bool UebungenSendenFenster::QueryUnload() {
-    if (!laeuft_) return true;
-    abbrechen_ = true;
-    entladenNachher_ = true;
-    Hide();
-    return false;
-}
+bool UebungenSendenFenster::QueryUnload() { return transfer_.schliessen(*this); }
 
 void UebungenSendenFenster::uebungenSenden() {
-    if (laeuft_) return;
+    if (transfer_.laeuft) return;
     if (einverstaendnisHaken->value() == 0) {
         Hide();
         return;
@@ -201,12 +195,8 @@ void UebungenSendenFenster::uebungenSenden() {
         Sanduhr sanduhr;
         gesendet = ftp_senden(fernname);
     }
-    if (entladenNachher_) {
-        // Closed with the close box while the upload ran: nothing further is shown.
-        entladenNachher_ = false;
-        Unload();
-        return;
-    }
+    // Closed with the close box while the upload ran: nothing further is shown.
+    if (transfer_.nachDemTransfer(*this)) return;
     if (gesendet) msgbox(QStringLiteral("Daten wurden übertragen. Vielen Dank."), Knoepfe::Ok, QStringLiteral("Done"), Symbol::Info);
     Hide();
 }

@@ -4,6 +4,7 @@
 // FTP user and password come from the settings and are never shown or logged.
 #pragma once
 
+#include "exchange/transfer_schliessen.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/transfer.h"
@@ -43,7 +44,7 @@ public:
     void uebungenSenden();
     // "Abbrechen": ends a running upload, else hides the window.
     void abbrechen();
-    bool sendetGerade() const { return laeuft_; }
+    bool sendetGerade() const { return transfer_.laeuft; }
 
     // The clock of the time stamp (tests set a fixed time).
     static void uhrSetzen(std::function<QDateTime()> uhr);
@@ -59,9 +60,7 @@ private:
     bool ftp_senden(const QString& fernname);
     QByteArray paket_;  // the package written by the load; the one that is sent
     QString packFehler_;  // the packing's message when the load could not pack
-    bool laeuft_ = false;
-    bool abbrechen_ = false;
-    bool entladenNachher_ = false;
+    LaufenderTransfer transfer_;
 };
 
 // The German message for a failed upload to the server (a host name): why it failed, with

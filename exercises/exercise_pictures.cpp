@@ -3,6 +3,7 @@
 #include "core/dateien/einstellungen.h"
 #include "core/dateien/fehler.h"
 #include "core/dateien/paths.h"
+#include "core/dateien/record.h"
 #include "core/training/uebung.h"
 #include "exercises/fenster_hilfe.h"
 #include "exercises/uebung_zeichnen.h"
@@ -56,7 +57,8 @@ void UebungenBildSpeichernFenster::bilderSpeichern() {
         return;
     }
     if (namen.isEmpty() || namen.front().isEmpty()) return;
-    QDir().mkpath(pfad(QStringLiteral("\\bilder_uebungen")));
+    // A picture folder that leads out of the working folder is told once, and nothing is saved.
+    ordner_anlegen_gemeldet(pfad(QStringLiteral("\\bilder_uebungen")));
     const QString fuss = produktzeile();
     PictureBox& b = *uebungsBild;
     QStringList fehlend;

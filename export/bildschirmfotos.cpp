@@ -107,11 +107,18 @@ void speichern(const QString& fenster, const QString& datei) {
     if (!fenster.isEmpty() && Forms::isLoaded(fenster)) Forms::get(fenster)->Hide();
     HauptFenster& f = hauptfenster();
     f.bildschirmfotoBild->setPicture(g_aufnahme);
-    const QString ordner = website_ordner();
-    const QString pfad = QDir(ordner).filePath(datei + QStringLiteral(".jpg"));
-    if (ordner.isEmpty() || !f.bildschirmfotoBild->picture().save(pfad, "JPEG")) {
+    // A failed or refused picture ends the sequence: the later steps would meet the same.
+    const auto beenden = [&f](const QString& meldung) {
         f.bildschirmfotoTakt->setEnabled(false);
-        msgbox(FileError::nichtGeschrieben(pfad).meldung(), Knoepfe::Ok, QStringLiteral("Info"));
+        msgbox(meldung, Knoepfe::Ok, QStringLiteral("Info"));
+    };
+    try {
+        const QString ordner = website_ordner();
+        const QString pfad = QDir(ordner).filePath(datei + QStringLiteral(".jpg"));
+        if (ordner.isEmpty() || !bild_speichern(f.bildschirmfotoBild->picture(), pfad, "JPEG"))
+            beenden(FileError::nichtGeschrieben(pfad).meldung());
+    } catch (const FileError& e) {
+        beenden(e.meldung());
     }
 }
 
@@ -121,7 +128,7 @@ int aufnahme_schritt() { return g_schritt; }
 
 QString website_ordner() {
     const QString ordner = QDir(arbeitsordner()).filePath(QStringLiteral("website_auftritt"));
-    return QDir().mkpath(ordner) ? ordner : QString();
+    return ordner_anlegen_gemeldet(ordner) ? ordner : QString();
 }
 
 QImage hauptfenster_aufnahme() {

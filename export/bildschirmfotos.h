@@ -22,7 +22,8 @@ void aufnahme_takt();
 QImage hauptfenster_aufnahme();
 
 // The folder the pictures and pages go into, created when missing ("website_auftritt"
-// below the working folder).
+// below the working folder); empty when it cannot be made. One that leads out of the
+// working folder throws FileError::ordnerVerweistHinaus.
 QString website_ordner();
 
 // The view hooks: each draws its view into the centre picture as its menu entry or button

@@ -165,7 +165,7 @@ void datenexport_excel() {
     const auto fehlgeschlagen = [] {
         msgbox(QStringLiteral("Die Arbeitsmappe konnte nicht gespeichert werden."), Knoepfe::Ok, kTitelInfo);
     };
-    if (!QDir().mkpath(ordner)) return fehlgeschlagen();
+    if (!ordner_anlegen_gemeldet(ordner)) return fehlgeschlagen();
     const QString datei = datenexport_dateiname(ordner);
     try {
         mappe.SaveAs(datei, excel::xlOpenXmlWorkbook);

@@ -12,6 +12,7 @@
 #include "platform/fehlergrenze.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
+#include "platform/picture_box.h"
 #include "quickinfo/fixture_list_view.h"
 #include "quickinfo/monitor_box.h"
 #include "start/start_screen.h"
@@ -123,7 +124,7 @@ void internetseite_erstellen() {
     // The views, each drawn into the centre picture and saved as JPEG under its ".jpg" name.
     auto speichern = [&](const QImage& bild, const QString& name) {
         const QString pfad = site.filePath(name + QStringLiteral(".jpg"));
-        if (!bild.save(pfad, "JPEG")) throw FileError::nichtGeschrieben(pfad);
+        if (!bild_speichern(bild, pfad, "JPEG")) throw FileError::nichtGeschrieben(pfad);
     };
     speichern(Forms::of<StartFenster>().startBild->image(), QStringLiteral("logo"));
     f.spielerListe->setText(spieler);

@@ -56,7 +56,7 @@ void temp_spieltag_schreiben(int n, const Spieltag& tag) {
 void temp_spieltage_neu_anlegen(const Date& heute) {
     // The rest of the wizard relies on all 38 files, so a missing \temp is made first.
     const QString ordner = pfad(QStringLiteral("\\temp"));
-    if (!ordnerExistiert(ordner)) QDir().mkpath(ordner);
+    if (!ordnerExistiert(ordner)) ordner_anlegen(ordner);
     for (int n = 1; n <= kTempSpieltage; ++n) {
         Spieltag tag;
         for (Paarung& p : tag) {

@@ -3,6 +3,7 @@
 
 #include "core/dateien/gemeinsame_dateien.h"
 #include "core/dateien/paths.h"
+#include "core/dateien/vorhanden.h"
 #include "league/league_common.h"
 #include "match/match_common.h"
 #include "platform/fehlergrenze.h"
@@ -153,16 +154,18 @@ PokalFreundschaftsspieleFenster::PokalFreundschaftsspieleFenster() : Form(kName)
 }
 
 bool PokalFreundschaftsspieleFenster::listeFuellen(SpielArt art, const QString& liga, ListBox* liste) {
-    if (!dateiExistiert(spielliste_pfad(art, liga))) return false;
-    // A list that exists but cannot be read is reported by the boundary and never replaced.
+    // A list that exists but cannot be read (or a folder in its place) is reported by the
+    // boundary and never replaced.
+    if (!lesbar_vorhanden(spielliste_pfad(art, liga))) return false;
     const std::vector<SpielEintrag> eintraege = spielliste_lesen(art, liga);
     schluesselZeigen(liste, eintraege);
     return true;
 }
 
 bool listenAnlegen(const QString& liga, const ListenAnlage& anlage) {
-    const bool freundschaft = dateiExistiert(spielliste_pfad(SpielArt::Freundschaftsspiele, liga));
-    const bool pokal = dateiExistiert(spielliste_pfad(SpielArt::Pokalspiele, liga));
+    // Only what is missing is made: a folder or the like in a list's place is told, not replaced.
+    const bool freundschaft = lesbar_vorhanden(spielliste_pfad(SpielArt::Freundschaftsspiele, liga));
+    const bool pokal = lesbar_vorhanden(spielliste_pfad(SpielArt::Pokalspiele, liga));
     if (freundschaft && (pokal || anlage.nur_bei_fehlender_freundschaftsliste)) return false;
     if (!freundschaft) spielliste_schreiben(SpielArt::Freundschaftsspiele, liga, {});
     if (!pokal) spielliste_schreiben(SpielArt::Pokalspiele, liga, {});

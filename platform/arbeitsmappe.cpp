@@ -819,7 +819,7 @@ void Mappe::SaveAs(const QString& datei, int format) const {
     QDir ordner(info.absolutePath() + QLatin1Char('/') + ordnerName);
     const std::vector<BildDatei> dateien = bildDateien(*this);
     if (!dateien.empty()) {
-        if (!ordner.exists() && !QDir().mkpath(ordner.path())) throw FileError::nichtGeschrieben(ordner.path());
+        if (!ordner_anlegen_gemeldet(ordner.path())) throw FileError::nichtGeschrieben(ordner.path());
         for (const BildDatei& d : dateien) {
             QFile quelle(d.bild->datei);
             if (!quelle.open(QIODevice::ReadOnly)) throw FileError::nichtLesbar(d.bild->datei);

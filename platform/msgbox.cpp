@@ -1,5 +1,6 @@
 #include "platform/msgbox.h"
 
+#include "core/dateien/einmal.h"
 #include "core/dateien/record.h"
 #include "platform/akzentraum.h"
 #include "platform/meldungen_einmal.h"
@@ -177,12 +178,6 @@ unsigned long meldungen_gezeigt() { return g_meldungen; }
 
 namespace {
 
-// The texts told while a MeldungenEinmal lives; none while none lives.
-std::optional<QSet<QString>>& einmalGezeigt() {
-    static std::optional<QSet<QString>> gezeigt;
-    return gezeigt;
-}
-
 std::optional<QStringList>& vorgemerkt() {
     static std::optional<QStringList> texte;
     return texte;
@@ -190,16 +185,10 @@ std::optional<QStringList>& vorgemerkt() {
 
 }  // namespace
 
-MeldungenEinmal::MeldungenEinmal(const QStringList& schon) {
-    if (!einmalGezeigt()) {
-        einmalGezeigt().emplace();
-        eigene_ = true;
-    }
-    for (const QString& t : schon) einmalGezeigt()->insert(t);
-}
+MeldungenEinmal::MeldungenEinmal(const QStringList& schon) : eigene_(einmal_strecke_oeffnen(schon)) {}
 
 MeldungenEinmal::~MeldungenEinmal() {
-    if (eigene_) einmalGezeigt().reset();
+    if (eigene_) einmal_strecke_schliessen();
 }
 
 void meldungen_vormerken(const QStringList& texte) { vorgemerkt() = texte; }
@@ -209,12 +198,9 @@ std::optional<QStringList> vorgemerkte_meldungen_nehmen() { return std::exchange
 void vorgemerkte_meldungen_verwerfen() { vorgemerkt().reset(); }
 
 Antwort msgbox(const QString& text, Knoepfe knoepfe, const QString& titel, Symbol symbol) {
-    // A folder refused for leading out of the working folder is told once, not at every file.
+    // A folder refused for leading out of the working folder is told once, not at every file;
+    // over a stretch such as the start, every message that only informs is told once.
     if (knoepfe == Knoepfe::Ok && meldung_schon_gegeben(text)) return Antwort::Ok;
-    if (knoepfe == Knoepfe::Ok && einmalGezeigt()) {
-        if (einmalGezeigt()->contains(text)) return Antwort::Ok;
-        einmalGezeigt()->insert(text);
-    }
     ++g_meldungen;
     Meldung m;
     m.text = text;

@@ -1,5 +1,7 @@
 #include "platform/picture_box.h"
 
+#include "core/dateien/record.h"
+
 #include "platform/bild_lesen.h"
 
 #include <QPolygonF>
@@ -7,6 +9,7 @@
 #include "platform/fonts.h"
 #include "platform/schriftstand.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -15,7 +18,6 @@
 #include <QPainter>
 #include <QPen>
 #include <QResizeEvent>
-#include <QSaveFile>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -1015,11 +1017,7 @@ QImage PictureBox::image() const {
     return bild;
 }
 
-bool PictureBox::saveBitmap(const QString& path) const {
-    const QImage bild = image();
-    if (bild.isNull()) return false;
-    return bild.save(path, "BMP");
-}
+bool PictureBox::saveBitmap(const QString& path) const { return bild_speichern(image(), path, "BMP"); }
 
 const char* bildFormat(const QString& dateiname) {
     const QString endung = QFileInfo(dateiname).suffix().toLower();
@@ -1028,17 +1026,22 @@ const char* bildFormat(const QString& dateiname) {
     return "BMP";
 }
 
-bool PictureBox::saveImage(const QString& path) const {
-    const QImage bild = image();
+bool bild_speichern(const QImage& bild, const QString& path, const char* format) {
     if (bild.isNull() || path.isEmpty()) return false;
-    QSaveFile datei(path);
-    if (!datei.open(QIODevice::WriteOnly)) return false;
-    if (!bild.save(&datei, bildFormat(path))) {
-        datei.cancelWriting();
+    // Refused before the picture is even encoded; the refusal is the caller's to tell.
+    schreibordner_pruefen(path);
+    QByteArray inhalt;
+    QBuffer puffer(&inhalt);
+    if (!puffer.open(QIODevice::WriteOnly) || !bild.save(&puffer, format)) return false;
+    try {
+        writeBytes(path, inhalt);
+    } catch (const FileError&) {
         return false;
     }
-    return datei.commit();
+    return true;
 }
+
+bool PictureBox::saveImage(const QString& path) const { return bild_speichern(image(), path, bildFormat(path)); }
 
 Zeichnung PictureBox::zeichnung() const {
     Zeichnung z;

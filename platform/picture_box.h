@@ -117,6 +117,12 @@ struct Zeichnung {
 // The picture format a file name asks for by its extension, in any case: ".png" PNG,
 // ".jpg" and ".jpeg" JPEG, ".bmp" and any other or no extension a Windows bitmap ("BMP").
 const char* bildFormat(const QString& dateiname);
+// Writes the picture as a file in `format` ("BMP", "JPEG", "PNG") as every data file is
+// written: whole or not at all, and never through a folder that leads out of the working
+// folder. Such a folder throws FileError::ordnerVerweistHinaus, so the user reads the same
+// words as for every other refused write and nothing is written; any other failure gives
+// false.
+bool bild_speichern(const QImage& bild, const QString& path, const char* format);
 
 // Replays a frozen picture as vector drawing into target (its inner area scaled to fill
 // target), clipped to target. Text is drawn as text at the positions and widths it had
@@ -256,9 +262,11 @@ public:
     };
     std::vector<TextLauf> textLaeufe() const;
     QImage image() const;  // background + drawing, as shown
-    bool saveBitmap(const QString& path) const;  // BMP, whatever the name's extension
-    // Saves the image as shown in the format its name's extension asks for (bildFormat);
-    // the file is written whole or not at all. False when it cannot be written.
+    // BMP, whatever the name's extension; as bild_speichern.
+    bool saveBitmap(const QString& path) const;
+    // Saves the image as shown in the format its name's extension asks for (bildFormat), as
+    // bild_speichern: a folder leading out of the working folder throws, any other failure
+    // gives false.
     bool saveImage(const QString& path) const;
     // Replays background and display list as vector drawing into target (print pass).
     void replay(QPainter& p, const QRectF& target) const;

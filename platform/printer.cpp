@@ -1,5 +1,7 @@
 #include "platform/printer.h"
 
+#include "core/dateien/record.h"
+
 #include "platform/fonts.h"
 #include "platform/picture_box.h"
 
@@ -116,6 +118,10 @@ bool DruckAuftrag::start(const QString& text) {
         }
     } else {
         const QString ordner = ausgabeOrdner();
+        // A folder for printouts that leads out of the working folder gets no PDF, and the
+        // user reads the words of every other refused write.
+        if (const QString hinaus = ordner_verweist_hinaus(ordner + QStringLiteral("/x")); !hinaus.isEmpty())
+            return fehlschlag(FileError::ordnerVerweistHinaus(ordner, hinaus).meldung());
         if (!QDir().mkpath(ordner)) {
             return fehlschlag(
                 QStringLiteral("Der Ordner für Ausdrucke \"%1\" konnte nicht angelegt werden.")

@@ -160,6 +160,8 @@ public:
     void ordner(const char* literal) {
         const QString p = pfad(QString::fromLatin1(literal));
         if (ordnerExistiert(p)) return;
+        // Never inside a folder of the tree that leads out of the working folder.
+        schreibordner_pruefen(p);
         if (!QDir().mkdir(p)) {
             throw FileError(p, QStringLiteral("Der Ordner ") + anfuehrung(QDir::toNativeSeparators(p)) +
                                    QStringLiteral(" konnte nicht angelegt werden."));

@@ -141,7 +141,7 @@ bool dateien_schreiben(const Beteiligungsdatei& d, const QString& td, const std:
 // The training file of the window when its coded file is there; else the message.
 std::optional<QString> vorhandene_datei() {
     const QString td = fenster().trainingsdatei();
-    if (td.isEmpty() || !kodierte_datei_vorhanden(td)) {
+    if (td.isEmpty() || !kodierte_datei_zum_lesen(td)) {
         msgbox(kMeldungKeineTrainingsdatei, Knoepfe::Ok, kInfo);
         return std::nullopt;
     }
@@ -698,7 +698,7 @@ void erfassung_zeichnen(double x, double y, const Beteiligungsdatei* bekannt) {
         }
         return;
     }
-    if (!kodierte_datei_vorhanden(td)) {
+    if (!kodierte_datei_zum_lesen(td)) {
         if (!keine_datei_gemeldet(geladen)) msgbox(kMeldungKeineTrainingsdatei, Knoepfe::Ok, kInfo);
         return;
     }

@@ -4,6 +4,7 @@
 #include "core/dateien/paths.h"
 #include "core/dateien/record.h"
 #include "core/dateien/record_cache.h"
+#include "core/dateien/vorhanden.h"
 
 #include <stdexcept>
 
@@ -33,6 +34,8 @@ std::array<QString, 2> aufsteiger_texte_lesen() {
 
 std::array<Item, 2> aufsteiger_lesen() {
     std::array<Item, 2> werte;
+    // A missing or damaged file leaves the places empty; something else in its place is told.
+    if (!lesbar_vorhanden(pfad(aufsteiger))) return werte;
     try {
         RecordReader r = readRecords(pfad(aufsteiger));
         for (Item& w : werte) w = r.next();

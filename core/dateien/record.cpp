@@ -1,12 +1,14 @@
 #include "core/dateien/record.h"
 
 #include "core/dateien/dateikopie.h"
+#include "core/dateien/einmal.h"
 
 #include "core/dateien/numbers.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QStringDecoder>
 #include <QVarLengthArray>
 #include <algorithm>
@@ -63,10 +65,12 @@ FileError::FileError(const QString& file, const QString& meldung, Wortlaut) : Pw
 
 namespace {
 
-// The messages about folders that lead out of the working folder, and whether each was shown.
+// The messages about folders that lead out of the working folder, and whether each was shown;
+// and the texts told in the open stretch, if one is open.
 struct Verweismeldungen {
     std::mutex schutz;
     QHash<QString, bool> gezeigt;
+    std::optional<QSet<QString>> strecke;
 };
 
 Verweismeldungen& verweismeldungen() {
@@ -91,9 +95,31 @@ FileError FileError::ordnerVerweistHinaus(const QString& file, const QString& or
 bool meldung_schon_gegeben(const QString& text) {
     Verweismeldungen& v = verweismeldungen();
     const std::lock_guard<std::mutex> halten(v.schutz);
-    const auto it = v.gezeigt.find(text);
-    if (it == v.gezeigt.end()) return false;
-    return std::exchange(it.value(), true);
+    auto it = v.gezeigt.find(text);
+    // A message that ends in the sentence ("Der Ausdruck ist fehlgeschlagen. Der Ordner …")
+    // tells the same folder.
+    for (auto i = v.gezeigt.begin(); it == v.gezeigt.end() && i != v.gezeigt.end(); ++i)
+        if (text.endsWith(i.key())) it = i;
+    if (it != v.gezeigt.end()) return std::exchange(it.value(), true);
+    if (!v.strecke) return false;
+    if (v.strecke->contains(text)) return true;
+    v.strecke->insert(text);
+    return false;
+}
+
+bool einmal_strecke_oeffnen(const QStringList& schon) {
+    Verweismeldungen& v = verweismeldungen();
+    const std::lock_guard<std::mutex> halten(v.schutz);
+    const bool neu = !v.strecke;
+    if (neu) v.strecke.emplace();
+    for (const QString& t : schon) v.strecke->insert(t);
+    return neu;
+}
+
+void einmal_strecke_schliessen() {
+    Verweismeldungen& v = verweismeldungen();
+    const std::lock_guard<std::mutex> halten(v.schutz);
+    v.strecke.reset();
 }
 
 void verweismeldungen_vergessen() {
@@ -995,6 +1021,11 @@ bool ordner_anlegen(const QString& realPath) {
     return QDir().mkpath(realPath);
 }
 
+bool ordner_anlegen_gemeldet(const QString& realPath) {
+    schreibordner_pruefen(realPath + QStringLiteral("/x"));
+    return QDir().mkpath(realPath);
+}
+
 void dateigroesse_grenze_setzen(qint64 bytes) { g_dateigroesseGrenze = bytes > 0 ? bytes : kDateigroesseStandardGrenze; }
 qint64 dateigroesse_grenze() { return g_dateigroesseGrenze; }
 
@@ -1005,9 +1036,11 @@ Leseausgang dateiEinlesen(const QString& path, QByteArray& inhalt, const QString
     const int fd = wurzel.isEmpty() ? oeffnenUnterhalb(lokalerPfad, arbeitsordnerLokal(), true)
                                     : oeffnenUnterhalb(lokalerPfad, QFile::encodeName(QDir::cleanPath(wurzel)), false);
     if (fd < 0) {
-        if (errno != EXDEV) return Leseausgang::NichtLesbar;
-        return wurzel.isEmpty() && !ordner_verweist_hinaus(path).isEmpty() ? Leseausgang::OrdnerVerweistHinaus
-                                                                          : Leseausgang::VerweisHinaus;
+        const int fehler = errno;
+        // Through a folder that leads out of the working folder, a file missing there is
+        // refused in the same words as one that stands there.
+        if (wurzel.isEmpty() && !ordner_verweist_hinaus(path).isEmpty()) return Leseausgang::OrdnerVerweistHinaus;
+        return fehler == EXDEV ? Leseausgang::VerweisHinaus : Leseausgang::NichtLesbar;
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {

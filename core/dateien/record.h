@@ -63,10 +63,11 @@ private:
     qint64 position_;
 };
 
-// True when the text is the message about a folder that leads out of the working folder and
-// has been shown already; the first call for such a text marks it shown and gives false.
-// False for every other text. The message boxes leave out what is true here, so the user is
-// told once which folder is refused, however many files in it are read or written.
+// True when the text is (or ends in) the message about a folder that leads out of the
+// working folder and has been shown already; the first call for such a text marks it shown
+// and gives false. Any other text likewise while a stretch is open (core/dateien/einmal.h),
+// else false. The message boxes leave out what is true here, so the user is told once
+// which folder is refused, however many files in it are read or written.
 bool meldung_schon_gegeben(const QString& text);
 // Forgets which of these messages were shown (part of the reset of the program's state).
 void verweismeldungen_vergessen();
@@ -82,6 +83,11 @@ void schreibordner_pruefen(const QString& realPath);
 // Creates the folder and the missing ones above it (as QDir::mkpath) after the check above;
 // false when it could not be made or the check refuses it.
 bool ordner_anlegen(const QString& realPath);
+// The same for a caller that tells the user why nothing was saved: a folder on the way (or
+// the folder itself) that leads out of the working folder throws
+// FileError::ordnerVerweistHinaus, so the words are those of every other refused write;
+// false only when the folder could not be made.
+bool ordner_anlegen_gemeldet(const QString& realPath);
 
 class Item {
 public:

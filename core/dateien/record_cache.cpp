@@ -1,5 +1,8 @@
 #include "core/dateien/record_cache.h"
 
+#include "core/dateien/paths.h"
+#include "core/dateien/vorhanden.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSet>
@@ -241,6 +244,10 @@ std::size_t Dateiinhalt::bytes() const {
 
 Dateileser::Dateileser(std::shared_ptr<const Dateiinhalt> inhalt, QString dateiname)
     : inhalt_(std::move(inhalt)), leser_(inhalt_->leser_), fehler_(inhalt_->fehler_), datei_(std::move(dateiname)) {
+    // A folder, a pipe or a device in place of the file, a file too large or in a foreign
+    // encoding: told here, for every reader, and not taken for an empty file by a reader
+    // that asks atEnd() before its first item.
+    if (inhalt_->fehler_) throw *inhalt_->fehler_;
     vorauslesen();
 }
 
@@ -420,5 +427,20 @@ void dateiinhalte_grenze_setzen(std::size_t bytes) {
     einhalten(s);
 }
 
+bool lesbar_vorhanden(const QString& realPath) {
+    // Through a folder that leads out of the working folder nothing counts as missing either.
+    if (const QString hinaus = ordner_verweist_hinaus(realPath); !hinaus.isEmpty())
+        throw FileError::ordnerVerweistHinaus(realPath, hinaus);
+    const bool datei = dateiExistiert(realPath);
+    if (!datei && nichtsVorhanden(realPath)) return false;
+    struct stat st {};
+    const bool gefunden = ::stat(QFile::encodeName(realPath).constData(), &st) == 0;
+    // A plain file, or one found only by the letter-case rule, which its reader follows.
+    if (datei && (!gefunden || S_ISREG(st.st_mode))) return true;
+    // The kept content of what stands there carries the reader's words for it.
+    const std::shared_ptr<const Dateiinhalt> inhalt = dateiinhalt(realPath);
+    if (inhalt && inhalt->lesefehler()) throw *inhalt->lesefehler();
+    return inhalt != nullptr;
+}
 
 }  // namespace pwk

@@ -127,8 +127,8 @@ private:
     qsizetype behalten_ = 0;
 };
 
-// Reads kept content item by item, as RecordReader reads a file: a read past the last
-// item throws the file's own fault (or "too few items"), a wrong kind throws FileError.
+// Reads kept content item by item, as RecordReader reads a file: content that could not be read at all
+// throws its lesefehler at once; a read past the last item its fault, a wrong kind FileError.
 class Dateileser {
 public:
     Dateileser(std::shared_ptr<const Dateiinhalt> inhalt, QString dateiname);

@@ -3,6 +3,7 @@
 #include "core/dateien/fehler.h"
 #include "core/dateien/paths.h"
 #include "core/dateien/record.h"
+#include "core/dateien/vorhanden.h"
 
 namespace pwk {
 
@@ -11,7 +12,7 @@ QString sondertermine_pfad() { return pfad(QStringLiteral("\\WPK_sondertermine")
 std::vector<Sondertermin> sondertermine_lesen() {
     const QString p = sondertermine_pfad();
     std::vector<Sondertermin> termine;
-    if (!dateiExistiert(p)) return termine;
+    if (!lesbar_vorhanden(p)) return termine;
     RecordReader r = readRecords(p);
     const int n = anzahl_lesen(r, 2, kMaxSondertermine);
     termine.reserve(static_cast<std::size_t>(n));

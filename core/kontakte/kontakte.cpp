@@ -1,6 +1,7 @@
 #include "core/kontakte/kontakte.h"
 
 #include "core/dateien/paths.h"
+#include "core/dateien/vorhanden.h"
 
 #include <stdexcept>
 
@@ -18,7 +19,7 @@ QString Kontakt::text(Feld f) const {
 std::vector<Kontakt> kontakte_lesen() {
     const QString p = pfad(kKontaktDatei);
     std::vector<Kontakt> v;
-    if (!dateiExistiert(p)) return v;
+    if (!lesbar_vorhanden(p)) return v;
     RecordReader r = readRecords(p);
     const int n = anzahl_lesen(r, Kontakt::Felder);
     v.resize(static_cast<std::size_t>(n));

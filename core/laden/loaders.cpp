@@ -715,7 +715,7 @@ LadeErgebnis training_laden(Beteiligungsvorlauf* vorlauf) {
         const std::optional<QString> real = td.isEmpty() ? std::nullopt : aufloesen(e, literal, namen);
         if (!td.isEmpty() && !real) return;  // a name that cannot be a file name: reported
         if (real) dateistand_merken(*real);
-        if (!real || !kodierte_datei_vorhanden(td)) {
+        if (!real || !kodierte_datei_zum_lesen(td)) {
             // The sessions in the store stay as they were.
             e.meldungen.push_back({kMeldungKeineTrainingsdatei, kTitelInfo});
             return;

@@ -6,6 +6,7 @@
 #include "core/dateien/paths.h"
 #include "core/dateien/record.h"
 #include "core/dateien/record_cache.h"
+#include "core/dateien/vorhanden.h"
 #include "core/kader/kader.h"
 #include "core/liga/ligastatistik.h"
 #include "core/spiel/spielliste.h"
@@ -31,7 +32,7 @@ void zaehlen(const std::array<QString, N>& texte, const QString& t, std::array<i
 }  // namespace
 
 QStringList ligaspiel_schluessel(const QString& liga) {
-    if (!dateiExistiert(spielliste_pfad(SpielArt::Ligaspiele, liga))) return {};
+    if (!lesbar_vorhanden(spielliste_pfad(SpielArt::Ligaspiele, liga))) return {};
     QStringList schluessel;
     for (const SpielEintrag& e : spielliste_lesen(SpielArt::Ligaspiele, liga)) schluessel.append(e.schluessel);
     return schluessel;

@@ -1364,7 +1364,7 @@ Wiederherstellungsergebnis daten_wiederherstellen(const QString& sicherungsordne
         // A working folder that lacks a folder of the tree gets it.
         const QString o = p.left(p.lastIndexOf(u'/'));
         if (!ordner.contains(o)) {
-            QDir().mkpath(o);
+            ordner_anlegen(o);
             ordner.insert(o);
         }
         s.hinzufuegen(p, g->inhalt);

@@ -1,3 +1,4 @@
+#include "core/dateien/einmal.h"
 #include "core/dateien/record.h"
 #include "core/dateien/record_cache.h"
 
@@ -522,6 +523,9 @@ TEST_F(ArbeitsordnerTest, SchreibenDurchVerweisHinausWirdVerweigert) {
          },
          meldung},
         {"neueDateienSchreiben", [&] { neueDateienSchreiben({{unten("liga/spiele/neu"), QByteArray("0\r\n")}}); }, meldung},
+        // A new folder below the link, and the link itself as the folder to make.
+        {"ordner_anlegen_gemeldet", [&] { ordner_anlegen_gemeldet(unten("liga/spiele/neuer_ordner")); }, meldung},
+        {"ordner_anlegen_gemeldet_verweis", [&] { ordner_anlegen_gemeldet(unten("liga/spiele")); }, meldung},
         {"relativ",
          [&] { writeBytes(unten("relativ/liste"), "0\r\n"); },
          QStringLiteral("Der Ordner „relativ“ verweist aus dem Arbeitsordner hinaus; Pitchwerk liest und speichert darin nichts.")},
@@ -557,14 +561,44 @@ TEST_F(ArbeitsordnerTest, SchreibenDurchVerweisHinausWirdVerweigert) {
     EXPECT_EQ(readRecords(unten("liga/echt/b")).nextText(), QStringLiteral("b"));
     EXPECT_TRUE(ordner_anlegen(unten("liga/innen/unter")));
     EXPECT_TRUE(QFileInfo(unten("liga/echt/unter")).isDir());
+    EXPECT_TRUE(ordner_anlegen_gemeldet(unten("liga/innen/unter2")));
+    EXPECT_TRUE(QFileInfo(unten("liga/echt/unter2")).isDir());
 
     // Told once: the first showing passes, every later one of the same folder is left out.
     EXPECT_FALSE(meldung_schon_gegeben(meldung));
     EXPECT_TRUE(meldung_schon_gegeben(meldung));
     EXPECT_FALSE(meldung_schon_gegeben(QStringLiteral("Daten wurden gespeichert.")));
     EXPECT_FALSE(meldung_schon_gegeben(QStringLiteral("Daten wurden gespeichert.")));
+    // A message that ends in the sentence tells the same folder.
+    EXPECT_TRUE(meldung_schon_gegeben(QStringLiteral("Der Ausdruck ist fehlgeschlagen. ") + meldung));
+    EXPECT_FALSE(meldung_schon_gegeben(meldung + QStringLiteral(" Daten wurden gespeichert.")));
     verweismeldungen_vergessen();
     EXPECT_FALSE(meldung_schon_gegeben(meldung));
+}
+
+// The two scopes of messages told once: a refused folder's sentence until the state is reset,
+// any other message while a stretch is open (and one a stretch began with counts as told).
+TEST_F(ArbeitsordnerTest, MeldungenEinmalInZweiBereichen) {
+    verweismeldungen_vergessen();
+    const QString verweis = FileError::ordnerVerweistHinaus(unten("liga/spiele/a"), QStringLiteral("liga/spiele")).meldung();
+    const QString andere = QStringLiteral("Daten wurden gespeichert.");
+    EXPECT_FALSE(meldung_schon_gegeben(andere));
+    EXPECT_FALSE(meldung_schon_gegeben(andere));
+
+    ASSERT_TRUE(einmal_strecke_oeffnen({QStringLiteral("vorher")}));
+    EXPECT_FALSE(einmal_strecke_oeffnen());  // one within it goes on with it
+    EXPECT_TRUE(meldung_schon_gegeben(QStringLiteral("vorher")));
+    EXPECT_FALSE(meldung_schon_gegeben(andere));
+    EXPECT_TRUE(meldung_schon_gegeben(andere));
+    EXPECT_FALSE(meldung_schon_gegeben(verweis));
+    EXPECT_TRUE(meldung_schon_gegeben(verweis));
+    einmal_strecke_schliessen();
+
+    EXPECT_FALSE(meldung_schon_gegeben(andere));
+    EXPECT_FALSE(meldung_schon_gegeben(andere));
+    EXPECT_TRUE(meldung_schon_gegeben(verweis));  // beyond the stretch
+    verweismeldungen_vergessen();
+    EXPECT_FALSE(meldung_schon_gegeben(verweis));
 }
 
 // Text in an encoding the program never writes is damaged, as junk is, and named with its

@@ -4,6 +4,7 @@
 #include "core/dateien/nebenher.h"
 #include "core/dateien/paths.h"
 #include "core/dateien/record_cache.h"
+#include "core/dateien/vorhanden.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -106,6 +107,17 @@ bool kodierte_datei_vorhanden(const QString& td) {
     // look at the folder.
     const Dateiblick d = dateien_ansehen(kOrdner + kKodiertPraefix, {{td}}).front();
     return d.fehler.isEmpty() && d.datei && d.pfad.endsWith(u'/' + kKodiertPraefix + td);
+}
+
+bool kodierte_datei_zum_lesen(const QString& td) {
+    if (kodierte_datei_vorhanden(td)) return true;
+    // Told as what it is: exactly under the file's name, a folder or the like, not a file.
+    if (nameIstSicher(td)) {
+        const QString genau = beteiligungsdatei_pfad(BeteiligungsLayout::Kodiert, td);
+        const QFileInfo info(genau);
+        if (info.fileName() == kKodiertPraefix + td && !info.isFile()) lesbar_vorhanden(genau);
+    }
+    return false;
 }
 
 namespace {
@@ -374,7 +386,7 @@ namespace {
 
 Beteiligungsdatei datei_lesen_oder_leer(BeteiligungsLayout layout, const QString& td) {
     const QString p = beteiligungsdatei_pfad(layout, td);
-    if (!dateiExistiert(p)) return Beteiligungsdatei{layout, {}};
+    if (!lesbar_vorhanden(p)) return Beteiligungsdatei{layout, {}};
     return beteiligung_datei_lesen(layout, p);
 }
 
@@ -383,8 +395,8 @@ Beteiligungsdatei datei_lesen_oder_leer(BeteiligungsLayout layout, const QString
 Beteiligungsdatei alte_datei_lesen_oder_leer(const QString& td) { return datei_lesen_oder_leer(BeteiligungsLayout::Alt, td); }
 
 BeteiligungsLayout auswertungslayout(const QString& td) {
-    if (!dateiExistiert(beteiligungsdatei_pfad(BeteiligungsLayout::Kodiert, td))) return BeteiligungsLayout::Alt;
-    if (!dateiExistiert(beteiligungsdatei_pfad(BeteiligungsLayout::Alt, td))) return BeteiligungsLayout::Kodiert;
+    if (!lesbar_vorhanden(beteiligungsdatei_pfad(BeteiligungsLayout::Kodiert, td))) return BeteiligungsLayout::Alt;
+    if (!lesbar_vorhanden(beteiligungsdatei_pfad(BeteiligungsLayout::Alt, td))) return BeteiligungsLayout::Kodiert;
     std::size_t kodiert = 0;
     std::size_t alt = 0;
     try {

@@ -85,6 +85,9 @@ QString beteiligungsdatei_pfad(BeteiligungsLayout layout, const QString& td);
 // True when the coded file of the training file lies in its folder, the name compared
 // exactly and with regard to case.
 bool kodierte_datei_vorhanden(const QString& td);
+// The same for a reader about to read the file: something else under exactly that name (a
+// folder, a pipe) throws the reader's FileError, so it is told, not taken for a missing file.
+bool kodierte_datei_zum_lesen(const QString& td);
 
 // Reads the whole file. Throws FileError when it is missing or does not follow the layout
 // (a session that does not start with a date, too few items), PathError for a bad name.

@@ -27,7 +27,7 @@ std::vector<Date> geplante_tage() {
 }
 
 std::optional<Beteiligungsdatei> kodierte_datei_wenn_vorhanden(const QString& td) {
-    if (!kodierte_datei_vorhanden(td)) return std::nullopt;
+    if (!kodierte_datei_zum_lesen(td)) return std::nullopt;
     return beteiligung_lesen(BeteiligungsLayout::Kodiert, td);
 }
 

@@ -3,6 +3,7 @@
 #include "core/dateien/fehler.h"
 #include "core/dateien/numbers.h"
 #include "core/dateien/paths.h"
+#include "core/dateien/vorhanden.h"
 #include "core/dateien/zufall.h"
 
 #include <algorithm>
@@ -186,7 +187,7 @@ std::optional<UebungsKopf> Uebungsordner::kopf(const QString& name) const {
 }
 
 QStringList namensliste_lesen(const QString& realPath) {
-    if (!dateiExistiert(realPath)) return {};
+    if (!lesbar_vorhanden(realPath)) return {};
     RecordReader r = readRecords(realPath);
     const int n = anzahlLesen(r, 1 << 30);
     QStringList namen;

@@ -550,6 +550,23 @@ TEST_F(ErsterStartTest, VorhandeneDatenWerdenNichtUeberschrieben) {
     EXPECT_FALSE(pwk::istErsterStart());
 }
 
+// A data folder that is a link leading out of the working folder gets no folders of the tree
+// made inside it: the preparation stops with the words of every refused write.
+TEST_F(ErsterStartTest, OrdnerDurchVerweisHinausWerdenNichtAngelegt) {
+    leerePaketeSchreiben();
+    const QString aussen = wurzel_.filePath(QStringLiteral("aussen"));
+    ASSERT_TRUE(QDir().mkpath(aussen));
+    ASSERT_TRUE(QFile::link(aussen, unten(QStringLiteral("Liga"))));
+
+    const auto e = ausfuehren();
+    EXPECT_FALSE(e.ok);
+    EXPECT_TRUE(e.meldung.contains(QStringLiteral(
+        "Der Ordner „Liga“ verweist aus dem Arbeitsordner hinaus; Pitchwerk liest und speichert darin nichts.")))
+        << e.meldung.toStdString();
+    EXPECT_TRUE(QDir(aussen).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(pwk::istErsterStart());
+}
+
 TEST_F(ErsterStartTest, AbgebrochenerErsterStartWirdBeimNaechstenStartWiederholt) {
     leerePaketeSchreiben();
     // A file where the folder "temp" belongs: the folder cannot be made.

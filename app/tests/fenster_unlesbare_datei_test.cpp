@@ -1,0 +1,144 @@
+// The windows that read data files when they open, each with a folder or a pipe standing in
+// place of its file: the coach reads which file cannot be read, and the window opens at once
+// (a pipe never blocks it).
+#include "app/tests/programm_testhilfe.h"
+#include "core/dateien/paths.h"
+#include "core/dateien/record.h"
+#include "mainwindow/main_window.h"
+#include "platform/fehlergrenze.h"
+#include "platform/form.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+namespace pwk {
+namespace {
+
+// Ends the test run when a case takes longer than any window may take to open, naming the
+// case: a window blocked on a pipe would otherwise hang the whole run without a word.
+class Wache {
+public:
+    explicit Wache(std::string fall) : fall_(std::move(fall)), faden_([this] { wachen(); }) {}
+    ~Wache() {
+        {
+            const std::lock_guard<std::mutex> l(m_);
+            fertig_ = true;
+        }
+        cv_.notify_one();
+        faden_.join();
+    }
+
+private:
+    void wachen() {
+        std::unique_lock<std::mutex> l(m_);
+        if (!cv_.wait_for(l, std::chrono::seconds(30), [this] { return fertig_; })) {
+            std::fprintf(stderr, "Fenster hängt: %s\n", fall_.c_str());
+            std::_Exit(3);
+        }
+    }
+    std::string fall_;
+    std::mutex m_;
+    std::condition_variable cv_;
+    bool fertig_ = false;
+    std::thread faden_;
+};
+
+class FensterUnlesbareDateiTest : public test::SaisonProgrammTest {
+protected:
+    FensterUnlesbareDateiTest() : SaisonProgrammTest(test::kSaison) {}
+};
+
+enum class Ersatz { Ordner, Rohr };
+
+TEST_F(FensterUnlesbareDateiTest, OrdnerOderRohrStattDateiWirdGemeldet) {
+    hauptfenster().Show();
+    hauptfenster_starten();
+    // Each window with a data file it reads when it opens.
+    const struct Fall {
+        const char* fenster;
+        const char* datei;
+    } faelle[] = {
+        {"AktuellerSpieltagFenster", "/liga/Kreisliga A2 2023-24"},
+        {"ErgebnisseEingebenFenster", "/liga/Kreisliga A2 2023-24"},
+        {"ErgebnisverteilungFenster", "/liga/spieltage/Spieltag_einsKreisliga A2 2023-24"},
+        {"KreuztabelleFenster", "/liga/spieltage/Spieltag_zweiKreisliga A2 2023-24"},
+        {"AufstellungFenster", "/liga/taktiken/taktiken_alle"},
+        {"TaktikEditorFenster", "/liga/taktiken/taktiken_pos.txt"},
+        {"BeteiligungErfassenFenster", "/liga/trainingsbeteiligung/trainingsbeteiligung_Herren2324"},
+        {"MatchplanFenster", "/liga/trainingsplanung/trainingstage.txt"},
+        {"EinheitenVerwaltungFenster", "/liga/trainingseinheiten/alle_tes"},
+        {"EinheitZusammenstellenFenster", "/liga/uebungen/alle_uebungen"},
+        {"UebungenVerwaltenFenster", "/liga/uebungen/alle_uebungen"},
+        {"WochenplanEditorFenster", "/liga/trainingsplanung/training_plan.txt"},
+        {"KaderBearbeitenFenster", "/liga/spielerkader/Erste"},
+        {"OptionenDialog", "/liga/aufsteiger"},
+        {"PokalFreundschaftsspieleFenster", "/liga/spiele/Freundschaftsspiele_Kreisliga A2 2023-24"},
+        {"TorzeitenFenster", "/liga/spiele/allespiele_Kreisliga A2 2023-24"},
+        {"SondertermineFenster", "/WPK_sondertermine"},
+        {"TelefonnummernFenster", "/wichtige_telefonnumern"},
+    };
+    setEndThrows(true);
+    for (const Fall& fall : faelle) {
+        const QString fenster = QString::fromUtf8(fall.fenster);
+        const QString datei = pfad(QString::fromUtf8(fall.datei));
+        QFile f(datei);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << fall.datei;
+        const QByteArray inhalt = f.readAll();
+        f.close();
+        const QString name = FileError::anzeigeName(datei);
+        for (const Ersatz ersatz : {Ersatz::Ordner, Ersatz::Rohr}) {
+            const std::string fallName = std::string(fall.fenster) + (ersatz == Ersatz::Ordner ? " / Ordner" : " / Rohr");
+            SCOPED_TRACE(fallName);
+            ASSERT_TRUE(QFile::remove(datei));
+            if (ersatz == Ersatz::Ordner) {
+                ASSERT_TRUE(QDir().mkdir(datei));
+            } else {
+                ASSERT_EQ(::mkfifo(QFile::encodeName(datei).constData(), 0600), 0);
+            }
+            meldungen_->gezeigt.clear();
+            {
+                const Wache wache(fallName);
+                // Opened as a menu entry opens it, inside the handlers' error boundary.
+                try {
+                    abgesichert([&] { Forms::show(fenster); });
+                    ereignisseVerarbeiten();
+                } catch (const ProgrammEnde&) {
+                }
+            }
+            const std::vector<QString> texte = meldungen_->texte();
+            EXPECT_TRUE(std::any_of(texte.begin(), texte.end(), [&](const QString& t) { return t.contains(name); }))
+                << name.toStdString() << " nicht genannt: " << QStringList(texte.begin(), texte.end()).join(" | ").toStdString();
+            // Told, not taken for a missing file that the window would make anew.
+            EXPECT_TRUE(std::none_of(texte.begin(), texte.end(),
+                                     [](const QString& t) { return t.contains(QStringLiteral("gespeichert")); }));
+            struct stat st {};
+            ASSERT_EQ(::lstat(QFile::encodeName(datei).constData(), &st), 0);
+            EXPECT_TRUE(ersatz == Ersatz::Ordner ? S_ISDIR(st.st_mode) : S_ISFIFO(st.st_mode));
+            if (Forms::isLoaded(fenster)) Forms::get(fenster)->Unload();
+            ereignisseVerarbeiten();
+            if (ersatz == Ersatz::Ordner) {
+                ASSERT_TRUE(QDir().rmdir(datei));
+            } else {
+                ASSERT_TRUE(QFile::remove(datei));
+            }
+            writeBytes(datei, inhalt);
+        }
+    }
+    setEndThrows(false);
+}
+
+}  // namespace
+}  // namespace pwk
