@@ -12,6 +12,7 @@
 #include "platform/fehlergrenze.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
+#include "exercises/uebungsliste.h"
 
 #include <algorithm>
 
@@ -173,7 +174,7 @@ void UebungenVerwaltenFenster::Load() {
     // The list, and the first exercise.
     const QStringList namen = uebungsnamen_sortiert();
     uebungsListe->clear();
-    for (const QString& n : namen) uebungsListe->addItem(n);
+    uebungen_eintragen(*uebungsListe, namen);
     if (!namen.isEmpty()) {
         const QSignalBlocker still(uebungsListe);  // selected without showing twice
         uebungsListe->setListIndex(0);
@@ -239,7 +240,7 @@ void UebungenVerwaltenFenster::listeFiltern() {
     const QStringList liste = reiter <= 1 || reiter - 2 >= tabWoerter_.size()
                                   ? namen
                                   : kategorie_namen(tabWoerter_[reiter - 2], namen);
-    for (const QString& n : liste) uebungsListe->addItem(n);
+    uebungen_eintragen(*uebungsListe, liste);
 }
 
 void UebungenVerwaltenFenster::ausgewaehlteUebungZeigen() {

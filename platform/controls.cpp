@@ -64,6 +64,13 @@ void langtextZeigen(QLineEdit* feld) {
 }
 
 
+// The role under which an entry keeps the key it stands for, when it shows another text.
+constexpr int kSchluesselRolle = Qt::UserRole + 7;
+
+QString eintragsSchluessel(const QVariant& schluessel, const QString& text) {
+    return schluessel.isValid() ? schluessel.toString() : text;
+}
+
 // The first entry equal to text: an exact match first, else one differing only in case.
 template <class TextAt>
 int passendeZeile(int anzahl, TextAt textAt, const QString& text) {
@@ -207,9 +214,15 @@ void ListBox::removeItem(int index) {
     if (gewaehlt) waehle(-1);
 }
 
+void ListBox::addEintrag(const QString& schluessel, const QString& anzeige, int index) {
+    addItem(anzeige, index);
+    QScopedValueRollback<bool> programm(programm_, true);
+    item(index >= 0 && index < count() - 1 ? index : count() - 1)->setData(kSchluesselRolle, schluessel);
+}
+
 QString ListBox::list(int index) const {
     const QListWidgetItem* it = item(index);
-    return it ? it->text() : QString();
+    return it ? eintragsSchluessel(it->data(kSchluesselRolle), it->text()) : QString();
 }
 
 int ListBox::listIndex() const {
@@ -230,7 +243,7 @@ void ListBox::setListIndex(int index) {
 QString ListBox::text() const { return list(listIndex()); }
 
 void ListBox::setText(const QString& text) {
-    const int zeile = passendeZeile(count(), [this](int i) { return item(i)->text(); }, text);
+    const int zeile = passendeZeile(count(), [this](int i) { return list(i); }, text);
     waehle(zeile);
     if (zeile >= 0) emit click();
 }
@@ -340,7 +353,16 @@ void ComboBox::removeItem(int index) {
     if (gewaehlt) setCurrentIndex(-1);
 }
 
-QString ComboBox::list(int index) const { return index >= 0 && index < count() ? itemText(index) : QString(); }
+void ComboBox::addEintrag(const QString& schluessel, const QString& anzeige, int index) {
+    const int zeile = index >= 0 && index < count() ? index : count();
+    addItem(anzeige, zeile);
+    QScopedValueRollback<bool> programm(programm_, true);
+    setItemData(zeile, schluessel, kSchluesselRolle);
+}
+
+QString ComboBox::list(int index) const {
+    return index >= 0 && index < count() ? eintragsSchluessel(itemData(index, kSchluesselRolle), itemText(index)) : QString();
+}
 
 int ComboBox::listIndex() const {
     const int i = currentIndex();
@@ -359,7 +381,10 @@ void ComboBox::setListIndex(int index) {
     if (index >= 0) emit click();
 }
 
-QString ComboBox::text() const { return currentText(); }
+QString ComboBox::text() const {
+    const int i = listIndex();
+    return i >= 0 ? list(i) : currentText();
+}
 
 void ComboBox::setText(const QString& text) {
     const QString vorher = currentText();
@@ -367,14 +392,14 @@ void ComboBox::setText(const QString& text) {
     if (isEditable()) {
         int zeile = -1;
         for (int i = 0; i < count() && zeile < 0; ++i)
-            if (itemText(i) == text) zeile = i;
+            if (list(i) == text) zeile = i;
         setCurrentIndex(zeile);
-        setEditText(text);
+        setEditText(zeile >= 0 ? itemText(zeile) : text);
         tippAnpassen();
         if (text != vorher) emit change();
         return;
     }
-    const int zeile = passendeZeile(count(), [this](int i) { return itemText(i); }, text);
+    const int zeile = passendeZeile(count(), [this](int i) { return list(i); }, text);
     if (zeile >= 0) setCurrentIndex(zeile);
 }
 
