@@ -160,8 +160,10 @@ void trainingsweltmeister_drucken(const SeitenZiel& ziel) {
                   QStringLiteral("alle erfassten Trainingsspiele - keine Spielformen"), kSchwarz, true);
     if (!tabelle.empty()) {
         // The rows keep the pitch of 25 rows however many there are, under their headings.
-        weltmeister_kopf_zeichnen(b, w, h, 0.2, 0.245);
-        weltmeister_zeilen_zeichnen(b, w, h, tabelle, 0.25, 0.03 * static_cast<double>(tabelle.size()));
+        const double hoehe = 0.03 * static_cast<double>(tabelle.size());
+        const double groesse = weltmeister_schriftgroesse(b, w, h, tabelle, hoehe);
+        weltmeister_kopf_zeichnen(b, w, h, 0.2, 0.245, groesse);
+        weltmeister_zeilen_zeichnen(b, w, h, tabelle, 0.25, hoehe, groesse);
     } else {
         const SeitenEinheiten ganz = einheiten_setzen(ziel, Einheitenpaar::Voll);
         keine_daten_zeichnen(b, ganz);

@@ -84,7 +84,9 @@ void training_inhalt_zeichnen() {
             kasten_zeichnen(b, 0.10 * W, T, 0.15 * W, T + 0.3 * r, kBlau);
             zellentext_an(b, 0.11 * W, T, 0.15 * W, T + 0.3 * r, tag.format(QStringLiteral("ddd")), kWeiss, true, Zellenlage::ZeilenanfangOben);
             kasten_zeichnen(b, 0.15 * W, T, 0.95 * W, T + 0.9 * r, kHellgrau);
-            kasten_zeichnen(b, 0.15 * W, T, 0.90 * W, T + 0.3 * r, RGB(100, 100, 100));
+            // The dark strip ends where the unit's box begins: the blue or red box always covers
+            // the rest, and an edge under it would run through the unit's name.
+            kasten_zeichnen(b, 0.15 * W, T, 0.60 * W, T + 0.3 * r, RGB(100, 100, 100));
             kasten_zeichnen(b, 0.15 * W, T, 0.30 * W, T + 0.3 * r, tag_heute < tag ? RGB(255, 255, 0) : kWeiss);
             zellentext_an(b, 0.16 * W, T, 0.30 * W, T + 0.3 * r, tag.toString(), kSchwarz, true, Zellenlage::ZeilenanfangOben);
             zuordnung_zeichnen(b, W, T, r, tag, leser);
