@@ -194,8 +194,8 @@ void trainingsuebersicht_drucken(const SeitenZiel& ziel) {
     b.clear();
     seitenschrift_setzen(b);
     const SeitenEinheiten e = einheiten_setzen(ziel, Einheitenpaar::Geteilt);
-    double u = e.b;
-    double v = e.h;
+    const double u = e.b;
+    const double v = e.h;
     const double h = 0.07 * v;
     const auto oben = [&](int r) { return 0.21 * v + (r - 1) * h + 0.01 * v * r; };
     const double rand = seitenbreite(ziel);
@@ -212,12 +212,12 @@ void trainingsuebersicht_drucken(const SeitenZiel& ziel) {
     const Beteiligungsdatei& datei = *geteilt;
     const int c = static_cast<int>(datei.sitzungen.size());
     if (c < 1) {
+        // Without a session the page keeps its heading bands where the page with sessions
+        // has them and shows the no-data band in the size every other page gives it; in
+        // the whole page's units the bands grew to blocks over a sixth of the paper.
         b.clear();
-        const SeitenEinheiten ganz = einheiten_setzen(ziel, Einheitenpaar::Voll);
-        u = ganz.b;
-        v = ganz.h;
         uebersicht_kopf(b, u, v, rand, titelLinks);
-        keine_daten_zeichnen(b, {u, v});
+        keine_daten_zeichnen(b, e);
     } else {
         const std::vector<int> anwesend = anwesende_je_sitzung(datei, m);
         int r = 11;
@@ -237,8 +237,6 @@ void trainingsuebersicht_drucken(const SeitenZiel& ziel) {
             zellentext_an(b, 0.95 * u, oben(r), 1.02 * u, oben(r) + 0.4 * h, anteil, RGB(255, 255, 0), false, Zellenlage::ZeilenanfangOben);
         }
     }
-    // The badges stand where the page with sessions has them, also over the no-data page's
-    // larger bands: in its units the title's shadow would stand apart from the title.
     kopfschilder_zeichnen(b, e.b, e.h, QStringLiteral("Mannschaft"), QStringLiteral("Training"));
 }
 
