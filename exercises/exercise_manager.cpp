@@ -153,6 +153,7 @@ void UebungenVerwaltenFenster::Load() {
                      beschreibungBeschriftung})
         l->setFont(fett);
     setzeLageTwips(beschreibungBeschriftung, 0.58 * W, 0.08 * H, 0.2 * W, 0.03 * H);
+    for (Label* l : {kategorienBeschriftung, beschreibungBeschriftung}) beschriftung_hoch_genug(l, Wachsen::NachOben);
     setzeLageTwips(beschreibungFeld, 0.58 * W, 0.12 * H, 0.39 * W, 0.2 * H);
     setzeLageTwips(onlineUebungenSuchenKnopf, 0.58 * W, 0.35 * H, 0.21 * W, 0.08 * H);
     CommandButton* reihe[] = {alsBilderSpeichernKnopf, einstellungenSichernKnopf, uebungLoeschenKnopf, schliessenKnopf};

@@ -181,6 +181,7 @@ void TrainingsplanSystemFenster::Load() {
     einheitenAnzahlBeschriftung->setFrameShape(QFrame::Box);
     einheitenAnzahlBeschriftung->setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8, true));
     etikett_farben(einheitenAnzahlBeschriftung, kBlau, kWeiss);
+    for (Label* l : {anzahlTrainingseinheitenBeschriftung, einheitenAnzahlBeschriftung}) beschriftung_hoch_genug(l);
 
     const double p = 0.8 * H / 5;
     for (int k = 0; k < 5; ++k) {
