@@ -46,6 +46,21 @@ void beschriftung_hoch_genug(Label* l, Wachsen wachsen) {
     if (wachsen == Wachsen::NachOben) l->move(l->x(), unten - hoehe);
 }
 
+QString text_fuer_flaeche(const QFont& schrift, double breite, double hoehe, const QString& text) {
+    const QFontMetricsF m = schriftMetrik(schrift);
+    const auto passt = [&](const QString& t) {
+        return m.boundingRect(QRectF(0, 0, breite, 1e6), Qt::TextWordWrap, t).height() <= hoehe;
+    };
+    if (passt(text)) return text;
+    QStringList worte = text.split(u' ');
+    while (!worte.isEmpty()) {
+        worte.removeLast();
+        const QString gekuerzt = worte.join(u' ') + QStringLiteral(" …");
+        if (passt(gekuerzt)) return gekuerzt;
+    }
+    return QStringLiteral("…");
+}
+
 double zahl_aus_text(const QString& text) {
     try {
         return Item::text(text).toNumber();

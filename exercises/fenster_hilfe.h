@@ -25,6 +25,10 @@ Frame* neuer_rahmen(QWidget* eltern, const char* name, const QString& titel = {}
 enum class Wachsen { NachUnten, NachOben };
 void beschriftung_hoch_genug(Label* l, Wachsen wachsen = Wachsen::NachUnten);
 
+// The text as it fits an area of breite x hoehe pixels in the font, wrapped at word ends:
+// the whole text, or the words up to the last one that fits, ended by " …".
+QString text_fuer_flaeche(const QFont& schrift, double breite, double hoehe, const QString& text);
+
 // The number in a text box as the editor reads it: a text that is no number is 0.
 double zahl_aus_text(const QString& text);
 

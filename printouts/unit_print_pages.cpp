@@ -11,6 +11,7 @@
 #include "core/training/anzeigenamen.h"
 #include "core/training/te_verwaltung.h"
 #include "core/training/uebung.h"
+#include "exercises/fenster_hilfe.h"
 #include "exercises/uebung_zeichnen.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
@@ -109,14 +110,7 @@ void beschreibung_einpassen(TextBox* feld) {
         }
     }
     feld->setFont(schrift);
-    QStringList worte = text.split(u' ');
-    QString gekuerzt;
-    while (!worte.isEmpty()) {
-        worte.removeLast();
-        gekuerzt = worte.join(u' ') + QStringLiteral(" …");
-        if (umbruch_hoehe(schrift, breite, gekuerzt) <= hoehe) break;
-    }
-    feld->setText(gekuerzt);
+    feld->setText(text_fuer_flaeche(schrift, breite, hoehe, text));
 }
 
 // The one size of a set of one-line boxes of the same size: the largest from 8 down to

@@ -52,14 +52,22 @@ QString einheit_anzeigename(const QString& name, const UebungsLeser& leser) {
     static const QRegularExpression erzeugt(QStringLiteral("^[B-Z]{8}$"));
     if (!zusatz.isEmpty() && !erzeugt.match(zusatz).hasMatch()) return kategorie + QStringLiteral(": ") + zusatz;
     if (const std::optional<Einheit> e = leser.einheit(name)) {
-        for (const Item& platz : e->uebungen) {
-            const QString uebung = platz.toText();
-            if (uebung == kLeererPlatz) continue;
-            const std::optional<Uebung> u = leser.uebung(uebung);
-            if (!u) continue;
-            const QString worte = erste_worte(u->beschreibung.toText());
-            if (!worte.isEmpty()) return kategorie + QStringLiteral(": ") + worte;
-        }
+        // The exercise that tells the unit apart: the first of the unit's own category, else
+        // the first that is no warm-up (most units begin with the same one), else the first.
+        const auto worte_der = [&](auto passt) {
+            for (const Item& platz : e->uebungen) {
+                const QString uebung = platz.toText();
+                if (uebung == kLeererPlatz || !passt(hauptkategorie(uebung))) continue;
+                const std::optional<Uebung> u = leser.uebung(uebung);
+                const QString worte = u ? erste_worte(u->beschreibung.toText()) : QString();
+                if (!worte.isEmpty()) return worte;
+            }
+            return QString();
+        };
+        QString worte = worte_der([&](const QString& k) { return k == kategorie; });
+        if (worte.isEmpty()) worte = worte_der([](const QString& k) { return k != u"Aufwaermen"; });
+        if (worte.isEmpty()) worte = worte_der([](const QString&) { return true; });
+        if (!worte.isEmpty()) return kategorie + QStringLiteral(": ") + worte;
     }
     return mit_klammer(kategorie, zusatz);
 }

@@ -22,8 +22,9 @@ QString uebung_anzeigename(const QString& name, const QString& beschreibung);
 QString uebung_anzeigename(const QString& name, const UebungsLeser& leser);
 
 // A training unit: its main category, then what the name adds to it. A generated addition
-// (eight capitals) gives way to the first words of the unit's first exercise:
-// "Passen: Passquadrat mit Nachlaufen"; a unit without a readable file or exercise shows
+// (eight capitals) gives way to the first words of the exercise that tells the unit apart:
+// the first of the unit's own category, else the first that is no warm-up, else the first
+// ("Passen: Y-Passform mit Doppelpass"); a unit without a readable file or exercise shows
 // the category with its addition in brackets.
 QString einheit_anzeigename(const QString& name, const UebungsLeser& leser);
 
