@@ -8,6 +8,8 @@
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
 
+#include <QFontMetricsF>
+#include <algorithm>
 #include <QLineEdit>
 
 namespace pwk {
@@ -53,6 +55,16 @@ void sliderEinrichten(Slider* s) {
     s->setTickInterval(1);
     s->setTickPosition(QSlider::TicksBelow);
     s->setValue(5);
+}
+
+// The caption over the pitch on one line where it can: bold Tahoma from 8 down to 6 pt, the
+// largest size at which the text fits the width in pixels; at 6 pt it wraps.
+void hinweisEinpassen(Label* l, int breite) {
+    const int rand = 2 * l->frameWidth() + 2 * l->margin() + 4;
+    double g = 8;
+    for (; g > 6; g -= 0.5)
+        if (QFontMetricsF(zeichenSchrift(QStringLiteral("Tahoma"), g, true)).horizontalAdvance(l->text()) + rand <= breite) break;
+    l->setFont(zeichenSchrift(QStringLiteral("Tahoma"), g, true));
 }
 
 }  // namespace
@@ -132,6 +144,11 @@ void UebungErstellenFenster::Load() {
     const QSizeF groesse = fenster_bemessen(this, 0.65, 0.85);
     const double W = groesse.width();
     const double H = groesse.height();
+    // What the layout measures is set first: the sliders' ticks and the caption's font.
+    for (Slider* s : {intensitaetRegler, umfangRegler, spassFaktorRegler}) sliderEinrichten(s);
+    wegHinweis->setFrameStyle(QFrame::Box | QFrame::Plain);
+    wegHinweis->setText(kHinweis);
+    hinweisEinpassen(wegHinweis, static_cast<int>(0.5 * W / kTwipsProPixel));
 
     setzeLageTwips(zeichenRahmen, 0.01 * W, 0.01 * H, 0.94 * W, 0.49 * H);
     setzeLageTwips(beschreibungRahmen, 0.01 * W, 0.51 * H, 0.6 * W, 0.4 * H);
@@ -144,8 +161,16 @@ void UebungErstellenFenster::Load() {
     linienLegende->setzeLage(0.03 * W, 0.28 * H, 0.15 * W, 0.2 * H);
     setzeLageTwips(wegSpeichernKnopf, 0.19 * W, 0.3 * H, 0.21 * W, 0.04 * H);
     setzeLageTwips(elementTextFeld, 0.19 * W, 0.38 * H, 0.21 * W, zeile(elementTextFeld));
+    // The caption is as high as its lines; the coordinates stand under it, never over its
+    // second line.
+    const double hinweisHoehe =
+        std::max(0.025 * H, wegHinweis->heightForWidth(static_cast<int>(0.5 * W / kTwipsProPixel)) * kTwipsProPixel);
+    setzeLageTwips(wegHinweis, 0.4 * W, 0.015 * H, 0.5 * W, hinweisHoehe);
+    const double hinweisUnten = wegHinweis->mapTo(this, QPoint(0, wegHinweis->height())).y() * kTwipsProPixel;
+    const double koordinatenOben = std::max(0.05 * H, hinweisUnten);
     for (int k = 0; k < 4; ++k) {
-        setzeLageTwips(koordinatenFelder(k), (0.41 + 0.05 * k + (k >= 2 ? 0.02 : 0)) * W, 0.05 * H, 0.04 * W, 0.02 * H);
+        setzeLageTwips(koordinatenFelder(k), (0.41 + 0.05 * k + (k >= 2 ? 0.02 : 0)) * W, koordinatenOben, 0.04 * W,
+                       0.02 * H);
     }
     for (int k = 0; k < 5; ++k) {
         setzeLageTwips(kategorieAuswahlen(k), 0.03 * W, (0.72 + 0.035 * k) * H, 0.4 * FW, zeile(kategorieAuswahlen(k)));
@@ -164,17 +189,26 @@ void UebungErstellenFenster::Load() {
     setzeLageTwips(halleKnopf, 0.29 * W, 0.2 * H, 0.1 * W, 0.04 * H);
     setzeLageTwips(textBeschriftung, 0.18 * W, 0.35 * H, 0.1 * W, 0.1 * H);
     setzeLageTwips(letztesElementLoeschenKnopf, 0.2 * W, 0.42 * H, 0.15 * W, 0.05 * H);
-    setzeLageTwips(wegHinweis, 0.4 * W, 0.015 * H, 0.5 * W, 0.025 * H);
     zeichenfeld->setzeLage(0.4 * W, 0.06 * H, 0.5 * W, 0.41 * H);
 
-    setzeLageTwips(beschreibungBeschriftung, 0.03 * FW, 0.13 * FH, 0.2 * FW, 0.05 * FH);
-    setzeLageTwips(beschreibungFeld, 0.03 * FW, 0.18 * FH, 0.4 * FW, 0.3 * FH);
+    // The caption over the description box is as wide as the box and ends at the box's top,
+    // as high as its lines need.
+    const double beschreibungOben = 0.18 * FH;
+    const double beschreibungZeilen =
+        beschreibungBeschriftung->heightForWidth(static_cast<int>(0.4 * FW / kTwipsProPixel)) * kTwipsProPixel;
+    setzeLageTwips(beschreibungBeschriftung, 0.03 * FW, beschreibungOben - beschreibungZeilen, 0.4 * FW, beschreibungZeilen);
+    setzeLageTwips(beschreibungFeld, 0.03 * FW, beschreibungOben, 0.4 * FW, 0.3 * FH);
+    beschriftung_hoch_genug(beschreibungBeschriftung, Wachsen::NachOben);
     setzeLageTwips(intensitaetBeschriftung, 0.5 * FW, 0.13 * FH, 0.4 * FW, 0.05 * FH);
-    setzeLageTwips(intensitaetRegler, 0.5 * FW, 0.2 * FH, 0.4 * FW, 0.2 * FH);
+    // A slider takes the height of its groove and ticks, so the ticks stand under its own
+    // groove and not through the caption or the button below it.
+    const double regler = zeile(intensitaetRegler);
+    setzeLageTwips(intensitaetRegler, 0.5 * FW, 0.2 * FH, 0.4 * FW, regler);
     setzeLageTwips(umfangBeschriftung, 0.5 * FW, 0.38 * FH, 0.4 * FW, 0.05 * FH);
-    setzeLageTwips(umfangRegler, 0.5 * FW, 0.45 * FH, 0.4 * FW, 0.2 * FH);
+    setzeLageTwips(umfangRegler, 0.5 * FW, 0.45 * FH, 0.4 * FW, regler);
     setzeLageTwips(spassFaktorBeschriftung, 0.5 * FW, 0.63 * FH, 0.4 * FW, 0.05 * FH);
-    setzeLageTwips(spassFaktorRegler, 0.5 * FW, 0.7 * FH, 0.4 * FW, 0.2 * FH);
+    setzeLageTwips(spassFaktorRegler, 0.5 * FW, 0.7 * FH, 0.4 * FW, regler);
+    for (Label* l : {intensitaetBeschriftung, umfangBeschriftung, spassFaktorBeschriftung}) beschriftung_hoch_genug(l);
     setzeLageTwips(allesZuruecksetzenKnopf, 0.6 * FW, 0.85 * FH, 0.2 * FW, 0.1 * FH);
 
     setzeLageTwips(einordnungBeschriftung, 0.01 * W, 0.05 * H, 0.3 * W, 0.05 * H);
@@ -191,9 +225,6 @@ void UebungErstellenFenster::Load() {
 
     uebungSpeichernKnopf->setText(QStringLiteral("Übung speichern"));
     schliessenKnopf->setText(QStringLiteral("Formular schließen"));
-    wegHinweis->setFrameStyle(QFrame::Box | QFrame::Plain);
-    wegHinweis->setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8, true));
-    wegHinweis->setText(kHinweis);
     wegHinweis->setVisible(true);
 
     for (TextBox* t : koordinatenFelder) {
@@ -213,7 +244,6 @@ void UebungErstellenFenster::Load() {
     farbeListe->clear();
     for (const QString& f : element_farben()) farbeListe->addItem(f);
     farbeListe->setText(kFarbeRot);
-    for (Slider* s : {intensitaetRegler, umfangRegler, spassFaktorRegler}) sliderEinrichten(s);
     hauptkategorieListe->clear();
     for (const QString& k : hauptkategorie_liste()) hauptkategorieListe->addItem(k);
     hauptkategorieListe->setText(kVorbereitung);

@@ -12,6 +12,7 @@
 #include "platform/fehlergrenze.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
+#include "exercises/uebungsliste.h"
 
 #include <algorithm>
 
@@ -152,6 +153,7 @@ void UebungenVerwaltenFenster::Load() {
                      beschreibungBeschriftung})
         l->setFont(fett);
     setzeLageTwips(beschreibungBeschriftung, 0.58 * W, 0.08 * H, 0.2 * W, 0.03 * H);
+    for (Label* l : {kategorienBeschriftung, beschreibungBeschriftung}) beschriftung_hoch_genug(l, Wachsen::NachOben);
     setzeLageTwips(beschreibungFeld, 0.58 * W, 0.12 * H, 0.39 * W, 0.2 * H);
     setzeLageTwips(onlineUebungenSuchenKnopf, 0.58 * W, 0.35 * H, 0.21 * W, 0.08 * H);
     CommandButton* reihe[] = {alsBilderSpeichernKnopf, einstellungenSichernKnopf, uebungLoeschenKnopf, schliessenKnopf};
@@ -173,7 +175,7 @@ void UebungenVerwaltenFenster::Load() {
     // The list, and the first exercise.
     const QStringList namen = uebungsnamen_sortiert();
     uebungsListe->clear();
-    for (const QString& n : namen) uebungsListe->addItem(n);
+    uebungen_eintragen(*uebungsListe, namen);
     if (!namen.isEmpty()) {
         const QSignalBlocker still(uebungsListe);  // selected without showing twice
         uebungsListe->setListIndex(0);
@@ -239,7 +241,7 @@ void UebungenVerwaltenFenster::listeFiltern() {
     const QStringList liste = reiter <= 1 || reiter - 2 >= tabWoerter_.size()
                                   ? namen
                                   : kategorie_namen(tabWoerter_[reiter - 2], namen);
-    for (const QString& n : liste) uebungsListe->addItem(n);
+    uebungen_eintragen(*uebungsListe, liste);
 }
 
 void UebungenVerwaltenFenster::ausgewaehlteUebungZeigen() {

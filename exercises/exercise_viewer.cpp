@@ -11,6 +11,7 @@
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
 #include "platform/picture_drawing.h"
+#include "exercises/uebungsliste.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -116,7 +117,7 @@ void UebungenAnzeigenFenster::Load() {
 
     // The list; nothing is drawn until a name is chosen.
     const QStringList namen = uebungsnamen_sortiert();
-    for (const QString& n : namen) uebungAuswahl->addItem(n);
+    uebungen_eintragen(*uebungAuswahl, namen);
     if (namen.isEmpty()) return;
     uebungAuswahl->setText(namen.front());
     if (!namen.front().isEmpty() && !uebung_vorhanden(namen.front())) {

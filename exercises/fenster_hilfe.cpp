@@ -2,6 +2,11 @@
 
 #include "core/dateien/record.h"
 #include "platform/controls.h"
+#include "platform/fonts.h"
+
+#include <QFontMetricsF>
+#include <algorithm>
+#include <cmath>
 
 namespace pwk {
 
@@ -23,6 +28,37 @@ Frame* neuer_rahmen(QWidget* eltern, const char* name, const QString& titel) {
     auto* r = new Frame(titel, eltern);
     r->setObjectName(QString::fromLatin1(name));
     return r;
+}
+
+void beschriftung_hoch_genug(Label* l, Wachsen wachsen) {
+    const QFontMetricsF m = schriftMetrik(l->font());
+    const QRect feld = l->contentsRect();
+    const QRectF text = m.boundingRect(QRectF(0, 0, feld.width(), 1e6),
+                                       (l->wordWrap() ? Qt::TextWordWrap : 0) | Qt::AlignLeft, l->text());
+    const double zeilen = std::max(1.0, std::round(text.height() / m.height()));
+    const double unterlaenge = std::max(m.descent(), m.tightBoundingRect(QStringLiteral("gjpqy")).bottom());
+    const double noetig = oberlaengenUeberstand(l->font()) + (zeilen - 1) * m.height() + m.ascent() + unterlaenge;
+    const int rand = l->height() - feld.height();
+    const int hoehe = static_cast<int>(std::ceil(noetig - l->contentsMargins().top())) + rand;
+    if (hoehe <= l->height()) return;
+    const int unten = l->y() + l->height();
+    l->resize(l->width(), hoehe);
+    if (wachsen == Wachsen::NachOben) l->move(l->x(), unten - hoehe);
+}
+
+QString text_fuer_flaeche(const QFont& schrift, double breite, double hoehe, const QString& text) {
+    const QFontMetricsF m = schriftMetrik(schrift);
+    const auto passt = [&](const QString& t) {
+        return m.boundingRect(QRectF(0, 0, breite, 1e6), Qt::TextWordWrap, t).height() <= hoehe;
+    };
+    if (passt(text)) return text;
+    QStringList worte = text.split(u' ');
+    while (!worte.isEmpty()) {
+        worte.removeLast();
+        const QString gekuerzt = worte.join(u' ') + QStringLiteral(" …");
+        if (passt(gekuerzt)) return gekuerzt;
+    }
+    return QStringLiteral("…");
 }
 
 double zahl_aus_text(const QString& text) {

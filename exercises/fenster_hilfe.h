@@ -18,6 +18,17 @@ QSizeF fenster_bemessen(QWidget* fenster, double anteilBreite, double anteilHoeh
 CommandButton* neuer_knopf(QWidget* eltern, const char* name, const QString& text);
 Frame* neuer_rahmen(QWidget* eltern, const char* name, const QString& titel = {});
 
+// Makes a label as high as its text needs at its width and in its font, with the room for
+// the marks over capitals and for the letters below the line; its top stays (its bottom,
+// for a caption right above the control it names), and a label already high enough keeps
+// its height. Called once its text and font are set.
+enum class Wachsen { NachUnten, NachOben };
+void beschriftung_hoch_genug(Label* l, Wachsen wachsen = Wachsen::NachUnten);
+
+// The text as it fits an area of breite x hoehe pixels in the font, wrapped at word ends:
+// the whole text, or the words up to the last one that fits, ended by " …".
+QString text_fuer_flaeche(const QFont& schrift, double breite, double hoehe, const QString& text);
+
 // The number in a text box as the editor reads it: a text that is no number is 0.
 double zahl_aus_text(const QString& text);
 

@@ -64,6 +64,13 @@ void langtextZeigen(QLineEdit* feld) {
 }
 
 
+// The role under which an entry keeps the key it stands for, when it shows another text.
+constexpr int kSchluesselRolle = Qt::UserRole + 7;
+
+QString eintragsSchluessel(const QVariant& schluessel, const QString& text) {
+    return schluessel.isValid() ? schluessel.toString() : text;
+}
+
 // The first entry equal to text: an exact match first, else one differing only in case.
 template <class TextAt>
 int passendeZeile(int anzahl, TextAt textAt, const QString& text) {
@@ -189,22 +196,16 @@ void ListBox::waehle(int index) {
     setCurrentRow(index);  // single selection: selects the row, or none for -1
 }
 
-namespace {
-// The text an entry stands for: its key where it shows another text, else what it shows.
-QString eintragText(const QListWidgetItem* it) {
-    const QVariant schluessel = it->data(Qt::UserRole);
-    return schluessel.isValid() ? schluessel.toString() : it->text();
-}
-}  // namespace
-
 void ListBox::addItem(const QString& text, int index) {
+    if (anzeigeform_) {
+        addEintrag(text, anzeigeform_(text), index);
+        return;
+    }
     QScopedValueRollback<bool> programm(programm_, true);
-    auto* it = new QListWidgetItem(anzeigeform_ ? anzeigeform_(text) : text);
-    if (anzeigeform_) it->setData(Qt::UserRole, text);
     if (index >= 0 && index < count())
-        insertItem(index, it);
+        insertItem(index, text);
     else
-        QListWidget::addItem(it);
+        QListWidget::addItem(text);
 }
 
 void ListBox::setAnzeigeform(std::function<QString(const QString&)> anzeige) { anzeigeform_ = std::move(anzeige); }
@@ -219,9 +220,19 @@ void ListBox::removeItem(int index) {
     if (gewaehlt) waehle(-1);
 }
 
+void ListBox::addEintrag(const QString& schluessel, const QString& anzeige, int index) {
+    QScopedValueRollback<bool> programm(programm_, true);
+    auto* it = new QListWidgetItem(anzeige);
+    it->setData(kSchluesselRolle, schluessel);
+    if (index >= 0 && index < count())
+        insertItem(index, it);
+    else
+        QListWidget::addItem(it);
+}
+
 QString ListBox::list(int index) const {
     const QListWidgetItem* it = item(index);
-    return it ? eintragText(it) : QString();
+    return it ? eintragsSchluessel(it->data(kSchluesselRolle), it->text()) : QString();
 }
 
 int ListBox::listIndex() const {
@@ -242,7 +253,7 @@ void ListBox::setListIndex(int index) {
 QString ListBox::text() const { return list(listIndex()); }
 
 void ListBox::setText(const QString& text) {
-    const int zeile = passendeZeile(count(), [this](int i) { return eintragText(item(i)); }, text);
+    const int zeile = passendeZeile(count(), [this](int i) { return list(i); }, text);
     waehle(zeile);
     if (zeile >= 0) emit click();
 }
@@ -352,7 +363,16 @@ void ComboBox::removeItem(int index) {
     if (gewaehlt) setCurrentIndex(-1);
 }
 
-QString ComboBox::list(int index) const { return index >= 0 && index < count() ? itemText(index) : QString(); }
+void ComboBox::addEintrag(const QString& schluessel, const QString& anzeige, int index) {
+    const int zeile = index >= 0 && index < count() ? index : count();
+    addItem(anzeige, zeile);
+    QScopedValueRollback<bool> programm(programm_, true);
+    setItemData(zeile, schluessel, kSchluesselRolle);
+}
+
+QString ComboBox::list(int index) const {
+    return index >= 0 && index < count() ? eintragsSchluessel(itemData(index, kSchluesselRolle), itemText(index)) : QString();
+}
 
 int ComboBox::listIndex() const {
     const int i = currentIndex();
@@ -371,7 +391,10 @@ void ComboBox::setListIndex(int index) {
     if (index >= 0) emit click();
 }
 
-QString ComboBox::text() const { return currentText(); }
+QString ComboBox::text() const {
+    const int i = listIndex();
+    return i >= 0 ? list(i) : currentText();
+}
 
 void ComboBox::setText(const QString& text) {
     const QString vorher = currentText();
@@ -379,14 +402,14 @@ void ComboBox::setText(const QString& text) {
     if (isEditable()) {
         int zeile = -1;
         for (int i = 0; i < count() && zeile < 0; ++i)
-            if (itemText(i) == text) zeile = i;
+            if (list(i) == text) zeile = i;
         setCurrentIndex(zeile);
-        setEditText(text);
+        setEditText(zeile >= 0 ? itemText(zeile) : text);
         tippAnpassen();
         if (text != vorher) emit change();
         return;
     }
-    const int zeile = passendeZeile(count(), [this](int i) { return itemText(i); }, text);
+    const int zeile = passendeZeile(count(), [this](int i) { return list(i); }, text);
     if (zeile >= 0) setCurrentIndex(zeile);
 }
 

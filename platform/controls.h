@@ -63,10 +63,13 @@ public:
 
     // Appends, or inserts before index when 0 <= index < listCount().
     void addItem(const QString& text, int index = -1);
+    // An entry that shows anzeige and stands for schluessel: list(), text() and setText()
+    // work with the key, so a list can show a readable name for a file name.
+    void addEintrag(const QString& schluessel, const QString& anzeige, int index = -1);
     // Removes an entry; removing the selected entry leaves none selected.
     void removeItem(int index);
     int listCount() const { return count(); }
-    // The entry's text; empty outside the list.
+    // The entry's text (its key, where it has one); empty outside the list.
     QString list(int index) const;
     // Entries added from now on are shown as anzeige turns their text (a key a person should
     // not have to read), while list(), text() and setText() keep going by the text itself.
@@ -121,9 +124,13 @@ public:
 
     // Appends, or inserts before index; the choice and the text stay as they were.
     void addItem(const QString& text, int index = -1);
+    // An entry that shows anzeige and stands for schluessel: list(), text() (while the
+    // entry is chosen) and setText() work with the key.
+    void addEintrag(const QString& schluessel, const QString& anzeige, int index = -1);
     // Removes an entry; removing the chosen entry leaves none chosen.
     void removeItem(int index);
     int listCount() const { return count(); }
+    // The entry's text (its key, where it has one).
     QString list(int index) const;
     // The chosen entry; -1 when none, or when the typed text is no entry's.
     int listIndex() const;

@@ -28,7 +28,7 @@ void noten_aktuell_drucken(const SeitenZiel& ziel);
 // small badge's left end) and the head of the figures column.
 struct Notenseitenkopf {
     QString erster = QStringLiteral("Mannschaft");
-    QString titel = QStringLiteral("Noten (aktuelle)");
+    QString titel = QStringLiteral("Aktuelle Noten");
     double ersterLinksBis = 4.7;
     QString zahlenspalte = QStringLiteral("Note (Spiele)");
 };

@@ -9,6 +9,9 @@
 #include "platform/picture_drawing.h"
 #include "printouts/page_frame.h"
 
+#include <algorithm>
+#include <array>
+
 namespace pwk {
 
 namespace {
@@ -136,38 +139,83 @@ void wochentage_zeichnen(PictureBox& b, double W, double H, const Reihenwerte& w
 
 }  // namespace
 
-void weltmeister_kopf_zeichnen(PictureBox& b, double w, double h, double oben, double unten) {
-    const struct {
-        double von, bis;
-        const char* text;
-    } spalten[] = {{0.1, 0.15, "Pl."},  {0.15, 0.4, "Name"},  {0.44, 0.5, "Sp."},   {0.5, 0.54, "S"},   {0.54, 0.58, "U"},
-                   {0.58, 0.65, "N"},   {0.69, 0.78, "Tore"}, {0.78, 0.85, "Diff."}, {0.85, 0.9, "Pkt."}};
-    for (const auto& s : spalten)
-        zellentext_an(b, s.von * w, oben * h, s.bis * w, unten * h, QString::fromUtf8(s.text), kSchwarz, true);
+namespace {
+
+// The ranking's columns: the cell each text takes (fractions of w) and its weight.
+struct WeltmeisterSpalte {
+    double kopfVon, von, bis;  // the heading starts at kopfVon, the rows' texts at von
+    const char* kopf;
+    bool fett;
+};
+constexpr WeltmeisterSpalte kWeltmeisterSpalten[] = {
+    {0.1, 0.11, 0.15, "Pl.", false},   {0.15, 0.16, 0.4, "Name", false},  {0.44, 0.44, 0.5, "Sp.", false},
+    {0.5, 0.5, 0.54, "S", false},      {0.54, 0.54, 0.58, "U", false},    {0.58, 0.58, 0.65, "N", false},
+    {0.69, 0.69, 0.78, "Tore", false}, {0.78, 0.78, 0.85, "Diff.", false}, {0.85, 0.85, 0.9, "Pkt.", true}};
+
+// The texts of a row, column by column.
+std::array<QString, 9> weltmeister_texte(const Weltmeisterzeile& z, int platz) {
+    return {zahl(platz), z.name, zahl(z.spiele), zahl(z.siege), zahl(z.unentschieden), zahl(z.niederlagen),
+            zahl(z.tore) + QStringLiteral(":") + zahl(z.gegentore), zahl(z.differenz()), zahl(z.punkte)};
+}
+
+// The pitch of the rows and the height of a row's boxes: the gap under each box gives way
+// where a box would not hold a line at 6 pt, so that no text sits on its box's bottom line.
+struct WeltmeisterZeilen {
+    double r;
+    double kasten;
+};
+WeltmeisterZeilen weltmeister_zeilen(PictureBox& b, double h, int n, double hoehe) {
+    const double r = hoehe * h / n;
+    const double luecke = std::clamp(r - zeilen_mindestabstand(b, 1.0), 0.0, 0.005 * h);
+    return {r, r - luecke};
+}
+
+}  // namespace
+
+double weltmeister_schriftgroesse(PictureBox& b, double w, double h, const std::vector<Weltmeisterzeile>& t,
+                                  double hoehe) {
+    if (t.empty()) return b.fontSize;
+    const WeltmeisterZeilen z = weltmeister_zeilen(b, h, static_cast<int>(t.size()), hoehe);
+    double groesse = b.fontSize;
+    for (std::size_t s = 0; s < std::size(kWeltmeisterSpalten); ++s) {
+        const WeltmeisterSpalte& spalte = kWeltmeisterSpalten[s];
+        QStringList texte{QString::fromUtf8(spalte.kopf)};
+        for (std::size_t i = 0; i < t.size(); ++i) texte << weltmeister_texte(t[i], static_cast<int>(i) + 1)[s];
+        groesse = std::min(groesse, spaltengroesse(b, texte, (spalte.bis - spalte.von) * w, z.kasten, true));
+    }
+    return groesse;
+}
+
+void weltmeister_kopf_zeichnen(PictureBox& b, double w, double h, double oben, double unten, double groesse) {
+    const double vorher = b.fontSize;
+    b.fontSize = groesse;
+    for (const WeltmeisterSpalte& s : kWeltmeisterSpalten)
+        zellentext_an(b, s.kopfVon * w, oben * h, s.bis * w, unten * h, QString::fromUtf8(s.kopf), kSchwarz, true);
+    b.fontSize = vorher;
 }
 
 void weltmeister_zeilen_zeichnen(PictureBox& b, double w, double h, const std::vector<Weltmeisterzeile>& t, double anfang,
-                                 double hoehe) {
+                                 double hoehe, double groesse) {
     const int n = static_cast<int>(t.size());
-    const double r = hoehe * h / n;
+    if (n < 1) return;
+    const WeltmeisterZeilen zeilen = weltmeister_zeilen(b, h, n, hoehe);
+    const double vorher = b.fontSize;
     for (int i = 1; i <= n; ++i) {
-        const Weltmeisterzeile& z = t[static_cast<std::size_t>(i - 1)];
-        const double oben = anfang * h + (i - 1) * r;
-        const double unten = anfang * h + i * r - 0.005 * h;
+        const double oben = anfang * h + (i - 1) * zeilen.r;
+        const double unten = oben + zeilen.kasten;
         kasten_zeichnen(b, 0.1 * w, oben, 0.15 * w, unten, kBlau);
-        zellentext_an(b, 0.11 * w, oben, 0.15 * w, unten, zahl(i), kWeiss, false);
         kasten_zeichnen(b, 0.15 * w, oben, 0.4 * w, unten, kWeiss);
-        zellentext_an(b, 0.16 * w, oben, 0.4 * w, unten, z.name, kSchwarz, false);
         kasten_zeichnen(b, 0.41 * w, oben, 0.65 * w, unten, kWeiss);
-        zellentext_an(b, 0.44 * w, oben, 0.5 * w, unten, zahl(z.spiele), kSchwarz, false);
-        zellentext_an(b, 0.5 * w, oben, 0.54 * w, unten, zahl(z.siege), kSchwarz, false);
-        zellentext_an(b, 0.54 * w, oben, 0.58 * w, unten, zahl(z.unentschieden), kSchwarz, false);
-        zellentext_an(b, 0.58 * w, oben, 0.65 * w, unten, zahl(z.niederlagen), kSchwarz, false);
         kasten_zeichnen(b, 0.66 * w, oben, 0.9 * w, unten, grau(210));
-        zellentext_an(b, 0.69 * w, oben, 0.78 * w, unten, zahl(z.tore) + QStringLiteral(":") + zahl(z.gegentore), kSchwarz,
-                      false);
-        zellentext_an(b, 0.78 * w, oben, 0.85 * w, unten, zahl(z.differenz()), kSchwarz, false);
-        zellentext_an(b, 0.85 * w, oben, 0.9 * w, unten, zahl(z.punkte), kSchwarz, true);
+        // Every column in the one size of the table, so no figure jumps between sizes.
+        b.fontSize = groesse;
+        const std::array<QString, 9> texte = weltmeister_texte(t[static_cast<std::size_t>(i - 1)], i);
+        for (std::size_t s = 0; s < texte.size(); ++s) {
+            const WeltmeisterSpalte& spalte = kWeltmeisterSpalten[s];
+            zellentext_an(b, spalte.von * w, oben, spalte.bis * w, unten, texte[s], s == 0 ? kWeiss : kSchwarz,
+                          spalte.fett);
+        }
+        b.fontSize = vorher;
     }
 }
 
@@ -221,12 +269,14 @@ void trainingsweltmeister_zeichnen(PictureBox& b) {
     const std::vector<Weltmeisterzeile> tabelle = weltmeister_tabelle(namen, auswertungsdatei_lesen_oder_leer(td));
 
     b.filledBox(0.09 * w, 0.1 * h, 1.11 * w, 0.15 * h, grau(140));
-    kasten_zeichnen(b, 0, 0.16 * h, 1.11 * w, 0.19 * h, grau(160));
+    // The band starts at the frame's left edge, as the title band above it does.
+    kasten_zeichnen(b, 0.09 * w, 0.16 * h, 1.11 * w, 0.19 * h, grau(160));
     farbtext_an(b, 0.1 * w, 0.165 * h, QStringLiteral("alle erfassten Trainingsspiele - keine Spielformen"), kSchwarz, true);
     if (!tabelle.empty()) {
         b.fontSize = 8;
-        weltmeister_kopf_zeichnen(b, w, h, 0.2, 0.245);
-        weltmeister_zeilen_zeichnen(b, w, h, tabelle, 0.25, 0.75);
+        const double groesse = weltmeister_schriftgroesse(b, w, h, tabelle, 0.75);
+        weltmeister_kopf_zeichnen(b, w, h, 0.2, 0.245, groesse);
+        weltmeister_zeilen_zeichnen(b, w, h, tabelle, 0.25, 0.75, groesse);
     } else {
         keine_daten_zeichnen(b, {W, H});
     }

@@ -45,11 +45,15 @@ void trainingsuebersicht_zeichnen(PictureBox& bild, double W, double H, const Tr
 void trainingsweltmeister_zeichnen(PictureBox& bild);
 // The headings of the ranking's figure columns, in the row from oben to unten (fractions of
 // h), over the columns weltmeister_zeilen_zeichnen fills.
-void weltmeister_kopf_zeichnen(PictureBox& bild, double w, double h, double oben, double unten);
+void weltmeister_kopf_zeichnen(PictureBox& bild, double w, double h, double oben, double unten, double groesse);
 // The rows of the training-game table in a drawing area w x h, from anfang x h down over
-// hoehe x h (the page 0.25 and 0.75, the screen view 0.2 and 0.8).
+// hoehe x h (the page 0.25 and 0.75, the screen view 0.2 and 0.8), all in the size given.
 void weltmeister_zeilen_zeichnen(PictureBox& bild, double w, double h, const std::vector<Weltmeisterzeile>& tabelle,
-                                 double anfang, double hoehe);
+                                 double anfang, double hoehe, double groesse);
+// The one size of the table's texts, headings included: the largest from the picture's
+// current size down to 6 pt at which every column's texts fit their cells.
+double weltmeister_schriftgroesse(PictureBox& bild, double w, double h, const std::vector<Weltmeisterzeile>& tabelle,
+                                  double hoehe);
 
 // Registers both windows (the print menu's "Tabelle Trainingsweltmeister" opens TrainingsweltmeisterDruckSeite).
 void trainingsseiten_registrieren();

@@ -160,8 +160,10 @@ void trainingsweltmeister_drucken(const SeitenZiel& ziel) {
                   QStringLiteral("alle erfassten Trainingsspiele - keine Spielformen"), kSchwarz, true);
     if (!tabelle.empty()) {
         // The rows keep the pitch of 25 rows however many there are, under their headings.
-        weltmeister_kopf_zeichnen(b, w, h, 0.2, 0.245);
-        weltmeister_zeilen_zeichnen(b, w, h, tabelle, 0.25, 0.03 * static_cast<double>(tabelle.size()));
+        const double hoehe = 0.03 * static_cast<double>(tabelle.size());
+        const double groesse = weltmeister_schriftgroesse(b, w, h, tabelle, hoehe);
+        weltmeister_kopf_zeichnen(b, w, h, 0.2, 0.245, groesse);
+        weltmeister_zeilen_zeichnen(b, w, h, tabelle, 0.25, hoehe, groesse);
     } else {
         const SeitenEinheiten ganz = einheiten_setzen(ziel, Einheitenpaar::Voll);
         keine_daten_zeichnen(b, ganz);
@@ -192,8 +194,8 @@ void trainingsuebersicht_drucken(const SeitenZiel& ziel) {
     b.clear();
     seitenschrift_setzen(b);
     const SeitenEinheiten e = einheiten_setzen(ziel, Einheitenpaar::Geteilt);
-    double u = e.b;
-    double v = e.h;
+    const double u = e.b;
+    const double v = e.h;
     const double h = 0.07 * v;
     const auto oben = [&](int r) { return 0.21 * v + (r - 1) * h + 0.01 * v * r; };
     const double rand = seitenbreite(ziel);
@@ -210,12 +212,12 @@ void trainingsuebersicht_drucken(const SeitenZiel& ziel) {
     const Beteiligungsdatei& datei = *geteilt;
     const int c = static_cast<int>(datei.sitzungen.size());
     if (c < 1) {
+        // Without a session the page keeps its heading bands where the page with sessions
+        // has them and shows the no-data band in the size every other page gives it; in
+        // the whole page's units the bands grew to blocks over a sixth of the paper.
         b.clear();
-        const SeitenEinheiten ganz = einheiten_setzen(ziel, Einheitenpaar::Voll);
-        u = ganz.b;
-        v = ganz.h;
         uebersicht_kopf(b, u, v, rand, titelLinks);
-        keine_daten_zeichnen(b, {u, v});
+        keine_daten_zeichnen(b, e);
     } else {
         const std::vector<int> anwesend = anwesende_je_sitzung(datei, m);
         int r = 11;
@@ -235,8 +237,6 @@ void trainingsuebersicht_drucken(const SeitenZiel& ziel) {
             zellentext_an(b, 0.95 * u, oben(r), 1.02 * u, oben(r) + 0.4 * h, anteil, RGB(255, 255, 0), false, Zellenlage::ZeilenanfangOben);
         }
     }
-    // The badges stand where the page with sessions has them, also over the no-data page's
-    // larger bands: in its units the title's shadow would stand apart from the title.
     kopfschilder_zeichnen(b, e.b, e.h, QStringLiteral("Mannschaft"), QStringLiteral("Training"));
 }
 

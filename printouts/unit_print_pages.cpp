@@ -8,8 +8,10 @@
 #include "core/kalender/einheit_blatt.h"
 #include "core/kalender/kalendertage.h"
 #include "core/liga/tabelle.h"
+#include "core/training/anzeigenamen.h"
 #include "core/training/te_verwaltung.h"
 #include "core/training/uebung.h"
+#include "exercises/fenster_hilfe.h"
 #include "exercises/uebung_zeichnen.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
@@ -18,6 +20,7 @@
 #include "printouts/page_frame.h"
 
 #include <QFrame>
+#include <QFontMetricsF>
 #include <QPlainTextEdit>
 #include <QLineEdit>
 
@@ -40,6 +43,98 @@ void beschriftung(Label* l, const QColor& hinten, const QColor& vorn) {
 }
 
 const QString kBeschreibungLeer = QStringLiteral("Beschreibung: \n \n");
+
+constexpr double kGroessteSchrift = 8;
+
+// Whether every text of a column stands at the page's own place and size, oben unter the
+// row's top, with its line inside a row of height zeile and within breite; else the column
+// takes its texts into fitted cells.
+bool spalte_passt(PictureBox& b, const QStringList& texte, double breite, double zeile, double oben) {
+    for (const QString& t : texte)
+        if (b.textWidth(t) > breite || oben + b.textHeight(t) > zeile) return false;
+    return true;
+}
+
+// One column of a list: each text at its row's place (x, oben). A column whose texts all
+// fit there stands as the page places it, rand under the row's top; otherwise every text
+// of the column takes one size and its own cell, breite wide and zeile high, and stays
+// inside it. Empty texts are left out.
+struct Zellenort {
+    double x;
+    double oben;
+};
+void spalte_zeichnen(PictureBox& b, const QStringList& texte, const std::vector<Zellenort>& orte, double breite,
+                     double zeile, double rand) {
+    const double vorher = b.fontSize;
+    const bool eigenePlaetze = spalte_passt(b, texte, breite, zeile, rand);
+    if (!eigenePlaetze) b.fontSize = spaltengroesse(b, texte, breite, zeile, false);
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        const QString& t = texte[i];
+        const Zellenort& o = orte[static_cast<std::size_t>(i)];
+        if (t.isEmpty()) continue;
+        if (eigenePlaetze) {
+            b.currentX = o.x;
+            b.currentY = o.oben + rand;
+            b.print(t, false);
+        } else {
+            zeilentext_an(b, o.x, o.oben, o.x + breite, o.oben + zeile, t, b.foreColor, false);
+        }
+    }
+    b.fontSize = vorher;
+}
+constexpr double kKleinsteSchrift = 6;
+
+// The height the text takes wrapped at word ends into breite pixels, in the font.
+double umbruch_hoehe(const QFont& schrift, double breite, const QString& text) {
+    const QFontMetricsF m(schrift);
+    return m.boundingRect(QRectF(0, 0, breite, 1e6), Qt::TextWordWrap, text).height();
+}
+
+// A description box on the page shows all its text on paper, without scroll bars: the font
+// shrinks from 8 to 6 pt until the wrapped text fits the box; a text too long even at 6 pt
+// ends after the last whole word that fits, with "…".
+void beschreibung_einpassen(TextBox* feld) {
+    QPlainTextEdit* e = feld->mehrzeiligesFeld();
+    e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const double rand = 2 * e->document()->documentMargin() + 2 * e->frameWidth();
+    const double breite = feld->width() - rand - 2;
+    const double hoehe = feld->height() - rand;
+    QFont schrift = zeichenSchrift(QStringLiteral("Tahoma"), kGroessteSchrift);
+    const QString text = feld->text();
+    for (double g = kGroessteSchrift; g >= kKleinsteSchrift; g -= 0.5) {
+        schrift = zeichenSchrift(QStringLiteral("Tahoma"), g);
+        if (umbruch_hoehe(schrift, breite, text) <= hoehe) {
+            feld->setFont(schrift);
+            return;
+        }
+    }
+    feld->setFont(schrift);
+    feld->setText(text_fuer_flaeche(schrift, breite, hoehe, text));
+}
+
+// The one size of a set of one-line boxes of the same size: the largest from 8 down to
+// 6 pt at which every text fits the box's width and height.
+constexpr double kZeilenRand = 6;  // the one-line editor's margins, pixels
+double zeilen_groesse(const TextBox* feld, const QStringList& texte) {
+    double g = kGroessteSchrift;
+    for (; g > kKleinsteSchrift; g -= 0.5) {
+        const QFontMetricsF m(zeichenSchrift(QStringLiteral("Tahoma"), g));
+        bool passt = m.height() <= feld->height();
+        for (const QString& t : texte) passt = passt && m.horizontalAdvance(t) <= feld->width() - kZeilenRand;
+        if (passt) break;
+    }
+    return g;
+}
+
+// A one-line box on the page shows its text from the start, whole, in the size given; a
+// text too wide even so ends with "…".
+void zeile_einpassen(TextBox* feld, const QString& text, double groesse) {
+    const QFont schrift = zeichenSchrift(QStringLiteral("Tahoma"), groesse);
+    feld->setFont(schrift);
+    feld->setText(QFontMetricsF(schrift).elidedText(text, Qt::ElideRight, feld->width() - kZeilenRand));
+    feld->einzeilig()->setCursorPosition(0);
+}
 
 }  // namespace
 
@@ -160,6 +255,16 @@ void uebungen_zeichnen(TrainingseinheitDruckSeite& f, const EinheitSeite& s, con
     const double H = b.hoehe();
     const double bw = W / 4;
     const double d = H / 15;
+    // The five titles in one size.
+    const UebungsLeser leser(Namensregel::WiePfade);
+    std::array<QString, 5> titel;
+    QStringList titelListe;
+    for (std::size_t k = 0; k < 5; ++k) {
+        if (namen[k] == kLeererPlatz) continue;
+        titel[k] = uebung_anzeigename(namen[k], leser);
+        titelListe << titel[k];
+    }
+    const double titelGroesse = zeilen_groesse(f.uebungsnamenFelder(0), titelListe);
     for (int k = 0; k < 5; ++k) {
         TextBox* name = f.uebungsnamenFelder(k);
         TextBox* beschreibung = f.beschreibungsFelder(k);
@@ -171,7 +276,7 @@ void uebungen_zeichnen(TrainingseinheitDruckSeite& f, const EinheitSeite& s, con
         }
         name->show();
         beschreibung->show();
-        name->setText(uebung);
+        zeile_einpassen(name, titel[static_cast<std::size_t>(k)], titelGroesse);
         const double X0 = 0.1 * W;
         const double Y0 = 0.4 * s.v + 0.17 * s.v * k;
         b.drawStyle = LinienStil::Durchgezogen;
@@ -185,6 +290,7 @@ void uebungen_zeichnen(TrainingseinheitDruckSeite& f, const EinheitSeite& s, con
             continue;
         }
         beschreibung->setText(u.beschreibung.toText());
+        beschreibung_einpassen(beschreibung);
         kasten_zeichnen(b, X0, Y0 + 0.02 * d, X0 + bw, Y0 + 1.05 * d, RGB(160, 255, 160));
         spielfeld_im_kasten(b, u.feldart.isText() ? u.feldart.toText() : QString(), X0, Y0, bw, d);
         b.fillStyle = FuellStil::Transparent;
@@ -216,23 +322,30 @@ void spieltag_panel(PictureBox& b, const EinheitSeite& s, bool links, int tag, c
     const double bandL = (links ? 0.125 : 0.605) * u;
     const double bandR = (links ? 0.585 : 1.085) * u;
     const Spieltag& paarungen = st.tage[static_cast<std::size_t>(tag - 1)];
+    // Dates, pairings and results each a column of their own, kept inside the panel.
+    QStringList daten, paare, ergebnisse;
+    std::vector<Zellenort> datumOrte, paarOrte, ergebnisOrte;
     QString vorher;
     for (int i = 1; i <= zeilen; ++i) {
         const double oben = 0.215 * v + (i - 1) * r;
         b.filledBox(bandL, oben, bandR, oben + r, i % 2 == 1 ? kGrau : kWeiss);
-        const std::optional<Date> d = kalender_datum(paarungen[static_cast<std::size_t>(i - 1)].datum);
-        const QString datum = d ? d->toString() : QString();
-        if (i == 1 || datum != vorher) text(b, (links ? 0.128 : 0.608) * u, oben + 0.001 * v, datum);
-        vorher = datum;
-    }
-    schrift(b, 8, false);
-    for (int i = 1; i <= zeilen; ++i) {
-        const double oben = 0.215 * v + (i - 1) * r + 0.001 * v;
         const Paarung& p = paarungen[static_cast<std::size_t>(i - 1)];
-        text(b, (links ? 0.221 : 0.701) * u, oben, p.heim + u'-' + p.gast);
+        const std::optional<Date> d = kalender_datum(p.datum);
+        const QString datum = d ? d->toString() : QString();
+        daten << (i == 1 || datum != vorher ? datum : QString());
+        vorher = datum;
+        paare << p.heim + u'-' + p.gast;
         const QString heim = item_text(p.tore_heim);
-        if (!heim.isEmpty()) text(b, (links ? 0.545 : 1.05) * u, oben, heim + u':' + item_text(p.tore_gast));
+        ergebnisse << (heim.isEmpty() ? QString() : heim + u':' + item_text(p.tore_gast));
+        datumOrte.push_back({(links ? 0.128 : 0.608) * u, oben});
+        paarOrte.push_back({(links ? 0.221 : 0.701) * u, oben});
+        ergebnisOrte.push_back({(links ? 0.545 : 1.05) * u, oben});
     }
+    spalte_zeichnen(b, daten, datumOrte, 0.09 * u, r, 0.001 * v);
+    schrift(b, 8, false);
+    spalte_zeichnen(b, paare, paarOrte, (links ? 0.322 : 0.347) * u, r, 0.001 * v);
+    spalte_zeichnen(b, ergebnisse, ergebnisOrte, (links ? 0.04 : 0.035) * u, r, 0.001 * v);
+    schrift(b, 8, false);
 }
 
 void spieltage_zeichnen(PictureBox& b, const EinheitSeite& s, const EinheitDruckAngaben& a, QStringList& fehlend) {
@@ -265,6 +378,9 @@ void tabelle_zeichnen(PictureBox& b, const EinheitSeite& s, QStringList& fehlend
     // An odd number of teams puts the extra place in the left column.
     const int linke = (n + 1) / 2;
     const double h = 0.13 * v / linke;
+    // Place, team and points each a column of their own, kept inside the panel.
+    QStringList plaetze, teams, punkte;
+    std::vector<Zellenort> platzOrte, teamOrte, punkteOrte;
     for (int p = 1; p <= n; ++p) {
         const bool links = p <= linke;
         const int k = links ? p : p - linke;
@@ -273,10 +389,17 @@ void tabelle_zeichnen(PictureBox& b, const EinheitSeite& s, QStringList& fehlend
         const bool grau = (k % 2 == 1) == links;
         b.filledBox(x, oben, x + 0.24 * u, oben + h, grau ? kGrau : kWeiss);
         const Tabellenzeile& z = t.zeilen[static_cast<std::size_t>(p - 1)];
-        text(b, x + 0.003 * u, oben + 0.001 * v, druckForm(p) + u'.');
-        text(b, x + 0.03 * u, oben + 0.001 * v, z.mannschaft);
-        text(b, x + 0.21 * u, oben + 0.001 * v, druckForm(z.punkte));
+        plaetze << druckForm(p) + u'.';
+        teams << z.mannschaft;
+        punkte << druckForm(z.punkte);
+        platzOrte.push_back({x + 0.003 * u, oben});
+        teamOrte.push_back({x + 0.03 * u, oben});
+        punkteOrte.push_back({x + 0.21 * u, oben});
     }
+    spalte_zeichnen(b, plaetze, platzOrte, 0.027 * u, h, 0.001 * v);
+    spalte_zeichnen(b, teams, teamOrte, 0.175 * u, h, 0.001 * v);
+    spalte_zeichnen(b, punkte, punkteOrte, 0.03 * u, h, 0.001 * v);
+    schrift(b, 8, false);
 }
 
 void beteiligung_zeichnen(PictureBox& b, const EinheitSeite& s, int kadergroesse, QStringList& fehlend) {
@@ -295,14 +418,25 @@ void beteiligung_zeichnen(PictureBox& b, const EinheitSeite& s, int kadergroesse
     if (n > 0) {
         const double bw = 0.43 * u / n;
         int monat = balken.front().tag.month();
+        // A month's label stands only where it clears the one before, so that many short
+        // months do not run together into one black line.
+        double frei = 0.0;
         for (int k = 1; k <= n; ++k) {
             const Beteiligungsbalken& bk = balken[static_cast<std::size_t>(k - 1)];
+            // Bars narrower than three pixels keep no black outline, which would turn a long
+            // season's chart into one black block.
             kasten_zeichnen(b, 0.65 * u + (k - 1) * bw, 0.33 * v, 0.65 * u + k * bw, 0.33 * v - bk.prozent * 0.001 * v,
-                            kBlau);
+                            kBlau, bw < 3 * kTwipsProPixel ? kBlau : kSchwarz);
             if (bk.tag.month() != monat) {
                 b.line(0.65 * u + k * bw, 0.23 * v, 0.65 * u + k * bw, 0.33 * v, kSchwarz);
-                text(b, 0.65 * u + (k + 2) * bw, 0.33 * v,
-                     druckForm(bk.tag.month()) + u'-' + QString::number(bk.tag.year() % 100).rightJustified(2, u'0'));
+                const QString marke =
+                    druckForm(bk.tag.month()) + u'-' + QString::number(bk.tag.year() % 100).rightJustified(2, u'0');
+                const double links = 0.65 * u + (k + 2) * bw;
+                const double breite = b.textWidth(marke);
+                if (links >= frei) {
+                    text(b, links, 0.33 * v, marke);
+                    frei = links + breite + b.textWidth(QStringLiteral(" "));
+                }
                 monat = bk.tag.month();
             }
         }
@@ -334,12 +468,19 @@ void kaderliste_zeichnen(PictureBox& b, const EinheitSeite& s, const QStringList
     b.foreColor = kSchwarz;
     if (spieler.isEmpty()) return;
     const double r = 0.6 * v / spieler.size();
+    // Where a name does not stand inside its row at the page's place, the whole column takes
+    // one size at which every name stands inside its row, clear of the row lines.
+    const bool eigenePlaetze = spalte_passt(b, spieler, 0.19 * u, r, 0.25 * r);
+    if (!eigenePlaetze) schrift(b, spaltengroesse(b, spieler, 0.19 * u, r, false), false);
     for (int i = 0; i < spieler.size(); ++i) {
         const double y1 = 0.4 * v + i * r;
         const double y2 = y1 + r;
         kasten_zeichnen(b, 0.7 * u, y1, 1.01 * u, y2, kWeiss);
         kasten_zeichnen(b, 0.7 * u, y1, 0.9 * u, y2, kWeiss);
-        text(b, 0.705 * u, y1 + 0.25 * r, spieler[i]);
+        if (eigenePlaetze)
+            text(b, 0.705 * u, y1 + 0.25 * r, spieler[i]);
+        else
+            zellentext_an(b, 0.705 * u, y1, 0.895 * u, y2, spieler[i], kSchwarz, false, Zellenlage::AnfangInnen);
         b.fillStyle = FuellStil::Transparent;
         b.box(0.9 * u, y1, 0.93 * u, y2, kSchwarz);
         kasten_zeichnen(b, 0.93 * u, y1, 0.96 * u, y2, kHellgrau);
@@ -348,6 +489,7 @@ void kaderliste_zeichnen(PictureBox& b, const EinheitSeite& s, const QStringList
         kasten_zeichnen(b, 0.99 * u, y1, 1.02 * u, y2, kHellgrau);
         kasten_zeichnen(b, 1.02 * u, y1, 1.08 * u, y2, kHellgrau);
     }
+    schrift(b, 8, false);
 }
 
 TrainingseinheitDruckSeite::TrainingseinheitDruckSeite() : DruckSeitenFenster(QString::fromLatin1(kName)) {
@@ -375,7 +517,8 @@ SeitenErgebnis TrainingseinheitDruckSeite::seiteZeichnen() {
         const double v = s.v;
 
         for (int k = 0; k < 5; ++k) {
-            setzeLageTwips(uebungsnamenFelder(k), 0.445 * u, 0.41 * v + 0.17 * v * k, 0.24 * u, 0.01 * v);
+            // The name box holds a line of 8 pt: it reaches down to the description's top.
+            setzeLageTwips(uebungsnamenFelder(k), 0.445 * u, 0.41 * v + 0.17 * v * k, 0.24 * u, 0.019 * v);
             textfeld_farben(uebungsnamenFelder(k), RGB(130, 130, 130), kWeiss);
             uebungsnamenFelder(k)->einzeilig()->setFrame(false);
             uebungsnamenFelder(k)->setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));

@@ -818,7 +818,7 @@ QStringList noten_aktuell_zeichnen(PictureBox& b) {
     const double H = b.scaleHeight();
     kasten_zeichnen(b, 0, 0.16 * H, 1.1 * W, 0.19 * H, RGB(180, 180, 180));
     titelbalken_auf_bild(b, BalkenStil::Erster, BalkenOrt::Hauptbild, QStringLiteral("Mannschaft"),
-                         QStringLiteral("Noten (aktuelle)"), 0.075);
+                         QStringLiteral("Aktuelle Noten"), 0.075);
     const int N = static_cast<int>(spieler.size());
     const int rr = std::max(1, std::min(N, 45));
     b.fontName = kTahoma;

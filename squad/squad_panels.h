@@ -83,7 +83,7 @@ double saisonverlauf_zeilenhoehe(const PictureBox& bild);
 // rows a tenth of H high.
 void saisonverlauf_legende_zeichnen(PictureBox& bild, double W, double H, double raster_unten = 0);
 
-// "Noten (aktuelle)": reloads the store, writes the print keyword "Notenaktuell" and draws
+// "Aktuelle Noten": reloads the store, writes the print keyword "Notenaktuell" and draws
 // every squad player's average grade, best first.
 QStringList noten_aktuell_zeichnen(PictureBox& bild);
 

@@ -16,6 +16,7 @@
 #include "platform/picture_drawing.h"
 #include "training/plan_zellen.h"
 #include "training/uebungszeilen.h"
+#include "exercises/uebungsliste.h"
 
 #include <QCloseEvent>
 #include <algorithm>
@@ -335,7 +336,7 @@ void TrainingEintragenDialog::Activate() {
     }
     einheitAuswahl->clear();
     einheitAuswahl->setText(QString());
-    for (const QString& n : einheiten) einheitAuswahl->addItem(n);
+    einheiten_eintragen(*einheitAuswahl, einheiten);
     if (!einheiten.isEmpty()) {
         einheitAuswahl->setText(einheiten.first());
         einheitZeigen();

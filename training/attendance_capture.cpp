@@ -27,6 +27,9 @@ const QColor kGruen = RGB(0, 255, 0);
 const QColor kGelb = RGB(255, 255, 0);
 const QColor kGrau = RGB(210, 210, 210);
 const QColor kHellgrau = RGB(230, 230, 230);
+// The options a row has not chosen: dark grey on the grey cells, readable and still apart
+// from the coloured choice.
+const QColor kOffen = RGB(80, 80, 80);
 
 const char* const kStatusWorte[] = {"teilg.", "krank", "verl.", "verhind."};
 
@@ -330,22 +333,7 @@ bool zeilen_zeichnen(PictureBox& b, const QStringList& namen, double x, double y
         // accents and the letters that reach below stay in the row too.
         zellentext(b, 0.07 * W, oben, 0.30 * W, unten, namen[p - 1], kSchwarz, false, 8, Zellenlage::AnfangInnen);
         const Zeilenzellen z = zellen(W, zo, zu);
-        int k = 0;
-        auto schattierung = [&] { return (k++ % 2 == 0) ? anderer : schatten; };
-        for (const Zelle& c : z.leer) kasten(b, c.x1, c.y1, c.x2, c.y2, schattierung());
-        for (std::size_t i = 0; i < z.status.size(); ++i) {
-            const Zelle& c = z.status[i];
-            kasten(b, c.x1, c.y1, c.x2, c.y2, schattierung());
-            zeilentext(b, c.x1 + 0.005 * W, text_oben(c), c.x2, text_unten(c), QString::fromLatin1(kStatusWorte[i]),
-                       kWeiss, true, 6);
-        }
-        for (std::size_t i = 0; i < z.leistung.size(); ++i) {
-            const Zelle& c = z.leistung[i];
-            kasten(b, c.x1, c.y1, c.x2, c.y2, schattierung());
-            zeilentext(b, c.x1 + 0.005 * W, text_oben(c), c.x2, text_unten(c), QString::number(i + 1), kWeiss, true);
-        }
-        kasten(b, z.marke.x1, z.marke.y1, z.marke.x2, z.marke.y2, schattierung());
-
+        // A click chooses first, so the row is drawn with its new choice.
         const auto pp = static_cast<std::size_t>(p);
         for (std::size_t i = 0; i < z.status.size(); ++i) {
             if (z.status[i].trifft(x, y)) {
@@ -363,6 +351,25 @@ bool zeilen_zeichnen(PictureBox& b, const QStringList& namen, double x, double y
             e.team[pp] = e.team[pp] == 1 ? 0 : 1;
             gesetzt = true;
         }
+        int k = 0;
+        auto schattierung = [&] { return (k++ % 2 == 0) ? anderer : schatten; };
+        for (const Zelle& c : z.leer) kasten(b, c.x1, c.y1, c.x2, c.y2, schattierung());
+        // A chosen option's text stands only once, over its coloured box below.
+        for (std::size_t i = 0; i < z.status.size(); ++i) {
+            const Zelle& c = z.status[i];
+            kasten(b, c.x1, c.y1, c.x2, c.y2, schattierung());
+            if (e.anwesenheitscode[pp] == static_cast<int>(i) + 1) continue;
+            zeilentext(b, c.x1 + 0.005 * W, text_oben(c), c.x2, text_unten(c), QString::fromLatin1(kStatusWorte[i]),
+                       kOffen, true, 6);
+        }
+        for (std::size_t i = 0; i < z.leistung.size(); ++i) {
+            const Zelle& c = z.leistung[i];
+            kasten(b, c.x1, c.y1, c.x2, c.y2, schattierung());
+            if (e.leistungscode[pp] == static_cast<int>(i) + 1) continue;
+            zeilentext(b, c.x1 + 0.005 * W, text_oben(c), c.x2, text_unten(c), QString::number(i + 1), kOffen, true);
+        }
+        kasten(b, z.marke.x1, z.marke.y1, z.marke.x2, z.marke.y2, schattierung());
+
         alle.push_back(z);
     }
     // The values, over the cells.

@@ -5,6 +5,7 @@
 #include "platform/fehlergrenze.h"
 #include "platform/fonts.h"
 #include "training/unit_composer.h"
+#include "exercises/uebungsliste.h"
 
 namespace pwk {
 
@@ -78,7 +79,7 @@ void UebungsfilterFenster::uebungen_filtern() {
     for (int i = liste->listCount() - 1; i >= 0; --i) liste->removeItem(i);
     trefferAnzahlFeld->setText(QString());
     const QStringList treffer = pwk::uebungen_filtern(index, f);
-    for (const QString& n : treffer) liste->addItem(n);
+    uebungen_eintragen(*liste, treffer);
     if (!treffer.isEmpty()) trefferAnzahlFeld->setText(QString::number(treffer.size()));
 }
 

@@ -12,6 +12,7 @@
 #include "platform/picture_drawing.h"
 #include "training/plan_druck.h"
 #include "training/uebungszeilen.h"
+#include "exercises/uebungsliste.h"
 
 #include <QDir>
 
@@ -180,6 +181,7 @@ void TrainingsplanSystemFenster::Load() {
     einheitenAnzahlBeschriftung->setFrameShape(QFrame::Box);
     einheitenAnzahlBeschriftung->setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8, true));
     etikett_farben(einheitenAnzahlBeschriftung, kBlau, kWeiss);
+    for (Label* l : {anzahlTrainingseinheitenBeschriftung, einheitenAnzahlBeschriftung}) beschriftung_hoch_genug(l);
 
     const double p = 0.8 * H / 5;
     for (int k = 0; k < 5; ++k) {
@@ -275,11 +277,13 @@ void TrainingsplanSystemFenster::kategorieWechseln() {
     const QStringList namen = nach_zeichencode(index_lesen());
     const QString caption = kategorienReiter->caption(kategorienReiter->selectedIndex());
     uebungenListe->clear();
+    QStringList reiter;
     for (const QString& n : namen) {
         const qsizetype p = n.indexOf(u'_');
         // A name without "_" has no category word: it is listed under "alle Übungen" only.
-        if (caption.startsWith(u"alle") || (p > 0 && caption.left(p) == n.left(p))) uebungenListe->addItem(n);
+        if (caption.startsWith(u"alle") || (p > 0 && caption.left(p) == n.left(p))) reiter.append(n);
     }
+    uebungen_eintragen(*uebungenListe, reiter);
 }
 
 void TrainingsplanSystemFenster::uebungZeigen() {

@@ -3,6 +3,7 @@
 #include "core/dateien/gemeinsame_dateien.h"
 #include "core/dateien/numbers.h"
 #include "core/dateien/store.h"
+#include "core/training/anzeigenamen.h"
 #include "core/training/trainingsstatistik.h"
 #include "mainwindow/druck_schluessel.h"
 #include "mainwindow/heading_bands.h"
@@ -30,14 +31,15 @@ std::optional<Date> als_datum(const Item& i) {
     }
 }
 
-void zuordnung_zeichnen(PictureBox& b, double W, double T, double r, const Date& tag) {
+void zuordnung_zeichnen(PictureBox& b, double W, double T, double r, const Date& tag, const UebungsLeser& leser) {
     const VerplantDaten& v = daten().verplant_daten;
     bool gefunden = false;
     for (int k = 1; k <= v.verplant_anzahl; ++k) {
         if (als_datum(v.verplant_datum[k]) != tag) continue;
         gefunden = true;
         kasten_zeichnen(b, 0.60 * W, T, 0.95 * W, T + 0.3 * r, kBlau);
-        zellentext_an(b, 0.61 * W, T, 0.95 * W, T + 0.3 * r, v.verplant_einheit[k].toText(), kWeiss, true, Zellenlage::ZeilenanfangOben);
+        zellentext_an(b, 0.61 * W, T, 0.95 * W, T + 0.3 * r, einheit_anzeigename(v.verplant_einheit[k].toText(), leser), kWeiss,
+                      true, Zellenlage::ZeilenanfangOben);
         const QString plan = v.verplant_plan[k].toText();
         if (plan.isEmpty()) continue;
         // Any other colour stands grey with black text.
@@ -69,6 +71,7 @@ void training_inhalt_zeichnen() {
     const int erster = erster_gezeigter_tag(tage, tag_heute);
     const double r = 0.55 * H / 8;
     const double spalte = 0.8 * W / 8;
+    const UebungsLeser leser(Namensregel::WiePfade);
     kasten_zeichnen(b, 0.15 * W, 0.75 * H, 0.95 * W, 0.95 * H, kWeiss);
 
     for (int i = 1; i <= 8; ++i) {
@@ -81,10 +84,12 @@ void training_inhalt_zeichnen() {
             kasten_zeichnen(b, 0.10 * W, T, 0.15 * W, T + 0.3 * r, kBlau);
             zellentext_an(b, 0.11 * W, T, 0.15 * W, T + 0.3 * r, tag.format(QStringLiteral("ddd")), kWeiss, true, Zellenlage::ZeilenanfangOben);
             kasten_zeichnen(b, 0.15 * W, T, 0.95 * W, T + 0.9 * r, kHellgrau);
-            kasten_zeichnen(b, 0.15 * W, T, 0.90 * W, T + 0.3 * r, RGB(100, 100, 100));
+            // The dark strip ends where the unit's box begins: the blue or red box always covers
+            // the rest, and an edge under it would run through the unit's name.
+            kasten_zeichnen(b, 0.15 * W, T, 0.60 * W, T + 0.3 * r, RGB(100, 100, 100));
             kasten_zeichnen(b, 0.15 * W, T, 0.30 * W, T + 0.3 * r, tag_heute < tag ? RGB(255, 255, 0) : kWeiss);
             zellentext_an(b, 0.16 * W, T, 0.30 * W, T + 0.3 * r, tag.toString(), kSchwarz, true, Zellenlage::ZeilenanfangOben);
-            zuordnung_zeichnen(b, W, T, r, tag);
+            zuordnung_zeichnen(b, W, T, r, tag, leser);
             if (!datei->sitzungen.empty()) {
                 // The attendance of the day in the second strip of its row.
                 auto zeile = [&](double von, double bis, const QString& t, bool fett) {

@@ -102,8 +102,8 @@ void trainingsweltmeister_zeichnen() {
     if (n < 1) keine_daten(b);
     // 0.8 of the height, so the last row ends at 0.995 H inside the picture.
     if (n >= 1) {
-        weltmeister_zeilen_zeichnen(b, W, H, std::vector<Weltmeisterzeile>(zeilen.begin(), zeilen.begin() + n), 0.2,
-                                    0.8);
+        const std::vector<Weltmeisterzeile> gezeigt(zeilen.begin(), zeilen.begin() + n);
+        weltmeister_zeilen_zeichnen(b, W, H, gezeigt, 0.2, 0.8, weltmeister_schriftgroesse(b, W, H, gezeigt, 0.8));
     }
     titelbalken_auf_bild(b, BalkenStil::Erster, BalkenOrt::Hauptbild, QStringLiteral("Mannschaft"),
                          QStringLiteral("Trainingsspiele"), 0.075);

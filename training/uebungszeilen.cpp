@@ -1,5 +1,6 @@
 #include "training/uebungszeilen.h"
 
+#include "exercises/fenster_hilfe.h"
 #include "exercises/uebung_zeichnen.h"
 #include "platform/fonts.h"
 #include "platform/picture_box.h"
@@ -50,8 +51,14 @@ Zusammenstellung uebungszeilen_zeigen(const std::array<UebungsZeile, 5>& zeilen,
         zeile.beschreibung->setVisible(true);
         zeile.kategorie->setText(zeilen_kategorie(name));
         kategorie_etikett(zeile.kategorie, zeile.kategorie->text());
+        // The description as far as it fits its label, whole words ended by "…"; the whole
+        // text in the tool tip.
         zeile.beschreibung->setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8, false));
-        zeile.beschreibung->setText(u->beschreibung.toText());
+        const QString beschreibung = u->beschreibung.toText();
+        const QRect feld = zeile.beschreibung->contentsRect();
+        const QString gezeigt = text_fuer_flaeche(zeile.beschreibung->font(), feld.width(), feld.height() - 1, beschreibung);
+        zeile.beschreibung->setText(gezeigt);
+        zeile.beschreibung->setToolTip(gezeigt == beschreibung ? QString() : beschreibung);
         UebungsKopf kopf;
         for (std::size_t i = 0; i < 5; ++i) kopf.kategorien[i] = u->kategorie(static_cast<int>(i));
         for (std::size_t i = 0; i < 3; ++i) kopf.bewertungen[i] = u->bewertung(static_cast<int>(i));

@@ -13,6 +13,7 @@
 #include "training/exercise_filter.h"
 #include "training/exercise_overview.h"
 #include "training/uebungszeilen.h"
+#include "exercises/uebungsliste.h"
 #include "training/unit_save_dialog.h"
 #include "training/unit_slots.h"
 
@@ -188,7 +189,7 @@ void EinheitZusammenstellenFenster::Load() {
     abgesichert([this] {
         const QStringList namen = nach_zeichencode(uebungsindex_lesen());
         uebungenListe->clear();
-        for (const QString& n : namen) uebungenListe->addItem(n);
+        uebungen_eintragen(*uebungenListe, namen);
         namensliste_schreiben(ube_temp_pfad(), namen);
         const QString erste = uebungenListe->list(0);
         uebungenListe->setText(erste);
@@ -216,7 +217,7 @@ void EinheitZusammenstellenFenster::kategorieWechseln() {
     uebungenListe->clear();
     const QStringList namen = tab_uebungen(kategorienReiter->caption(kategorienReiter->selectedIndex()),
                                            nach_zeichencode(uebungsindex_lesen()));
-    for (const QString& n : namen) uebungenListe->addItem(n);
+    uebungen_eintragen(*uebungenListe, namen);
     namensliste_schreiben(ube_temp_pfad(), namen);
 }
 

@@ -16,6 +16,7 @@
 #include "platform/msgbox.h"
 #include "training/unit_composer.h"
 #include "training/unit_slots.h"
+#include "exercises/uebungsliste.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -169,7 +170,7 @@ void EinheitenVerwaltungFenster::Load() {
 
     abgesichert([this] {
         const QStringList namen = einheitenindex_lesen();
-        for (const QString& n : namen) einheitenListe->addItem(n);
+        einheiten_eintragen(*einheitenListe, namen);
         if (!namen.isEmpty()) einheitenListe->setListIndex(0);
         kategorienReiter->clearTabs();
         for (const QString& r : einheiten_reiter(namen)) kategorienReiter->addTab(r);
@@ -182,7 +183,7 @@ void EinheitenVerwaltungFenster::Activate() {
     abgesichert([this] {
         const QStringList namen = nach_zeichencode(einheitenindex_lesen());
         einheitenListe->clear();
-        for (const QString& n : namen) einheitenListe->addItem(n);
+        einheiten_eintragen(*einheitenListe, namen);
         if (!namen.isEmpty()) {
             einheitenListe->setListIndex(0);
             einheitDruckenKnopf->show();
@@ -306,7 +307,7 @@ void EinheitenVerwaltungFenster::kategorieWechseln() {
     const int reiter = kategorienReiter->selectedIndex();
     const QStringList namen = einheiten_des_reiters(reiter, kategorienReiter->caption(reiter), einheitenindex_lesen());
     einheitenListe->clear();
-    for (const QString& n : namen) einheitenListe->addItem(n);
+    einheiten_eintragen(*einheitenListe, namen);
 }
 
 bool EinheitenVerwaltungFenster::einheit_gewaehlt() {

@@ -55,6 +55,7 @@ void EinheitSpeichernDialog::Load() {
     kategorisierungBeschriftung->setText(QStringLiteral("Kategorisierung:"));
     kategorisierungBeschriftung->setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8, true));
     zufallsnamenBeschriftung->setText(QStringLiteral("Zufallsnamen:"));
+    for (Label* l : {kategorisierungBeschriftung, zufallsnamenBeschriftung}) beschriftung_hoch_genug(l, Wachsen::NachOben);
     namenszusatzFeld->setText(dateizusatz_erzeugen());
     namenszusatzFeld->setStyleSheet(QStringLiteral("background-color: rgb(0,255,0); color: rgb(255,255,255);"));
     kategorienListe->setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));

@@ -15,6 +15,7 @@
 #include "training/plan_zellen.h"
 #include "training/uebungszeilen.h"
 #include "training/unit_slots.h"
+#include "exercises/uebungsliste.h"
 
 namespace pwk {
 
@@ -267,7 +268,7 @@ void WochenplanEditorFenster::Load() {
         kategorienReiter->addTab(k + QStringLiteral(" (") + strForm(static_cast<double>(n)) + u')');
     }
     einheitenListe->clear();
-    for (const QString& n : namen) einheitenListe->addItem(n);
+    einheiten_eintragen(*einheitenListe, namen);
     if (!namen.isEmpty()) {
         einheitenListe->setListIndex(0);
     } else {
@@ -280,7 +281,7 @@ void WochenplanEditorFenster::Activate() {
     plaene_fuellen();
     const QStringList namen = einheiten_lesen();
     einheitenListe->clear();
-    for (const QString& n : namen) einheitenListe->addItem(n);
+    einheiten_eintragen(*einheitenListe, namen);
     if (!namen.isEmpty()) einheitenListe->setListIndex(0);
 }
 
@@ -332,7 +333,7 @@ void WochenplanEditorFenster::alle_einheiten_zeigen(const QString& einheit) {
         msgbox(e.meldung(), Knoepfe::Ok, QStringLiteral("Info"));
     }
     einheitenListe->clear();
-    for (const QString& n : namen) einheitenListe->addItem(n);
+    einheiten_eintragen(*einheitenListe, namen);
     const qsizetype i = namen.indexOf(einheit);
     if (i >= 0) einheitenListe->setListIndex(static_cast<int>(i));
 }
@@ -363,14 +364,16 @@ void WochenplanEditorFenster::kategorieWechseln() {
     const QStringList namen = einheiten_lesen();
     const int tab = kategorienReiter->selectedIndex();
     if (tab <= 1) {
-        for (const QString& n : namen) einheitenListe->addItem(n);
+        einheiten_eintragen(*einheitenListe, namen);
         return;
     }
     const QString caption = kategorienReiter->caption(tab);
     const QString kategorie = caption.left(caption.indexOf(QStringLiteral(" (")));
+    QStringList reiter;
     for (const QString& n : namen) {
-        if (n.startsWith(kategorie)) einheitenListe->addItem(n);
+        if (n.startsWith(kategorie)) reiter.append(n);
     }
+    einheiten_eintragen(*einheitenListe, reiter);
 }
 
 void WochenplanEditorFenster::planLaden() {

@@ -6,11 +6,16 @@
 #include "core/training/beteiligung.h"
 #include "core/training/beteiligung_auswertung.h"
 #include "mainwindow/main_window.h"
+#include "platform/picture_box.h"
 #include "platform/tests/pdf_lesen.h"
+#include "platform/tests/text_tinte.h"
+#include "printouts/training_pages.h"
 #include "training/attendance_capture.h"
 #include "training/training_forms.h"
 
 #include <QDir>
+#include <algorithm>
+#include <set>
 #include <gtest/gtest.h>
 
 namespace pwk {
@@ -82,6 +87,58 @@ TEST_F(WeltmeisterTest, ErfassteEinheitErgibtDieGedruckteRangliste) {
     const qsizetype anna = text.indexOf(QStringLiteral("Anna"));
     EXPECT_TRUE(ben >= 0 && ben < dora && dora < cem && cem < anna) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("alle erfassten Trainingsspiele - keine Spielformen")));
+}
+
+// The printed ranking of a squad of 45: every name and figure stands inside its box, clear
+// of the box's bottom line, in one size; the grey band under the title starts at the frame.
+class WeltmeisterSaisonTest : public test::SaisonProgrammTest {
+protected:
+    WeltmeisterSaisonTest() : SaisonProgrammTest(test::kSaison) {}
+};
+
+TEST_F(WeltmeisterSaisonTest, FuenfundvierzigZeilenStehenInIhrenKaestenUndDasBandAmRahmen) {
+    TrainingsweltmeisterDruckSeite& f = Forms::of<TrainingsweltmeisterDruckSeite>();
+    f.Show();
+    f.seiteNeuZeichnen();
+    const PictureBox& b = *f.seitenBild;
+    const double w = b.breite() / 1.25;
+    const double h = b.hoehe() / 2.25;
+    std::vector<const ZeichenBefehl*> kaesten;
+    bool band = false;
+    for (const ZeichenBefehl& z : b.anzeigeliste()) {
+        if (z.art != ZeichenBefehl::Art::Rechteck || !z.gefuellt) continue;
+        if (z.fuellFarbe == RGB(160, 160, 160)) {
+            band = true;
+            EXPECT_NEAR(z.p1.x(), 0.09 * w, 1);
+        }
+        if (z.p1.y() >= 0.25 * h - 1) kaesten.push_back(&z);
+    }
+    EXPECT_TRUE(band);
+    int zeilentexte = 0;
+    std::set<double> groessen;
+    for (const ZeichenBefehl& t : b.anzeigeliste()) {
+        if (t.art != ZeichenBefehl::Art::Text || t.p2.y() < 0.25 * h || t.text.trimmed().isEmpty()) continue;
+        const double mitte = (t.p1.y() + t.p2.y()) / 2;
+        bool gefunden = false;
+        for (const ZeichenBefehl* k : kaesten) {
+            if (t.p1.x() < k->p1.x() || t.p1.x() > k->p2.x() || mitte < k->p1.y() || mitte > k->p2.y()) continue;
+            ++zeilentexte;
+            groessen.insert(t.schriftGroesse);
+            // The letters' ink inside the box, within a pixel, as the layout check measures.
+            const QRectF kasten = QRectF(k->skala.nachPixel(k->p1.x(), k->p1.y()), k->skala.nachPixel(k->p2.x(), k->p2.y()));
+            const QRectF tinte = test::textTinte(t);
+            EXPECT_GT(tinte.top(), kasten.top() - 1) << t.text.toStdString();
+            EXPECT_LT(tinte.bottom(), kasten.bottom() + 1) << t.text.toStdString();
+            gefunden = true;
+            break;
+        }
+        EXPECT_TRUE(gefunden) << t.text.toStdString() << " " << t.p1.x() << "," << t.p1.y();
+    }
+    // Nine texts a row; a row for every player with a training game, most of the 45.
+    const auto zeilen = std::count_if(kaesten.begin(), kaesten.end(), [](const ZeichenBefehl* k) { return k->fuellFarbe == kBlau; });
+    EXPECT_GE(zeilen, 40);
+    EXPECT_EQ(zeilentexte, 9 * zeilen);
+    EXPECT_EQ(groessen.size(), 1u);
 }
 
 }  // namespace

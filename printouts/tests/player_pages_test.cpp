@@ -551,7 +551,7 @@ TEST_F(NotenseiteTest, BeideFensterZeichnenDieselbeSeiteUndDasPdfHaeltDieNamen) 
         QStringList namen;
     } seiten[] = {{druck::Torjager, "Torjäger", {"Carl", "Bert"}},
                   {druck::Saisonspiegel, "Saisonspiegel", {"Anton", "Bert", "Carl"}},
-                  {druck::Notenaktuell, "Noten (aktuelle)", {"Bert", "Carl", "Anton"}}};
+                  {druck::Notenaktuell, "Aktuelle Noten", {"Bert", "Carl", "Anton"}}};
     for (const auto& s : seiten) {
         Forms::unloadAll();
         QDir(DruckAuftrag::ausgabeOrdner()).removeRecursively();

@@ -371,8 +371,8 @@ TEST_F(TrainingsdruckTest, UebersichtLetzteZehnInDateireihenfolge) {
 TEST_F(TrainingsdruckTest, UebersichtOhneSitzungKeineDatenSeite) {
     alteDateiSchreiben({});
     ASSERT_EQ(zeichnen(druck::training), SeitenErgebnis::Gezeichnet);
-    // The band ends at the paper's edge.
-    EXPECT_TRUE(kastenDa(seite_, RGB(140, 140, 140), 0, 2736, seite_.scaleLeft() + seite_.scaleWidth(), 4104));
+    // The band stands where the page with sessions has it, in the same size.
+    EXPECT_TRUE(kastenDa(seite_, RGB(140, 140, 140), 0, 1368, 1.1 * kSeitenBreite / 1.2, 2052));
     // The badges stand where the page with sessions has them.
     EXPECT_TRUE(randbogen(0.1 * kSeitenBreite / 1.2, 3146.4 / 2, 149));
     EXPECT_TRUE(kaesten(seite_, RGB(230, 230, 230)).empty());

@@ -202,7 +202,7 @@ TEST_F(EinheitDruckTest, Trainingsblatt) {
     // Slot 2 empty: its boxes hidden, no row box at 0.57 v.
     EXPECT_FALSE(f.uebungsnamenFelder(1)->isVisibleTo(&f));
     EXPECT_TRUE(f.uebungsnamenFelder(0)->isVisibleTo(&f));
-    EXPECT_EQ(f.uebungsnamenFelder(0)->text(), QStringLiteral("Technik_X"));
+    EXPECT_EQ(f.uebungsnamenFelder(0)->text(), QStringLiteral("Technik: Torschuss aus dem Lauf"));
     EXPECT_EQ(f.beschreibungsFelder(0)->text(), QStringLiteral("Torschuss aus dem Lauf"));
     EXPECT_EQ(f.beschreibungsFelder(3)->text(), QStringLiteral("Nicht vorhanden"));
     for (const ZeichenBefehl& z : b.anzeigeliste()) {

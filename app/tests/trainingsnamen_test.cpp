@@ -1,0 +1,193 @@
+// Exercises and training units as the coach reads them on the realistic season: lists and
+// combo boxes show category and first description words, never a generated file name, and
+// still stand for the file; the printed unit sheet shows its exercises, descriptions,
+// squad, table and chart whole, inside their boxes.
+#include "app/tests/programm_testhilfe.h"
+#include "core/training/anzeigenamen.h"
+#include "core/training/uebung.h"
+#include "exercises/exercise_manager.h"
+#include "exercises/exercise_viewer.h"
+#include "platform/picture_box.h"
+#include "printouts/unit_print_pages.h"
+#include "training/assignment_dialog.h"
+#include "training/training_forms.h"
+#include "training/unit_composer.h"
+#include "training/unit_manager.h"
+#include "training/weekly_plan_editor.h"
+
+#include <QFontMetricsF>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace pwk {
+namespace {
+
+// The eight generated capitals of an exercise or unit file name.
+const QRegularExpression kZufallsteil(QStringLiteral("[B-Z]{8}"));
+
+TEST(Anzeigename, KategorieUndErsteWorte) {
+    const struct {
+        const char* name;
+        const char* beschreibung;
+        const char* erwartet;
+    } faelle[] = {
+        {"Aufwaermen_BOZRMDQI_4_4_6", "Passquadrat mit Nachlaufen\nAufbau: Vier Hütchen", "Aufwaermen: Passquadrat mit Nachlaufen"},
+        // A first line too long ends after the last whole word that fits, with "…".
+        {"Passen_PYSLLHYH_5_6_6", "Doppelpass im Dreieck über die ganze Breite des Feldes mit Abschluss",
+         "Passen: Doppelpass im Dreieck über die ganze…"},
+        // Without a description the generated letters keep two exercises apart.
+        {"Passen_PYSLLHYH_5_6_6", "[Beschreibung der Übung]", "Passen (PYSLLHYH)"},
+        {"Passen_GYZCVUYX_6_7_6", "", "Passen (GYZCVUYX)"},
+        {"Ohne", "  Freies   Spiel ", "Ohne: Freies Spiel"},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(uebung_anzeigename(QString::fromUtf8(f.name), QString::fromUtf8(f.beschreibung)),
+                  QString::fromUtf8(f.erwartet))
+            << f.name << " / " << f.beschreibung;
+    }
+}
+
+class TrainingsnamenTest : public test::SaisonProgrammTest {
+protected:
+    TrainingsnamenTest() : SaisonProgrammTest(test::kSaisonGrosseLiga) {}
+    void TearDown() override {
+        Forms::unloadAll();
+        training_zuruecksetzen();
+        SaisonProgrammTest::TearDown();
+    }
+};
+
+// Every entry shows a readable name and stands for a listed file.
+template <class Liste>
+void pruefeListe(const char* fenster, const Liste& liste, const QStringList& dateien,
+                 const std::function<QString(int)>& gezeigt) {
+    ASSERT_GT(liste.listCount(), 0) << fenster;
+    for (int i = 0; i < liste.listCount(); ++i) {
+        EXPECT_FALSE(gezeigt(i).contains(kZufallsteil)) << fenster << ": " << gezeigt(i).toStdString();
+        EXPECT_TRUE(dateien.contains(liste.list(i))) << fenster << ": " << liste.list(i).toStdString();
+    }
+}
+
+TEST_F(TrainingsnamenTest, ListenZeigenKategorieUndBeschreibungStattDateinamen) {
+    const QStringList uebungen = uebungsindex_lesen();
+    const QStringList einheiten = einheitenindex_lesen();
+    ASSERT_FALSE(uebungen.isEmpty());
+    ASSERT_FALSE(einheiten.isEmpty());
+    auto listbox = [](const ListBox* l) { return [l](int i) { return l->item(i)->text(); }; };
+    auto combo = [](const ComboBox* c) { return [c](int i) { return c->itemText(i); }; };
+
+    EinheitZusammenstellenFenster& komponist = Forms::of<EinheitZusammenstellenFenster>();
+    komponist.Show();
+    pruefeListe("Trainingseinheit", *komponist.uebungenListe, uebungen, listbox(komponist.uebungenListe));
+    UebungenVerwaltenFenster& verwalten = Forms::of<UebungenVerwaltenFenster>();
+    verwalten.Show();
+    pruefeListe("Übungen verwalten", *verwalten.uebungsListe, uebungen, listbox(verwalten.uebungsListe));
+    UebungenAnzeigenFenster& anzeigen = Forms::of<UebungenAnzeigenFenster>();
+    anzeigen.Show();
+    pruefeListe("Übungen anzeigen", *anzeigen.uebungAuswahl, uebungen, combo(anzeigen.uebungAuswahl));
+    EinheitenVerwaltungFenster& einheitenFenster = Forms::of<EinheitenVerwaltungFenster>();
+    einheitenFenster.Show();
+    pruefeListe("Trainingseinheit verwalten", *einheitenFenster.einheitenListe, einheiten,
+                listbox(einheitenFenster.einheitenListe));
+    WochenplanEditorFenster& wochenplan = Forms::of<WochenplanEditorFenster>();
+    wochenplan.Show();
+    pruefeListe("Trainingsplan verwalten", *wochenplan.einheitenListe, einheiten, listbox(wochenplan.einheitenListe));
+    TrainingEintragenDialog& eintragen = Forms::of<TrainingEintragenDialog>();
+    eintragen.Show();
+    pruefeListe("Trainingseinheit/-plan eintragen", *eintragen.einheitAuswahl, einheiten, combo(eintragen.einheitAuswahl));
+
+    // The file name stays the key: choosing by it selects the entry and reads back.
+    const QString zweite = komponist.uebungenListe->list(1);
+    komponist.uebungenListe->setText(zweite);
+    EXPECT_EQ(komponist.uebungenListe->text(), zweite);
+    anzeigen.uebungAuswahl->setText(zweite);
+    EXPECT_EQ(anzeigen.uebungAuswahl->text(), zweite);
+    EXPECT_NE(anzeigen.uebungAuswahl->currentText(), zweite);
+}
+
+class EinheitSeiteTest : public TrainingsnamenTest {
+protected:
+    void SetUp() override {
+        TrainingsnamenTest::SetUp();
+        if (HasFatalFailure()) return;
+        const QStringList einheiten = einheitenindex_lesen();
+        ASSERT_FALSE(einheiten.isEmpty());
+        angaben_.einheit = einheiten.front();
+        einheit_druck_quelle_setzen([this] { return angaben_; });
+    }
+    void TearDown() override {
+        einheit_druck_quelle_setzen(nullptr);
+        TrainingsnamenTest::TearDown();
+    }
+    EinheitDruckAngaben angaben_;
+};
+
+TEST_F(EinheitSeiteTest, UebungenKaderTabelleUndDiagrammStehenGanzInIhrenKaesten) {
+    angaben_.naechster_rechts = true;
+    angaben_.letzter_links = true;
+    angaben_.tabelle = true;
+    angaben_.beteiligung = true;
+    TrainingseinheitDruckSeite& f = Forms::of<TrainingseinheitDruckSeite>();
+    f.Show();
+    f.seiteNeuZeichnen();
+    const PictureBox& b = *f.seitenBild;
+    const double u = b.breite() / 1.25;
+    const double v = b.hoehe() / 2.25;
+
+    // Names of the exercises readable and whole; descriptions whole, without scroll bars.
+    int gezeigt = 0;
+    for (int k = 0; k < 5; ++k) {
+        if (!f.uebungsnamenFelder(k)->isVisibleTo(&f)) continue;
+        ++gezeigt;
+        const TextBox* name = f.uebungsnamenFelder(k);
+        EXPECT_FALSE(name->text().contains(kZufallsteil)) << name->text().toStdString();
+        const QFontMetricsF m(name->font());
+        EXPECT_LE(m.height(), name->height()) << k;
+        EXPECT_LE(m.horizontalAdvance(name->text()), name->width()) << k;
+        EXPECT_EQ(name->einzeilig()->cursorPosition(), 0);
+        QPlainTextEdit* beschreibung = f.beschreibungsFelder(k)->mehrzeiligesFeld();
+        EXPECT_EQ(beschreibung->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff) << k;
+        const QFontMetricsF mb(beschreibung->font());
+        const double hoehe =
+            mb.boundingRect(QRectF(0, 0, beschreibung->width() - 2 * beschreibung->document()->documentMargin() - 2, 1e6),
+                            Qt::TextWordWrap, beschreibung->toPlainText())
+                .height();
+        EXPECT_LE(hoehe, beschreibung->height()) << k;
+    }
+    EXPECT_GT(gezeigt, 0);
+
+    // Every text of the squad list, the match day and the table panels stands inside the
+    // page's frame and inside its own row: none reaches into the row below.
+    int kaderZeilen = 0;
+    const double r = 0.6 * v / 45;
+    for (const ZeichenBefehl& z : b.anzeigeliste()) {
+        if (z.art != ZeichenBefehl::Art::Text || z.text.trimmed().isEmpty()) continue;
+        EXPECT_LE(z.p2.x(), 1.11 * u) << z.text.toStdString();
+        if (z.p1.x() > 0.7 * u && z.p1.x() < 0.71 * u && z.p1.y() >= 0.4 * v) {
+            ++kaderZeilen;
+            const double zeile = std::floor((z.p1.y() - 0.4 * v + 1) / r);
+            EXPECT_LE(z.p2.y(), 0.4 * v + (zeile + 1) * r + 1) << z.text.toStdString();
+        }
+        // The table's and the match days' rows: 0.215 v to 0.345 v.
+        if (z.p1.y() >= 0.215 * v && z.p2.y() <= 0.36 * v && z.p1.x() > 0.6 * u) {
+            EXPECT_LE(z.p2.y(), 0.345 * v + 1) << z.text.toStdString();
+            EXPECT_LE(z.p2.x(), 1.09 * u) << z.text.toStdString();
+        }
+    }
+    EXPECT_EQ(kaderZeilen, 45);
+
+    // The chart's month labels under its base line stand apart, never over one another.
+    std::vector<const ZeichenBefehl*> marken;
+    for (const ZeichenBefehl& z : b.anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Text && std::abs(z.p1.y() - 0.33 * v) < 1 && z.p1.x() > 0.65 * u)
+            marken.push_back(&z);
+    ASSERT_GT(marken.size(), 1u);
+    for (std::size_t i = 1; i < marken.size(); ++i)
+        EXPECT_GT(marken[i]->p1.x(), marken[i - 1]->p2.x()) << marken[i]->text.toStdString();
+}
+
+}  // namespace
+}  // namespace pwk

@@ -1,0 +1,75 @@
+#include "core/training/anzeigenamen.h"
+
+#include <QRegularExpression>
+
+namespace pwk {
+
+namespace {
+
+// The eight generated capitals of a name ("BOZRMDQI"), empty when it has none.
+QString zufallsteil(const QString& name) {
+    static const QRegularExpression teil(QStringLiteral("(?:^|_)([B-Z]{8})(?:_|$)"));
+    const QRegularExpressionMatch m = teil.match(name);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+// The first line's words that fit, "…" when some are left out; empty for no description.
+QString erste_worte(const QString& beschreibung) {
+    if (beschreibung == kOhneBeschreibung) return {};
+    const QString zeile = beschreibung.section(QRegularExpression(QStringLiteral("[\r\n]")), 0, 0,
+                                               QString::SectionSkipEmpty)
+                              .simplified();
+    if (zeile.size() <= kAnzeigenameZeichen) return zeile;
+    const qsizetype lucke = zeile.lastIndexOf(u' ', kAnzeigenameZeichen);
+    const QString anfang = lucke > 0 ? zeile.left(lucke) : zeile.left(kAnzeigenameZeichen);
+    return anfang + QStringLiteral("…");
+}
+
+QString mit_klammer(const QString& kategorie, const QString& zusatz) {
+    return zusatz.isEmpty() ? kategorie : kategorie + QStringLiteral(" (") + zusatz + u')';
+}
+
+}  // namespace
+
+QString uebung_anzeigename(const QString& name, const QString& beschreibung) {
+    const QString kategorie = hauptkategorie(name);
+    const QString worte = erste_worte(beschreibung);
+    if (!worte.isEmpty()) return kategorie + QStringLiteral(": ") + worte;
+    const QString zufall = zufallsteil(name);
+    return mit_klammer(kategorie, zufall.isEmpty() ? name.mid(kategorie.size() + 1) : zufall);
+}
+
+QString uebung_anzeigename(const QString& name, const UebungsLeser& leser) {
+    if (name == kLeererPlatz) return name;
+    const std::optional<Uebung> u = leser.uebung(name);
+    return u ? uebung_anzeigename(name, u->beschreibung.toText()) : name;
+}
+
+QString einheit_anzeigename(const QString& name, const UebungsLeser& leser) {
+    const QString kategorie = hauptkategorie(name);
+    QString zusatz = name.mid(kategorie.size());
+    while (zusatz.startsWith(u'_')) zusatz.remove(0, 1);
+    static const QRegularExpression erzeugt(QStringLiteral("^[B-Z]{8}$"));
+    if (!zusatz.isEmpty() && !erzeugt.match(zusatz).hasMatch()) return kategorie + QStringLiteral(": ") + zusatz;
+    if (const std::optional<Einheit> e = leser.einheit(name)) {
+        // The exercise that tells the unit apart: the first of the unit's own category, else
+        // the first that is no warm-up (most units begin with the same one), else the first.
+        const auto worte_der = [&](auto passt) {
+            for (const Item& platz : e->uebungen) {
+                const QString uebung = platz.toText();
+                if (uebung == kLeererPlatz || !passt(hauptkategorie(uebung))) continue;
+                const std::optional<Uebung> u = leser.uebung(uebung);
+                const QString worte = u ? erste_worte(u->beschreibung.toText()) : QString();
+                if (!worte.isEmpty()) return worte;
+            }
+            return QString();
+        };
+        QString worte = worte_der([&](const QString& k) { return k == kategorie; });
+        if (worte.isEmpty()) worte = worte_der([](const QString& k) { return k != u"Aufwaermen"; });
+        if (worte.isEmpty()) worte = worte_der([](const QString&) { return true; });
+        if (!worte.isEmpty()) return kategorie + QStringLiteral(": ") + worte;
+    }
+    return mit_klammer(kategorie, zusatz);
+}
+
+}  // namespace pwk
