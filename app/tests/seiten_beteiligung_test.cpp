@@ -18,6 +18,8 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <gtest/gtest.h>
 
 namespace pwk {
@@ -165,6 +167,49 @@ TEST_F(SeiteWieAnsichtTest, MonatsseiteZaehltDenGanzenKader) {
             };
             EXPECT_TRUE(std::any_of(uebersicht.anzeigeliste().begin(), uebersicht.anzeigeliste().end(), gleich)) << tag.toStdString();
         }
+    }
+}
+
+// The state stripes of a season course grid (the lower part of a day's cell: attendance,
+// line-up, came on), counted over the distinct stripes by their last colour: green or red
+// together, and yellow. The grid's row height is that of its twelve light grey month boxes.
+std::pair<int, int> zustandsstreifen(const PictureBox& b) {
+    const QColor hellgrau = RGB(210, 210, 210), gruen = RGB(0, 255, 0), rot = RGB(255, 0, 0), gelb = RGB(255, 255, 0);
+    std::map<std::pair<long, long>, int> groessen;
+    for (const ZeichenBefehl& z : b.anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && z.fuellFarbe == hellgrau)
+            ++groessen[{std::lround(z.p2.x() - z.p1.x()), std::lround(z.p2.y() - z.p1.y())}];
+    double zeile = 0;
+    for (const auto& [g, n] : groessen)
+        if (n == 12) zeile = std::max(zeile, static_cast<double>(g.second));
+    if (zeile <= 0) return {-1, -1};
+    std::map<std::pair<long, long>, QColor> streifen;
+    for (const ZeichenBefehl& z : b.anzeigeliste()) {
+        if (z.art != ZeichenBefehl::Art::Rechteck || !z.gefuellt) continue;
+        const double h = z.p2.y() - z.p1.y();
+        if (h < 0.17 * zeile || h > 0.205 * zeile) continue;
+        streifen[{std::lround(z.p1.x()), std::lround(z.p1.y())}] = z.fuellFarbe;
+    }
+    int gruen_rot = 0, gelbe = 0;
+    for (const auto& [ort, farbe] : streifen) {
+        if (farbe == gruen || farbe == rot) ++gruen_rot;
+        if (farbe == gelb) ++gelbe;
+    }
+    return {gruen_rot, gelbe};
+}
+
+// A player's season course shows his training attendance on paper as on the screen, for
+// players 26 to 45 as for the first 25.
+TEST_F(SeiteWieAnsichtTest, SaisonverlaufDerSpieler26Bis45WieAufDemBildschirm) {
+    HauptFenster& f = hauptfenster();
+    hauptfenster_starten();  // fills the quick-info list of players
+    for (int p : {0, 24, 25, 34, 44}) {
+        SCOPED_TRACE(kader_[p].toStdString());
+        f.spielerListe->setText(kader_[p]);
+        ASSERT_EQ(f.spielerListe->text(), kader_[p]);
+        const std::pair<int, int> bildschirm = zustandsstreifen(*f.hauptbild);
+        ASSERT_GT(bildschirm.first, 0);
+        EXPECT_EQ(zustandsstreifen(seite(druck::Jahreskalender)), bildschirm);
     }
 }
 

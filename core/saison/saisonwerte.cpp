@@ -602,13 +602,20 @@ bool liste_im_zeitraum(const Spielordner& ordner, SpielArt art, const QString& l
         .trifft(t);
 }
 
-// Whether any session of the training file's old attendance file lies on the table's days.
+// The attendance file of the training file that the figures come from (the coded one, which
+// holds the whole squad; the old one only as auswertungslayout falls back to it), in compact
+// form. Throws as beteiligung_raster.
+std::shared_ptr<const Beteiligungsraster> saisonraster(const QString& td) {
+    return beteiligung_raster(auswertungslayout(td), td);
+}
+
+// Whether any session of the training file's attendance file lies on the table's days.
 bool trainingsdatei_im_zeitraum(const QString& td, const Saisontabelle& t) {
     return spannen()
         .holen(QStringLiteral("Training\n") + td,
                [&](Spanne& sp) {
                    try {
-                       const auto r = beteiligung_raster(BeteiligungsLayout::Alt, td);
+                       const auto r = saisonraster(td);
                        for (const Beteiligungssitzung& s : r->datei->sitzungen) sp.dazu(s.tag());
                    } catch (const PwkFehler&) {
                        return false;
@@ -675,7 +682,7 @@ Saisontabelle saisontabelle_berechnen(const QString& spieler, int saisonjahr, co
     const auto tag = [&](const Date& d) -> Saisontag* { return const_cast<Saisontag*>(t.tag(d)); };
     const bool mit_spieler = !spieler.isEmpty();
 
-    // Old attendance files of every training file.
+    // The attendance file of every training file.
     QStringList tdateien;
     dateifehler_sammeln(t.dateifehler, [&] {
         RecordReader r = readRecords(pfad(kBeteiligungsordner + QStringLiteral("Tdateien")));
@@ -686,12 +693,16 @@ Saisontabelle saisontabelle_berechnen(const QString& spieler, int saisonjahr, co
     for (const QString& td : tdateien) {
         if (!trainingsdatei_im_zeitraum(td, t)) continue;
         std::shared_ptr<const Beteiligungsraster> r;
-        if (!dateifehler_sammeln(t.dateifehler, [&] { r = beteiligung_raster(BeteiligungsLayout::Alt, td); }))
+        if (!dateifehler_sammeln(t.dateifehler, [&] { r = saisonraster(td); }))
             continue;
+        const bool kodiert = r->datei->layout == BeteiligungsLayout::Kodiert;
         // The player's rows and the four words by their numbers in the file (-1: none has it).
         const int name = mit_spieler ? r->nameNr(spieler) : -1;
         const std::array<int, 4> worte = {r->wortNr(kTeilgenommen), r->wortNr(QStringLiteral("verhindert")),
                                           r->wortNr(QStringLiteral("krank")), r->wortNr(QStringLiteral("verletzt"))};
+        // The coded file's attendance codes (1 teilgenommen, 2 krank, 3 verletzt, 4 verhindert)
+        // as the day's state; another code leaves the state as it is.
+        constexpr std::array<int, 5> kZustandDesCodes = {0, 1, 3, 4, 2};
         for (std::size_t s = 0; s < r->sitzungen(); ++s) {
             Saisontag* st = tag(r->datei->sitzungen[s].tag());
             if (!st) continue;
@@ -700,6 +711,10 @@ Saisontabelle saisontabelle_berechnen(const QString& spieler, int saisonjahr, co
             for (std::size_t k = r->anfang[s]; k < r->anfang[s + 1]; ++k) {
                 const Beteiligungsraster::Zeile& z = r->zeilen[k];
                 if (z.name != name) continue;
+                if (kodiert) {
+                    if (z.code >= 1 && z.code <= 4) st->zustand = kZustandDesCodes[static_cast<std::size_t>(z.code)];
+                    continue;
+                }
                 for (std::size_t w = 0; w < worte.size(); ++w)
                     if (worte[w] >= 0 && z.wort == worte[w]) st->zustand = static_cast<int>(w) + 1;
             }

@@ -197,10 +197,12 @@ TEST_F(JahreskalenderTest, FehlendeDateiWirdEinmalGenannt) {
     EXPECT_TRUE(textAn(b, QStringLiteral("Juli 24"), 0.11 * W, 0.4 * H + 0.0001 * H));  // the rest is drawn
 }
 
-// A listed training file without its older attendance file: the main window's own redraws
-// name the missing file once while it lasts; every preview and every print of the page that
-// reads it names it again, once each.
-TEST_F(JahreskalenderTest, FehlendeAlteAnwesenheitsdateiBeiJederVorschauUndJedemDruck) {
+// A listed training file without its attendance files (the coded one missing, the season
+// course looks for the older one): the main window's own redraws name the missing file once
+// while it lasts; every preview and every print of the page that reads it names it again,
+// once each.
+TEST_F(JahreskalenderTest, FehlendeAnwesenheitsdateienBeiJederVorschauUndJedemDruck) {
+    QFile::remove(pfad(QStringLiteral("\\liga\\trainingsbeteiligung\\trainingsbeteiligung_td")));
     QFile::remove(pfad(QStringLiteral("\\liga\\trainingsbeteiligung\\TDPWK_td")));
     dateiinhalte_vergessen();
     const auto genannt = [this] {
