@@ -619,8 +619,13 @@ bool saisonverlauf_tag_zeichnen(PictureBox& b, const Tagesmarkendaten& daten_, c
     for (const TagesLigaspiel& s : m.ligaspiele) {
         halb(RGB(255, 230, 230));
         b.fontSize = 6;
-        zelle(b, x0 + (d - 2.5) * c - 0.0003 * W, y0 + 0.85 * g, x0 + (d - 0.25) * c + 0.0003 * W, y0 + g,
-              RGB(255, 210, 210), x0 + (d - 2.5) * c - 0.0003 * W, druckForm(s.spieltag), kSchwarz, true);
+        // The match day's box at the foot of the row, high enough for its number at 6 pt,
+        // whose line starts inside it where the rows are low.
+        const double spieltag_oben = std::min(y0 + 0.85 * g, y0 + g - zeilen_mindestabstand(b, 1, Zellenlage::AnfangInnen));
+        const double spieltag_links = x0 + (d - 2.5) * c - 0.0003 * W, spieltag_rechts = x0 + (d - 0.25) * c + 0.0003 * W;
+        kasten_zeichnen(b, spieltag_links, spieltag_oben, spieltag_rechts, y0 + g, RGB(255, 210, 210));
+        zellentext_an(b, spieltag_links, spieltag_oben, spieltag_rechts, y0 + g, druckForm(s.spieltag), kSchwarz, true,
+                      Zellenlage::AnfangInnen);
         b.fontSize = 8;
         const QColor ergebnis = s.ausgang == Spielausgang::Sieg      ? kGruen
                                 : s.ausgang == Spielausgang::Remis    ? kGelb
@@ -751,7 +756,9 @@ void saisonverlauf_legende_zeichnen(PictureBox& b, double W, double H, double ra
     const double r = legendenzeile(H);
     const double Y0 = 0.49 * H + (raster_unten > 0 ? raster_unten - H : 0);
     const double fuss = Y0 + kLegendenFuss * r;
-    kasten_zeichnen(b, 0.1 * W, Y0 + 5.5 * r - 0.02 * H, 0.96 * W, fuss, RGB(230, 230, 230));
+    // The band reaches up over the "Tore" box above the sample row, which it frames.
+    kasten_zeichnen(b, 0.1 * W, std::min(Y0 + 5.5 * r - 0.02 * H, Y0 + 5.25 * r - 0.002 * H), 0.96 * W, fuss,
+                    RGB(230, 230, 230));
     // The labels stand in the band's lower or upper half of the sample row, each up to the
     // next sample.
     const auto unten = [&](double x, double bis, const QString& t) {
@@ -769,7 +776,8 @@ void saisonverlauf_legende_zeichnen(PictureBox& b, double W, double H, double ra
     };
     const auto beschriftung = [&](double n, double bis, const QString& t) { oben(X(n) - 0.0003 * W + c, bis, t); };
     probe(10, kRot, QStringLiteral("Ligaspiel"), 6, X(27));
-    zelle(b, X(1.5) - 0.0003 * W, Y0 + 5.75 * r, X(9.75) + 0.0003 * W, fuss - 0.02 * r, kWeiss,
+    // The "Spieltag" box ends before the league game's sample and its result squares.
+    zelle(b, X(1.5) - 0.0003 * W, Y0 + 5.75 * r, X(8.75) - 0.0003 * W, fuss - 0.02 * r, kWeiss,
           X(1.5) - 0.0003 * W + 0.01 * W, QStringLiteral("Spieltag"));
     const QColor ergebnisse[] = {kWeiss, kGruen, kGelb, kRot};
     for (int k = 0; k < 4; ++k)

@@ -257,8 +257,8 @@ TEST_F(JahreskalenderTest, OhneMannschaftNurDieLegendeUndErsterStart) {
     EXPECT_TRUE(gezeigt);
     EXPECT_TRUE(Forms::get(QStringLiteral("ErsterStartDialog"))->isVisible());
     // The band reaches a twentieth of a row below the sample row, so the bold labels'
-    // descenders keep off its edge.
-    EXPECT_TRUE(kastenDa(b, kLichtgrau, 1020, 13145.83, 9792, 14108.64));
+    // descenders keep off its edge, and up over the goal sample above that row.
+    EXPECT_TRUE(kastenDa(b, kLichtgrau, 1020, 13061.14, 9792, 14108.64));
     // The bold labels in the lower part of the legend's sample row.
     EXPECT_EQ(textInZeile(b, 3060, 13725.6, 14108.64), QStringLiteral("Ligaspiel"));
     EXPECT_EQ(textInZeile(b, 9180, 13725.6, 14108.64), QStringLiteral("FSp"));
