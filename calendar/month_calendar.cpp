@@ -262,7 +262,7 @@ void monatskalender_zeichnen(PictureBox& b, const Date& monat) {
         const double Y0 = g.y1(Monatslage::zeile(n)) + 0.8 * g.h;
         if (sternZellen.insert(n).second) tagstern_zeichnen(b, X0, Y0, kKalenderGruen);
         if (!geschrieben.insert(gb.name).second) continue;
-        etiketten[gb.tag].push_back({kHellgrau, gb.name});
+        etiketten[gb.tag].push_back(geburtstag_etikett(kHellgrau, gb.name));
     }
 
     for (const KalenderLigaspiel& s : tage.ligaspiele) ligaspiel_zeichnen(b, g, lage, s, etiketten[s.tag]);

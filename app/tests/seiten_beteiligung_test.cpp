@@ -13,6 +13,7 @@
 #include "mainwindow/tests/hauptfenster_testhilfe.h"
 #include "platform/picture_box.h"
 #include "platform/tests/zeichen_testumgebung.h"
+#include "printouts/six_month_print.h"
 #include "printouts/squad_print.h"
 #include "start/tests/saison/echte_saison.h"
 
@@ -211,6 +212,26 @@ TEST_F(SeiteWieAnsichtTest, SaisonverlaufDerSpieler26Bis45WieAufDemBildschirm) {
         ASSERT_GT(bildschirm.first, 0);
         EXPECT_EQ(zustandsstreifen(seite(druck::Jahreskalender)), bildschirm);
     }
+}
+
+// The six-month page names each birthday child readably: the whole name, or at least its
+// first four letters before the "…", in the labels of the 45-player season.
+TEST_F(SeiteWieAnsichtTest, SechsMonatsseiteNenntDieGeburtstagskinder) {
+    PictureBox b;
+    b.setzeLage(0, 0, 12240, 27360);
+    sechs_monate_zeichnen(b, monatsseite_lesen(monatsseite_monat(), 6));
+    if (qEnvironmentVariableIsSet("PWK_SEITE_ABLEGEN")) b.saveImage(qEnvironmentVariable("PWK_SEITE_ABLEGEN"));
+    int namen = 0;
+    for (const ZeichenBefehl& z : b.anzeigeliste()) {
+        if (z.art != ZeichenBefehl::Art::Text) continue;
+        const QString name = kadername(z.text.trimmed());
+        if (name.isEmpty()) continue;
+        ++namen;
+        const QString t = z.text.trimmed();
+        if (t == name) continue;
+        EXPECT_GE(t.chopped(1).trimmed().size(), 4) << t.toStdString();
+    }
+    EXPECT_GT(namen, 0);
 }
 
 }  // namespace
