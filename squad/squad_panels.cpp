@@ -21,6 +21,8 @@
 #include "platform/picture_drawing.h"
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <type_traits>
 #include <utility>
 
@@ -280,6 +282,26 @@ void tauschordnen(std::vector<Zeile>& z, Schluessel schluessel) {
         [&](int i, int j) { std::swap(z[static_cast<std::size_t>(i)], z[static_cast<std::size_t>(j)]); });
 }
 
+// The one size of a table's body, so that neither a column nor a row jumps between sizes:
+// the cells' texts gathered by the room they have, each group at the size its longest text
+// needs (spaltengroesse), and the smallest of these for every cell.
+class Koerpergroesse {
+public:
+    void dazu(double breite, double hoehe, const QString& text) {
+        if (!text.isEmpty()) gruppen_[{std::lround(breite), std::lround(hoehe)}] << text;
+    }
+    // From the picture's current size down; the picture's font is left as it was.
+    double groesse(PictureBox& b) const {
+        double g = b.fontSize;
+        for (const auto& [raum, texte] : gruppen_)
+            g = std::min(g, spaltengroesse(b, texte, static_cast<double>(raum.first), static_cast<double>(raum.second), false));
+        return g;
+    }
+
+private:
+    std::map<std::pair<long, long>, QStringList> gruppen_;
+};
+
 }  // namespace
 
 QStringList spielerkader_a_zeichnen(PictureBox& b) {
@@ -345,6 +367,18 @@ QStringList spielerkader_a_zeichnen(PictureBox& b) {
     b.fontBold = false;
 
     const Date heute = pwk::heute();
+    // The rows are walked twice: first to measure every cell's text, for the body's one size,
+    // then to draw them at it.
+    Koerpergroesse koerper;
+    bool messen = true;
+    const auto feld = [&](double x1, double y1, double x2, double y2, const QColor& fuellung, double tx, const QString& t,
+                          const QColor& farbe = kSchwarz) {
+        if (messen)
+            koerper.dazu(x2 - tx, y2 - y1, t);
+        else
+            zelle(b, x1, y1, x2, y2, fuellung, tx, t, farbe);
+    };
+    const auto zeilen_gehen = [&] {
     int gruppe = 0;
     for (int r = 1; r <= N; ++r) {
         const KaderZeileA& z = zeilen[static_cast<std::size_t>(r - 1)];
@@ -353,23 +387,23 @@ QStringList spielerkader_a_zeichnen(PictureBox& b) {
         const double oben = top + 0.003 * H;
         if (++gruppe == 6) {
             gruppe = 1;
-            b.line(0.065 * W, top + 0.002 * H, W, top + 0.002 * H, kDunkelgrau);
+            if (!messen) b.line(0.065 * W, top + 0.002 * H, W, top + 0.002 * H, kDunkelgrau);
         }
-        zelle(b, 0.065 * W, oben, 0.1 * W, bottom, kBlau, 0.066 * W, druckForm(r), kWeiss);
-        zelle(b, 0.11 * W, oben, 0.26 * W, bottom, kWeiss, 0.115 * W, z.teile.nachname + QStringLiteral(", ") + z.teile.vorname);
+        feld(0.065 * W, oben, 0.1 * W, bottom, kBlau, 0.066 * W, druckForm(r), kWeiss);
+        feld(0.11 * W, oben, 0.26 * W, bottom, kWeiss, 0.115 * W, z.teile.nachname + QStringLiteral(", ") + z.teile.vorname);
         for (std::size_t kk = 0; kk < 2 && kk < w.positionen.size(); ++kk) {
             if (w.positionen[kk].starts <= 0) continue;
             const double x0 = 0.27 * W + static_cast<double>(kk) * 0.06 * W;
-            zelle(b, x0, oben, x0 + 0.03 * W, bottom, kBlau, x0 + 0.003 * W, w.positionen[kk].code, kWeiss);
-            zelle(b, x0 + 0.03 * W, oben, x0 + 0.06 * W, bottom, kWeiss, x0 + 0.031 * W, druckForm(w.positionen[kk].starts));
+            feld(x0, oben, x0 + 0.03 * W, bottom, kBlau, x0 + 0.003 * W, w.positionen[kk].code, kWeiss);
+            feld(x0 + 0.03 * W, oben, x0 + 0.06 * W, bottom, kWeiss, x0 + 0.031 * W, druckForm(w.positionen[kk].starts));
         }
         const int liga[] = {w.liga.spiele, w.liga.eingewechselt, w.liga.ausgewechselt, w.liga.tore, w.liga.vorlagen};
         for (int kk = 1; kk <= 5; ++kk) {
             const int v = liga[kk - 1];
             if (v <= 0) continue;
             const double x0 = 0.4 * W + (kk - 1) * 0.035 * W;
-            zelle(b, x0, top + 0.005 * H, 0.4 * W + kk * 0.035 * W - 0.0035 * W, bottom,
-                  kk == 1 ? RGB(200, 200, 255) : kk == 4 ? RGB(200, 255, 200) : kWeiss, x0 + 0.001 * W, druckForm(v));
+            feld(x0, top + 0.005 * H, 0.4 * W + kk * 0.035 * W - 0.0035 * W, bottom,
+                 kk == 1 ? RGB(200, 200, 255) : kk == 4 ? RGB(200, 255, 200) : kWeiss, x0 + 0.001 * W, druckForm(v));
         }
         const double beteiligung[] = {static_cast<double>(w.trainings_teilgenommen), w.beteiligung_prozent,
                                       static_cast<double>(w.teilgenommen_letzte4), w.beteiligung_prozent_letzte4};
@@ -379,7 +413,7 @@ QStringList spielerkader_a_zeichnen(PictureBox& b) {
             const double x0 = 0.6 * W + (kk - 1) * 0.04 * W;
             const double x1 = 0.6 * W + kk * 0.04 * W - 0.004 * W;
             if (kk % 2 == 1) {
-                zelle(b, x0, oben, x1, bottom, kWeiss, x0 + 0.001 * W, druckForm(v));
+                feld(x0, oben, x1, bottom, kWeiss, x0 + 0.001 * W, druckForm(v));
                 continue;
             }
             // A share below 1 starts a little further right, under the digits of "100%",
@@ -387,7 +421,7 @@ QStringList spielerkader_a_zeichnen(PictureBox& b) {
             const auto [fuellung, schrift] = anteilfarben(v);
             const QString anteil = anteil_in_zelle(b, v, x1 - x0 - 0.001 * W);
             const double einzug = v < 1 && b.textWidth(anteil) <= x1 - x0 - 0.003 * W ? 0.002 * W : 0;
-            zelle(b, x0, oben, x1, bottom, fuellung, x0 + 0.001 * W + einzug, anteil, schrift);
+            feld(x0, oben, x1, bottom, fuellung, x0 + 0.001 * W + einzug, anteil, schrift);
         }
         const std::optional<int> alter = alter_in_jahren(z.geburtstag, heute);
         const int karten[] = {w.liga_gelb, w.liga_gelb_rot, w.liga_rot, alter.value_or(0)};
@@ -395,10 +429,16 @@ QStringList spielerkader_a_zeichnen(PictureBox& b) {
             const int v = karten[kk - 1];
             if (v <= 0) continue;
             const double x0 = 0.8 * W + (kk - 1) * kKartenspalte * W;
-            zelle(b, x0, oben, 0.8 * W + kk * kKartenspalte * W - 0.0035 * W, bottom, kk == 4 ? kBlau : kWeiss, x0 + 0.001 * W,
-                  druckForm(v), kk == 4 ? kWeiss : kSchwarz);
+            feld(x0, oben, 0.8 * W + kk * kKartenspalte * W - 0.0035 * W, bottom, kk == 4 ? kBlau : kWeiss, x0 + 0.001 * W,
+                 druckForm(v), kk == 4 ? kWeiss : kSchwarz);
         }
     }
+    };
+    zeilen_gehen();
+    b.fontSize = koerper.groesse(b);
+    messen = false;
+    zeilen_gehen();
+    b.fontSize = 8;
     titelbalken_auf_bild(b, BalkenStil::Erster, BalkenOrt::Hauptbild, QStringLiteral("Mannschaft"),
                          QStringLiteral("Spielerkader"), 0.075);
     return fehler;
