@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -287,19 +288,20 @@ void tauschordnen(std::vector<Zeile>& z, Schluessel schluessel) {
 // needs (spaltengroesse), and the smallest of these for every cell.
 class Koerpergroesse {
 public:
-    void dazu(double breite, double hoehe, const QString& text) {
-        if (!text.isEmpty()) gruppen_[{std::lround(breite), std::lround(hoehe)}] << text;
+    void dazu(double breite, double hoehe, const QString& text, bool fett = false) {
+        if (!text.isEmpty()) gruppen_[{std::lround(breite), std::lround(hoehe), fett}] << text;
     }
     // From the picture's current size down; the picture's font is left as it was.
     double groesse(PictureBox& b) const {
         double g = b.fontSize;
         for (const auto& [raum, texte] : gruppen_)
-            g = std::min(g, spaltengroesse(b, texte, static_cast<double>(raum.first), static_cast<double>(raum.second), false));
+            g = std::min(g, spaltengroesse(b, texte, static_cast<double>(std::get<0>(raum)),
+                                           static_cast<double>(std::get<1>(raum)), std::get<2>(raum)));
         return g;
     }
 
 private:
-    std::map<std::pair<long, long>, QStringList> gruppen_;
+    std::map<std::tuple<long, long, bool>, QStringList> gruppen_;
 };
 
 }  // namespace
@@ -588,10 +590,22 @@ QStringList spielerkader_b_zeichnen(PictureBox& b) {
         }
     }
 
+    // The rows are walked twice: first to measure every cell's text, for the body's one size,
+    // then to draw them at it.
+    Koerpergroesse koerper;
+    bool messen = true;
+    const auto feld = [&](double x1, double y1, double x2, double y2, const QColor& fuellung, double tx, const QString& t,
+                          const QColor& farbe = kSchwarz, bool fett = false) {
+        if (messen)
+            koerper.dazu(x2 - tx, y2 - y1, t, fett);
+        else
+            zelle(b, x1, y1, x2, y2, fuellung, tx, t, farbe, fett);
+    };
+    const auto zeilen_gehen = [&] {
     for (int i = 1; i <= N; ++i) {
         const KaderZeileB& z = zeilen[static_cast<std::size_t>(i - 1)];
         const double y1 = 0.2 * H + (i - 1) * r + 0.003 * H, y2 = 0.2 * H + i * r;
-        zelle(b, 0.04 * W + links, y1, 0.065 * W + links, y2, kWeiss, 0.041 * W + links, druckForm(i));
+        feld(0.04 * W + links, y1, 0.065 * W + links, y2, kWeiss, 0.041 * W + links, druckForm(i));
         QColor fuellung = kBlau, schrift = kWeiss;
         if (nach_position) {
             schrift = kSchwarz;
@@ -600,10 +614,10 @@ QStringList spielerkader_b_zeichnen(PictureBox& b) {
                 schrift = kPositionen[z.rang - 1].schrift;
             }
         }
-        zelle(b, 0.07 * W + links, y1, 0.1 * W + links, y2, fuellung, 0.073 * W + links, z.position, schrift, true);
-        zelle(b, 0.11 * W + links, y1, 0.26 * W, y2, kWeiss, 0.113 * W + links,
+        feld(0.07 * W + links, y1, 0.1 * W + links, y2, fuellung, 0.073 * W + links, z.position, schrift, true);
+        feld(0.11 * W + links, y1, 0.26 * W, y2, kWeiss, 0.113 * W + links,
               z.teile.nachname + QStringLiteral(", ") + z.teile.vorname);
-        if (i >= 6 && (i - 1) % 5 == 0)
+        if (!messen && i >= 6 && (i - 1) % 5 == 0)
             b.line(0.065 * W + links, 0.2 * H + (i - 1) * r + 0.002 * H, W, 0.2 * H + (i - 1) * r + 0.002 * H, kDunkelgrau);
         const std::array<int, 10> zehn = z.werte.zehn_werte();
         for (int teil = 0; teil < 2; ++teil) {
@@ -612,7 +626,7 @@ QStringList spielerkader_b_zeichnen(PictureBox& b) {
                 const int v = zehn[static_cast<std::size_t>(teil * 5 + kk - 1)];
                 if (!(kk == 1 || kk == 4 || v > 0)) continue;
                 const double x0 = x * W + (kk - 1) * 0.035 * W;
-                zelle(b, x0, y1, x * W + kk * 0.035 * W - 0.1 * 0.035 * W, y2,
+                feld(x0, y1, x * W + kk * 0.035 * W - 0.1 * 0.035 * W, y2,
                       kk == 1 ? RGB(200, 200, 255) : kk == 4 ? RGB(200, 255, 200) : kWeiss, x0 + 0.001 * W, druckForm(v));
             }
         }
@@ -628,10 +642,16 @@ QStringList spielerkader_b_zeichnen(PictureBox& b) {
             }
             if (v <= 0) continue;
             const double x0 = 0.67 * W + (kk - 1) * 0.025 * W;
-            zelle(b, x0, y1, 0.67 * W + kk * 0.025 * W - 0.1 * 0.025 * W, y2,
+            feld(x0, y1, 0.67 * W + kk * 0.025 * W - 0.1 * 0.025 * W, y2,
                   v == 7 || v == 8 ? RGB(210, 255, 210) : v >= 9 ? kGruen : kWeiss, x0 + 0.001 * W, druckForm(v));
         }
     }
+    };
+    b.fontSize = 8;
+    zeilen_gehen();
+    b.fontSize = koerper.groesse(b);
+    messen = false;
+    zeilen_gehen();
     b.fontSize = 8;
     b.fontBold = false;
     b.foreColor = kSchwarz;
