@@ -323,4 +323,16 @@ double spaltengroesse(PictureBox& b, const QStringList& texte, double breite, do
     return gefunden;
 }
 
+void Koerpergroesse::dazu(double breite, double hoehe, const QString& text, bool fett) {
+    if (!text.isEmpty()) gruppen_[{std::lround(breite), std::lround(hoehe), fett}] << text;
+}
+
+double Koerpergroesse::groesse(PictureBox& b) const {
+    double g = b.fontSize;
+    for (const auto& [raum, texte] : gruppen_)
+        g = std::min(g, spaltengroesse(b, texte, static_cast<double>(std::get<0>(raum)), static_cast<double>(std::get<1>(raum)),
+                                       std::get<2>(raum)));
+    return g;
+}
+
 }  // namespace pwk

@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QString>
 #include <QStringList>
+#include <map>
+#include <tuple>
 
 namespace pwk {
 
@@ -94,5 +96,19 @@ double bis_bildrand(const PictureBox& b, double x);
 // weight given, as the cell rule measures it; 6 when some text fits at no size (it then
 // takes the cell rule's further steps). The picture's font is left as it was.
 double spaltengroesse(PictureBox& b, const QStringList& texte, double breite, double hoehe, bool fett);
+
+// The one size of a table's body, so that neither a column nor a row jumps between sizes:
+// the cells' texts gathered by the room they have (width and height in picture units, and
+// weight), each group at the size its longest text needs (spaltengroesse), and the
+// smallest of these for every cell.
+class Koerpergroesse {
+public:
+    void dazu(double breite, double hoehe, const QString& text, bool fett = false);
+    // From the picture's current size down; the picture's font is left as it was.
+    double groesse(PictureBox& b) const;
+
+private:
+    std::map<std::tuple<long, long, bool>, QStringList> gruppen_;
+};
 
 }  // namespace pwk

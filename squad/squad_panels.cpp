@@ -21,9 +21,6 @@
 #include "platform/picture_drawing.h"
 
 #include <algorithm>
-#include <cmath>
-#include <map>
-#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -282,27 +279,6 @@ void tauschordnen(std::vector<Zeile>& z, Schluessel schluessel) {
         [&](int i, int j) { return vor(schluessel(z[static_cast<std::size_t>(i)]), schluessel(z[static_cast<std::size_t>(j)])); },
         [&](int i, int j) { std::swap(z[static_cast<std::size_t>(i)], z[static_cast<std::size_t>(j)]); });
 }
-
-// The one size of a table's body, so that neither a column nor a row jumps between sizes:
-// the cells' texts gathered by the room they have, each group at the size its longest text
-// needs (spaltengroesse), and the smallest of these for every cell.
-class Koerpergroesse {
-public:
-    void dazu(double breite, double hoehe, const QString& text, bool fett = false) {
-        if (!text.isEmpty()) gruppen_[{std::lround(breite), std::lround(hoehe), fett}] << text;
-    }
-    // From the picture's current size down; the picture's font is left as it was.
-    double groesse(PictureBox& b) const {
-        double g = b.fontSize;
-        for (const auto& [raum, texte] : gruppen_)
-            g = std::min(g, spaltengroesse(b, texte, static_cast<double>(std::get<0>(raum)),
-                                           static_cast<double>(std::get<1>(raum)), std::get<2>(raum)));
-        return g;
-    }
-
-private:
-    std::map<std::tuple<long, long, bool>, QStringList> gruppen_;
-};
 
 }  // namespace
 
