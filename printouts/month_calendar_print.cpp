@@ -57,7 +57,9 @@ void tage(PictureBox& b, const Monatsraster54& g, const Date& erster) {
         kasten_zeichnen(b, l, o, r, o + 0.03 * g.H, ungerade ? kSchwarz : grauton(50));
         b.foreColor = grauton(160);
         text_an(b, l + 0.01 * g.W, o + 0.005 * g.H, tag.toString());
-        kasten_zeichnen(b, l + 0.1 * g.W, o + 0.03 * g.H, r, o + 0.053 * g.H, grauton(210));
+        // The day number's box begins a little before the number, whose first digit would
+        // otherwise stand on its left edge.
+        kasten_zeichnen(b, l + 0.097 * g.W, o + 0.03 * g.H, r, o + 0.053 * g.H, grauton(210));
         const bool wochenende = tag.weekday() == 1 || tag.weekday() == 7;
         b.foreColor = wochenende ? kKalenderWochenende : grauton(50);
         b.fontBold = wochenende;
