@@ -122,7 +122,7 @@ void tageszelle_zeichnen(PictureBox& b, const Monatsraster& g, int c, int r, con
     kasten_zeichnen(b, x1 + 0.1 * g.Wp, y1 + 0.03 * g.H, x2, y1 + 0.053 * g.H, kHellgrau);
     const int wt = d.weekday();
     kurztext(b, x1 + 0.105 * g.Wp, y1 + 0.03 * g.H, x2, y1 + 0.053 * g.H, d.format(QStringLiteral("ddd")),
-             wt == 1 || wt == 7 ? kRot : RGB(50, 50, 50), true, true);
+             wt == 1 || wt == 7 ? kKalenderWochenende : RGB(50, 50, 50), true, true);
 }
 
 // The star and the result square of a league game; its labels go with the day's others.
