@@ -122,7 +122,7 @@ void tageszelle_zeichnen(PictureBox& b, const Monatsraster& g, int c, int r, con
     kasten_zeichnen(b, x1 + 0.1 * g.Wp, y1 + 0.03 * g.H, x2, y1 + 0.053 * g.H, kHellgrau);
     const int wt = d.weekday();
     kurztext(b, x1 + 0.105 * g.Wp, y1 + 0.03 * g.H, x2, y1 + 0.053 * g.H, d.format(QStringLiteral("ddd")),
-             wt == 1 || wt == 7 ? kRot : RGB(50, 50, 50), true, true);
+             wt == 1 || wt == 7 ? kKalenderWochenende : RGB(50, 50, 50), true, true);
 }
 
 // The star and the result square of a league game; its labels go with the day's others.
@@ -262,7 +262,7 @@ void monatskalender_zeichnen(PictureBox& b, const Date& monat) {
         const double Y0 = g.y1(Monatslage::zeile(n)) + 0.8 * g.h;
         if (sternZellen.insert(n).second) tagstern_zeichnen(b, X0, Y0, kKalenderGruen);
         if (!geschrieben.insert(gb.name).second) continue;
-        etiketten[gb.tag].push_back({kHellgrau, gb.name});
+        etiketten[gb.tag].push_back(geburtstag_etikett(kHellgrau, gb.name));
     }
 
     for (const KalenderLigaspiel& s : tage.ligaspiele) ligaspiel_zeichnen(b, g, lage, s, etiketten[s.tag]);

@@ -32,16 +32,17 @@ void kontaktliste_zeichnen(PictureBox& b, const std::vector<Kontakt>& kontakte, 
                   Zellenlage::AnfangInnen);
     const double r = 0.8 * h / 15;
     int schattierung = 1;
-    // Each text keeps to the part of its cell that stays to be seen, a little short of the
-    // next cell: the place up to the phone number's cell, which covers the place cell's end,
-    // and the second phone number up to the picture's edge.
+    // Each text keeps to its cell, a little short of the next cell: the place up to the phone
+    // number's cell, the second phone number up to the picture's edge. The place's cell ends
+    // where the phone number's begins, so no edge of it runs under the number (the phone
+    // number's cell would cover that part anyway).
     struct Zelle {
         Kontakt::Feld feld;
         double links, rechts, textRechts;
     };
     static constexpr Zelle kZellen[] = {{Kontakt::Name, 0.055, 0.25, 0.245},
                                         {Kontakt::Strasse, 0.25, 0.55, 0.545},
-                                        {Kontakt::Ort, 0.55, 0.75, 0.695},
+                                        {Kontakt::Ort, 0.55, 0.7, 0.695},
                                         {Kontakt::Telefon1, 0.7, 0.85, 0.845},
                                         {Kontakt::Telefon2, 0.85, 1.05, 1.0}};
     for (int k = von, p = 1; k <= bis; ++k, ++p) {

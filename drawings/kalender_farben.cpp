@@ -107,8 +107,14 @@ void kalender_etiketten_zeichnen(PictureBox& b, const QRectF& frei, const std::v
         const KalenderEtikett& e = etiketten[static_cast<std::size_t>(i)];
         kasten_zeichnen(b, x1, y1, x1 + w, y1 + h, e.fuellung);
         // Twice the margin on the right: a bold letter's ink reaches past its advance.
-        zellentext_an(b, x1 + rand, y1, x1 + w - 2 * rand, y1 + h, e.text, e.schrift, e.fett, Zellenlage::AnfangInnen);
+        const QString& text = spalten > 1 && !e.kurz.isEmpty() ? e.kurz : e.text;
+        zellentext_an(b, x1 + rand, y1, x1 + w - 2 * rand, y1 + h, text, e.schrift, e.fett, Zellenlage::AnfangInnen);
     }
+}
+
+KalenderEtikett geburtstag_etikett(const QColor& fuellung, const QString& name) {
+    const QString vorname = name.trimmed().section(u' ', 0, 0);
+    return {fuellung, name, QColor(0, 0, 0), false, vorname == name ? QString() : vorname};
 }
 
 }  // namespace pwk

@@ -18,6 +18,9 @@ inline const QColor kKalenderGelb = RGB(255, 255, 0);
 inline const QColor kKalenderMagenta = RGB(255, 0, 255);
 inline const QColor kKalenderHellcyan = RGB(155, 255, 255);
 inline const QColor kKalenderOrange = RGB(255, 128, 0);  // a message without a tag
+// The day number of a Saturday or Sunday on the printed calendars' grey cells: a dark red,
+// which stays readable on both greys of the cells (a pure red does not on the darker one).
+inline const QColor kKalenderWochenende = RGB(150, 0, 0);
 
 // The colour of a message tag ("[Pokalspiel]" magenta, "[Freundschaftsspiel]" light cyan,
 // "[Ligaspiel]" red, "[Sondertermin]" yellow, "[Geburtstag]" green, "[Trainingseinheit]"
@@ -76,13 +79,21 @@ struct KalenderEtikett {
     QString text;
     QColor schrift = QColor(0, 0, 0);
     bool fett = false;
+    // The shorter form shown where the day's labels must stand side by side (a birthday
+    // child's given name); empty: the text also there.
+    QString kurz = {};
 };
+
+// A birthday's label: the name on a light grey of the given shade, the given name (the
+// name's first word) where the day's labels stand side by side.
+KalenderEtikett geburtstag_etikett(const QColor& fuellung, const QString& name);
 
 // The labels of one day into `frei`, the part of the day's cell below its headings: each in
 // its own filled box, the boxes side by side in as many rows as the area holds lines of the
 // smallest readable size, so no label covers another, the headings, the next day or the page's
 // edge; each at most two such lines high, from the area's top; each text by the cell rule
-// (smaller, two lines, then cut with "…"). Nothing is drawn where the area has no room.
+// (smaller, two lines, then cut with "…"), side by side in its short form where it has one.
+// Nothing is drawn where the area has no room.
 void kalender_etiketten_zeichnen(PictureBox& b, const QRectF& frei, const std::vector<KalenderEtikett>& etiketten);
 
 }  // namespace pwk

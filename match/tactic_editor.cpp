@@ -3,6 +3,7 @@
 #include "core/dateien/paths.h"
 #include "match/match_common.h"
 #include "match/match_drawings.h"
+#include "platform/akzentraum.h"
 #include "platform/fehlergrenze.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
@@ -100,9 +101,15 @@ void TaktikEditorFenster::Load() {
     const double W = groesse.width();
     const double H = groesse.height();
     setzeLageTwips(spielfeld, 0.05 * W, 0.05 * H, 0.45 * W, 0.8 * H);
-    setzeLageTwips(positionenAnzahlBeschriftung, 0.51 * W, 0.05 * H, 0.2 * W, 0.03 * H);
+    // A caption as high as its line needs (accents and descenders included); where that is
+    // more than its place, it rises so that it still ends above the control it names.
+    const auto beschriftung = [&](QLabel* l, double oben, double ueber) {
+        const double hoehe = std::max(0.03 * H, einzeilige_beschriftungshoehe(*l) * kTwipsProPixel);
+        setzeLageTwips(l, 0.51 * W, std::min(oben * H, ueber * H - hoehe - kTwipsProPixel), 0.2 * W, hoehe);
+    };
+    beschriftung(positionenAnzahlBeschriftung, 0.05, 0.09);
     setzeLageTwips(positionenAnzahlListe, 0.51 * W, 0.09 * H, 0.35 * W, 0.09 * H);
-    setzeLageTwips(positionBeschriftung, 0.51 * W, 0.19 * H, 0.2 * W, 0.03 * H);
+    beschriftung(positionBeschriftung, 0.19, 0.23);
     setzeLageTwips(positionListe, 0.51 * W, 0.23 * H, 0.35 * W, 0.1 * H);
     setzeLageTwips(allePositionenLoeschenKnopf, 0.51 * W, 0.35 * H, 0.2 * W, 0.06 * H);
     setzeLageTwips(torwartKnopf, 0.51 * W, 0.42 * H, 0.2 * W, 0.06 * H);
@@ -112,7 +119,7 @@ void TaktikEditorFenster::Load() {
     setzeLageTwips(viererMittelfeldKnopf, 0.73 * W, 0.42 * H, 0.2 * W, 0.06 * H);
     setzeLageTwips(defensivesMittelfeldKnopf, 0.73 * W, 0.49 * H, 0.2 * W, 0.06 * H);
     setzeLageTwips(zweiStuermerKnopf, 0.73 * W, 0.56 * H, 0.2 * W, 0.06 * H);
-    setzeLageTwips(taktiknameBeschriftung, 0.51 * W, 0.75 * H, 0.2 * W, 0.03 * H);
+    beschriftung(taktiknameBeschriftung, 0.75, 0.79);
     setzeLageTwips(taktiknameFeld, 0.51 * W, 0.79 * H, 0.2 * W, 0.05 * H);
     setzeLageTwips(speichernKnopf, 0.72 * W, 0.77 * H, 0.12 * W, 0.08 * H);
     setzeLageTwips(schliessenKnopf, 0.85 * W, 0.77 * H, 0.12 * W, 0.08 * H);

@@ -12,4 +12,8 @@ namespace pwk {
 // message boxes have it.
 void akzentraumSetzen(QLabel* label);
 
+// The height in pixels a label needs for one line of its text: the room for accents, the
+// font's ascent and the lowest letters below the baseline ("g", "j"), with its margins.
+int einzeilige_beschriftungshoehe(const QLabel& label);
+
 }  // namespace pwk

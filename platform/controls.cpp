@@ -614,6 +614,14 @@ void akzentraumSetzen(QLabel* label) {
     label->installEventFilter(&akzentraumPfleger());
 }
 
+int einzeilige_beschriftungshoehe(const QLabel& label) {
+    const QFontMetricsF m = schriftMetrik(label.font());
+    const double unterlaenge = std::max(m.descent(), m.tightBoundingRect(QStringLiteral("gjpqy")).bottom());
+    const QMargins r = label.contentsMargins();
+    const double oben = std::max(static_cast<double>(r.top()), oberlaengenUeberstand(label.font()));
+    return static_cast<int>(std::ceil(oben + m.ascent() + unterlaenge)) + r.bottom();
+}
+
 void Label::mouseReleaseEvent(QMouseEvent* e) {
     QLabel::mouseReleaseEvent(e);
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit click();

@@ -350,13 +350,32 @@ double spaltengroesse(PictureBox& b, const QStringList& texte, double breite, do
     return gefunden;
 }
 
-double gemeinsame_spaltengroesse(PictureBox& b, const std::vector<Spaltenmass>& spalten, double hoehe) {
-    double g = std::max(kKleinsteGroesse, b.fontSize);
-    for (const Spaltenmass& s : spalten) {
-        if (s.texte.isEmpty()) continue;
-        g = std::min(g, spaltengroesse(b, s.texte, s.breite, hoehe, s.fett));
+void Koerpergroesse::dazu(double breite, double hoehe, const QString& text, bool fett) {
+    if (text.isEmpty()) return;
+    // Cells whose room differs only by rounding share a group: the texts are measured once
+    // per room, not once per cell.
+    Gruppe& g = gruppen_[{std::lround(breite * 1024), std::lround(hoehe * 1024), fett}];
+    if (g.texte.isEmpty()) {
+        g.breite = breite;
+        g.hoehe = hoehe;
     }
+    g.texte << text;
+}
+
+double Koerpergroesse::groesse(PictureBox& b) const { return groesse(b, b.fontSize); }
+
+double Koerpergroesse::groesse(PictureBox& b, double hoechstens) const {
+    double g = hoechstens;
+    for (const auto& [raum, gruppe] : gruppen_)
+        g = std::min(g, spaltengroesse(b, gruppe.texte, gruppe.breite, gruppe.hoehe, std::get<2>(raum)));
     return g;
+}
+
+double gemeinsame_spaltengroesse(PictureBox& b, const std::vector<Spaltenmass>& spalten, double hoehe) {
+    Koerpergroesse k;
+    for (const Spaltenmass& s : spalten)
+        for (const QString& t : s.texte) k.dazu(s.breite, hoehe, t, s.fett);
+    return k.groesse(b, std::max(kKleinsteGroesse, b.fontSize));
 }
 
 }  // namespace pwk

@@ -5,7 +5,8 @@
 #include <QColor>
 #include <QString>
 #include <QStringList>
-
+#include <map>
+#include <tuple>
 #include <vector>
 
 namespace pwk {
@@ -99,6 +100,26 @@ double bis_bildrand(const PictureBox& b, double x);
 // fit without their blanks, as the cell rule sets them, so the whole column takes it. The
 // picture's font is left as it was.
 double spaltengroesse(PictureBox& b, const QStringList& texte, double breite, double hoehe, bool fett);
+
+// The one size of a table's body, so that neither a column nor a row jumps between sizes:
+// the cells' texts gathered by the room they have (width and height in picture units, and
+// weight), each group at the size its longest text needs (spaltengroesse), and the
+// smallest of these for every cell.
+class Koerpergroesse {
+public:
+    void dazu(double breite, double hoehe, const QString& text, bool fett = false);
+    // From the picture's current size (or hoechstens) down; the picture's font is left as it was.
+    double groesse(PictureBox& b) const;
+    double groesse(PictureBox& b, double hoechstens) const;
+
+private:
+    struct Gruppe {
+        double breite = 0;
+        double hoehe = 0;
+        QStringList texte;
+    };
+    std::map<std::tuple<long, long, bool>, Gruppe> gruppen_;
+};
 
 // The one size of texts that stand in columns of different widths but must not differ in
 // size, as the cells of one table row or the columns of boxes side by side: the smallest of

@@ -46,22 +46,39 @@ void seite_zeichnen(PictureBox& b, const KaderDaten& k, int erster, int letzter)
     zelle(0.63, kopfMitte, 1.1, 0.2 * H, QStringLiteral("Telefon / Handy"), false);
 
     const double p = 0.8 / 25;
-    for (int i = erster; i <= letzter; ++i) {
-        const int j = i - erster + 1;
-        const double y = (0.2 + (j - 1) * p) * H;
-        const double m = (0.2 + (j - 0.5) * p) * H;
-        const double u = (0.2 + j * p) * H;
-        b.filledBox(0.1 * W, y, 1.1 * W, m, j % 2 == 1 ? RGB(230, 230, 230) : RGB(245, 245, 245));
-        b.line(0.1 * W, y, 1.1 * W, y, RGB(120, 120, 120));
-        // Each column up to the next one's rule or start.
-        zelle(0.11, y, 0.17, m, QStringLiteral("[ %1 ]").arg(i), false);
-        zelle(0.17, y, 0.33, m, item_text(k.kader_name[i]), false);
-        zelle(0.34, y, 0.62, m, item_text(k.kader_strasse[i]), false);
-        zelle(0.63, y, 0.84, m, item_text(k.kader_telefon1[i]), false);
-        zelle(0.85, y, 1.1, m, item_text(k.kader_handy[i]), false);
-        zelle(0.34, m, 0.62, u, item_text(k.kader_ort[i]), false);
-        zelle(0.63, m, 0.84, u, item_text(k.kader_telefon2[i]), false);
+    // The rows are walked twice: first to measure every entry, for the body's one size (so a
+    // long name does not stand smaller than its neighbours), then to draw them at it.
+    Koerpergroesse koerper;
+    bool messen = true;
+    const auto eintrag = [&](double links, double oben, double rechts, double unten, const QString& t) {
+        if (messen)
+            koerper.dazu((rechts - links) * W, unten - oben, t);
+        else
+            zelle(links, oben, rechts, unten, t, false);
+    };
+    for (const bool durchgang : {true, false}) {
+        messen = durchgang;
+        if (!messen) b.fontSize = koerper.groesse(b);
+        for (int i = erster; i <= letzter; ++i) {
+            const int j = i - erster + 1;
+            const double y = (0.2 + (j - 1) * p) * H;
+            const double m = (0.2 + (j - 0.5) * p) * H;
+            const double u = (0.2 + j * p) * H;
+            if (!messen) {
+                b.filledBox(0.1 * W, y, 1.1 * W, m, j % 2 == 1 ? RGB(230, 230, 230) : RGB(245, 245, 245));
+                b.line(0.1 * W, y, 1.1 * W, y, RGB(120, 120, 120));
+            }
+            // Each column up to the next one's rule or start.
+            eintrag(0.11, y, 0.17, m, QStringLiteral("[ %1 ]").arg(i));
+            eintrag(0.17, y, 0.33, m, item_text(k.kader_name[i]));
+            eintrag(0.34, y, 0.62, m, item_text(k.kader_strasse[i]));
+            eintrag(0.63, y, 0.84, m, item_text(k.kader_telefon1[i]));
+            eintrag(0.85, y, 1.1, m, item_text(k.kader_handy[i]));
+            eintrag(0.34, m, 0.62, u, item_text(k.kader_ort[i]));
+            eintrag(0.63, m, 0.84, u, item_text(k.kader_telefon2[i]));
+        }
     }
+    b.fontSize = 8;
 
     b.fillStyle = FuellStil::Transparent;
     b.box(0.09 * W, 0.09 * H, 1.11 * W, 1.05 * H, kSchwarz);

@@ -57,9 +57,11 @@ void tage(PictureBox& b, const Monatsraster54& g, const Date& erster) {
         kasten_zeichnen(b, l, o, r, o + 0.03 * g.H, ungerade ? kSchwarz : grauton(50));
         b.foreColor = grauton(160);
         text_an(b, l + 0.01 * g.W, o + 0.005 * g.H, tag.toString());
-        kasten_zeichnen(b, l + 0.1 * g.W, o + 0.03 * g.H, r, o + 0.053 * g.H, grauton(210));
+        // The day number's box begins a little before the number, whose first digit would
+        // otherwise stand on its left edge.
+        kasten_zeichnen(b, l + 0.097 * g.W, o + 0.03 * g.H, r, o + 0.053 * g.H, grauton(210));
         const bool wochenende = tag.weekday() == 1 || tag.weekday() == 7;
-        b.foreColor = wochenende ? kRot : grauton(50);
+        b.foreColor = wochenende ? kKalenderWochenende : grauton(50);
         b.fontBold = wochenende;
         text_an(b, l + 0.098 * g.W, o + 0.03 * g.H, zahl(d));
         b.fontBold = false;
@@ -109,7 +111,7 @@ void training(Tagesmarken& marken, const Monatsraster54& g, const Monatsseite& m
 void geburtstage(Tagesmarken& marken, const Monatsraster54& g, const Monatsseite& m, Tagesetiketten& etiketten) {
     for (const KalenderGeburtstag& k : m.tage.geburtstage) {
         marken.sterne.push_back({g.punkt(k.tag, 0.2, 0.8), kKalenderGruen});
-        etiketten[k.tag].push_back({grauton(210), k.name});
+        etiketten[k.tag].push_back(geburtstag_etikett(grauton(210), k.name));
     }
 }
 

@@ -207,6 +207,16 @@ void saisonspiegel_drucken(const SeitenZiel& ziel) {
     const int tage = spiegel.spieltage;
     const double zh = 0.8 * e.h / 25;
     const double sb = tage > 0 ? 0.8 * e.b / tage : 0;
+    // The names and the goal counts in one size, the one the longest of them needs in its
+    // cell, so that neither the name column nor a player's row jumps between sizes.
+    Koerpergroesse koerper;
+    for (int i = 1; i <= spieler; ++i) koerper.dazu(0.178 * e.b, 0.84 * zh, basis.spieler[i - 1]);
+    for (const auto& zellen : spiegel.tage)
+        for (const SpiegelZelle& c : zellen)
+            if (c.tore > 0) koerper.dazu(0.8 * sb, 0.74 * zh, druckForm(c.tore));
+    const double grundgroesse = b.fontSize;
+    const double koerpergroesse = koerper.groesse(b);
+    b.fontSize = koerpergroesse;
     for (int i = 1; i <= spieler; ++i) {
         const double yo = 0.25 * e.h + (i - 1) * zh + 0.08 * zh;
         const double yu = 0.25 * e.h + i * zh - 0.08 * zh;
@@ -217,6 +227,7 @@ void saisonspiegel_drucken(const SeitenZiel& ziel) {
             kasten_zeichnen(b, 0.255 * e.b + (d - 1) * sb + 0.05 * sb, yo, 0.255 * e.b + d * sb - 0.05 * sb, yu,
                             fuellung, grau(80));
     }
+    b.fontSize = grundgroesse;
     // Each match day's number above its column, inside the column's width.
     for (int d = 1; d <= tage; ++d)
         zellentext_an(b, 0.2555 * e.b + (d - 1 + 0.1) * sb, 0.22 * e.h, 0.255 * e.b + d * sb - 0.05 * sb, 0.25 * e.h,
@@ -232,9 +243,12 @@ void saisonspiegel_drucken(const SeitenZiel& ziel) {
             if (c.zustand != SpiegelZustand::Keiner)
                 kasten_zeichnen(b, xm, ym, 0.2555 * e.b + d * sb - 0.05 * sb, 0.252 * e.h + i * zh - 0.08 * zh,
                                 kMarken[static_cast<std::size_t>(c.zustand)]);
-            if (c.tore > 0)
+            if (c.tore > 0) {
+                b.fontSize = koerpergroesse;
                 zellentext_an(b, xm, ym, 0.2555 * e.b + d * sb - 0.05 * sb, 0.252 * e.h + i * zh - 0.08 * zh,
                               druckForm(c.tore), kSchwarz, false);
+                b.fontSize = grundgroesse;
+            }
         }
     }
 

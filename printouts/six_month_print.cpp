@@ -76,7 +76,7 @@ void kopf_und_tage(PictureBox& b, const Einheiten& e, const Block& k) {
         tahomatext_an(b, z.x() + 0.01 * e.u, z.y(), tag.toString().left(6), kWeiss, false, 7);
         const bool wochenende = tag.weekday() == 1 || tag.weekday() == 7;
         farbtext_an(b, z.x() + 0.09 * e.u, z.y() + 0.03 * e.v, QStringLiteral(" %1 ").arg(d),
-                    wochenende ? kRot : grau(50), false);
+                    wochenende ? kKalenderWochenende : grau(50), false);
     }
 }
 
@@ -101,7 +101,7 @@ void marken(PictureBox& b, const Einheiten& e, const Block& k, const Monatsseite
     for (const KalenderGeburtstag& g : m.tage.geburtstage) {
         if (!k.enthaelt(g.tag)) continue;
         stern(b, e, k, g.tag, 0.2, 0.8, kKalenderGruen);
-        etiketten[g.tag].push_back({grau(210), g.name});
+        etiketten[g.tag].push_back(geburtstag_etikett(grau(210), g.name));
     }
     for (const KalenderLigaspiel& s : m.tage.ligaspiele) {
         if (!k.enthaelt(s.tag)) continue;

@@ -112,6 +112,11 @@ bool spielerkader_seite_zeichnen(PictureBox& b) {
     const double r = 0.8 * H / 25;
     kopf_zeichnen(b, W, H);
     const Date heute = pwk::heute();
+    // The name column in one size, the one its longest name needs.
+    QStringList namen;
+    for (int p = 1; p <= n; ++p) namen << e.spieler[static_cast<std::size_t>(p - 1)].name;
+    const double grundgroesse = b.fontSize;
+    const double namensgroesse = spaltengroesse(b, namen, 0.155 * W, r, false);
     for (int p = 1; p <= n; ++p) {
         const SpielerSaisonwerte& w = e.spieler[static_cast<std::size_t>(p - 1)];
         const double y = 0.2 * H + (p - 1) * r;
@@ -119,7 +124,9 @@ bool spielerkader_seite_zeichnen(PictureBox& b) {
         const double t = y + 0.005 * H;
         text_an(b, 0.11 * W, t, QStringLiteral("[") + druckForm(p) + QStringLiteral("]"));
         // The name in its column, up to the rule before the games' figures.
+        b.fontSize = namensgroesse;
         zellentext_an(b, 0.17 * W, y, 0.325 * W, y + r, w.name, kSchwarz, false, Zellenlage::AnfangInnen);
+        b.fontSize = grundgroesse;
         spielwerte_zeichnen(b, 0.35, t, W, w.liga);
         // A player who attended nothing has no attendance count.
         if (w.trainings_teilgenommen > 0) text_an(b, 0.63 * W, t, druckForm(w.trainings_teilgenommen));

@@ -73,23 +73,42 @@ void PassnummernFenster::passnummern_zeichnen() {
     titelbalken_auf_bild(b, BalkenStil::Erster, BalkenOrt::Passnummern, QStringLiteral("Team"),
                          QStringLiteral("Rückennummern/Passnummern"), 0.01);
     const double r = zeilenhoehe(h, k.kader_anzahl);
-    for (int i = 1; i <= k.kader_anzahl; ++i) {
-        const double o = 0.15 * h + (i - 1) * r;
-        b.filledBox(0, o, w, o + r, i % 2 == 1 ? RGB(210, 210, 210) : RGB(230, 230, 230));
-        kasten_zeichnen(b, 0.01 * w, o + 0.2 * r, 0.09 * w, o + 0.9 * r, kBlau);
-        // Each text in its cell of the row: the place in its blue box, the name up to the
-        // pass number's column, the numbers in theirs. The rows touch, so the texts that fill
-        // a row's height start inside it.
-        zellentext_an(b, (i <= 9 ? 0.02 : 0.01) * w, o + 0.2 * r, 0.09 * w, o + 0.9 * r, druckForm(i), kWeiss, false);
-        const QString name = item_text(k.kader_name[i]);
-        zellentext_an(b, 0.1 * w, o, 0.4 * w, o + r, name, kSchwarz, false, Zellenlage::AnfangInnen);
-        if (const int n = details_platz(ds.details_daten, name)) {
-            zellentext_an(b, 0.42 * w, o, 0.7 * w, o + r, item_text(ds.details_daten.details_wert[kPassnummer][n]),
-                          kSchwarz, false, Zellenlage::AnfangInnen);
-            zellentext_an(b, 0.72 * w, o, w, o + r, item_text(ds.details_daten.details_wert[kTrikotnummer][n]),
-                          kSchwarz, false, Zellenlage::AnfangInnen);
+    // The rows are walked twice: first to measure every text, for the body's one size (so a
+    // long name does not stand smaller than its neighbours), then to draw them at it.
+    Koerpergroesse koerper;
+    bool messen = true;
+    const auto eintrag = [&](double links, double oben, double rechts, double unten, const QString& t, const QColor& farbe,
+                             Zellenlage lage) {
+        if (messen)
+            koerper.dazu(rechts - links, unten - oben, t);
+        else
+            zellentext_an(b, links, oben, rechts, unten, t, farbe, false, lage);
+    };
+    b.fontSize = 8;
+    for (const bool durchgang : {true, false}) {
+        messen = durchgang;
+        if (!messen) b.fontSize = koerper.groesse(b);
+        for (int i = 1; i <= k.kader_anzahl; ++i) {
+            const double o = 0.15 * h + (i - 1) * r;
+            if (!messen) {
+                b.filledBox(0, o, w, o + r, i % 2 == 1 ? RGB(210, 210, 210) : RGB(230, 230, 230));
+                kasten_zeichnen(b, 0.01 * w, o + 0.2 * r, 0.09 * w, o + 0.9 * r, kBlau);
+            }
+            // Each text in its cell of the row: the place in its blue box, the name up to the
+            // pass number's column, the numbers in theirs. The rows touch, so the texts that
+            // fill a row's height start inside it.
+            eintrag((i <= 9 ? 0.02 : 0.01) * w, o + 0.2 * r, 0.09 * w, o + 0.9 * r, druckForm(i), kWeiss, Zellenlage::Mitte);
+            const QString name = item_text(k.kader_name[i]);
+            eintrag(0.1 * w, o, 0.4 * w, o + r, name, kSchwarz, Zellenlage::AnfangInnen);
+            if (const int n = details_platz(ds.details_daten, name)) {
+                eintrag(0.42 * w, o, 0.7 * w, o + r, item_text(ds.details_daten.details_wert[kPassnummer][n]), kSchwarz,
+                        Zellenlage::AnfangInnen);
+                eintrag(0.72 * w, o, w, o + r, item_text(ds.details_daten.details_wert[kTrikotnummer][n]), kSchwarz,
+                        Zellenlage::AnfangInnen);
+            }
         }
     }
+    b.fontSize = 8;
     for (const auto& [links, text] : {std::pair{0.4, QStringLiteral("Passnummer")},
                                       std::pair{0.7, QStringLiteral("Rückennummer")}}) {
         kasten_zeichnen(b, links * w, 0.12 * h, (links + 0.25) * w, 0.14 * h, kBlau);

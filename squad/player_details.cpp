@@ -109,37 +109,53 @@ void SpielerDetailsFenster::Load() {
     sichtbar_ = QSizeF(0.95 * f1w, 0.85 * f1h);
     spielerprofil->setzeLage(0, 0, sichtbar_.width(), sichtbar_.height());
     spielerprofil->setBackColor(palette().color(QPalette::Window));
-    const auto lage = [&](QWidget* w, double l, double o, double b, double h) {
-        setzeLageTwips(w, l * f2w, o * f2h, b * f2w, h * f2h);
+    // The absence column from top to bottom, row by row: each control at its place, at least
+    // as high as its text needs (accents and descenders included) and never above the foot of
+    // the row before it, so that a low screen moves the rows down instead of cutting them.
+    // Where the rows would then reach past the frame, the list of absences gives up the room.
+    const double luecke = 2 * kTwipsProPixel;
+    const auto spalte_setzen = [&](double listenhoehe) {
+        double fuss = 0;  // the lowest bottom of the rows placed so far, twips
+        double zeile = 0;  // the top of the current row, twips
+        const auto lage = [&](QWidget* w, double l, double o, double b, double h, bool neben = false) {
+            const double hoehe = std::max(h * f2h, w->sizeHint().height() * kTwipsProPixel);
+            if (!neben) zeile = std::max(o * f2h, fuss + luecke);
+            setzeLageTwips(w, l * f2w, zeile, b * f2w, hoehe);
+            fuss = std::max(fuss, zeile + hoehe);
+        };
+        lage(ausfallSpielerBeschriftung, 0.1, 0.04, 0.6, 0.02);
+        lage(nummerBeschriftung, 0.7, 0.04, 0.2, 0.025, true);
+        lage(ausfallSpielerAuswahl, 0.1, 0.07, 0.8, 0);
+        lage(statusBeschriftung, 0.1, 0.11, 0.8, 0.02);
+        lage(ausfallArtAuswahl, 0.1, 0.14, 0.8, 0);
+        lage(ausfallHaken, 0.1, 0.18, 0.8, 0.02);
+        lage(beschreibungBeschriftung, 0.1, 0.22, 0.8, 0.02);
+        lage(beschreibungFeld, 0.1, 0.24, 0.8, 0.02);
+        lage(vonFeld, 0.1, 0.3, 0.5, 0.02);
+        lage(vonZurueckKnopf, 0.6, 0.3, 0.09, 0.02, true);
+        lage(vonVorKnopf, 0.7, 0.3, 0.09, 0.02, true);
+        lage(bisFeld, 0.1, 0.34, 0.5, 0.02);
+        lage(bisZurueckKnopf, 0.6, 0.34, 0.09, 0.02, true);
+        lage(bisVorKnopf, 0.7, 0.34, 0.09, 0.02, true);
+        const double listenoben = std::max(0.4 * f2h, fuss + luecke);
+        setzeLageTwips(ausfaelleListe, 0.1 * f2w, listenoben, 0.8 * f2w, listenhoehe);
+        fuss = listenoben + listenhoehe;
+        lage(eineWocheKnopf, 0.1, 0.6, 0.3, 0.05);
+        lage(zweiWochenKnopf, 0.4, 0.6, 0.3, 0.05, true);
+        lage(neuKnopf, 0.1, 0.66, 0.3, 0.05);
+        lage(loeschenKnopf, 0.4, 0.66, 0.3, 0.05, true);
+        lage(positionSpielerBeschriftung, 0.1, 0.74, 0.8, 0.02);
+        lage(positionSpielerAuswahl, 0.1, 0.76, 0.8, 0);
+        lage(positionBeschriftung, 0.1, 0.8, 0.8, 0.02);
+        lage(positionAuswahl, 0.1, 0.82, 0.8, 0);
+        lage(speichernKnopf, 0.1, 0.94, 0.4, 0.05);
+        lage(schliessenKnopf, 0.55, 0.94, 0.4, 0.05, true);
+        return fuss;
     };
-    const auto kombi = [&](ComboBox* c, double l, double o, double b) {
-        setzeLageTwips(c, l * f2w, o * f2h, b * f2w, c->sizeHint().height() * 15.0);
-    };
-    lage(ausfallSpielerBeschriftung, 0.1, 0.04, 0.8, 0.02);
-    lage(nummerBeschriftung, 0.7, 0.04, 0.2, 0.025);
-    kombi(ausfallSpielerAuswahl, 0.1, 0.07, 0.8);
-    lage(statusBeschriftung, 0.1, 0.11, 0.8, 0.02);
-    kombi(ausfallArtAuswahl, 0.1, 0.14, 0.8);
-    lage(ausfallHaken, 0.1, 0.18, 0.8, 0.02);
-    lage(beschreibungBeschriftung, 0.1, 0.22, 0.8, 0.02);
-    lage(beschreibungFeld, 0.1, 0.24, 0.8, 0.02);
-    lage(vonFeld, 0.1, 0.3, 0.5, 0.02);
-    lage(vonZurueckKnopf, 0.6, 0.3, 0.09, 0.02);
-    lage(vonVorKnopf, 0.7, 0.3, 0.09, 0.02);
-    lage(bisFeld, 0.1, 0.34, 0.5, 0.02);
-    lage(bisZurueckKnopf, 0.6, 0.34, 0.09, 0.02);
-    lage(bisVorKnopf, 0.7, 0.34, 0.09, 0.02);
-    lage(ausfaelleListe, 0.1, 0.4, 0.8, 0.19);
-    lage(eineWocheKnopf, 0.1, 0.6, 0.3, 0.05);
-    lage(zweiWochenKnopf, 0.4, 0.6, 0.3, 0.05);
-    lage(neuKnopf, 0.1, 0.66, 0.3, 0.05);
-    lage(loeschenKnopf, 0.4, 0.66, 0.3, 0.05);
-    lage(positionSpielerBeschriftung, 0.1, 0.74, 0.8, 0.02);
-    kombi(positionSpielerAuswahl, 0.1, 0.76, 0.8);
-    lage(positionBeschriftung, 0.1, 0.8, 0.8, 0.02);
-    kombi(positionAuswahl, 0.1, 0.82, 0.8);
-    lage(speichernKnopf, 0.1, 0.94, 0.4, 0.05);
-    lage(schliessenKnopf, 0.55, 0.94, 0.4, 0.05);
+    const double listenhoehe = 0.19 * f2h;
+    const double ueber = spalte_setzen(listenhoehe) + luecke - ausfallRahmen->height() * kTwipsProPixel;
+    // At least three lines of the list stay.
+    if (ueber > 0) spalte_setzen(std::max(listenhoehe - ueber, 3.0 * ausfaelleListe->fontMetrics().height() * kTwipsProPixel));
 
     // The categories in character-code order by the exchange over all pairs.
     std::vector<QString> kategorien(bewertungs_kategorien().begin(), bewertungs_kategorien().end());
@@ -174,6 +190,20 @@ void SpielerDetailsFenster::spielerprofil_zeichnen() {
         hell = !hell;
         return hell ? RGB(210, 210, 210) : RGB(230, 230, 230);
     };
+    // One size for the whole chart, the one its longest name, number, position and rating
+    // need, so that neither a column nor a row jumps between sizes.
+    QStringList namen, nummern, positionen, stufen;
+    for (std::size_t z = 0; z < zeilen_.size(); ++z) {
+        namen << zeilen_[z].name;
+        nummern << druckForm(static_cast<int>(z) + 1);
+        if (!zeilen_[z].position.isEmpty()) positionen << zeilen_[z].position;
+    }
+    for (int n = 1; n <= 10; ++n) stufen << druckForm(n);
+    b.fontSize = 8;
+    b.fontSize = std::min({spaltengroesse(b, namen, 0.215 * g.w, g.zeile, false),
+                           spaltengroesse(b, nummern, 0.035 * g.w, g.zeile, true),
+                           spaltengroesse(b, positionen, 0.035 * g.w, g.zeile, true),
+                           spaltengroesse(b, stufen, 0.055 * g.w, g.zeile, true)});
     for (std::size_t z = 0; z < zeilen_.size(); ++z) {
         const ProfilZeile& zeile = zeilen_[z];
         const int i = static_cast<int>(z) + 1;
@@ -195,12 +225,13 @@ void SpielerDetailsFenster::spielerprofil_zeichnen() {
         kasten_zeichnen(b, 0.12 * g.w, o, 0.35 * g.w, u, naechstesGrau());
         text(0.13 * g.w, 0.35 * g.w, zeile.name, kSchwarz, false);
         for (int n = 1; n <= 10; ++n) {
-            kasten_zeichnen(b, g.links(n), o, g.links(n + 1), u, naechstesGrau());
-            text(g.links(n), g.links(n + 1), druckForm(n), RGB(140, 140, 140), true);
-            if (n == zeile.bewertung) {
-                kasten_zeichnen(b, g.links(n), o, g.links(n + 1), u, RGB(0, 255, 0));
-                text(g.links(n), g.links(n + 1), druckForm(n), kSchwarz, true);
-            }
+            // The chosen rating's cell is green with a black number; the others alternate grey
+            // with a dark grey number, still set off from the chosen one and readable on both
+            // greys. The grey keeps alternating through a green cell.
+            const QColor grau = naechstesGrau();
+            const bool gewaehlt = n == zeile.bewertung;
+            kasten_zeichnen(b, g.links(n), o, g.links(n + 1), u, gewaehlt ? RGB(0, 255, 0) : grau);
+            text(g.links(n), g.links(n + 1), druckForm(n), gewaehlt ? kSchwarz : RGB(90, 90, 90), true);
         }
     }
 }

@@ -345,6 +345,18 @@ QStringList spielerkader_a_zeichnen(PictureBox& b) {
     b.fontBold = false;
 
     const Date heute = pwk::heute();
+    // The rows are walked twice: first to measure every cell's text, for the body's one size,
+    // then to draw them at it.
+    Koerpergroesse koerper;
+    bool messen = true;
+    const auto feld = [&](double x1, double y1, double x2, double y2, const QColor& fuellung, double tx, const QString& t,
+                          const QColor& farbe = kSchwarz) {
+        if (messen)
+            koerper.dazu(x2 - tx, y2 - y1, t);
+        else
+            zelle(b, x1, y1, x2, y2, fuellung, tx, t, farbe);
+    };
+    const auto zeilen_gehen = [&] {
     int gruppe = 0;
     for (int r = 1; r <= N; ++r) {
         const KaderZeileA& z = zeilen[static_cast<std::size_t>(r - 1)];
@@ -353,23 +365,23 @@ QStringList spielerkader_a_zeichnen(PictureBox& b) {
         const double oben = top + 0.003 * H;
         if (++gruppe == 6) {
             gruppe = 1;
-            b.line(0.065 * W, top + 0.002 * H, W, top + 0.002 * H, kDunkelgrau);
+            if (!messen) b.line(0.065 * W, top + 0.002 * H, W, top + 0.002 * H, kDunkelgrau);
         }
-        zelle(b, 0.065 * W, oben, 0.1 * W, bottom, kBlau, 0.066 * W, druckForm(r), kWeiss);
-        zelle(b, 0.11 * W, oben, 0.26 * W, bottom, kWeiss, 0.115 * W, z.teile.nachname + QStringLiteral(", ") + z.teile.vorname);
+        feld(0.065 * W, oben, 0.1 * W, bottom, kBlau, 0.066 * W, druckForm(r), kWeiss);
+        feld(0.11 * W, oben, 0.26 * W, bottom, kWeiss, 0.115 * W, z.teile.nachname + QStringLiteral(", ") + z.teile.vorname);
         for (std::size_t kk = 0; kk < 2 && kk < w.positionen.size(); ++kk) {
             if (w.positionen[kk].starts <= 0) continue;
             const double x0 = 0.27 * W + static_cast<double>(kk) * 0.06 * W;
-            zelle(b, x0, oben, x0 + 0.03 * W, bottom, kBlau, x0 + 0.003 * W, w.positionen[kk].code, kWeiss);
-            zelle(b, x0 + 0.03 * W, oben, x0 + 0.06 * W, bottom, kWeiss, x0 + 0.031 * W, druckForm(w.positionen[kk].starts));
+            feld(x0, oben, x0 + 0.03 * W, bottom, kBlau, x0 + 0.003 * W, w.positionen[kk].code, kWeiss);
+            feld(x0 + 0.03 * W, oben, x0 + 0.06 * W, bottom, kWeiss, x0 + 0.031 * W, druckForm(w.positionen[kk].starts));
         }
         const int liga[] = {w.liga.spiele, w.liga.eingewechselt, w.liga.ausgewechselt, w.liga.tore, w.liga.vorlagen};
         for (int kk = 1; kk <= 5; ++kk) {
             const int v = liga[kk - 1];
             if (v <= 0) continue;
             const double x0 = 0.4 * W + (kk - 1) * 0.035 * W;
-            zelle(b, x0, top + 0.005 * H, 0.4 * W + kk * 0.035 * W - 0.0035 * W, bottom,
-                  kk == 1 ? RGB(200, 200, 255) : kk == 4 ? RGB(200, 255, 200) : kWeiss, x0 + 0.001 * W, druckForm(v));
+            feld(x0, top + 0.005 * H, 0.4 * W + kk * 0.035 * W - 0.0035 * W, bottom,
+                 kk == 1 ? RGB(200, 200, 255) : kk == 4 ? RGB(200, 255, 200) : kWeiss, x0 + 0.001 * W, druckForm(v));
         }
         const double beteiligung[] = {static_cast<double>(w.trainings_teilgenommen), w.beteiligung_prozent,
                                       static_cast<double>(w.teilgenommen_letzte4), w.beteiligung_prozent_letzte4};
@@ -379,7 +391,7 @@ QStringList spielerkader_a_zeichnen(PictureBox& b) {
             const double x0 = 0.6 * W + (kk - 1) * 0.04 * W;
             const double x1 = 0.6 * W + kk * 0.04 * W - 0.004 * W;
             if (kk % 2 == 1) {
-                zelle(b, x0, oben, x1, bottom, kWeiss, x0 + 0.001 * W, druckForm(v));
+                feld(x0, oben, x1, bottom, kWeiss, x0 + 0.001 * W, druckForm(v));
                 continue;
             }
             // A share below 1 starts a little further right, under the digits of "100%",
@@ -387,7 +399,7 @@ QStringList spielerkader_a_zeichnen(PictureBox& b) {
             const auto [fuellung, schrift] = anteilfarben(v);
             const QString anteil = anteil_in_zelle(b, v, x1 - x0 - 0.001 * W);
             const double einzug = v < 1 && b.textWidth(anteil) <= x1 - x0 - 0.003 * W ? 0.002 * W : 0;
-            zelle(b, x0, oben, x1, bottom, fuellung, x0 + 0.001 * W + einzug, anteil, schrift);
+            feld(x0, oben, x1, bottom, fuellung, x0 + 0.001 * W + einzug, anteil, schrift);
         }
         const std::optional<int> alter = alter_in_jahren(z.geburtstag, heute);
         const int karten[] = {w.liga_gelb, w.liga_gelb_rot, w.liga_rot, alter.value_or(0)};
@@ -395,10 +407,16 @@ QStringList spielerkader_a_zeichnen(PictureBox& b) {
             const int v = karten[kk - 1];
             if (v <= 0) continue;
             const double x0 = 0.8 * W + (kk - 1) * kKartenspalte * W;
-            zelle(b, x0, oben, 0.8 * W + kk * kKartenspalte * W - 0.0035 * W, bottom, kk == 4 ? kBlau : kWeiss, x0 + 0.001 * W,
-                  druckForm(v), kk == 4 ? kWeiss : kSchwarz);
+            feld(x0, oben, 0.8 * W + kk * kKartenspalte * W - 0.0035 * W, bottom, kk == 4 ? kBlau : kWeiss, x0 + 0.001 * W,
+                 druckForm(v), kk == 4 ? kWeiss : kSchwarz);
         }
     }
+    };
+    zeilen_gehen();
+    b.fontSize = koerper.groesse(b);
+    messen = false;
+    zeilen_gehen();
+    b.fontSize = 8;
     titelbalken_auf_bild(b, BalkenStil::Erster, BalkenOrt::Hauptbild, QStringLiteral("Mannschaft"),
                          QStringLiteral("Spielerkader"), 0.075);
     return fehler;
@@ -548,10 +566,22 @@ QStringList spielerkader_b_zeichnen(PictureBox& b) {
         }
     }
 
+    // The rows are walked twice: first to measure every cell's text, for the body's one size,
+    // then to draw them at it.
+    Koerpergroesse koerper;
+    bool messen = true;
+    const auto feld = [&](double x1, double y1, double x2, double y2, const QColor& fuellung, double tx, const QString& t,
+                          const QColor& farbe = kSchwarz, bool fett = false) {
+        if (messen)
+            koerper.dazu(x2 - tx, y2 - y1, t, fett);
+        else
+            zelle(b, x1, y1, x2, y2, fuellung, tx, t, farbe, fett);
+    };
+    const auto zeilen_gehen = [&] {
     for (int i = 1; i <= N; ++i) {
         const KaderZeileB& z = zeilen[static_cast<std::size_t>(i - 1)];
         const double y1 = 0.2 * H + (i - 1) * r + 0.003 * H, y2 = 0.2 * H + i * r;
-        zelle(b, 0.04 * W + links, y1, 0.065 * W + links, y2, kWeiss, 0.041 * W + links, druckForm(i));
+        feld(0.04 * W + links, y1, 0.065 * W + links, y2, kWeiss, 0.041 * W + links, druckForm(i));
         QColor fuellung = kBlau, schrift = kWeiss;
         if (nach_position) {
             schrift = kSchwarz;
@@ -560,10 +590,10 @@ QStringList spielerkader_b_zeichnen(PictureBox& b) {
                 schrift = kPositionen[z.rang - 1].schrift;
             }
         }
-        zelle(b, 0.07 * W + links, y1, 0.1 * W + links, y2, fuellung, 0.073 * W + links, z.position, schrift, true);
-        zelle(b, 0.11 * W + links, y1, 0.26 * W, y2, kWeiss, 0.113 * W + links,
+        feld(0.07 * W + links, y1, 0.1 * W + links, y2, fuellung, 0.073 * W + links, z.position, schrift, true);
+        feld(0.11 * W + links, y1, 0.26 * W, y2, kWeiss, 0.113 * W + links,
               z.teile.nachname + QStringLiteral(", ") + z.teile.vorname);
-        if (i >= 6 && (i - 1) % 5 == 0)
+        if (!messen && i >= 6 && (i - 1) % 5 == 0)
             b.line(0.065 * W + links, 0.2 * H + (i - 1) * r + 0.002 * H, W, 0.2 * H + (i - 1) * r + 0.002 * H, kDunkelgrau);
         const std::array<int, 10> zehn = z.werte.zehn_werte();
         for (int teil = 0; teil < 2; ++teil) {
@@ -572,7 +602,7 @@ QStringList spielerkader_b_zeichnen(PictureBox& b) {
                 const int v = zehn[static_cast<std::size_t>(teil * 5 + kk - 1)];
                 if (!(kk == 1 || kk == 4 || v > 0)) continue;
                 const double x0 = x * W + (kk - 1) * 0.035 * W;
-                zelle(b, x0, y1, x * W + kk * 0.035 * W - 0.1 * 0.035 * W, y2,
+                feld(x0, y1, x * W + kk * 0.035 * W - 0.1 * 0.035 * W, y2,
                       kk == 1 ? RGB(200, 200, 255) : kk == 4 ? RGB(200, 255, 200) : kWeiss, x0 + 0.001 * W, druckForm(v));
             }
         }
@@ -588,10 +618,16 @@ QStringList spielerkader_b_zeichnen(PictureBox& b) {
             }
             if (v <= 0) continue;
             const double x0 = 0.67 * W + (kk - 1) * 0.025 * W;
-            zelle(b, x0, y1, 0.67 * W + kk * 0.025 * W - 0.1 * 0.025 * W, y2,
+            feld(x0, y1, 0.67 * W + kk * 0.025 * W - 0.1 * 0.025 * W, y2,
                   v == 7 || v == 8 ? RGB(210, 255, 210) : v >= 9 ? kGruen : kWeiss, x0 + 0.001 * W, druckForm(v));
         }
     }
+    };
+    b.fontSize = 8;
+    zeilen_gehen();
+    b.fontSize = koerper.groesse(b);
+    messen = false;
+    zeilen_gehen();
     b.fontSize = 8;
     b.fontBold = false;
     b.foreColor = kSchwarz;
@@ -619,8 +655,13 @@ bool saisonverlauf_tag_zeichnen(PictureBox& b, const Tagesmarkendaten& daten_, c
     for (const TagesLigaspiel& s : m.ligaspiele) {
         halb(RGB(255, 230, 230));
         b.fontSize = 6;
-        zelle(b, x0 + (d - 2.5) * c - 0.0003 * W, y0 + 0.85 * g, x0 + (d - 0.25) * c + 0.0003 * W, y0 + g,
-              RGB(255, 210, 210), x0 + (d - 2.5) * c - 0.0003 * W, druckForm(s.spieltag), kSchwarz, true);
+        // The match day's box at the foot of the row, high enough for its number at 6 pt,
+        // whose line starts inside it where the rows are low.
+        const double spieltag_oben = std::min(y0 + 0.85 * g, y0 + g - zeilen_mindestabstand(b, 1, Zellenlage::AnfangInnen));
+        const double spieltag_links = x0 + (d - 2.5) * c - 0.0003 * W, spieltag_rechts = x0 + (d - 0.25) * c + 0.0003 * W;
+        kasten_zeichnen(b, spieltag_links, spieltag_oben, spieltag_rechts, y0 + g, RGB(255, 210, 210));
+        zellentext_an(b, spieltag_links, spieltag_oben, spieltag_rechts, y0 + g, druckForm(s.spieltag), kSchwarz, true,
+                      Zellenlage::AnfangInnen);
         b.fontSize = 8;
         const QColor ergebnis = s.ausgang == Spielausgang::Sieg      ? kGruen
                                 : s.ausgang == Spielausgang::Remis    ? kGelb
@@ -751,7 +792,9 @@ void saisonverlauf_legende_zeichnen(PictureBox& b, double W, double H, double ra
     const double r = legendenzeile(H);
     const double Y0 = 0.49 * H + (raster_unten > 0 ? raster_unten - H : 0);
     const double fuss = Y0 + kLegendenFuss * r;
-    kasten_zeichnen(b, 0.1 * W, Y0 + 5.5 * r - 0.02 * H, 0.96 * W, fuss, RGB(230, 230, 230));
+    // The band reaches up over the "Tore" box above the sample row, which it frames.
+    kasten_zeichnen(b, 0.1 * W, std::min(Y0 + 5.5 * r - 0.02 * H, Y0 + 5.25 * r - 0.002 * H), 0.96 * W, fuss,
+                    RGB(230, 230, 230));
     // The labels stand in the band's lower or upper half of the sample row, each up to the
     // next sample.
     const auto unten = [&](double x, double bis, const QString& t) {
@@ -769,7 +812,8 @@ void saisonverlauf_legende_zeichnen(PictureBox& b, double W, double H, double ra
     };
     const auto beschriftung = [&](double n, double bis, const QString& t) { oben(X(n) - 0.0003 * W + c, bis, t); };
     probe(10, kRot, QStringLiteral("Ligaspiel"), 6, X(27));
-    zelle(b, X(1.5) - 0.0003 * W, Y0 + 5.75 * r, X(9.75) + 0.0003 * W, fuss - 0.02 * r, kWeiss,
+    // The "Spieltag" box ends before the league game's sample and its result squares.
+    zelle(b, X(1.5) - 0.0003 * W, Y0 + 5.75 * r, X(8.75) - 0.0003 * W, fuss - 0.02 * r, kWeiss,
           X(1.5) - 0.0003 * W + 0.01 * W, QStringLiteral("Spieltag"));
     const QColor ergebnisse[] = {kWeiss, kGruen, kGelb, kRot};
     for (int k = 0; k < 4; ++k)

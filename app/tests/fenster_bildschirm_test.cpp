@@ -205,7 +205,7 @@ void jedesFenster(bool ladefehlerUebergehen, const std::function<void(const QStr
 const QStringList kNochUeberlappend = {
     "AufstellungFenster", "SpielereignisseDialog", "UebungenVerwaltenFenster", "EinheitenVerwaltungFenster", "UebungErstellenFenster",  "SpielerJahreskalenderDruckSeite", "AktuellerSpieltagFenster", "StartFenster", "BeteiligungErfassenFenster",  "SondertermineFenster",
     "LigenLadenFenster", "KaderLadenFenster", "UebungenLadenFenster", "SpieleLadenFenster", "NeueLigaFenster",  "TelefonnummernFenster", "TrainingsdateienLadenFenster", "MatchplanFenster", "VerfuegbarkeitFenster", "EingabenPruefenFenster",
-    "InfoFenster", "UebungsuebersichtFenster", "TrainingstagePlanungFenster", "TrainingEintragenDialog", "SpielerDetailsFenster", "TrainingsplanSystemFenster", "EbookDruckFenster",
+    "InfoFenster", "UebungsuebersichtFenster", "TrainingstagePlanungFenster", "TrainingEintragenDialog", "TrainingsplanSystemFenster", "EbookDruckFenster",
 };
 
 TEST_F(FensterBildschirmTest, KeinFensterHatUeberlappendeSteuerelemente) {

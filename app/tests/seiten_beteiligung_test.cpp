@@ -15,11 +15,14 @@
 #include "platform/printer.h"
 #include "platform/tests/pdf_lesen.h"
 #include "platform/tests/zeichen_testumgebung.h"
+#include "printouts/six_month_print.h"
 #include "printouts/squad_print.h"
 #include "start/tests/saison/echte_saison.h"
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <gtest/gtest.h>
 
 namespace pwk {
@@ -208,6 +211,69 @@ TEST_F(SeiteWieAnsichtTest, MonatsseiteZaehltDenGanzenKader) {
             EXPECT_TRUE(std::any_of(uebersicht.anzeigeliste().begin(), uebersicht.anzeigeliste().end(), gleich)) << tag.toStdString();
         }
     }
+}
+
+// The state stripes of a season course grid (the lower part of a day's cell: attendance,
+// line-up, came on), counted over the distinct stripes by their last colour: green or red
+// together, and yellow. The grid's row height is that of its twelve light grey month boxes.
+std::pair<int, int> zustandsstreifen(const PictureBox& b) {
+    const QColor hellgrau = RGB(210, 210, 210), gruen = RGB(0, 255, 0), rot = RGB(255, 0, 0), gelb = RGB(255, 255, 0);
+    std::map<std::pair<long, long>, int> groessen;
+    for (const ZeichenBefehl& z : b.anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && z.fuellFarbe == hellgrau)
+            ++groessen[{std::lround(z.p2.x() - z.p1.x()), std::lround(z.p2.y() - z.p1.y())}];
+    double zeile = 0;
+    for (const auto& [g, n] : groessen)
+        if (n == 12) zeile = std::max(zeile, static_cast<double>(g.second));
+    if (zeile <= 0) return {-1, -1};
+    std::map<std::pair<long, long>, QColor> streifen;
+    for (const ZeichenBefehl& z : b.anzeigeliste()) {
+        if (z.art != ZeichenBefehl::Art::Rechteck || !z.gefuellt) continue;
+        const double h = z.p2.y() - z.p1.y();
+        if (h < 0.17 * zeile || h > 0.205 * zeile) continue;
+        streifen[{std::lround(z.p1.x()), std::lround(z.p1.y())}] = z.fuellFarbe;
+    }
+    int gruen_rot = 0, gelbe = 0;
+    for (const auto& [ort, farbe] : streifen) {
+        if (farbe == gruen || farbe == rot) ++gruen_rot;
+        if (farbe == gelb) ++gelbe;
+    }
+    return {gruen_rot, gelbe};
+}
+
+// A player's season course shows his training attendance on paper as on the screen, for
+// players 26 to 45 as for the first 25.
+TEST_F(SeiteWieAnsichtTest, SaisonverlaufDerSpieler26Bis45WieAufDemBildschirm) {
+    HauptFenster& f = hauptfenster();
+    hauptfenster_starten();  // fills the quick-info list of players
+    for (int p : {0, 24, 25, 34, 44}) {
+        SCOPED_TRACE(kader_[p].toStdString());
+        f.spielerListe->setText(kader_[p]);
+        ASSERT_EQ(f.spielerListe->text(), kader_[p]);
+        const std::pair<int, int> bildschirm = zustandsstreifen(*f.hauptbild);
+        ASSERT_GT(bildschirm.first, 0);
+        EXPECT_EQ(zustandsstreifen(seite(druck::Jahreskalender)), bildschirm);
+    }
+}
+
+// The six-month page names each birthday child readably: the whole name, or at least its
+// first four letters before the "…", in the labels of the 45-player season.
+TEST_F(SeiteWieAnsichtTest, SechsMonatsseiteNenntDieGeburtstagskinder) {
+    PictureBox b;
+    b.setzeLage(0, 0, 12240, 27360);
+    sechs_monate_zeichnen(b, monatsseite_lesen(monatsseite_monat(), 6));
+    if (qEnvironmentVariableIsSet("PWK_SEITE_ABLEGEN")) b.saveImage(qEnvironmentVariable("PWK_SEITE_ABLEGEN"));
+    int namen = 0;
+    for (const ZeichenBefehl& z : b.anzeigeliste()) {
+        if (z.art != ZeichenBefehl::Art::Text) continue;
+        const QString name = kadername(z.text.trimmed());
+        if (name.isEmpty()) continue;
+        ++namen;
+        const QString t = z.text.trimmed();
+        if (t == name) continue;
+        EXPECT_GE(t.chopped(1).trimmed().size(), 4) << t.toStdString();
+    }
+    EXPECT_GT(namen, 0);
 }
 
 }  // namespace

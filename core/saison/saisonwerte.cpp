@@ -608,13 +608,13 @@ bool liste_im_zeitraum(const Spielordner& ordner, SpielArt art, const QString& l
     return liste_spanne(ordner, art, liga).trifft(t);
 }
 
-// Whether any session of the training file's old attendance file lies on the table's days.
+// Whether any session of the training file's attendance file lies on the table's days.
 bool trainingsdatei_im_zeitraum(const QString& td, const Saisontabelle& t) {
     return spannen()
         .holen(QStringLiteral("Training\n") + td,
                [&](Spanne& sp) {
                    try {
-                       for (const Date& d : beteiligung_tage(BeteiligungsLayout::Alt, td)) sp.dazu(d);
+                       for (const Date& d : beteiligung_tage(auswertungslayout(td), td)) sp.dazu(d);
                    } catch (const PwkFehler&) {
                        return false;
                    }
@@ -692,7 +692,7 @@ Saisontabelle saisontabelle_berechnen(const QString& spieler, int saisonjahr, co
     const auto tag = [&](const Date& d) -> Saisontag* { return const_cast<Saisontag*>(t.tag(d)); };
     const bool mit_spieler = !spieler.isEmpty();
 
-    // Old attendance files of every training file.
+    // The attendance file of every training file.
     QStringList tdateien;
     dateifehler_sammeln(t.dateifehler, [&] {
         RecordReader r = readRecords(pfad(kBeteiligungsordner + QStringLiteral("Tdateien")));
@@ -702,14 +702,20 @@ Saisontabelle saisontabelle_berechnen(const QString& spieler, int saisonjahr, co
     spannen().pruefen();
     for (const QString& td : tdateien) {
         if (!trainingsdatei_im_zeitraum(td, t)) continue;
-        // Only the sessions of the table's days: a file of many seasons is read past, not held.
+        // Only the sessions of the table's days, from the file the figures come from (the coded
+        // one, which holds the whole squad; the old one only as auswertungslayout falls back to
+        // it): a file of many seasons is read past, not held.
         std::shared_ptr<const Beteiligungsdatei> datei;
         if (!dateifehler_sammeln(t.dateifehler, [&] {
-                datei = beteiligung_im_zeitraum(BeteiligungsLayout::Alt, td, t.tage.front().datum, t.tage.back().datum);
+                datei = beteiligung_im_zeitraum(auswertungslayout(td), td, t.tage.front().datum, t.tage.back().datum);
             }))
             continue;
+        const bool kodiert = datei->layout == BeteiligungsLayout::Kodiert;
         static const std::array<QString, 4> worte = {kTeilgenommen, QStringLiteral("verhindert"), QStringLiteral("krank"),
                                                      QStringLiteral("verletzt")};
+        // The coded file's attendance codes (1 teilgenommen, 2 krank, 3 verletzt, 4 verhindert)
+        // as the day's state; another code leaves the state as it is.
+        constexpr std::array<int, 5> kZustandDesCodes = {0, 1, 3, 4, 2};
         for (const Beteiligungssitzung& s : datei->sitzungen) {
             Saisontag* st = tag(s.tag());
             if (!st) continue;
@@ -718,6 +724,11 @@ Saisontabelle saisontabelle_berechnen(const QString& spieler, int saisonjahr, co
             // The player's rows (his name exactly) and the four words exactly: the last row wins.
             for (const Beteiligungszeile& z : s.zeilen) {
                 if (z.name() != spieler) continue;
+                if (kodiert) {
+                    const int code = z.anwesenheitscode();
+                    if (code >= 1 && code <= 4) st->zustand = kZustandDesCodes[static_cast<std::size_t>(code)];
+                    continue;
+                }
                 const QString wort = item_text(z.anwesenheit);
                 for (std::size_t w = 0; w < worte.size(); ++w)
                     if (wort == worte[w]) st->zustand = static_cast<int>(w) + 1;

@@ -209,7 +209,7 @@ inline constexpr int kSaisontage = 500;
 // A day of the table: marks of the old attendance files and of cup and friendly games.
 struct Saisontag {
     Date datum;
-    bool training = false;  // a session of an old attendance file is dated this day
+    bool training = false;  // a session of a training file's attendance file is dated this day
     int zustand = 0;  // 0 none, 1 teilgenommen, 2 verhindert, 3 krank, 4 verletzt
     bool pokalspiel = false;
     int pokal_teil = 0;  // 0 none, 1 line-up, 2 went off, 3 came on (the last event decides)
@@ -238,8 +238,9 @@ struct Saisontabelle {
 };
 
 // The day table of the player for the season beginning 1 July of `saisonjahr`: the
-// sessions of TDPWK_<td> of every training file of \liga\trainingsbeteiligung\Tdateien
-// (the last row of the player with one of the four words decides the state), and the cup
+// sessions of every training file of \liga\trainingsbeteiligung\Tdateien, from its file of
+// auswertungslayout (the coded one for the whole squad; the last row of the player with one
+// of the four attendance codes or words decides the state), and the cup
 // and friendly games of every league of `ligen` (part and goals only for a non-empty
 // player). A missing or damaged list or file adds nothing and is named in dateifehler.
 Saisontabelle saisontabelle_berechnen(const QString& spieler, int saisonjahr, const QStringList& ligen);

@@ -4,6 +4,7 @@
 #include "core/dateien/record_cache.h"
 #include "core/laden/loaders.h"
 #include "core/training/beteiligung.h"
+#include "drawings/kalender_farben.h"
 #include "mainwindow/print_menu.h"
 #include "mainwindow/tests/druck_testhilfe.h"
 #include "platform/tests/zeichen_testumgebung.h"
@@ -121,7 +122,7 @@ TEST_F(MonatsdruckTest, GitterMonatSpielUndTraining) {
     const ZeichenBefehl* eins = textBei(b, g.links(7) + 0.098 * g.W, g.oben(1) + 0.03 * g.H);
     ASSERT_NE(eins, nullptr);
     EXPECT_EQ(eins->text, QStringLiteral(" 1 "));
-    EXPECT_EQ(eins->farbe, kRot);
+    EXPECT_EQ(eins->farbe, kKalenderWochenende);  // the dark red, readable on the grey
     EXPECT_TRUE(eins->fett);
     const ZeichenBefehl* zwei = textBei(b, g.links(1) + 0.098 * g.W, g.oben(1) + 0.03 * g.H + g.ch);
     ASSERT_NE(zwei, nullptr);

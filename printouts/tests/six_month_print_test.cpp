@@ -3,6 +3,7 @@
 #include "core/dateien/gemeinsame_dateien.h"
 #include "core/dateien/record_cache.h"
 #include "core/training/beteiligung.h"
+#include "drawings/kalender_farben.h"
 #include "mainwindow/print_menu.h"
 #include "mainwindow/tests/druck_testhilfe.h"
 #include "platform/tests/text_tinte.h"
@@ -96,13 +97,13 @@ TEST_F(SechsMonateTest, SixMonthsAcrossTheYearWithTheirMarks) {
     EXPECT_EQ(text(b, QStringLiteral("Mai  2025 ")), nullptr);
     EXPECT_EQ(text(b, QStringLiteral("Oktober  2024 ")), nullptr);
 
-    // Saturday 2 November: a red day number in the first row's sixth column.
+    // Saturday 2 November: a (dark, readable) red day number in the first row's sixth column.
     const double W = kSeitenBreite, u = W / 2.2, v = kSeitenHoehe / 5, cw = u / 7.5, ch = v / 8;
     bool rot = false;
     for (const ZeichenBefehl& z : b.anzeigeliste())
         if (z.art == ZeichenBefehl::Art::Text && z.text == QStringLiteral(" 2 ") &&
             std::abs(z.p1.x() - (0.1 * u + 5 * cw + 0.09 * u)) < 2 && std::abs(z.p1.y() - (0.2 * v + 0.03 * v)) < 2)
-            rot = z.farbe == kRot;
+            rot = z.farbe == kKalenderWochenende;
     EXPECT_TRUE(rot);
     EXPECT_NE(text(b, QStringLiteral("02.11.")), nullptr);
 

@@ -197,10 +197,12 @@ TEST_F(JahreskalenderTest, FehlendeDateiWirdEinmalGenannt) {
     EXPECT_TRUE(textAn(b, QStringLiteral("Juli 24"), 0.11 * W, 0.4 * H + 0.0001 * H));  // the rest is drawn
 }
 
-// A listed training file without its older attendance file: the main window's own redraws
-// name the missing file once while it lasts; every preview and every print of the page that
-// reads it names it again, once each.
-TEST_F(JahreskalenderTest, FehlendeAlteAnwesenheitsdateiBeiJederVorschauUndJedemDruck) {
+// A listed training file without its attendance files (the coded one missing, the season
+// course looks for the older one): the main window's own redraws name the missing file once
+// while it lasts; every preview and every print of the page that reads it names it again,
+// once each.
+TEST_F(JahreskalenderTest, FehlendeAnwesenheitsdateienBeiJederVorschauUndJedemDruck) {
+    QFile::remove(pfad(QStringLiteral("\\liga\\trainingsbeteiligung\\trainingsbeteiligung_td")));
     QFile::remove(pfad(QStringLiteral("\\liga\\trainingsbeteiligung\\TDPWK_td")));
     dateiinhalte_vergessen();
     const auto genannt = [this] {
@@ -255,8 +257,8 @@ TEST_F(JahreskalenderTest, OhneMannschaftNurDieLegendeUndErsterStart) {
     EXPECT_TRUE(gezeigt);
     EXPECT_TRUE(Forms::get(QStringLiteral("ErsterStartDialog"))->isVisible());
     // The band reaches a twentieth of a row below the sample row, so the bold labels'
-    // descenders keep off its edge.
-    EXPECT_TRUE(kastenDa(b, kLichtgrau, 1020, 13145.83, 9792, 14108.64));
+    // descenders keep off its edge, and up over the goal sample above that row.
+    EXPECT_TRUE(kastenDa(b, kLichtgrau, 1020, 13061.14, 9792, 14108.64));
     // The bold labels in the lower part of the legend's sample row.
     EXPECT_EQ(textInZeile(b, 3060, 13725.6, 14108.64), QStringLiteral("Ligaspiel"));
     EXPECT_EQ(textInZeile(b, 9180, 13725.6, 14108.64), QStringLiteral("FSp"));

@@ -283,16 +283,28 @@ TEST_F(KaderAnsichtTest, JahresansichtMonateSpieltagUndLegende) {
     ligaspielImSpeicher(QStringLiteral("Die"), QStringLiteral("10"), QStringLiteral("9"), nullptr, 12);
     hauptfenster().spielerListe->addItem(QStringLiteral("X"));
     hauptfenster().spielerListe->setText(QStringLiteral("X"));
+    // The centre picture as large as on a screen of 1024x768, where the rows are low.
+    bild().setzeLage(0, 0, 500 * kTwipsProPixel, 590 * kTwipsProPixel);
     hauptfenster().ereignisAusloesen(Hauptereignis::Jahreskalender);
 
     EXPECT_TRUE(hatText(QStringLiteral("Juli 00")));
     EXPECT_TRUE(hatText(QStringLiteral("Juni 01")));
     EXPECT_TRUE(hatText(QStringLiteral(" 12 ")));
+    // The match day's number stands whole in its box, its line starting inside it.
+    const ZeichenBefehl* spieltag = nullptr;
+    const ZeichenBefehl* kasten = nullptr;
+    for (const ZeichenBefehl& z : bild().anzeigeliste()) {
+        if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && z.fuellFarbe == RGB(255, 210, 210)) kasten = &z;
+        if (z.art == ZeichenBefehl::Art::Text && z.text == QStringLiteral(" 12 ")) spieltag = &z;
+    }
+    ASSERT_TRUE(spieltag && kasten);
+    EXPECT_GE(spieltag->p1.y(), std::min(kasten->p1.y(), kasten->p2.y()));
+    EXPECT_LE(spieltag->p2.y(), std::max(kasten->p1.y(), kasten->p2.y()) + 1);
     EXPECT_EQ(lesen(QStringLiteral("\\liga\\menu")), RecordWriter().text(QStringLiteral("Kalender")).bytes());
     EXPECT_GE(zellen(RGB(0, 255, 0)), 1);  // the 10:9 home win's strip
-    // The legend below the grid's last month row: its goal sample from 0.0045 H below it,
-    // its band down to 0.083 H below it (room for its labels' descenders), and all of it
-    // inside the picture.
+    // The legend below the grid's last month row: its band, which frames the goal sample
+    // standing above the sample row, from 0.0025 H below it down to 0.083 H below it (room
+    // for its labels' descenders), and all of it inside the picture.
     const double H = bild().scaleHeight();
     const double raster = 0.4 * H + 6 * saisonverlauf_zeilenhoehe(bild());
     double oben = 1e9, unten = 0;
@@ -301,7 +313,7 @@ TEST_F(KaderAnsichtTest, JahresansichtMonateSpieltagUndLegende) {
             oben = std::min(oben, std::min(z.p1.y(), z.p2.y()));
             unten = std::max(unten, std::max(z.p1.y(), z.p2.y()));
         }
-    EXPECT_NEAR((oben - raster) / H, 0.0045, 1e-3);
+    EXPECT_NEAR((oben - raster) / H, 0.0025, 5e-4);
     EXPECT_NEAR((unten - raster) / H, 0.083, 1e-3);
     EXPECT_LE(unten, bild().scaleTop() + H);
 }

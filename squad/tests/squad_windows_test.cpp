@@ -360,6 +360,29 @@ TEST_F(KaderFensterTest, DetailsEinzeiligWerdenFuenfzeiligGespeichert) {
     EXPECT_EQ(dateiBytes(kInfoDatei), QByteArray("0\r\n"));
 }
 
+// The absence column: every box, label, button and check box as high as its text needs (the
+// list scrolls), and no control over another, on the screen the test runs on.
+TEST_F(KaderFensterTest, AusfallspalteHaeltIhreTexteOhneUeberlappung) {
+    kader({{QStringLiteral("A"), Item()}});
+    laden();
+    SpielerDetailsFenster& f = oeffnen<SpielerDetailsFenster>();
+    QList<QWidget*> spalte;
+    for (QObject* o : f.ausfallRahmen->children())
+        if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow()) spalte << w;
+    ASSERT_GE(spalte.size(), 20);
+    for (QWidget* w : spalte) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        if (w != f.ausfaelleListe) {
+            EXPECT_GE(w->height(), w->sizeHint().height());
+        }
+        for (QWidget* v : spalte) {
+            if (v == w) continue;
+            EXPECT_FALSE(w->geometry().intersects(v->geometry())) << v->objectName().toStdString();
+        }
+    }
+    EXPECT_LE(f.schliessenKnopf->geometry().bottom(), f.ausfallRahmen->height());
+}
+
 TEST_F(KaderFensterTest, ProfilOrdnetSetztUndSpeichertBewertungen) {
     kader({{QStringLiteral("A"), Item()}, {QStringLiteral("B"), Item()}, {QStringLiteral("C"), Item()},
            {QStringLiteral("D"), Item()}});
