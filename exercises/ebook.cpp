@@ -39,6 +39,11 @@ void weiss(PictureBox& b) {
 // A number with at least two (or three) digits.
 QString ziffern(int n, int stellen) { return QStringLiteral("%1").arg(n, stellen, 10, QLatin1Char('0')); }
 
+// How many exercises a category holds, as a reader says it: "1 Übung", "12 Übungen".
+QString anzahl_uebungen(int n) {
+    return n == 1 ? QStringLiteral("1 Übung") : QStringLiteral("%1 Übungen").arg(n);
+}
+
 // The description as the lines of the text box: each line of the text on its own, broken at
 // blanks so that it fits breite at the size given (a word wider than that alone is broken
 // where it must), each line without its leading blanks.
@@ -135,7 +140,7 @@ void EbookDruckFenster::titel_blatt() {
         b.line(0.31 * W, unten, 0.6 * W, unten, kSchwarz);
         b.line(0.61 * W, unten, 0.8 * W, unten, kSchwarz);
         if (k.uebungen.isEmpty()) continue;
-        anker(b, 0.31 * W, oben, ziffern(static_cast<int>(k.uebungen.size()), 2) + QStringLiteral(" Übungen"),
+        anker(b, 0.31 * W, oben, anzahl_uebungen(static_cast<int>(k.uebungen.size())),
               kDunkelgrau, false, 12);
         anker(b, 0.61 * W, oben,
               QStringLiteral("Seite ") + ziffern(k.deckblatt, 2) + QStringLiteral(" - ") + ziffern(k.letzteSeite, 2),

@@ -424,9 +424,14 @@ TEST_F(EbookTest, SeitenInhaltFussUndLaufendeNummern) {
     EXPECT_EQ(meldungen_->gezeigt.front().knoepfe, Knoepfe::JaNein);
     ASSERT_EQ(pdfSeitenzahl(), 6);
     const QString titel = pdfText(1);
-    EXPECT_TRUE(titel.contains(QStringLiteral("06 Übungen"))) << titel.toStdString();
+    // The counts read as a person says them: no leading zero, one exercise in the singular.
+    EXPECT_TRUE(titel.contains(QStringLiteral("6 Übungen"))) << titel.toStdString();
+    EXPECT_FALSE(titel.contains(QStringLiteral("06 Übungen")));
     EXPECT_TRUE(titel.contains(QStringLiteral("Seite 01 - 03")));
-    EXPECT_TRUE(titel.contains(QStringLiteral("01 Übungen")));
+    EXPECT_TRUE(titel.contains(QStringLiteral("1 Übung\n")) || titel.endsWith(QStringLiteral("1 Übung")) ||
+                titel.contains(QStringLiteral("1 Übung ")))
+        << titel.toStdString();
+    EXPECT_FALSE(titel.contains(QStringLiteral("01 Übung")));
     EXPECT_TRUE(titel.contains(QStringLiteral("Seite 04 - 05")));
     EXPECT_TRUE(titel.contains(QStringLiteral("PWK Pitchwerk")));
     // (pdftotext joins the two blanks after the colon)
