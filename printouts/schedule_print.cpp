@@ -13,6 +13,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <array>
 
 namespace pwk {
 
@@ -420,24 +421,45 @@ void spielplan_seite_zeichnen(PictureBox& b, const QString& titel) {
     b.fillStyle = FuellStil::Transparent;
     b.box(0.09 * W, 0.21 * H, 1.11 * W, 0.23 * H, schwarz);
 
+    // The texts of a row, each with its cell.
+    struct Zelle {
+        double links, rechts;
+        bool ganzeZeile;  // the row's whole height, else its upper three quarters
+        bool fett;
+        QString text;
+    };
+    const auto zellen = [&](const SpielplanEintrag& e) {
+        return std::array<Zelle, 5>{
+            Zelle{0.09, 0.20, false, true, QStringLiteral(" %1. Spieltag").arg(eintrag_tag_text(e))},
+            Zelle{0.22, 0.35, false, false, e.datum.toText()},
+            Zelle{0.36, 0.81, true, true, e.heim.toText() + QStringLiteral(" - ") + e.gast.toText()},
+            Zelle{0.83, 0.96, true, true, e.anstoss.toText() + QStringLiteral(" Uhr")},
+            Zelle{0.98, 1.11, true, true, e.treffen.toText() + QStringLiteral(" Uhr")}};
+    };
+    // The body in one size, the one its longest text needs in its cell, so that neither a
+    // column nor a row jumps between sizes.
+    Koerpergroesse koerper;
+    for (const SpielplanEintrag& e : eintraege)
+        for (const Zelle& z : zellen(e))
+            koerper.dazu((z.rechts - z.links) * W, (z.ganzeZeile ? 1.0 : 0.75) * rh, z.text, z.fett);
+    const double koerpergroesse = koerper.groesse(b);
+
     for (int i = 1; i <= n; ++i) {
         const SpielplanEintrag& e = eintraege[static_cast<std::size_t>(i - 1)];
         const double y1 = 0.25 * H + rh * (i - 1);
         const double y2 = y1 + 0.75 * rh;
+        const std::array<Zelle, 5> z = zellen(e);
         kasten_zeichnen(b, 0.09 * W, y1, 1.11 * W, y1 + rh, i % 2 ? weiss : QColor(240, 240, 240));
         kasten_zeichnen(b, 0.08 * W, y1, 0.20 * W, y2, blau);
-        zellentext_an(b, 0.09 * W, y1, 0.20 * W, y2, QStringLiteral(" %1. Spieltag").arg(eintrag_tag_text(e)), weiss, true);
         kasten_zeichnen(b, 0.21 * W, y1, 0.35 * W, y2, weiss);
-        zellentext_an(b, 0.22 * W, y1, 0.35 * W, y2, e.datum.toText(), schwarz, false);
-        // The pairing keeps to its column, so the kick-off beside it stays clear.
-        b.fontSize = 10;
-        zellentext_an(b, 0.36 * W, y1, 0.81 * W, y1 + rh, e.heim.toText() + QStringLiteral(" - ") + e.gast.toText(),
-                      schwarz, true);
+        // The pairing keeps to its column, so the kick-off beside it stays clear; the times
+        // have no box of their own: they stand in the middle of their row between the column
+        // rules, as the pairing does.
+        b.fontSize = koerpergroesse;
+        for (std::size_t k = 0; k < z.size(); ++k)
+            zellentext_an(b, z[k].links * W, y1, z[k].rechts * W, z[k].ganzeZeile ? y1 + rh : y2, z[k].text,
+                          k == 0 ? weiss : schwarz, z[k].fett);
         b.fontSize = 8;
-        // The times have no box of their own: they stand in the middle of their row between
-        // the column rules, as the pairing does.
-        zellentext_an(b, 0.83 * W, y1, 0.96 * W, y1 + rh, e.anstoss.toText() + QStringLiteral(" Uhr"), schwarz, true);
-        zellentext_an(b, 0.98 * W, y1, 1.11 * W, y1 + rh, e.treffen.toText() + QStringLiteral(" Uhr"), schwarz, true);
     }
 
     b.drawStyle = LinienStil::Punkt;
@@ -457,6 +479,12 @@ void spielplan_seite_zeichnen(PictureBox& b, const QString& titel) {
     const double mh = 0.21 * H / 6;
     const auto spalteLinks = [&](int c) { return 0.09 * W + cw * (c - 1); };
     static const char* const kTage[] = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
+    // The weekdays' names in one size, and the days' numbers in one, so that a two-digit day
+    // does not stand smaller than a one-digit one.
+    QStringList tagesnamen, tageszahlen;
+    for (const char* t : kTage) tagesnamen << QString::fromLatin1(t);
+    for (int d = 1; d <= 31; ++d) tageszahlen << QStringLiteral(" %1 ").arg(d);
+    b.fontSize = spaltengroesse(b, tagesnamen, cw - 0.005 * W, 0.02 * H, false);
     for (int c = 1; c <= 38; ++c) {
         const int wt = (c - 1) % 7;
         const QColor fuellung = wt >= 5 ? QColor(180, 180, 180) : c % 2 ? QColor(220, 220, 220) : QColor(210, 210, 210);
@@ -465,6 +493,7 @@ void spielplan_seite_zeichnen(PictureBox& b, const QString& titel) {
         zellentext_an(b, spalteLinks(c) + 0.005 * W, 1.04 * H, spalteLinks(c + 1), 1.06 * H,
                       QString::fromLatin1(kTage[wt]), schwarz, false);
     }
+    b.fontSize = 8;
 
     if (n == 0) return;
     Date erster;
@@ -473,6 +502,7 @@ void spielplan_seite_zeichnen(PictureBox& b, const QString& titel) {
     } catch (const std::invalid_argument&) {
         throw FileError::beschaedigt(spielplan_temp_pfad(), -1, QStringLiteral("Das erste Datum ist kein Datum."));
     }
+    const double zahlengroesse = spaltengroesse(b, tageszahlen, cw, 0.5 * mh, false);
     const std::vector<KalenderMonat> monate = sechs_monate(erster);
     for (std::size_t k = 1; k <= monate.size(); ++k) {
         const KalenderMonat& m = monate[k - 1];
@@ -488,9 +518,11 @@ void spielplan_seite_zeichnen(PictureBox& b, const QString& titel) {
                                     : wt == 7 ? QColor(140, 140, 140)
                                               : QColor(250, 250, 250);
             kasten_zeichnen(b, spalteLinks(c), oben, spalteLinks(c + 1), unten, fuellung, QColor(80, 80, 80));
+            b.fontSize = zahlengroesse;
             zellentext_an(b, spalteLinks(c), oben, spalteLinks(c + 1), unten, QStringLiteral(" %1 ").arg(d),
                           spiel ? weiss : schwarz, false);
         }
+        b.fontSize = 8;
         const double bandOben = 1.06 * H + mh * (static_cast<double>(k) - 1);
         kasten_zeichnen(b, 0.09 * W, bandOben, 0.25 * W, oben, QColor(80, 80, 80));
         farbtext_an(b, 0.10 * W, bandOben, Date::monthName(m.monat) + QStringLiteral(" %1 ").arg(m.jahr), weiss, true);

@@ -201,21 +201,47 @@ void pokal_freundschaft_seite_zeichnen(PictureBox& b) {
     const int reihen = std::max(26, n);
     b.fillStyle = FuellStil::Transparent;
     b.box(0.1 * W, 0.1 * H, 1.1 * W, 0.2 * H + reihen * r, kSchwarz);
+    // A row's texts, each in its cell: the number, the name and the five figures of each
+    // competition, 0.05 W apart from 0.35 W and 0.64 W on.
+    struct Zelltext {
+        double links, rechts;
+        QString text;
+    };
+    const auto zelltexte = [&](int p, const PokalZeile& z) {
+        std::vector<Zelltext> texte = {{0.101, 0.13, druckForm(p)},
+                                       {0.145, 0.325, z.nachname + QStringLiteral(", ") + z.vornamen}};
+        for (const auto& [x0, w] : {std::pair{0.35, z.werte.pokal}, std::pair{0.64, z.werte.freundschaft}}) {
+            const int werte[] = {w.spiele, w.eingewechselt, w.ausgewechselt, w.tore, w.vorlagen};
+            for (int i = 0; i < 5; ++i) texte.push_back({x0 + 0.05 * i, x0 + 0.05 * (i + 1), druckForm(werte[i])});
+        }
+        return texte;
+    };
+    const double zellhoehe = r - 0.01 * H;
+    // The whole body in one size, the one its longest text needs in its cell, so that the
+    // name column does not stand smaller than the figures beside it.
+    Koerpergroesse koerper;
+    for (int p = 1; p <= n; ++p)
+        for (const Zelltext& t : zelltexte(p, zeilen[static_cast<std::size_t>(p - 1)]))
+            koerper.dazu((t.rechts - t.links) * W, zellhoehe, t.text);
+    const double grundgroesse = b.fontSize;
+    b.fontSize = koerper.groesse(b);
     for (int p = 1; p <= n; ++p) {
         const PokalZeile& z = zeilen[static_cast<std::size_t>(p - 1)];
         const double t = 0.2 * H + (p - 1) * r + 0.005 * H;
-        const double u = 0.2 * H + p * r - 0.005 * H;
-        const double y = t + 0.001 * H;
+        const double u = t + zellhoehe;
         zelle(b, 0.1 * W, t, 0.13 * W, u, kBlau);
-        farbtext_an(b, 0.101 * W, y, druckForm(p), kWeiss, false);
-        b.foreColor = kSchwarz;
         zelle(b, 0.14 * W, t, 0.325 * W, u, kWeiss);
         zelle(b, 0.34 * W, t, 0.6 * W, u, kWeiss);
         zelle(b, 0.63 * W, t, 0.89 * W, u, kWeiss);
-        zellentext_an(b, 0.145 * W, t, 0.325 * W, u, z.nachname + QStringLiteral(", ") + z.vornamen, kSchwarz, false);
-        spielwerte_zeichnen(b, 0.35, y, W, z.werte.pokal);
-        spielwerte_zeichnen(b, 0.64, y, W, z.werte.freundschaft);
+        bool erster = true;
+        for (const Zelltext& c : zelltexte(p, z)) {
+            zellentext_an(b, c.links * W, t, c.rechts * W, u, c.text, erster ? kWeiss : kSchwarz, false,
+                          Zellenlage::AnfangInnen);
+            erster = false;
+        }
     }
+    b.fontSize = grundgroesse;
+    b.foreColor = kSchwarz;
     for (const double x : {0.33, 0.98, 0.62}) b.filledBox(x * W, 0.15 * H, x * W, 0.15 * H + (reihen + 1) * r, kSchwarz);
     kopfschilder_zeichnen(b, W, H, QStringLiteral("Mannschaft"), QStringLiteral("Spielerkader"));
 }

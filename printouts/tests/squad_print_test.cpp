@@ -197,10 +197,9 @@ protected:
     static double H() { return kFensterH; }
     // The text of sorted row p at the column x (in W).
     QString zelle(int p, double x) const {
-        // The name stands in the middle of its cell, the figures 0.006 H below the row's top.
+        // Every text of a row stands in the middle of its cell.
         const double oben = 0.2 * H() + (p - 1) * 0.032 * H();
-        if (x == 0.145) return textInZeile(bild(), x * W(), oben, oben + 0.032 * H());
-        return textBei(bild(), x * W(), oben + 0.006 * H());
+        return textInZeile(bild(), x * W(), oben, oben + 0.032 * H());
     }
 };
 
