@@ -64,8 +64,16 @@ Liste listeLesen(LadeErgebnis& e, const QString& literal, const QString& name, i
         if (!darfFehlen) fehltMelden(e, real);
         return liste;
     }
-    Dateileser r(std::move(inhalt), real);
     liste.anzahl = 0;
+    std::optional<Dateileser> leser;
+    try {
+        // A folder, a pipe or a foreign encoding in the file's place: told with its reason.
+        leser.emplace(std::move(inhalt), real);
+    } catch (const FileError& f) {
+        melden(e, f.meldung());
+        return liste;
+    }
+    Dateileser& r = *leser;
     try {
         const int n = r.nextInt();
         for (int i = 1; i <= n; ++i) {

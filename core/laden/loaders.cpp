@@ -133,9 +133,17 @@ Gelesen real_lesen(LadeErgebnis& e, const QString& real, WennFehlt wennFehlt, Le
         }
         return Gelesen::Fehlt;
     }
-    Dateileser r(std::move(inhalt), real);
+    // A folder, a pipe or a file in a foreign encoding in its place is refused by the reader
+    // itself, before a first item: reported with its own reason, nothing read.
+    std::optional<Dateileser> r;
     try {
-        lesenFn(r);
+        r.emplace(std::move(inhalt), real);
+    } catch (const FileError& f) {
+        melden(e, f.meldung());
+        return Gelesen::Beschaedigt;
+    }
+    try {
+        lesenFn(*r);
         return Gelesen::Ganz;
     } catch (const FileError&) {
         melden(e, QStringLiteral("Die Datei „%1“ ist beschädigt oder nicht lesbar; sie wurde nur "

@@ -100,6 +100,33 @@ TEST_F(AnzahlenTest, LaderMeldenDieLigadateiMitZuVielenMannschaften) {
                                          "nur bis zur fehlerhaften Stelle gelesen."});
 }
 
+// A league file the reader refuses before its first item (a foreign encoding, as the fuzz
+// input "+/v+" of UTF-7) is reported by the loaders with its reason; nothing is thrown past
+// them, for they report and go on.
+TEST_F(AnzahlenTest, LaderMeldenEineLigadateiInFremderKodierung) {
+    const struct {
+        const char* name;
+        QByteArray inhalt;
+        const char* kodierung;
+    } faelle[] = {
+        {"utf7", QByteArray("+/v+ault\",\"1998/1999\",0\r\n"), "UTF-7"},
+        {"utf16", QByteArray("\xFF\xFE\x31\x00\x0D\x00\x0A\x00", 8), "UTF-16"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        schreibeUnten("Liga/Liga5", f.inhalt);
+        dateiinhalte_vergessen();
+        LigaKopf kopf;
+        LadeErgebnis e;
+        bool gelesen = true;
+        EXPECT_NO_THROW(gelesen = ligadatei_lesen("Liga5", kopf, e));
+        EXPECT_FALSE(gelesen);
+        ASSERT_EQ(e.dateifehler.size(), 1);
+        EXPECT_TRUE(e.dateifehler.front().contains(QString::fromUtf8(f.kodierung))) << e.dateifehler.front().toStdString();
+        EXPECT_TRUE(e.dateifehler.front().contains(QStringLiteral("Liga5"))) << e.dateifehler.front().toStdString();
+    }
+}
+
 // A negative count in a list the loaders read is a damaged file, not an empty list.
 TEST_F(AnzahlenTest, LaderMeldenNegativeAnzahlen) {
     Datenbestand& ds = datenbestand();
