@@ -17,6 +17,8 @@
 #include "training/unit_slots.h"
 #include "exercises/uebungsliste.h"
 
+#include <utility>
+
 namespace pwk {
 
 namespace {
@@ -275,9 +277,13 @@ void WochenplanEditorFenster::Load() {
         einheitZeigen();
     }
     zeichnen();
+    geradeGeladen_ = true;
 }
 
 void WochenplanEditorFenster::Activate() {
+    // The first activation follows Load, which has just filled both lists: reading the files
+    // again would only tell of a damaged one a second time.
+    if (std::exchange(geradeGeladen_, false)) return;
     plaene_fuellen();
     const QStringList namen = einheiten_lesen();
     einheitenListe->clear();
