@@ -51,6 +51,10 @@ QString text_fuer_flaeche(const QFont& schrift, double breite, double hoehe, con
     const auto passt = [&](const QString& t) {
         return m.boundingRect(QRectF(0, 0, breite, 1e6), Qt::TextWordWrap, t).height() <= hoehe;
     };
+    return bis_zum_passenden_wort(text, passt);
+}
+
+QString bis_zum_passenden_wort(const QString& text, const std::function<bool(const QString&)>& passt) {
     if (passt(text)) return text;
     QStringList worte = text.split(u' ');
     while (!worte.isEmpty()) {

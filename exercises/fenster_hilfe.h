@@ -6,6 +6,7 @@
 
 #include <QSizeF>
 #include <QString>
+#include <functional>
 
 
 namespace pwk {
@@ -28,6 +29,11 @@ void beschriftung_hoch_genug(Label* l, Wachsen wachsen = Wachsen::NachUnten);
 // The text as it fits an area of breite x hoehe pixels in the font, wrapped at word ends:
 // the whole text, or the words up to the last one that fits, ended by " …".
 QString text_fuer_flaeche(const QFont& schrift, double breite, double hoehe, const QString& text);
+
+// The text as far as passt lets it stand, cut only between words: the whole text when passt
+// holds for it, else the words up to the last one with which the text ended by " …" holds,
+// else "…" alone.
+QString bis_zum_passenden_wort(const QString& text, const std::function<bool(const QString&)>& passt);
 
 // The number in a text box as the editor reads it: a text that is no number is 0.
 double zahl_aus_text(const QString& text);
