@@ -3,7 +3,6 @@
 #include "core/dateien/fehler.h"
 #include "core/dateien/numbers.h"
 #include "core/dateien/store.h"
-#include "core/training/anzeigenamen.h"
 #include "core/training/inhalt_zaehlung.h"
 #include "core/training/planung_ordnung.h"
 #include "core/training/trainingstage.h"
@@ -66,18 +65,6 @@ std::vector<int> eintraege_des_tages(Date tag) {
 }
 
 QString als_text(const Item& i) { return i.toText(); }
-
-// A unit's readable name as it fits its cell of the day grid, breite wide: whole where it
-// fits a line at the grid's own size, else the words up to the last one that fits, ended by
-// "…". Cut between words rather than made smaller, so that every text of a row and of the
-// unit column keeps one size.
-QString einheit_fuer_zelle(PictureBox& b, double breite, const QString& name) {
-    const bool fett = b.fontBold;
-    b.fontBold = false;
-    const QString gezeigt = bis_zum_passenden_wort(name, [&](const QString& t) { return b.textWidth(t) <= breite; });
-    b.fontBold = fett;
-    return gezeigt;
-}
 
 }  // namespace
 
@@ -158,9 +145,8 @@ std::optional<QString> trainingseintrag_zeichnen(PictureBox& b, Date start, doub
                 text(0.265, 0.3, QStringLiteral("TP"), pf ? pf->text : grund, true);
             }
             zelle(0.3, 0.6, true, kWeiss, RGB(250, 250, 250));
-            text(0.31, 0.6,
-                 einheit_fuer_zelle(b, 0.29 * w, einheit_anzeigename(als_text(v.verplant_einheit[k]), leser)),
-                 kSchwarz, false);
+            text(0.31, 0.6, einheit_in_zelle(b, 0.29 * w, als_text(v.verplant_einheit[k]), leser, false), kSchwarz,
+                 false);
             kasten_zeichnen(b, 0.9 * w, t, 0.93 * w, u, kRot);
             text(0.91, 0.93, QStringLiteral("X"), kWeiss, true);
         }
