@@ -11,6 +11,8 @@
 
 namespace pwk {
 
+class PictureBox;
+
 // Sizes the window to the given shares of the main window, centred on the screen; returns
 // its outer width and height as set.
 QSizeF fenster_bemessen(QWidget* fenster, double anteilBreite, double anteilHoehe);
@@ -34,6 +36,11 @@ QString text_fuer_flaeche(const QFont& schrift, double breite, double hoehe, con
 // holds for it, else the words up to the last one with which the text ended by " …" holds,
 // else "…" alone.
 QString bis_zum_passenden_wort(const QString& text, const std::function<bool(const QString&)>& passt);
+
+// The text on one line of a picture, breite wide (picture units), at the picture's current
+// font in the weight given: whole where it fits, else cut between words as above. The font
+// stays as it was.
+QString zeile_in_breite(PictureBox& b, double breite, const QString& text, bool fett);
 
 // The number in a text box as the editor reads it: a text that is no number is 0.
 double zahl_aus_text(const QString& text);

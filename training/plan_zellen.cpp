@@ -43,12 +43,7 @@ void rangzellen_zeichnen(PictureBox& b, const Zaehlliste& rang, double links, do
 }
 
 QString einheit_in_zelle(PictureBox& b, double breite, const QString& einheit, const UebungsLeser& leser, bool fett) {
-    const bool warFett = b.fontBold;
-    b.fontBold = fett;
-    const QString gezeigt = bis_zum_passenden_wort(einheit_anzeigename(einheit, leser),
-                                                   [&](const QString& t) { return b.textWidth(t) <= breite; });
-    b.fontBold = warFett;
-    return gezeigt;
+    return zeile_in_breite(b, breite, einheit_anzeigename(einheit, leser), fett);
 }
 
 }  // namespace pwk
