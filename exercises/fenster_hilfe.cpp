@@ -3,6 +3,7 @@
 #include "core/dateien/record.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
+#include "platform/picture_box.h"
 
 #include <QFontMetricsF>
 #include <algorithm>
@@ -51,6 +52,10 @@ QString text_fuer_flaeche(const QFont& schrift, double breite, double hoehe, con
     const auto passt = [&](const QString& t) {
         return m.boundingRect(QRectF(0, 0, breite, 1e6), Qt::TextWordWrap, t).height() <= hoehe;
     };
+    return bis_zum_passenden_wort(text, passt);
+}
+
+QString bis_zum_passenden_wort(const QString& text, const std::function<bool(const QString&)>& passt) {
     if (passt(text)) return text;
     QStringList worte = text.split(u' ');
     while (!worte.isEmpty()) {
@@ -59,6 +64,14 @@ QString text_fuer_flaeche(const QFont& schrift, double breite, double hoehe, con
         if (passt(gekuerzt)) return gekuerzt;
     }
     return QStringLiteral("…");
+}
+
+QString zeile_in_breite(PictureBox& b, double breite, const QString& text, bool fett) {
+    const bool warFett = b.fontBold;
+    b.fontBold = fett;
+    const QString gezeigt = bis_zum_passenden_wort(text, [&](const QString& t) { return b.textWidth(t) <= breite; });
+    b.fontBold = warFett;
+    return gezeigt;
 }
 
 double zahl_aus_text(const QString& text) {

@@ -2,8 +2,10 @@
 
 #include "core/dateien/einstellungen.h"
 #include "core/dateien/numbers.h"
+#include "core/training/anzeigenamen.h"
 #include "core/training/uebung.h"
 #include "core/training/uebungskatalog.h"
+#include "exercises/fenster_hilfe.h"
 #include "exercises/uebung_zeichnen.h"
 #include "platform/msgbox.h"
 #include "platform/picture_box.h"
@@ -64,7 +66,15 @@ void uebersichtsseite_zeichnen(PictureBox& b, const PlanUebersicht& u) {
         kasten_zeichnen(b, 0.11 * W, oben, 0.39 * W, 0.1 * H + (nr - 0.55) * p, planFuellung);
         text(b, 0.12 * W, oben + 0.001 * H, QStringLiteral("Trainingseinheit ") + strForm(nr), 8, true, planText);
         kasten_zeichnen(b, 0.4 * W, oben, 0.6 * W, 0.1 * H + (nr - 0.55) * p, kHellgrau);
-        text(b, 0.41 * W, oben + 0.001 * H, e.beschriftung, 8, false, kSchwarz);
+        // The unit's readable name, cut between words to its box.
+        const QString schriftName = b.fontName;
+        const double groesse = b.fontSize;
+        b.fontName = QStringLiteral("Tahoma");
+        b.fontSize = 8;
+        const QString beschriftung = zeile_in_breite(b, 0.18 * W, e.beschriftung, false);
+        b.fontName = schriftName;
+        b.fontSize = groesse;
+        text(b, 0.41 * W, oben + 0.001 * H, beschriftung, 8, false, kSchwarz);
 
         const double zeile = 0.1 * H + (nr - 0.45) * p;
         for (int k = 0; k < kPlanDruckUebungen; ++k) {
@@ -294,7 +304,7 @@ void PlanDruckFenster::einheitZeichnen(int n, const PlanDruckEinheit& e, const U
         for (QString& s : namen)
             if (s.isEmpty()) s = kKeineUebung;
     }
-    zeile.beschriftung = art_.wochenplan ? einheit_kurzname(e.name) : QStringLiteral("Trainingseinheit");
+    zeile.beschriftung = art_.wochenplan ? einheit_anzeigename(e.name, leser) : QStringLiteral("Trainingseinheit");
     for (std::size_t k = 0; k < namen.size(); ++k) zeile.kurznamen[k] = uebung_kurzname(namen[k]);
     uebersicht_.einheiten.push_back(zeile);
 

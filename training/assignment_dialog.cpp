@@ -107,6 +107,7 @@ std::optional<QString> trainingseintrag_zeichnen(PictureBox& b, Date start, doub
     }
 
     const VerplantDaten& v = daten().verplant_daten;
+    const UebungsLeser leser(Namensregel::Genau);
     Schattierung s;
     for (int r = 1; r <= static_cast<int>(zeilen.size()); ++r) {
         const Date tag = zeilen[r - 1].tag;
@@ -144,7 +145,8 @@ std::optional<QString> trainingseintrag_zeichnen(PictureBox& b, Date start, doub
                 text(0.265, 0.3, QStringLiteral("TP"), pf ? pf->text : grund, true);
             }
             zelle(0.3, 0.6, true, kWeiss, RGB(250, 250, 250));
-            text(0.31, 0.6, als_text(v.verplant_einheit[k]), kSchwarz, false);
+            text(0.31, 0.6, einheit_in_zelle(b, 0.29 * w, als_text(v.verplant_einheit[k]), leser, false), kSchwarz,
+                 false);
             kasten_zeichnen(b, 0.9 * w, t, 0.93 * w, u, kRot);
             text(0.91, 0.93, QStringLiteral("X"), kWeiss, true);
         }

@@ -1,6 +1,8 @@
 #include "training/plan_zellen.h"
 
 #include "core/dateien/numbers.h"
+#include "core/training/anzeigenamen.h"
+#include "exercises/fenster_hilfe.h"
 #include "platform/picture_box.h"
 #include "platform/picture_drawing.h"
 
@@ -38,6 +40,10 @@ void rangzellen_zeichnen(PictureBox& b, const Zaehlliste& rang, double links, do
         if (da) farbtext_an(b, r - 0.04 * w + 0.005 * w, oben + text_dy, strForm(rang[k].second), kSchwarz, true);
     }
     b.fontSize = 8;
+}
+
+QString einheit_in_zelle(PictureBox& b, double breite, const QString& einheit, const UebungsLeser& leser, bool fett) {
+    return zeile_in_breite(b, breite, einheit_anzeigename(einheit, leser), fett);
 }
 
 }  // namespace pwk

@@ -34,4 +34,10 @@ void bewertungszellen_zeichnen(PictureBox& b, const std::array<int, 3>& summen, 
 void rangzellen_zeichnen(PictureBox& b, const Zaehlliste& rang, double links, double breite, double oben,
                          double unten, double text_dy);
 
+// A training unit's readable name (einheit_anzeigename) as it fits a cell `breite` wide on one
+// line at the picture's current size and in the weight given: whole where it fits, else the
+// words up to the last one that fits, ended by "…". Cut between words rather than made
+// smaller, so that the texts of a grid's rows and columns keep one size. The font stays.
+QString einheit_in_zelle(PictureBox& b, double breite, const QString& einheit, const UebungsLeser& leser, bool fett);
+
 }  // namespace pwk

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QSet>
 #include <exception>
+#include <utility>
 
 namespace pwk {
 
@@ -169,7 +170,10 @@ void EinheitenVerwaltungFenster::Load() {
     wochentag_setzen();
 
     abgesichert([this] {
+        // Set before the read: a damaged index is told here once, not again by the activation.
+        indexAusLoad_ = QStringList();
         const QStringList namen = einheitenindex_lesen();
+        indexAusLoad_ = namen;
         einheiten_eintragen(*einheitenListe, namen);
         if (!namen.isEmpty()) einheitenListe->setListIndex(0);
         kategorienReiter->clearTabs();
@@ -180,8 +184,11 @@ void EinheitenVerwaltungFenster::Load() {
 
 void EinheitenVerwaltungFenster::Activate() {
     einheitDruckenKnopf->hide();
-    abgesichert([this] {
-        const QStringList namen = nach_zeichencode(einheitenindex_lesen());
+    // The first activation follows Load, which has just read the index: it takes that list
+    // instead of reading the file, and telling of its damage, a second time.
+    const std::optional<QStringList> ausLoad = std::exchange(indexAusLoad_, std::nullopt);
+    abgesichert([this, &ausLoad] {
+        const QStringList namen = nach_zeichencode(ausLoad ? *ausLoad : einheitenindex_lesen());
         einheitenListe->clear();
         einheiten_eintragen(*einheitenListe, namen);
         if (!namen.isEmpty()) {

@@ -10,6 +10,7 @@
 #include "printouts/unit_print_pages.h"
 
 #include <QString>
+#include <optional>
 
 namespace pwk {
 
@@ -78,6 +79,10 @@ private:
     void wochentag_setzen();
     void platz_verbergen(int k);
     bool einheit_gewaehlt();
+
+    // The unit index as Load read it (empty when it could not be read), until the first
+    // activation takes it.
+    std::optional<QStringList> indexAusLoad_;
 };
 
 }  // namespace pwk

@@ -17,6 +17,8 @@
 #include "training/unit_slots.h"
 #include "exercises/uebungsliste.h"
 
+#include <utility>
+
 namespace pwk {
 
 namespace {
@@ -98,7 +100,11 @@ void planung_neu_zeichnen(PictureBox& b) {
                 farbtext_an(b, 0.275 * W, t + 0.005 * H, QStringLiteral("[TE]"), kGrau230, true);
                 continue;
             }
-            farbtext_an(b, 0.275 * W, t + 0.005 * H, p.kategorie[s].toText(), kWeiss, true);
+            // The unit as the coach reads it, cut to its cell; a slot with a category only shows that.
+            const QString einheit = p.einheit[s].toText();
+            farbtext_an(b, 0.275 * W, t + 0.005 * H,
+                        einheit.isEmpty() ? p.kategorie[s].toText() : einheit_in_zelle(b, 0.22 * W, einheit, leser, true),
+                        kWeiss, true);
             const Zusammenstellung z =
                 einheit_zusammenstellung(p.einheit[s].toText(), leser, optionen).value_or(Zusammenstellung{});
             kasten_zeichnen(b, 0.5 * W, t, 0.53 * W, t + 0.04 * H, kRot);
@@ -275,9 +281,13 @@ void WochenplanEditorFenster::Load() {
         einheitZeigen();
     }
     zeichnen();
+    geradeGeladen_ = true;
 }
 
 void WochenplanEditorFenster::Activate() {
+    // The first activation follows Load, which has just filled both lists: reading the files
+    // again would only tell of a damaged one a second time.
+    if (std::exchange(geradeGeladen_, false)) return;
     plaene_fuellen();
     const QStringList namen = einheiten_lesen();
     einheitenListe->clear();

@@ -79,6 +79,7 @@ protected:
 private:
     void plaene_fuellen();
     QStringList einheiten_lesen();
+    bool geradeGeladen_ = false;  // Load has filled the lists; the first activation keeps them
     int wochen_ = 4;
     int einheiten_ = 3;
 };

@@ -67,9 +67,11 @@ TEST_F(FensterUnlesbareDateiTest, OrdnerOderRohrStattDateiWirdGemeldet) {
     hauptfenster().Show();
     hauptfenster_starten();
     // Each window with a data file it reads when it opens.
+    // `einmal`: the window tells of the file in exactly one box, however often its opening reads it.
     const struct Fall {
         const char* fenster;
         const char* datei;
+        bool einmal = false;
     } faelle[] = {
         {"AktuellerSpieltagFenster", "/liga/Kreisliga A2 2023-24"},
         {"ErgebnisseEingebenFenster", "/liga/Kreisliga A2 2023-24"},
@@ -79,10 +81,10 @@ TEST_F(FensterUnlesbareDateiTest, OrdnerOderRohrStattDateiWirdGemeldet) {
         {"TaktikEditorFenster", "/liga/taktiken/taktiken_pos.txt"},
         {"BeteiligungErfassenFenster", "/liga/trainingsbeteiligung/trainingsbeteiligung_Herren2324"},
         {"MatchplanFenster", "/liga/trainingsplanung/trainingstage.txt"},
-        {"EinheitenVerwaltungFenster", "/liga/trainingseinheiten/alle_tes"},
+        {"EinheitenVerwaltungFenster", "/liga/trainingseinheiten/alle_tes", true},
         {"EinheitZusammenstellenFenster", "/liga/uebungen/alle_uebungen"},
         {"UebungenVerwaltenFenster", "/liga/uebungen/alle_uebungen"},
-        {"WochenplanEditorFenster", "/liga/trainingsplanung/training_plan.txt"},
+        {"WochenplanEditorFenster", "/liga/trainingsplanung/training_plan.txt", true},
         {"KaderBearbeitenFenster", "/liga/spielerkader/Erste"},
         {"OptionenDialog", "/liga/aufsteiger"},
         {"PokalFreundschaftsspieleFenster", "/liga/spiele/Freundschaftsspiele_Kreisliga A2 2023-24"},
@@ -119,8 +121,12 @@ TEST_F(FensterUnlesbareDateiTest, OrdnerOderRohrStattDateiWirdGemeldet) {
                 }
             }
             const std::vector<QString> texte = meldungen_->texte();
-            EXPECT_TRUE(std::any_of(texte.begin(), texte.end(), [&](const QString& t) { return t.contains(name); }))
-                << name.toStdString() << " nicht genannt: " << QStringList(texte.begin(), texte.end()).join(" | ").toStdString();
+            const auto nennungen = std::count_if(texte.begin(), texte.end(), [&](const QString& t) { return t.contains(name); });
+            EXPECT_GE(nennungen, 1) << name.toStdString() << " nicht genannt: "
+                                    << QStringList(texte.begin(), texte.end()).join(" | ").toStdString();
+            if (fall.einmal) {
+                EXPECT_EQ(nennungen, 1) << QStringList(texte.begin(), texte.end()).join(" | ").toStdString();
+            }
             // Told, not taken for a missing file that the window would make anew.
             EXPECT_TRUE(std::none_of(texte.begin(), texte.end(),
                                      [](const QString& t) { return t.contains(QStringLiteral("gespeichert")); }));

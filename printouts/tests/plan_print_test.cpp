@@ -131,7 +131,7 @@ TEST_F(PlanDruckTest, WochenplanBlaetterUndUebersicht) {
     EXPECT_FALSE(f.uebungsBilder(0)->anzeigeliste().empty());
     const PlanUebersicht& u = f.uebersicht();
     ASSERT_EQ(u.einheiten.size(), 3u);
-    EXPECT_EQ(u.einheiten[0].beschriftung, QStringLiteral("Sprint"));
+    EXPECT_EQ(u.einheiten[0].beschriftung, QStringLiteral("Sprint: Montag"));  // the unit as the coach reads it
     EXPECT_EQ(u.einheiten[0].kurznamen[0], QStringLiteral("Sprint"));
     EXPECT_TRUE(u.einheiten[1].beschriftung.isEmpty());
     for (const QString& k : u.einheiten[1].kurznamen) EXPECT_TRUE(k.isEmpty());
@@ -158,6 +158,31 @@ TEST_F(PlanDruckTest, WochenplanBlaetterUndUebersicht) {
     // A second "Ja" while the window is open prints a second job.
     drucken("WochenplanDruckSeite");
     EXPECT_EQ(pdfs().size(), 2);
+}
+
+// A unit with a generated file name stands on the overview by its category and the first
+// words of its exercise, cut between words to its light grey box (0.41 W to 0.6 W).
+TEST_F(PlanDruckTest, UebersichtZeigtLesbarenEinheitennamenInSeinemKasten) {
+    uebungAnlegen(QStringLiteral("Passen_QWRTZPSD_1_1_1"),
+                  {QStringLiteral("Passen"), kOhneKategorie, kOhneKategorie, kOhneKategorie, kOhneKategorie},
+                  QStringLiteral("Doppelpass Dreieck Steilpass Flanke Kopfball Abschluss Nachschuss Rondo"));
+    einheitAnlegen(QStringLiteral("Passen_HJKLMNBV"),
+                   {QStringLiteral("Passen_QWRTZPSD_1_1_1"), kLeererPlatz, kLeererPlatz, kLeererPlatz, kLeererPlatz});
+    wochenplanAnlegen(QStringLiteral("Herbst"), {{Wochenplan::zelle(1, 1), {T("Passen"), T("Passen_HJKLMNBV")}}});
+    planName(QStringLiteral("Herbst"));
+    drucken("WochenplanDruckSeite");
+    const PictureBox& b = *Forms::of<WochenplanDruckSeite>().uebersichtsBild;
+    const ZeichenBefehl* z = nullptr;
+    for (const ZeichenBefehl& c : b.anzeigeliste()) {
+        if (c.art == ZeichenBefehl::Art::Text && c.text.startsWith(u"Passen: ")) z = &c;
+    }
+    ASSERT_TRUE(z);
+    EXPECT_FALSE(z->text.contains(QStringLiteral("HJKLMNBV")));
+    ASSERT_TRUE(z->text.endsWith(QStringLiteral(" …"))) << z->text.toStdString();
+    EXPECT_TRUE(QStringLiteral("Passen: Doppelpass Dreieck Steilpass Flanke Kopfball Abschluss Nachschuss Rondo ")
+                    .startsWith(z->text.chopped(1)))
+        << z->text.toStdString();
+    EXPECT_LE(z->p2.x(), 0.6 * b.breite());
 }
 
 TEST_F(PlanDruckTest, AnzahlDerBlaetter) {

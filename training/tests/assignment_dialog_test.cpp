@@ -8,11 +8,13 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/tests/hauptfenster_testhilfe.h"
 #include "platform/tests/zeichen_testumgebung.h"
+#include "platform/tests/zellen_pruefung.h"
 #include "training/assignment_dialog.h"
 #include "training/tests/planung_testdaten.h"
 #include "training/training_forms.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -134,7 +136,7 @@ TEST_F(EintragDialogTest, GridPressesEnterAndClearDays) {
     EXPECT_EQ(v().verplant_datum[1].toDate(), T(2025, 10, 5));
     EXPECT_EQ(v().verplant_einheit[1].toText(), QStringLiteral("Technik_E"));
     t = f.rasterUndUebungsBilder(0)->texte();
-    EXPECT_EQ(anzahl(t, QStringLiteral("Technik_E")), 1);
+    EXPECT_EQ(anzahl(t, QStringLiteral("Technik: E")), 1);  // the unit as the coach reads it
     EXPECT_EQ(anzahl(t, QStringLiteral("X")), 1);
     EXPECT_EQ(anzahl(t, QStringLiteral(" 1")), 1);  // the count box
     // The grey placeholders stand in the 20 days without an entry only, not under the unit.
@@ -158,6 +160,52 @@ TEST_F(EintragDialogTest, GridPressesEnterAndClearDays) {
     druecken(f, 0.45, 6);
     druecken(f, 0.45, 22);
     EXPECT_EQ(v().verplant_anzahl, 0);
+}
+
+// An entered unit with a generated file name stands in its day cell as the coach reads it:
+// its category and the first words of its exercise, cut between two words where the cell is
+// too narrow, and inside the cell.
+TEST_F(EintragDialogTest, GridCellShowsTheUnitsReadableNameInsideTheCell) {
+    const struct {
+        const char* beschreibung;
+        bool ganz;  // the whole readable name fits the cell
+    } faelle[] = {
+        {"Rondo", true},
+        {"Doppelpass Dreieck Steilpass Flanke Kopfball Abschluss Nachschuss", false},
+    };
+    const QRegularExpression zufallsteil(QStringLiteral("[B-Z]{8}"));
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.beschreibung);
+        Uebung u;
+        u.beschreibung = Item::text(QString::fromUtf8(fall.beschreibung));
+        writeRecords(pfad(QStringLiteral("\\liga\\uebungen\\"), QStringLiteral("Technik_QWRTZPSD_3_2_1")), uebungDatei(u));
+        test::einheit_anlegen(QStringLiteral("Technik_HJKLMNBV"), {"Technik_QWRTZPSD_3_2_1", k, k, k, k});
+        einheiten_liste({"Technik_HJKLMNBV"});
+        TrainingEintragenDialog& f = oeffnen<TrainingEintragenDialog>();
+        druecken(f, 0.45, 4);
+        ASSERT_EQ(v().verplant_einheit[1].toText(), QStringLiteral("Technik_HJKLMNBV"));
+        const PictureBox& b = *f.rasterUndUebungsBilder(0);
+        const double w = b.scaleWidth();
+        const double h = b.scaleHeight();
+        const std::vector<const ZeichenBefehl*> texte = test::spaltenTexte(b, 0.31 * w, 0);
+        const auto zelle = std::find_if(texte.begin(), texte.end(),
+                                        [](const ZeichenBefehl* z) { return z->text.startsWith(u"Technik: "); });
+        ASSERT_NE(zelle, texte.end());
+        const QString gezeigt = (*zelle)->text;
+        const QString ganz = QStringLiteral("Technik: ") + QString::fromUtf8(fall.beschreibung);
+        EXPECT_FALSE(gezeigt.contains(zufallsteil)) << gezeigt.toStdString();
+        if (fall.ganz) {
+            EXPECT_EQ(gezeigt, ganz);
+        } else {
+            // Whole words of the name, then "…".
+            ASSERT_TRUE(gezeigt.endsWith(QStringLiteral(" …"))) << gezeigt.toStdString();
+            EXPECT_TRUE((ganz + u' ').startsWith(gezeigt.chopped(1))) << gezeigt.toStdString();
+        }
+        const double oben = 0.1 * h + 3 * 0.04 * h;
+        EXPECT_TRUE(test::inZelle(**zelle, 0.31 * w, oben, 0.6 * w, oben + 0.04 * h));
+        druecken(f, 0.92, 4);
+        f.Unload();
+    }
 }
 
 TEST_F(EintragDialogTest, PlanPressSpreadsThePlanWithMarkersAndPlaces) {

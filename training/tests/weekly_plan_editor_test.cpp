@@ -14,6 +14,7 @@
 #include "training/weekly_plan_editor.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -178,6 +179,32 @@ TEST_F(WochenplanEditorTest, UnitPreviewShowsExercisesAndTheContentChart) {
     EXPECT_EQ(anzahl(t, QStringLiteral("Abschluss")), 1);
 }
 
+// A slot's unit with a generated file name shows its category and the first words of its
+// exercise, cut between words to the unit cell (0.275 w to 0.5 w) at the grid's size.
+TEST_F(WochenplanEditorTest, GridCellShowsTheUnitsReadableNameWithinTheCell) {
+    Uebung u;
+    u.beschreibung = Item::text(QStringLiteral("Doppelpass Dreieck Steilpass Flanke Kopfball Abschluss Nachschuss"));
+    writeRecords(pfad(QStringLiteral("\\liga\\uebungen\\"), QStringLiteral("Passen_QWRTZPSD_3_2_1")), uebungDatei(u));
+    test::einheit_anlegen(QStringLiteral("Passen_HJKLMNBV"), {"Passen_QWRTZPSD_3_2_1", k, k, k, k});
+    namensliste_schreiben(einheitenindex_pfad(), {"Passen_HJKLMNBV"});
+    WochenplanEditorFenster& f = oeffnen<WochenplanEditorFenster>();
+    waehlen(f, QStringLiteral("Passen_HJKLMNBV"));
+    druecken(f, 0.3, 1, 1);
+    ASSERT_EQ(wochenplan_daten().einheit[1].toText(), QStringLiteral("Passen_HJKLMNBV"));
+    const PictureBox& b = *f.rasterBild;
+    const std::vector<QString> texte = b.texte();
+    const auto zelle = std::find_if(texte.begin(), texte.end(), [](const QString& t) { return t.startsWith(u"Passen: "); });
+    ASSERT_NE(zelle, texte.end()) << QStringList(texte.begin(), texte.end()).join(u'|').toStdString();
+    EXPECT_FALSE(zelle->contains(QRegularExpression(QStringLiteral("[B-Z]{8}")))) << zelle->toStdString();
+    ASSERT_TRUE(zelle->endsWith(QStringLiteral(" …"))) << zelle->toStdString();
+    EXPECT_TRUE((QStringLiteral("Passen: ") + u.beschreibung.toText() + u' ').startsWith(zelle->chopped(1)));
+    for (const ZeichenBefehl& z : b.anzeigeliste()) {
+        if (z.art == ZeichenBefehl::Art::Text && z.text == *zelle) {
+            EXPECT_LE(z.p2.x(), 0.5 * b.scaleWidth());
+        }
+    }
+}
+
 TEST_F(WochenplanEditorTest, SaveLoadDeleteAndPrintThroughTheButtons) {
     WochenplanEditorFenster& f = oeffnen<WochenplanEditorFenster>();
     waehlen(f, QStringLiteral("Technik_A"));
@@ -200,7 +227,7 @@ TEST_F(WochenplanEditorTest, SaveLoadDeleteAndPrintThroughTheButtons) {
     f.planAuswahl->setListIndex(0);
     EXPECT_EQ(f.wochenAuswahl->text(), QStringLiteral("4"));
     EXPECT_EQ(wochenplan_daten().einheit[9].toText(), QStringLiteral("Technik_A"));
-    EXPECT_EQ(anzahl(f.rasterBild->texte(), QStringLiteral("Technik")), 1);
+    EXPECT_EQ(anzahl(f.rasterBild->texte(), QStringLiteral("Technik: A")), 1);  // the unit as the coach reads it
 
     // "Ja" prints the plan chosen in planAuswahl, which the print page reads by name.
     druckseiten_registrieren();
