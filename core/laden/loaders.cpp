@@ -744,9 +744,15 @@ LadeErgebnis training_laden(Beteiligungsvorlauf* vorlauf) {
             ls.beteiligung = std::move(datei);
             ls.beteiligung_td = td;
         } catch (const FileError&) {
-            melden(e, QStringLiteral("Die Datei „%1“ ist beschädigt oder nicht lesbar; ihre Daten wurden nicht "
-                                     "geladen.")
-                          .arg(anzeigename(*real)));
+            // A folder on the way that leads out of the working folder is told in the words
+            // of every refused folder (once), not as a damaged file inside it.
+            const QString hinaus = ordner_verweist_hinaus(*real);
+            if (!hinaus.isEmpty())
+                melden(e, FileError::ordnerVerweistHinaus(*real, hinaus).meldung());
+            else
+                melden(e, QStringLiteral("Die Datei „%1“ ist beschädigt oder nicht lesbar; ihre Daten wurden nicht "
+                                         "geladen.")
+                              .arg(anzeigename(*real)));
         }
     });
 }
