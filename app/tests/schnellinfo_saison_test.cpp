@@ -359,5 +359,38 @@ TEST_F(SchnellinfoSaisonTest, SpielberichtTexteOhneKantenUndLesbarAufIhrenKaeste
     EXPECT_GT(texte, 0);
 }
 
+// The printed match report of every league game: each event's band reads at one size (its
+// minute, kind, players and score alike), and the heading under the title badges holds no
+// label the badges would hide.
+TEST_F(SchnellinfoSaisonTest, SpielberichtseiteEreignisseInEinerGroesse) {
+    HauptFenster& f = hauptfenster();
+    ListBox& liste = *f.spieleListe;
+    ASSERT_GT(liste.listCount(), 0);
+    dateien::druck_schluessel_schreiben(druck::spiele);
+    PictureBox seite;
+    seite.setzeLage(0, 0, kSeitenBreite, kSeitenHoehe);
+    int baender = 0;
+    for (int i = 0; i < liste.listCount(); ++i) {
+        liste.setListIndex(i);
+        SCOPED_TRACE(liste.list(i).toStdString());
+        ASSERT_EQ(druckseite_zeichnen({Forms::of<DruckvorschauFenster>(), seite, DruckFensterArt::Drucker, 1, nullptr}),
+                  SeitenErgebnis::Gezeichnet);
+        const auto& l = seite.anzeigeliste();
+        for (const ZeichenBefehl& z : l) {
+            EXPECT_NE(z.text, QStringLiteral("Ligaspiel:"));
+            if (z.art != ZeichenBefehl::Art::Text || !z.text.endsWith(QStringLiteral(". Minute"))) continue;
+            ++baender;
+            const QRectF band = test::textTinte(z);
+            for (const ZeichenBefehl& o : l) {
+                if (o.art != ZeichenBefehl::Art::Text || o.text.trimmed().isEmpty()) continue;
+                const QRectF ink = test::textTinte(o);
+                if (ink.left() <= band.left() || ink.center().y() < band.top() || ink.center().y() > band.bottom()) continue;
+                EXPECT_EQ(o.schriftGroesse, z.schriftGroesse) << z.text.toStdString() << " / " << o.text.toStdString();
+            }
+        }
+    }
+    EXPECT_GT(baender, 0);
+}
+
 }  // namespace
 }  // namespace pwk
