@@ -55,11 +55,14 @@ Spielberichtdaten spielbericht_lesen(const QString& schluessel) {
     return d;
 }
 
-void spielbericht_kopf_drucken(PictureBox& b, double W, double H, const QString& schluessel, bool mit_schluessel) {
+void spielbericht_kopf_drucken(PictureBox& b, double W, double H, const QString& schluessel, bool mit_schluessel,
+                               bool mit_marke) {
     kasten_zeichnen(b, 0, 0.1 * H, 1.1 * W, 0.19 * H, grau(180));
-    b.fontBold = true;
-    drucke(b, 0.1 * W, 0.11 * H, QStringLiteral("Ligaspiel:"));
-    b.fontBold = false;
+    if (mit_marke) {
+        b.fontBold = true;
+        drucke(b, 0.1 * W, 0.11 * H, QStringLiteral("Ligaspiel:"));
+        b.fontBold = false;
+    }
     if (mit_schluessel) drucke(b, 0.2 * W, 0.11 * H, schluessel);
 }
 
@@ -80,6 +83,45 @@ void ereignisliste_drucken(PictureBox& b, double W, double H, const Spieldatei& 
     int gast = 0;
     // Listed and scored in minute order, so the running score reads as the game went.
     const std::vector<Spielereignis> folge = in_minutenfolge(spiel.ereignisse);
+    // The texts of an event in the band's columns: from, to (in W), text, bold.
+    struct Spaltentext {
+        double links, rechts;
+        QString text;
+        bool fett;
+    };
+    const auto spaltentexte = [&](const Spielereignis& e) {
+        const bool tor = e.art == kEreignisTor;
+        const bool gegentor = e.art == kEreignisGegentor;
+        std::vector<Spaltentext> s{{0.1, 0.245, QString::number(e.minute) + QStringLiteral(". Minute"), true},
+                                   {0.25, 0.445, e.art, tor || gegentor}};
+        if (tor) s.push_back({0.45, 0.895, e.angabe[0], false});
+        if (e.art == kEreignisWechsel) {
+            s.push_back({0.45, 0.695, stil.wechsel_vorsatz + e.angabe[0], false});
+            s.push_back({0.7, 0.895, e.angabe[1], false});
+        }
+        if (e.art == kEreignisKarten) {
+            // The player (text 2) and the card he was shown (text 1), each when chosen.
+            const auto gewaehlt = [](const QString& w) { return w != kSpielerPlatzhalter && w != kKeineAngabe; };
+            if (gewaehlt(e.angabe[1])) s.push_back({0.45, 0.695, e.angabe[1], false});
+            if (gewaehlt(e.angabe[0])) s.push_back({0.7, 0.895, e.angabe[0], false});
+        }
+        return s;
+    };
+    // In bands, every text of the list at the one size its longest text needs in its
+    // column, so that neither a column nor a row jumps between sizes.
+    const double grundgroesse = b.fontSize;
+    double listengroesse = grundgroesse;
+    if (stil.im_band) {
+        Koerpergroesse koerper;
+        for (const Spielereignis& e : folge)
+            for (const Spaltentext& c : spaltentexte(e)) koerper.dazu((c.rechts - c.links) * W, 0.03 * f * H, c.text, c.fett);
+        // The widest score the list can show: every goal for one side.
+        const auto tore = std::count_if(folge.begin(), folge.end(), [](const Spielereignis& e) {
+            return e.art == kEreignisTor || e.art == kEreignisGegentor;
+        });
+        koerper.dazu(0.07 * W, 0.024 * f * H, QString::number(tore) + QStringLiteral(":") + QString::number(tore), true);
+        listengroesse = koerper.groesse(b);
+    }
     for (std::size_t i = 0; i < folge.size(); ++i) {
         const Spielereignis& e = folge[i];
         const double t = (fest + (static_cast<double>(i) + vor) * teilung) * H;
@@ -92,7 +134,6 @@ void ereignisliste_drucken(PictureBox& b, double W, double H, const Spieldatei& 
         const bool tor = e.art == kEreignisTor;
         const bool gegentor = e.art == kEreignisGegentor;
         const bool wechsel = e.art == kEreignisWechsel;
-        const bool karte = e.art == kEreignisKarten;
         if (tor || gegentor) {
             // The own team's goal counts for the home side in a home game.
             if (tor != auswaerts)
@@ -106,22 +147,10 @@ void ereignisliste_drucken(PictureBox& b, double W, double H, const Spieldatei& 
         const double kasten_unten = stil.im_band ? y(0.027) : y(0.045);
         if (stil.im_band) {
             // Each text in its own column of the band, inside the band's lines.
-            const auto spalte = [&](double links, double rechts, const QString& text, bool fett) {
-                zellentext_an(b, links * W, t, rechts * W, zeile_unten, text, kSchwarz, fett, Zellenlage::AnfangInnen);
-            };
-            spalte(0.1, 0.245, QString::number(e.minute) + QStringLiteral(". Minute"), true);
-            spalte(0.25, 0.445, e.art, tor || gegentor);
-            if (tor) spalte(0.45, 0.895, e.angabe[0], false);
-            if (wechsel) {
-                spalte(0.45, 0.695, stil.wechsel_vorsatz + e.angabe[0], false);
-                spalte(0.7, 0.895, e.angabe[1], false);
-            }
-            if (karte) {
-                // The player (text 2) and the card he was shown (text 1), each when chosen.
-                const auto gewaehlt = [](const QString& w) { return w != kSpielerPlatzhalter && w != kKeineAngabe; };
-                if (gewaehlt(e.angabe[1])) spalte(0.45, 0.695, e.angabe[1], false);
-                if (gewaehlt(e.angabe[0])) spalte(0.7, 0.895, e.angabe[0], false);
-            }
+            b.fontSize = listengroesse;
+            for (const Spaltentext& c : spaltentexte(e))
+                zellentext_an(b, c.links * W, t, c.rechts * W, zeile_unten, c.text, kSchwarz, c.fett, Zellenlage::AnfangInnen);
+            b.fontSize = grundgroesse;
         } else {
             b.fontBold = true;
             drucke(b, 0.1 * W, t, druckForm(e.minute) + QStringLiteral(".Minute"));
@@ -138,8 +167,10 @@ void ereignisliste_drucken(PictureBox& b, double W, double H, const Spieldatei& 
             kasten_zeichnen(b, 0.9 * W, kasten_oben, 0.98 * W, kasten_unten, kastenfarbe, kastenrand);
             const QColor farbe = stil.weisse_kaesten ? kSchwarz : kGelb;
             if (stil.im_band) {
+                b.fontSize = listengroesse;
                 zellentext_an(b, 0.905 * W, kasten_oben, 0.975 * W, kasten_unten,
                               QString::number(heim) + QStringLiteral(":") + QString::number(gast), farbe, true);
+                b.fontSize = grundgroesse;
             } else {
                 b.fontBold = true;
                 b.foreColor = farbe;
@@ -205,9 +236,9 @@ void spieluebersicht_drucken(const SeitenZiel& ziel) {
         b.clear();
         const SeitenEinheiten einheitenW = einheiten_setzen(ziel, Einheitenpaar::Geteilt);
         const double W = einheitenW.b, H = einheitenW.h;
-        // The game's key stands in the title badge drawn over the heading at the end; the
-        // heading leaves it out rather than print it a second time under the badge.
-        spielbericht_kopf_drucken(b, W, H, d.schluessel, false);
+        // The title badges drawn over the heading at the end say "Ligaspiel" and the game's
+        // title; the heading leaves both out rather than print them hidden under the badges.
+        spielbericht_kopf_drucken(b, W, H, d.schluessel, false, false);
         Ereignislistenstil liste;
         liste.im_band = true;
         ereignisliste_drucken(b, W, H, d.spiel, d.auswaerts, 0.73, 2.0, liste);

@@ -40,10 +40,10 @@ void spielbericht_saison_lesen(Spielberichtdaten& d);
 // goes into dateifehler.
 Spielberichtdaten spielbericht_lesen(const QString& schluessel);
 
-// The grey heading band from 0.1 H to 0.19 H across 1.1 W: "Ligaspiel:" in bold and, with
-// mit_schluessel, the key.
+// The grey heading band from 0.1 H to 0.19 H across 1.1 W: with mit_marke "Ligaspiel:" in
+// bold and, with mit_schluessel, the key.
 void spielbericht_kopf_drucken(PictureBox& bild, double W, double H, const QString& schluessel,
-                               bool mit_schluessel = true);
+                               bool mit_schluessel = true, bool mit_marke = true);
 
 // How the events list looks.
 struct Ereignislistenstil {

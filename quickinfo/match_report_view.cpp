@@ -89,21 +89,54 @@ QStringList komma_zeilen(const PictureBox& b, const QString& text, int n, double
     return zeilen;
 }
 
-// A text of several lines in the area from (x, y) to (rechts, unten): broken after its
-// commas at n characters and to the area's width, at the largest size from groesse down to 6 pt at which all
-// its lines fit the area's height one line's height apart; at 6 pt the lines that do not
-// fit are left out and the last one shown ends with "…". The size is 8 point afterwards.
-void textblock_an(PictureBox& b, double x, double y, double rechts, double unten, const QString& text, int n,
-                  bool fett, double groesse) {
-    schrift(b, groesse, fett, kSchwarz);
-    QStringList zeilen = komma_zeilen(b, text, n, rechts - x);
-    // A little more than a line apart: accents and descenders reach past the line's box.
-    const auto abstand = [&] { return 1.15 * b.textHeight(); };
-    while (b.fontSize > 6 && static_cast<double>(zeilen.size()) * abstand() > unten - y) {
+// The area of a text block: from (x, y) to (rechts, unten), its text broken after its commas
+// at n characters.
+struct Textblock {
+    double x, y, rechts, unten;
+    QString text;
+    int n;
+    bool fett;
+};
+
+// The lines of a block, one line's height (and a little more: accents and descenders reach
+// past the line's box) apart.
+double zeilenabstand(const PictureBox& b) { return 1.15 * b.textHeight(); }
+
+// The height n lines of a block take: their spacing, and below the last line's box the
+// room the ink of brackets and commas reaches down into.
+double blockhoehe(const PictureBox& b, qsizetype n) {
+    return static_cast<double>(n) * zeilenabstand(b) + 0.25 * b.textHeight();
+}
+
+// The largest size from groesse down to 6 pt at which all the block's lines fit its
+// height; the picture's font stays at that size.
+QStringList block_einpassen(PictureBox& b, const Textblock& t, double groesse) {
+    schrift(b, groesse, t.fett, kSchwarz);
+    QStringList zeilen = komma_zeilen(b, t.text, t.n, t.rechts - t.x);
+    while (b.fontSize > 6 && blockhoehe(b, zeilen.size()) > t.unten - t.y) {
         b.fontSize = std::max(6.0, b.fontSize - 0.5);
-        zeilen = komma_zeilen(b, text, n, rechts - x);
+        zeilen = komma_zeilen(b, t.text, t.n, t.rechts - t.x);
     }
-    const qsizetype platz = std::max<qsizetype>(0, static_cast<qsizetype>((unten - y) / abstand()));
+    return zeilen;
+}
+
+double block_groesse(PictureBox& b, const Textblock& t, double groesse) {
+    block_einpassen(b, t, groesse);
+    const double g = b.fontSize;
+    schrift(b, 8, false, kSchwarz);
+    return g;
+}
+
+// A text of several lines in its area, broken after its commas and to the area's width, at
+// the largest size from groesse down to 6 pt at which all its lines fit the area's height;
+// at 6 pt the lines that do not fit are left out and the last one shown ends with "…". The
+// size is 8 point afterwards.
+void textblock_an(PictureBox& b, const Textblock& t, double groesse) {
+    const double x = t.x, y = t.y, rechts = t.rechts, unten = t.unten;
+    QStringList zeilen = block_einpassen(b, t, groesse);
+    const auto abstand = [&] { return zeilenabstand(b); };
+    const qsizetype platz =
+        std::max<qsizetype>(0, static_cast<qsizetype>((unten - y - blockhoehe(b, 0)) / abstand()));
     if (zeilen.size() > platz && platz > 0) {
         zeilen = zeilen.mid(0, platz);
         QString& letzte = zeilen.back();
@@ -124,10 +157,16 @@ void aufstellung_und_tore(PictureBox& b, double W, double H, const Spieldatei& s
     zellentext_an(b, 0.1 * W, 0.72 * H, rechts, 0.75 * H, QStringLiteral("Aufstellung:"), kWeiss, true);
     kasten_zeichnen(b, 0, 0.76 * H, 1.1 * W, 0.87 * H, kWeiss);
     zellentext_an(b, 0.1 * W, 0.761 * H, rechts, 0.781 * H, QStringLiteral("Aufstellung:"), kSchwarz, true);
-    textblock_an(b, 0.1 * W, 0.781 * H, rechts, 0.869 * H, aufstellung_text(spiel), 90, true, 10);
+    // The line-up's and the goals' lines stand a little in from their headings, both at the
+    // one size at which each fits its box, so the lines of the column read alike.
+    const double einzug = 0.115 * W;
+    const Textblock aufstellung{einzug, 0.781 * H, rechts, 0.869 * H, aufstellung_text(spiel), 90, true};
+    const Textblock torliste{einzug, 0.901 * H, rechts, std::min(1.1 * H, bild_unten(b)) - 0.002 * H, tore.text, 120, false};
+    const double groesse = std::min(block_groesse(b, aufstellung, 10), block_groesse(b, torliste, 10));
+    textblock_an(b, aufstellung, groesse);
     kasten_zeichnen(b, 0, 0.88 * H, 1.1 * W, 1.1 * H, kWeiss);
     zellentext_an(b, 0.1 * W, 0.881 * H, rechts, 0.901 * H, QStringLiteral("Tore:"), kSchwarz, true);
-    textblock_an(b, 0.1 * W, 0.901 * H, rechts, std::min(1.1 * H, bild_unten(b)) - 0.002 * H, tore.text, 120, false, 10);
+    textblock_an(b, torliste, groesse);
 }
 
 void spielverlauf(PictureBox& b, double W, double H, const Spieldatei& spiel, bool heimspiel) {
@@ -137,20 +176,27 @@ void spielverlauf(PictureBox& b, double W, double H, const Spieldatei& spiel, bo
         hell = !hell;
         return hell ? grau(230) : grau(210);
     };
-    const auto spalte = [&](int c) { return 0.85 * W + 0.02 * W * (c - 1); };
-    kasten_zeichnen(b, 0.85 * W, 0.27 * H, 0.93 * W, 0.30 * H, kBlau);
     schrift(b, 6, true, kWeiss);
-    zellentext_an(b, 0.852 * W, 0.27 * H, 0.929 * W, 0.30 * H, QStringLiteral("Spielverlauf"), kWeiss, true);
+    const auto marke = [](int m) { return QString::number(m) + QStringLiteral("."); };
+    // The minutes' column is as wide as its widest label needs, so that no column's edge
+    // runs through a label; the three event columns follow it.
+    double erste = 0.02 * W;
+    for (int m = 1; m <= 76; m += 15) erste = std::max(erste, b.textWidth(marke(m)) + 0.006 * W);
+    const auto spalte = [&](int c) { return c <= 1 ? 0.85 * W : 0.85 * W + erste + 0.02 * W * (c - 2); };
+    const double ende = spalte(5);
+    kasten_zeichnen(b, 0.85 * W, 0.27 * H, ende, 0.30 * H, kBlau);
+    zellentext_an(b, 0.852 * W, 0.27 * H, ende - 0.001 * W, 0.30 * H, QStringLiteral("Spielverlauf"), kWeiss, true);
     for (int c = 1; c <= 4; ++c) kasten_zeichnen(b, spalte(c), 0.3 * H, spalte(c + 1), 1.0 * H, wechsel());
     for (int m = 0; m <= 90; m += 15)
-        kasten_zeichnen(b, 0.85 * W, 0.3 * H + (m - 1) * mh, 0.93 * W, 0.3 * H + m * mh, wechsel());
+        kasten_zeichnen(b, 0.85 * W, 0.3 * H + (m - 1) * mh, ende, 0.3 * H + m * mh, wechsel());
+    // All labels at the one size the widest needs.
+    QStringList marken;
+    for (int m = 1; m <= 76; m += 15) marken << marke(m);
+    b.fontSize = spaltengroesse(b, marken, spalte(2) - spalte(1) - 0.006 * W, 2 * mh, true);
     for (int m = 1; m <= 76; m += 15) {
         const double oben = 0.3 * H + (m - 1) * mh;
-        // A label wider than its column takes the room it needs across the next one.
-        const QString marke = QString::number(m) + QStringLiteral(".");
-        const double rechts = std::max(spalte(2), 0.852 * W + b.textWidth(marke) + 0.003 * W);
-        kasten_zeichnen(b, spalte(1), oben, rechts, oben + 2 * mh, kBlau);
-        zellentext_an(b, 0.852 * W, oben, rechts, oben + 2 * mh, marke, kWeiss, true);
+        kasten_zeichnen(b, spalte(1), oben, spalte(2), oben + 2 * mh, kBlau);
+        zellentext_an(b, spalte(1) + 0.003 * W, oben, spalte(2) - 0.003 * W, oben + 2 * mh, marke(m), kWeiss, true);
     }
     schrift(b, 8, false, kSchwarz);
     for (const Spielereignis& e : spiel.ereignisse) {
@@ -178,6 +224,15 @@ void taktikbrett(PictureBox& b, double W, double H, const Spieldatei& spiel, con
                  const std::vector<Positionszone>& zonen, const QStringList& kader,
                  const std::vector<SpielerSaisonwerte>& werte, const std::vector<int>& karten_,
                  const std::vector<Spielernote>& noten) {
+    // The position codes, the cells' letters and their figures of every card at one size,
+    // so that no row of cards jumps between sizes.
+    schrift(b, 8, false, kSchwarz);
+    Spaltenmass codes{{}, 0.031 * W, true};
+    for (const Taktikposition& t : pos) codes.texte << zone_von(zonen, t.x, t.y);
+    Spaltenmass zahlen{{}, 0.029 * W, false};
+    for (const SpielerSaisonwerte& w : werte) zahlen.texte << druckForm(w.liga.spiele) << druckForm(w.liga.tore);
+    const double zellgroesse = gemeinsame_spaltengroesse(
+        b, {codes, Spaltenmass{{QStringLiteral("S"), QStringLiteral("T")}, 0.01 * W, false}, zahlen}, 0.02 * H);
     for (std::size_t p = 0; p < pos.size(); ++p) {
         const double x = pos[p].x;
         const double y = pos[p].y;
@@ -194,7 +249,9 @@ void taktikbrett(PictureBox& b, double W, double H, const Spieldatei& spiel, con
         const int g = k >= 0 ? werte[static_cast<std::size_t>(k)].tore_im_spiel : 0;
         const int v = k >= 0 ? werte[static_cast<std::size_t>(k)].vorlagen_im_spiel : 0;
 
-        kasten_zeichnen(b, X, Y, X + 0.17 * W, Y + 0.02 * H, kWeiss);
+        // With a grade, the name box ends where the grade box begins, which reaches down to
+        // the name box's foot: no edge of the one runs under the other's text.
+        kasten_zeichnen(b, X, Y, X + (note > 0 ? 0.153 : 0.17) * W, Y + 0.02 * H, kWeiss);
         for (int i = 1; i <= g + v; ++i)
             kasten_zeichnen(b, X + (i - 0.9) * 0.02 * W, Y - 0.008 * H, X + (i - 0.1) * 0.02 * W, Y + 0.002 * H,
                             i <= g ? RGB(0, 255, 0) : RGB(200, 255, 200));
@@ -203,10 +260,11 @@ void taktikbrett(PictureBox& b, double W, double H, const Spieldatei& spiel, con
         zellentext_an(b, X + 0.005 * W, Y, X + (note > 0 ? 0.152 : 0.168) * W, Y + 0.02 * H, spieler, kSchwarz, true);
         schrift(b, 8, false, kSchwarz);
         if (note > 0) {
-            kasten_zeichnen(b, X + 0.153 * W, Y - 0.005 * H, X + 0.1785 * W, Y + 0.015 * H, RGB(255, 125, 0));
-            zellentext_an(b, X + 0.158 * W, Y - 0.005 * H, X + 0.178 * W, Y + 0.015 * H, druckForm(note), kSchwarz, false, Zellenlage::AnfangInnen);
+            kasten_zeichnen(b, X + 0.153 * W, Y - 0.005 * H, X + 0.1785 * W, Y + 0.02 * H, RGB(255, 125, 0));
+            zellentext_an(b, X + 0.158 * W, Y - 0.005 * H, X + 0.178 * W, Y + 0.02 * H, druckForm(note), kSchwarz, false, Zellenlage::AnfangInnen);
         }
         kasten_zeichnen(b, X, Y + 0.02 * H, X + 0.035 * W, Y + 0.04 * H, kBlau);
+        b.fontSize = zellgroesse;
         // The code keeps as far off the box's right edge as off its left one, so its last
         // letter's ink stays in the box.
         zellentext_an(b, X + 0.002 * W, Y + 0.02 * H, X + 0.033 * W, Y + 0.04 * H, code, kWeiss, true, Zellenlage::AnfangInnen);
@@ -231,6 +289,7 @@ void taktikbrett(PictureBox& b, double W, double H, const Spieldatei& spiel, con
             if (kader[i] == spieler && karte > 0) karten_zeichnen(b, karte, X + 0.15 * W, Y + 0.07 * H);
         }
     }
+    schrift(b, 8, false, kSchwarz);
 }
 
 }  // namespace
@@ -270,7 +329,9 @@ QStringList spielbericht_zeichnen(PictureBox& b, const QString& schluessel) {
     const double W = b.breite();
     const double H = b.hoehe();
     aufstellung_und_tore(b, W, H, spiel, tore);
-    spielfeld_zeichnen(b, W, H, 0.21);
+    // The pitch's band begins under the match-day and pairing bands, so its edge runs
+    // through neither's text.
+    spielfeld_zeichnen(b, W, H, 0.25);
     const std::vector<Taktikposition> positionen = taktik_lesen(spiel.taktik);
     const std::vector<Spielernote> noten = noten_wenn_vorhanden(schluessel);
     spielverlauf(b, W, H, spiel, heimspiel);
@@ -284,24 +345,30 @@ QStringList spielbericht_zeichnen(PictureBox& b, const QString& schluessel) {
         const bool passt = heimspiel ? (s.heimspiel && s.gast == spiel.gegner) : (!s.heimspiel && s.heim == spiel.gegner);
         if (passt) paarung = &s;
     }
-    // The result box stands over both lines' right part from 0.8 W: their texts end left
-    // of it.
-    kasten_zeichnen(b, 0.01 * W, 0.19 * H, 1.0 * W, 0.22 * H, kBlau);
+    // The match day and the pairing begin at their bands' start, clear of the title's
+    // column above, with the room up to the result box.
+    // The result box stands between both bands' left and right parts, as high as both: their
+    // texts end left of it, and no band edge runs under the result.
+    const auto band = [&](double oben, double unten, const QColor& farbe) {
+        kasten_zeichnen(b, 0.01 * W, oben * H, 0.8 * W, unten * H, farbe);
+        kasten_zeichnen(b, 0.95 * W, oben * H, 1.0 * W, unten * H, farbe);
+    };
+    band(0.19, 0.22, kBlau);
     schrift(b, 12, true, kWeiss);
     if (paarung)
-        zellentext_an(b, 0.11 * W, 0.19 * H, 0.79 * W, 0.22 * H,
+        zellentext_an(b, 0.085 * W, 0.19 * H, 0.79 * W, 0.22 * H,
                       QString::number(paarung->spieltag) + QStringLiteral(". Spieltag - ") + paarung->datumWert().toString(),
                       kWeiss, true, Zellenlage::AnfangInnen);
     const QString R = ergebnis_text(tore);
-    kasten_zeichnen(b, 0.01 * W, 0.22 * H, 1.0 * W, 0.25 * H, kWeiss);
+    band(0.22, 0.25, kWeiss);
     schrift(b, 14, true, kSchwarz);
     const QString heim = paarung ? paarung->heim : (heimspiel ? eigenes : spiel.gegner);
     const QString gast = paarung ? paarung->gast : (heimspiel ? spiel.gegner : eigenes);
-    zellentext_an(b, 0.11 * W, 0.22 * H, 0.79 * W, 0.25 * H, heim + QStringLiteral(" - ") + gast + QStringLiteral(" ") + R,
+    zellentext_an(b, 0.085 * W, 0.22 * H, 0.79 * W, 0.25 * H, heim + QStringLiteral(" - ") + gast + QStringLiteral(" ") + R,
                   kSchwarz, true, Zellenlage::AnfangInnen);
-    kasten_zeichnen(b, 0.8 * W, 0.20 * H, 0.95 * W, 0.24 * H, kSchwarz, kBlau);
+    kasten_zeichnen(b, 0.8 * W, 0.19 * H, 0.95 * W, 0.25 * H, kSchwarz, kBlau);
     schrift(b, 14, true, RGB(255, 255, 0));
-    zellentext_an(b, 0.805 * W, 0.20 * H, 0.945 * W, 0.24 * H, R, RGB(255, 255, 0), true, Zellenlage::AnfangInnen);
+    zellentext_an(b, 0.805 * W, 0.19 * H, 0.945 * W, 0.25 * H, R, RGB(255, 255, 0), true, Zellenlage::AnfangInnen);
     schrift(b, 8, false, kSchwarz);
     return saisonwerte.dateifehler;
 }

@@ -293,5 +293,104 @@ TEST_F(SchnellinfoSaisonTest, TorjaegerseiteMitDemGanzenKaderNamenAufIhrenBalken
     EXPECT_EQ(namen, 45);
 }
 
+// The match report of every league game: below the title, no box edge or line runs through
+// a text's ink (the minute labels, the result, the grades, the match-day line, the line-up's
+// and goals' lines), and every text reads on the filled box drawn last under it (contrast
+// of 3:1 at least). The players' names on the pitch (whole or broken onto two lines) are
+// left to the cards' own layout.
+TEST_F(SchnellinfoSaisonTest, SpielberichtTexteOhneKantenUndLesbarAufIhrenKaesten) {
+    HauptFenster& f = hauptfenster();
+    ListBox& liste = *f.spieleListe;
+    ASSERT_GT(liste.listCount(), 0);
+    const PictureBox& b = *f.hauptbild;
+    const auto pixel = [](const ZeichenBefehl& z, QPointF p) { return z.skala.nachPixel(p.x(), p.y()); };
+    // Whether the segment from a to c, horizontal or vertical as every box edge is, runs
+    // through the inside of r (one pixel in from its edges).
+    const auto durch = [](QPointF a, QPointF c, const QRectF& r) {
+        const QRectF innen = r.adjusted(1, 1, -1, -1);
+        if (innen.isEmpty()) return false;
+        if (a.y() == c.y())
+            return a.y() > innen.top() && a.y() < innen.bottom() && std::max(a.x(), c.x()) > innen.left() &&
+                   std::min(a.x(), c.x()) < innen.right();
+        return a.x() > innen.left() && a.x() < innen.right() && std::max(a.y(), c.y()) > innen.top() &&
+               std::min(a.y(), c.y()) < innen.bottom();
+    };
+    const QStringList kader = kader_namen_lesen(dateien::aktueller_kader_lesen());
+    int texte = 0;
+    for (int i = 0; i < liste.listCount(); ++i) {
+        liste.setListIndex(i);
+        f.ereignisAusloesen(Hauptereignis::SpielGewaehlt);
+        SCOPED_TRACE(liste.list(i).toStdString());
+        const auto& l = b.anzeigeliste();
+        for (std::size_t t = 0; t < l.size(); ++t) {
+            const ZeichenBefehl& z = l[t];
+            // The title band above is the heading drawing every view shares.
+            if (z.art != ZeichenBefehl::Art::Text || z.text.trimmed().isEmpty() || z.p1.y() < 0.19 * b.hoehe() ||
+                std::any_of(kader.begin(), kader.end(), [&](const QString& n) {
+                    return n == z.text || (z.text.trimmed().size() >= 4 && n.contains(z.text.trimmed()));
+                }))
+                continue;
+            const QRectF ink = test::textTinte(z);
+            if (ink.isEmpty()) continue;
+            ++texte;
+            std::optional<QColor> grund;
+            for (std::size_t k = 0; k < l.size(); ++k) {
+                const ZeichenBefehl& r = l[k];
+                if (r.art != ZeichenBefehl::Art::Rechteck && r.art != ZeichenBefehl::Art::Linie) continue;
+                const QPointF a = pixel(r, r.p1), c = pixel(r, r.p2);
+                if (r.art == ZeichenBefehl::Art::Linie) {
+                    EXPECT_FALSE(durch(a, c, ink)) << z.text.toStdString();
+                    continue;
+                }
+                const QRectF kasten = QRectF(a, c).normalized();
+                const QPointF ecken[] = {kasten.topLeft(), kasten.topRight(), kasten.bottomRight(), kasten.bottomLeft()};
+                for (int e = 0; e < 4; ++e)
+                    EXPECT_FALSE(durch(ecken[e], ecken[(e + 1) % 4], ink))
+                        << "„" << z.text.toStdString() << "“ (ink " << ink.top() << " to " << ink.bottom()
+                        << ") crossed by the edge of box " << k << " (" << kasten.top() << " to " << kasten.bottom()
+                        << ")";
+                if (r.gefuellt && k < t && kasten.contains(ink.center())) grund = r.fuellFarbe;
+            }
+            if (grund) {
+                EXPECT_GE(kontrast(z.farbe, *grund), 3.0) << z.text.toStdString();
+            }
+        }
+    }
+    EXPECT_GT(texte, 0);
+}
+
+// The printed match report of every league game: each event's band reads at one size (its
+// minute, kind, players and score alike), and the heading under the title badges holds no
+// label the badges would hide.
+TEST_F(SchnellinfoSaisonTest, SpielberichtseiteEreignisseInEinerGroesse) {
+    HauptFenster& f = hauptfenster();
+    ListBox& liste = *f.spieleListe;
+    ASSERT_GT(liste.listCount(), 0);
+    dateien::druck_schluessel_schreiben(druck::spiele);
+    PictureBox seite;
+    seite.setzeLage(0, 0, kSeitenBreite, kSeitenHoehe);
+    int baender = 0;
+    for (int i = 0; i < liste.listCount(); ++i) {
+        liste.setListIndex(i);
+        SCOPED_TRACE(liste.list(i).toStdString());
+        ASSERT_EQ(druckseite_zeichnen({Forms::of<DruckvorschauFenster>(), seite, DruckFensterArt::Drucker, 1, nullptr}),
+                  SeitenErgebnis::Gezeichnet);
+        const auto& l = seite.anzeigeliste();
+        for (const ZeichenBefehl& z : l) {
+            EXPECT_NE(z.text, QStringLiteral("Ligaspiel:"));
+            if (z.art != ZeichenBefehl::Art::Text || !z.text.endsWith(QStringLiteral(". Minute"))) continue;
+            ++baender;
+            const QRectF band = test::textTinte(z);
+            for (const ZeichenBefehl& o : l) {
+                if (o.art != ZeichenBefehl::Art::Text || o.text.trimmed().isEmpty()) continue;
+                const QRectF ink = test::textTinte(o);
+                if (ink.left() <= band.left() || ink.center().y() < band.top() || ink.center().y() > band.bottom()) continue;
+                EXPECT_EQ(o.schriftGroesse, z.schriftGroesse) << z.text.toStdString() << " / " << o.text.toStdString();
+            }
+        }
+    }
+    EXPECT_GT(baender, 0);
+}
+
 }  // namespace
 }  // namespace pwk
