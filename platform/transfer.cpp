@@ -1,5 +1,6 @@
 #include "platform/transfer.h"
 
+#include "core/dateien/dateikopie.h"
 #include "core/dateien/einstellungen.h"
 #include "core/dateien/numbers.h"
 #include "core/dateien/record.h"
@@ -425,18 +426,6 @@ private:
     std::int64_t empfangen_ = 0;
 };
 
-// Writes all bytes to the file; false when it could not.
-bool allesSchreiben(int fd, const char* p, std::size_t n) {
-    while (n > 0) {
-        const ssize_t w = ::write(fd, p, n);
-        if (w < 0 && errno == EINTR) continue;
-        if (w <= 0) return false;
-        p += w;
-        n -= static_cast<std::size_t>(w);
-    }
-    return true;
-}
-
 // The first word of a checksum file as 32 bytes, or nothing.
 std::optional<QByteArray> pruefsummeLesen(const QByteArray& inhalt) {
     const QByteArray wort = inhalt.trimmed().split(' ').value(0).split('\t').value(0).trimmed().toLower();
@@ -629,7 +618,7 @@ DownloadErgebnis gepruefterDownload(const QString& adresse, const QString& ziel,
         adresse,
         [&](const Chunk& c) {
             if (c.groesse > 0) {
-                geschrieben = allesSchreiben(teil.fd, c.daten, static_cast<std::size_t>(c.groesse));
+                geschrieben = ganz_schreiben(teil.fd, c.daten, static_cast<std::size_t>(c.groesse));
                 if (!geschrieben) return false;
                 hash.addData(QByteArrayView(c.daten, c.groesse));
             }
