@@ -3,7 +3,6 @@
 
 #include "core/dateien/dateiblick.h"
 #include "core/dateien/liga_dateien.h"
-#include "core/dateien/nebenher.h"
 #include "core/dateien/paths.h"
 #include "core/dateien/record_cache.h"
 #include "core/dateien/spieltag_wort.h"
@@ -21,7 +20,6 @@
 #include <climits>
 #include <exception>
 #include <functional>
-#include <future>
 #include <optional>
 #include <stdexcept>
 
@@ -884,31 +882,7 @@ LadeErgebnis daten_laden(bool spieltageAufschieben) {
 
 LadeErgebnis aktuelle_daten_laden() { return daten_laden(false); }
 
-namespace {
-
-// The start's load begun early, until it is taken.
-std::future<LadeErgebnis>& startvorlauf() {
-    static std::future<LadeErgebnis> arbeit;
-    return arbeit;
-}
-
-}  // namespace
-
-void startdaten_vorlauf_beginnen() {
-    std::future<LadeErgebnis>& arbeit = startvorlauf();
-    if (!arbeit.valid()) arbeit = nebenher([] { return daten_laden(true); });
-}
-
-void startdaten_vorlauf_abwarten() {
-    if (std::future<LadeErgebnis>& arbeit = startvorlauf(); arbeit.valid()) arbeit.wait();
-}
-
-LadeErgebnis startdaten_laden() {
-    // An error the early load did not expect reaches the caller here, as it would have
-    // from the load itself.
-    if (std::future<LadeErgebnis>& arbeit = startvorlauf(); arbeit.valid()) return arbeit.get();
-    return daten_laden(true);
-}
+LadeErgebnis startdaten_laden() { return daten_laden(true); }
 
 LadeErgebnis aktuelle_daten_auffrischen() {
     LadeErgebnis e;

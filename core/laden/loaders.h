@@ -79,17 +79,6 @@ LadeErgebnis aktuelle_daten_laden();
 // are read at the first read of the store's fixtures (the leagues' headers now, and the
 // missing match-day files reported now); the start's first views show none of them.
 LadeErgebnis startdaten_laden();
-// The start's load begun early, on a thread of its own, while the caller makes what needs
-// no data (the application object, the connection to the screen). The next
-// startdaten_laden hands its result, once, instead of loading; the store then holds what it
-// read. startdaten_vorlauf_abwarten waits for it to end and must come before the calling
-// thread uses the store, the paths, the settings or the file cache again: until then the
-// early load alone uses them. Only for a folder that nothing is to change before the load
-// reads it (no restore to finish, no first start to write it); what changes on disk after
-// it is found by the next activation's refresh, as after any load. Without a thread it
-// loads when it is waited for.
-void startdaten_vorlauf_beginnen();
-void startdaten_vorlauf_abwarten();
 // The same as aktuelle_daten_laden and spiele_laden for an activation of the main window,
 // but each part of the load (the loader's own files, fixtures, messages, training data,
 // games) runs again only when it is out of date: when a file it read, or the presence of

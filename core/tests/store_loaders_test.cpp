@@ -400,32 +400,6 @@ TEST_F(Datenordner, StartLiestDieAnwesenheitWieDasVolleLaden) {
     EXPECT_EQ(geladene_beteiligung(QStringLiteral("..")), nullptr);
 }
 
-// The start's load begun early, on its thread, is handed once to the next start load, with
-// the messages and reported files a load at that point gives; the start load after it reads
-// again. A folder with a missing league file, which is reported.
-TEST_F(Datenordner, FruehBegonnenerStartWirdEinmalUebernommen) {
-    grundordner();
-    ASSERT_TRUE(QFile::remove(pfad(QStringLiteral("\\liga\\B"))));
-    const LadeErgebnis erwartet = startdaten_laden();
-    ASSERT_FALSE(erwartet.dateifehler.isEmpty());
-    datenbestand_zuruecksetzen();
-    const int laeufe = startlader_laeufe();
-
-    startdaten_vorlauf_beginnen();
-    startdaten_vorlauf_abwarten();
-    EXPECT_EQ(startlader_laeufe(), laeufe + 1);
-    const LadeErgebnis frueh = startdaten_laden();
-    EXPECT_EQ(startlader_laeufe(), laeufe + 1);
-    EXPECT_EQ(frueh.meldungen, erwartet.meldungen);
-    EXPECT_EQ(frueh.dateifehler, erwartet.dateifehler);
-    EXPECT_EQ(ds().kader_daten.kader_anzahl, 2);
-    EXPECT_EQ(ds().ligen_liste.ligen_anzahl, 2);
-
-    startdaten_vorlauf_abwarten();  // nothing left to wait for
-    EXPECT_EQ(startdaten_laden().dateifehler, erwartet.dateifehler);
-    EXPECT_EQ(startlader_laeufe(), laeufe + 2);
-}
-
 TEST_F(Datenordner, KleinererKaderLeertNurNamenBis45) {
     grundordner();
     kader(QStringLiteral("erste"), 30, QStringLiteral("Alt"));
