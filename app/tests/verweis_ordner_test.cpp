@@ -87,6 +87,42 @@ protected:
         return s;
     }
 
+    // The coach's week: the start, the table, a saved result, recorded attendance and
+    // printing.
+    void wocheDesTrainers() {
+        setEndThrows(true);
+        StartFenster& start = Forms::of<StartFenster>();
+        start.Show();
+        start.startFortsetzen();
+        start.startFortsetzen();
+        ereignisseVerarbeiten();
+        HauptFenster& f = hauptfenster();
+        EXPECT_TRUE(f.isVisible());
+
+        f.ereignisAusloesen(Hauptereignis::Tabelle);
+
+        f.ereignisAusloesen(Hauptereignis::ErgebnisseEingeben);
+        ErgebnisseEingebenFenster& ergebnisse = Forms::of<ErgebnisseEingebenFenster>();
+        ergebnisse.heimToreAuswahlen(0)->setText(QStringLiteral("4"));
+        ergebnisse.gastToreAuswahlen(0)->setText(QStringLiteral("1"));
+        ergebnisse.aenderungenSpeichernKnopf->click();
+        ergebnisse.schliessenKnopf->click();
+
+        f.ereignisAusloesen(Hauptereignis::BeteiligungErfassen);
+        if (Forms::isLoaded<BeteiligungErfassenFenster>()) {
+            BeteiligungErfassenFenster& beteiligung = Forms::of<BeteiligungErfassenFenster>();
+            beteiligung.speichernKnopf->click();
+            beteiligung.schliessenKnopf->click();
+        }
+
+        f.ereignisAusloesen(Hauptereignis::Tabelle);
+        f.ereignisAusloesen(Hauptereignis::Drucken);
+        abgesichert([] { Forms::show(QStringLiteral("AnsichtDruckSeite")); });
+        f.ereignisAusloesen(Hauptereignis::KaderDrucken);
+        ereignisseVerarbeiten();
+        setEndThrows(false);
+    }
+
     int pdfAnzahl() const {
         return static_cast<int>(QDir(pfad(QStringLiteral("/Ausdrucke_Test"))).entryList({QStringLiteral("*.pdf")}, QDir::Files).size());
     }
@@ -94,8 +130,8 @@ protected:
     QString aussen_;
 };
 
-// The start, the table, a saved result, recorded attendance and printing, with the folders
-// of the temporary files, the form files, the attendance and the games linked outside.
+// The folders of the temporary files, the form files, the attendance and the games linked
+// outside together.
 TEST_F(VerweisOrdnerTest, GanzerAblaufSchreibtNichtsHinaus) {
     QStringList ordner;
     for (const char* o : {"temp", "Liga/Tendenz", "Liga/Trainingsbeteiligung", "Liga/Spiele"})
@@ -105,37 +141,7 @@ TEST_F(VerweisOrdnerTest, GanzerAblaufSchreibtNichtsHinaus) {
     // A write through a link would move a time the listing shows.
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
 
-    setEndThrows(true);
-    StartFenster& start = Forms::of<StartFenster>();
-    start.Show();
-    start.startFortsetzen();
-    start.startFortsetzen();
-    ereignisseVerarbeiten();
-    HauptFenster& f = hauptfenster();
-    EXPECT_TRUE(f.isVisible());
-
-    f.ereignisAusloesen(Hauptereignis::Tabelle);
-
-    f.ereignisAusloesen(Hauptereignis::ErgebnisseEingeben);
-    ErgebnisseEingebenFenster& ergebnisse = Forms::of<ErgebnisseEingebenFenster>();
-    ergebnisse.heimToreAuswahlen(0)->setText(QStringLiteral("4"));
-    ergebnisse.gastToreAuswahlen(0)->setText(QStringLiteral("1"));
-    ergebnisse.aenderungenSpeichernKnopf->click();
-    ergebnisse.schliessenKnopf->click();
-
-    f.ereignisAusloesen(Hauptereignis::BeteiligungErfassen);
-    if (Forms::isLoaded<BeteiligungErfassenFenster>()) {
-        BeteiligungErfassenFenster& beteiligung = Forms::of<BeteiligungErfassenFenster>();
-        beteiligung.speichernKnopf->click();
-        beteiligung.schliessenKnopf->click();
-    }
-
-    f.ereignisAusloesen(Hauptereignis::Tabelle);
-    f.ereignisAusloesen(Hauptereignis::Drucken);
-    abgesichert([] { Forms::show(QStringLiteral("AnsichtDruckSeite")); });
-    f.ereignisAusloesen(Hauptereignis::KaderDrucken);
-    ereignisseVerarbeiten();
-    setEndThrows(false);
+    wocheDesTrainers();
 
     EXPECT_EQ(draussen(), vorher);
     // Each refused folder is told at most once. The table stops at its print keyword in
@@ -151,6 +157,32 @@ TEST_F(VerweisOrdnerTest, GanzerAblaufSchreibtNichtsHinaus) {
     // The printout that needs none of them was printed.
     EXPECT_EQ(pdfAnzahl(), 1);
 }
+
+// Each of those folders linked outside on its own: the same week writes nothing there, and
+// the coach is told exactly once which folder is refused.
+class EinVerweisOrdnerTest : public VerweisOrdnerTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(EinVerweisOrdnerTest, WirdGenauEinmalGenanntUndBleibtUnveraendert) {
+    const QString ordner = auslagern(QString::fromUtf8(GetParam()));
+    ASSERT_FALSE(HasFailure());
+    const std::vector<std::string> vorher = draussen();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+
+    wocheDesTrainers();
+
+    EXPECT_EQ(draussen(), vorher);
+    EXPECT_EQ(gemeldet(ordner), 1) << alleMeldungen();
+    for (const QString& m : meldungen_->texte())
+        EXPECT_FALSE(m.contains(ordner + u'/', Qt::CaseInsensitive)) << m.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ordner, EinVerweisOrdnerTest,
+                         ::testing::Values("temp", "Liga/Tendenz", "Liga/Trainingsbeteiligung", "Liga/Spiele"),
+                         [](const ::testing::TestParamInfo<const char*>& i) {
+                             std::string n = i.param;
+                             std::replace(n.begin(), n.end(), '/', '_');
+                             return n;
+                         });
 
 // Each way the program writes a file of its own choosing outside the data files: a folder
 // for it that leads out of the working folder gets nothing, and the coach reads why, once.
