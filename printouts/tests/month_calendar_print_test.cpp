@@ -80,7 +80,9 @@ protected:
     static QColor stern(const PictureBox& b, QPointF p) {
         QColor c;
         for (const ZeichenBefehl& z : b.anzeigeliste())
-            if (z.art == ZeichenBefehl::Art::Linie && nahe(z.p1.x(), p.x() - 149) && nahe(z.p1.y(), p.y() - 1)) c = z.farbe;
+            if (z.art == ZeichenBefehl::Art::Linie && nahe((z.p1.x() + z.p2.x()) / 2, p.x()) && z.p2.x() - z.p1.x() > 20 &&
+                nahe(z.p1.y(), p.y() - 1))
+                c = z.farbe;
         return c;
     }
     static const ZeichenBefehl* kastenBei(const PictureBox& b, double x, double y) {
@@ -156,14 +158,15 @@ TEST_F(MonatsdruckTest, GitterMonatSpielUndTraining) {
         }
         EXPECT_GT(letzteSternlinie, letzterKastenDarueber);
     }
-    const ZeichenBefehl* ergebnis = kastenBei(b, p.x() + 100, p.y() - 200);
+    const ZeichenBefehl* ergebnis = kastenBei(b, g.ergebnisfeld(Date::fromYmd(2024, 12, 14)).left(),
+                                              g.ergebnisfeld(Date::fromYmd(2024, 12, 14)).top());
     ASSERT_NE(ergebnis, nullptr);
     EXPECT_EQ(ergebnis->fuellFarbe, kRot);
     EXPECT_TRUE(hatText(b, QStringLiteral("Süd (A) 3:1")));
     // Only the home goals entered: the score as it stands and a white result box.
-    const QPointF q = g.punkt(Date::fromYmd(2024, 12, 21), 0.2, 0.5);
     EXPECT_TRUE(hatText(b, QStringLiteral("Süd (A) 3:")));
-    const ZeichenBefehl* offen = kastenBei(b, q.x() + 100, q.y() - 200);
+    const ZeichenBefehl* offen = kastenBei(b, g.ergebnisfeld(Date::fromYmd(2024, 12, 21)).left(),
+                                           g.ergebnisfeld(Date::fromYmd(2024, 12, 21)).top());
     ASSERT_NE(offen, nullptr);
     EXPECT_EQ(offen->fuellFarbe, kWeiss);
 
