@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <algorithm>
 
 namespace pwk {
@@ -178,6 +180,48 @@ TEST_F(MonatsdruckTest, GitterMonatSpielUndTraining) {
     EXPECT_TRUE(imTag(g, Date::fromYmd(2024, 12, 12), teil->p1));
     EXPECT_EQ(teil->farbe, kWeiss);
     EXPECT_FALSE(stern(b, g.punkt(Date::fromYmd(2024, 12, 11), 0.7, 0.5)).isValid());
+}
+
+// A long opponent's name needs a smaller size than the session's figures: every label of the
+// page takes that one size; and every star stands in the row under the date strip, above
+// the labels, so no star line runs through a label.
+TEST_F(MonatsdruckTest, EtikettenInEinerGroesseUndSterneUeberDenEtiketten) {
+    test::spieltagZeilenSchreiben(QStringLiteral("Liga1"), 3,
+                                  {{Date::fromYmd(2024, 12, 14), "Sportfreunde Großaltdorf-Vellberg", "Heim", "3", "1"}});
+    QStringList spieler;
+    for (int i = 1; i <= 15; ++i) spieler << QStringLiteral("S%1").arg(i);
+    Beteiligungsdatei d;
+    d.layout = BeteiligungsLayout::Alt;
+    d.sitzungen = {als_alte_sitzung(neue_sitzung(Date::fromYmd(2024, 12, 12), spieler))};
+    beteiligung_schreiben(d, QStringLiteral("td"));
+
+    const PictureBox& b = zeichnen();
+    const Monatsraster54 g(b);
+    std::set<double> groessen;
+    int etiketten = 0;
+    for (const ZeichenBefehl& z : b.anzeigeliste()) {
+        if (z.art != ZeichenBefehl::Art::Text) continue;
+        for (const Date& tag : {Date::fromYmd(2024, 12, 12), Date::fromYmd(2024, 12, 14)}) {
+            if (!imTag(g, tag, z.p1)) continue;
+            groessen.insert(z.schriftGroesse);
+            ++etiketten;
+        }
+    }
+    EXPECT_EQ(etiketten, 2);
+    EXPECT_EQ(groessen.size(), 1u);
+    EXPECT_LT(*groessen.begin(), 8);
+    for (const Date& tag : {Date::fromYmd(2024, 12, 12), Date::fromYmd(2024, 12, 14)}) {
+        const Monatszelle z = monatszelle(tag);
+        const QRectF zelle(QPointF(g.links(z.spalte), g.oben(z.zeile)), QPointF(g.links(z.spalte) + g.cw, g.oben(z.zeile) + g.ch));
+        int linien = 0;
+        for (const ZeichenBefehl& l : b.anzeigeliste()) {
+            if (l.art != ZeichenBefehl::Art::Linie || !zelle.contains(l.p1)) continue;
+            if (l.farbe != kRot && l.farbe != kBlau) continue;
+            ++linien;
+            EXPECT_LT(l.p1.y(), g.oben(z.zeile) + 0.053 * g.H) << tag.toString().toStdString();
+        }
+        EXPECT_GT(linien, 0) << tag.toString().toStdString();
+    }
 }
 
 TEST_F(MonatsdruckTest, MarkierungenDerNachrichtenUndListen) {
