@@ -299,6 +299,7 @@ void monatskalender_zeichnen(PictureBox& b, const Date& monat) {
     const std::size_t listenzeilen = std::min<std::size_t>(monatsliste.size(), 8);
     const QRectF liste(QPointF(0.58 * g.Wp, 0.8 * g.H),
                        QPointF(1.05 * g.Wp, 0.8 * g.H + static_cast<double>(listenzeilen) * 0.02 * g.H));
+    std::vector<KalenderTag> tage_mit_etiketten;
     for (const auto& [tag, liste_des_tages] : etiketten) {
         const int n = lage.zelle(tag);
         const int c = Monatslage::spalte(n), r = Monatslage::zeile(n);
@@ -309,8 +310,10 @@ void monatskalender_zeichnen(PictureBox& b, const Date& monat) {
             const QRectF links(frei.topLeft(), QPointF(std::max(frei.left(), liste.left()), frei.bottom()));
             frei = oben.width() * oben.height() >= links.width() * links.height() ? oben : links;
         }
-        kalender_etiketten_zeichnen(b, frei, liste_des_tages);
+        tage_mit_etiketten.push_back({frei, liste_des_tages});
     }
+    // Every day's labels in one size, so that no column or row of days jumps between sizes.
+    kalender_etiketten_zeichnen(b, tage_mit_etiketten);
     for (const auto& [tag, farbe] : marken) {
         const int n = lage.zelle(tag);
         kalendermarke_zeichnen(b, farbe, QString(), Monatslage::spalte(n), Monatslage::zeile(n), 4);

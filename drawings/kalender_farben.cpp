@@ -84,8 +84,19 @@ void tagstern_flaechig_zeichnen(PictureBox& bild, double x0, double y0, const QC
     bild.filledPolygon({QPointF(x0 - a, y0 - b), QPointF(x0 + a, y0 - b), QPointF(x0, y0 - b + a)}, farbe);
 }
 
-void kalender_etiketten_zeichnen(PictureBox& b, const QRectF& frei, const std::vector<KalenderEtikett>& etiketten) {
-    if (etiketten.empty() || frei.width() <= 0 || frei.height() <= 0) return;
+namespace {
+
+// Where one label of a day stands: its box and the room of its text.
+struct Etikettlage {
+    QRectF kasten;
+    QRectF text;
+    const KalenderEtikett* etikett;
+    const QString* inhalt;
+};
+
+std::vector<Etikettlage> etiketten_anordnen(PictureBox& b, const QRectF& frei, const std::vector<KalenderEtikett>& etiketten) {
+    std::vector<Etikettlage> lagen;
+    if (etiketten.empty() || frei.width() <= 0 || frei.height() <= 0) return lagen;
     // The height of a line at the smallest size the cell rule shrinks to, with a little room:
     // the rule sets the letters, not the line, in the middle of the box, so a line of the
     // box's full height would reach above it.
@@ -105,11 +116,45 @@ void kalender_etiketten_zeichnen(PictureBox& b, const QRectF& frei, const std::v
         const double x1 = frei.left() + (i % spalten) * w;
         const double y1 = frei.top() + (i / spalten) * h;
         const KalenderEtikett& e = etiketten[static_cast<std::size_t>(i)];
-        kasten_zeichnen(b, x1, y1, x1 + w, y1 + h, e.fuellung);
         // Twice the margin on the right: a bold letter's ink reaches past its advance.
         const QString& text = spalten > 1 && !e.kurz.isEmpty() ? e.kurz : e.text;
-        zellentext_an(b, x1 + rand, y1, x1 + w - 2 * rand, y1 + h, text, e.schrift, e.fett, Zellenlage::AnfangInnen);
+        lagen.push_back({QRectF(QPointF(x1, y1), QPointF(x1 + w, y1 + h)),
+                         QRectF(QPointF(x1 + rand, y1), QPointF(x1 + w - 2 * rand, y1 + h)), &e, &text});
     }
+    return lagen;
+}
+
+void etiketten_setzen(PictureBox& b, const std::vector<Etikettlage>& lagen) {
+    for (const Etikettlage& l : lagen) {
+        kasten_zeichnen(b, l.kasten.left(), l.kasten.top(), l.kasten.right(), l.kasten.bottom(), l.etikett->fuellung);
+        zellentext_an(b, l.text.left(), l.text.top(), l.text.right(), l.text.bottom(), *l.inhalt, l.etikett->schrift,
+                      l.etikett->fett, Zellenlage::AnfangInnen);
+    }
+}
+
+}  // namespace
+
+void kalender_etiketten_zeichnen(PictureBox& b, const QRectF& frei, const std::vector<KalenderEtikett>& etiketten) {
+    etiketten_setzen(b, etiketten_anordnen(b, frei, etiketten));
+}
+
+double kalender_etiketten_groesse(PictureBox& b, const std::vector<KalenderTag>& tage) {
+    Koerpergroesse koerper;
+    for (const KalenderTag& t : tage)
+        for (const Etikettlage& l : etiketten_anordnen(b, t.frei, t.etiketten))
+            koerper.dazu(l.text.width(), l.text.height(), *l.inhalt, l.etikett->fett);
+    return koerper.groesse(b);
+}
+
+void kalender_etiketten_zeichnen(PictureBox& b, const std::vector<KalenderTag>& tage, double groesse) {
+    const double vorher = b.fontSize;
+    b.fontSize = groesse;
+    for (const KalenderTag& t : tage) etiketten_setzen(b, etiketten_anordnen(b, t.frei, t.etiketten));
+    b.fontSize = vorher;
+}
+
+void kalender_etiketten_zeichnen(PictureBox& b, const std::vector<KalenderTag>& tage) {
+    kalender_etiketten_zeichnen(b, tage, kalender_etiketten_groesse(b, tage));
 }
 
 KalenderEtikett geburtstag_etikett(const QColor& fuellung, const QString& name) {

@@ -96,4 +96,18 @@ KalenderEtikett geburtstag_etikett(const QColor& fuellung, const QString& name);
 // Nothing is drawn where the area has no room.
 void kalender_etiketten_zeichnen(PictureBox& b, const QRectF& frei, const std::vector<KalenderEtikett>& etiketten);
 
+// The labels of every day of a calendar, each day's into its own area as above, all in one
+// size: the largest, from the picture's current one down, at which every label fits its box
+// on one line (6 pt where one fits at no size; that one then takes the cell rule's further
+// steps), so that no column or row of days jumps between sizes.
+struct KalenderTag {
+    QRectF frei;
+    std::vector<KalenderEtikett> etiketten;
+};
+void kalender_etiketten_zeichnen(PictureBox& b, const std::vector<KalenderTag>& tage);
+// That one size, and the labels drawn in a size given (a page that draws its days in parts
+// measures them all first).
+double kalender_etiketten_groesse(PictureBox& b, const std::vector<KalenderTag>& tage);
+void kalender_etiketten_zeichnen(PictureBox& b, const std::vector<KalenderTag>& tage, double groesse);
+
 }  // namespace pwk

@@ -9,6 +9,7 @@
 #include "platform/picture_drawing.h"
 #include "printouts/page_frame.h"
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -88,8 +89,9 @@ struct Tagesmarken {
     std::vector<Stern> sterne;
     std::vector<std::pair<QRectF, QColor>> kaesten;
 
-    void zeichnen(PictureBox& b) const {
-        for (const Stern& s : sterne) tagstern_zeichnen(b, s.p.x(), s.p.y(), s.farbe);
+    void zeichnen(PictureBox& b, const Monatsraster54& g) const {
+        const int a = g.sternmass();
+        for (const Stern& s : sterne) tagstern_zeichnen(b, s.p.x(), s.p.y(), s.farbe, a, 2 * a / 3);
         for (const auto& [r, farbe] : kaesten) kasten_zeichnen(b, r.left(), r.top(), r.right(), r.bottom(), farbe);
     }
 };
@@ -121,9 +123,7 @@ void spiele(Tagesmarken& marken, const Monatsraster54& g, const Monatsseite& m, 
     for (const KalenderLigaspiel& s : m.tage.ligaspiele) {
         const QPointF p = g.punkt(s.tag, 0.2, 0.5);
         marken.sterne.push_back({p, kRot});
-        if (!s.eintrag_heim.isEmpty())
-            marken.kaesten.emplace_back(QRectF(QPointF(p.x() + 100, p.y() - 200), QPointF(p.x() + 250, p.y() - 50)),
-                                        ligaspiel_ergebnisfarbe(s));
+        if (!s.eintrag_heim.isEmpty()) marken.kaesten.emplace_back(g.ergebnisfeld(s.tag), ligaspiel_ergebnisfarbe(s));
         etiketten[s.tag].push_back({grauton(210), ligaspiel_etikett(s)});
     }
     for (const KalenderTermin& t : m.tage.sondertermine) {
@@ -140,13 +140,15 @@ void spiele(Tagesmarken& marken, const Monatsraster54& g, const Monatsseite& m, 
     }
 }
 
-// Each day's labels below its date strip and day number.
+// Each day's labels below its date strip and day number, all in one size.
 void etiketten_zeichnen(PictureBox& b, const Monatsraster54& g, const Tagesetiketten& etiketten) {
+    std::vector<KalenderTag> tage;
     for (const auto& [tag, liste] : etiketten) {
         const Monatszelle z = monatszelle(tag);
         const double l = g.links(z.spalte), o = g.oben(z.zeile);
-        kalender_etiketten_zeichnen(b, QRectF(QPointF(l, o + 0.053 * g.H), QPointF(l + g.cw, o + g.ch)), liste);
+        tage.push_back({QRectF(QPointF(l, o + 0.053 * g.H), QPointF(l + g.cw, o + g.ch)), liste});
     }
+    kalender_etiketten_zeichnen(b, tage);
 }
 
 // The marker point of a message tag.
@@ -172,11 +174,11 @@ void nachrichten(PictureBox& b, const Monatsraster54& g, const Monatsseite& m) {
             markiert = true;
             const QPointF f = markenpunkt(marke);
             const QPointF p = g.punkt(tag, f.x(), f.y());
-            tagstern_zeichnen(b, p.x(), p.y(), *farbe);
+            tagstern_zeichnen(b, p.x(), p.y(), *farbe, g.sternmass(), 2 * g.sternmass() / 3);
         }
         if (eine && !markiert) {
             const QPointF p = g.punkt(tag, 0.7, 0.8);
-            tagstern_zeichnen(b, p.x(), p.y(), kKalenderOrange);
+            tagstern_zeichnen(b, p.x(), p.y(), kKalenderOrange, g.sternmass(), 2 * g.sternmass() / 3);
         }
     }
 }
@@ -197,9 +199,38 @@ QString monatswort(int monat) {
 Monatsraster54::Monatsraster54(const PictureBox& b)
     : W(0.85 * b.breite()), H(0.45 * b.hoehe()), cw(W / 7.5), ch(H / 8) {}
 
+namespace {
+
+// The marks' row under a day's date strip: from 0.03 H to 0.053 H, five places wide up to
+// the day number's box at 0.097 W.
+constexpr double kMarkenOben = 0.03, kMarkenUnten = 0.053, kMarkenBreite = 0.097;
+constexpr int kMarkenplaetze = 5;
+
+}  // namespace
+
+int Monatsraster54::sternmass() const {
+    const double platz = kMarkenBreite * W / kMarkenplaetze;
+    // A star is 2a wide and 4a / 3 high (its second triangle 2a / 3 above the first's base).
+    return std::max(2, static_cast<int>(std::min(0.45 * platz, 0.6 * (kMarkenUnten - kMarkenOben) * H)));
+}
+
 QPointF Monatsraster54::punkt(const Date& tag, double fx, double fy) const {
     const Monatszelle z = monatszelle(tag);
-    return {links(z.spalte) + fx * cw, oben(z.zeile) + fy * ch};
+    // Place 1 is the league game's result box.
+    const int platz = fy < 0.65 ? (fx < 0.45 ? 0 : 2) : (fx < 0.45 ? 3 : 4);
+    const double breite = kMarkenBreite * W / kMarkenplaetze;
+    const double mitte = oben(z.zeile) + (kMarkenOben + kMarkenUnten) / 2 * H;
+    // The star's ink runs from a above its base line to a / 3 below it.
+    return {links(z.spalte) + (platz + 0.5) * breite, mitte + sternmass() / 3.0};
+}
+
+QRectF Monatsraster54::ergebnisfeld(const Date& tag) const {
+    const Monatszelle z = monatszelle(tag);
+    const double breite = kMarkenBreite * W / kMarkenplaetze;
+    const double mitte = oben(z.zeile) + (kMarkenOben + kMarkenUnten) / 2 * H;
+    const double halb = std::min(0.35 * breite, 0.35 * (kMarkenUnten - kMarkenOben) * H);
+    const double x = links(z.spalte) + 1.5 * breite;
+    return {QPointF(x - halb, mitte - halb), QPointF(x + halb, mitte + halb)};
 }
 
 void monatsseite_zeichnen(PictureBox& b, const Monatsseite& m) {
@@ -214,7 +245,7 @@ void monatsseite_zeichnen(PictureBox& b, const Monatsseite& m) {
     geburtstage(marken, g, m, etiketten);
     spiele(marken, g, m, etiketten);
     etiketten_zeichnen(b, g, etiketten);
-    marken.zeichnen(b);
+    marken.zeichnen(b, g);
     mannschaftsband_zeichnen(b, {g.W, g.H}, monatswort(m.erster.month()) + zahl(m.erster.year()),
                              {QStringLiteral("Kalender"), 4.7, BandHintergrund::Keiner});
     b.fontSize = 8;

@@ -25,8 +25,15 @@ struct Monatsraster54 {
     explicit Monatsraster54(const PictureBox& b);
     double links(int spalte) const { return 0.1 * W + (spalte - 1) * cw; }
     double oben(int zeile) const { return 0.2 * H + (zeile - 1) * ch; }
-    // The marker point (fx, fy) of a day's cell.
+    // The centre of the day star for the marker place (fx, fy) of a day's cell: (0.2, 0.5)
+    // the league game, (0.7, 0.5) training, cup and friendly games, (0.2, 0.8) birthdays,
+    // (0.7, 0.8) special dates and messages. The stars stand side by side in the free part
+    // of the row under the date strip, left of the day number, so that no label lies under
+    // a star nor a star over a label; the league game's result box stands beside its star.
     QPointF punkt(const Date& tag, double fx, double fy) const;
+    // The stars' half-width, and the league game's result box of a day.
+    int sternmass() const;
+    QRectF ergebnisfeld(const Date& tag) const;
 };
 
 // The whole page of the month into the picture (cleared first).

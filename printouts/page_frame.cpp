@@ -151,7 +151,8 @@ void titelschild_zeichnen(PictureBox& bild, double W, int art, double xl, double
 }
 
 void kapsel_zeichnen(PictureBox& bild, double b, const Kapsel& k) {
-    kapsel_zeichnen(bild, b, k.x0, k.y0, k.R, KapselOptionen{k.linksBis, k.rechtsVon, k.rechtsBis, false});
+    kapsel_zeichnen_bis(bild, k.x0, k.bis > 0 ? k.bis : k.x0 + kKapselLaenge * b, k.y0, k.R,
+                        KapselOptionen{k.linksBis, k.rechtsVon, k.rechtsBis, false});
     kapsel_text(bild, b, k.x0, k.y0, k.R, k.text, k.stil == KapselStil::Klein ? KapselSchrift::Klein : KapselSchrift::Gross,
                 0, true);
 }
@@ -174,8 +175,11 @@ void mannschaftsband_zeichnen(PictureBox& bild, const SeitenEinheiten& e, const 
         break;
     }
     const double y0 = 0.115 * e.h;
+    // The small capsule ends under the large one's left end: its edges would otherwise run
+    // on under the large title's first letters.
     kapsel_zeichnen(bild, e.b,
-                    {kKopfKleineKapselX * e.b, y0, kKopfKleineKapselR, band.ersterLinksBis, 4.7, 1.5, band.erster, KapselStil::Klein});
+                    {kKopfKleineKapselX * e.b, y0, kKopfKleineKapselR, band.ersterLinksBis, 4.7, 1.5, band.erster,
+                     KapselStil::Klein, kKopfGrosseKapselX * e.b});
     kapsel_zeichnen(bild, e.b, {kKopfGrosseKapselX * e.b, y0, kKopfGrosseKapselR, 4.9, 4.6, 1.6, titel, KapselStil::Gross});
 }
 

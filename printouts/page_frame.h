@@ -107,6 +107,8 @@ struct Kapsel {
     double rechtsBis = 1.5;
     QString text;
     KapselStil stil = KapselStil::Klein;
+    // The right end's centre, where another capsule covers it; 0: 0.3 b right of x0.
+    double bis = 0;
 };
 void kapsel_zeichnen(PictureBox& bild, double b, const Kapsel& k);
 

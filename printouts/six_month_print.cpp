@@ -18,6 +18,9 @@ namespace {
 
 QColor grau(int g) { return RGB(g, g, g); }
 
+// The half-height of the month's title badge.
+constexpr double kMonatsbadgeRadius = 200;
+
 // The units of the page: month blocks in u and v, cells of cw by ch, the legend in u2, v2.
 struct Einheiten {
     double W, H, u, v, cw, ch, u2, v2;
@@ -61,9 +64,13 @@ void kopf_und_tage(PictureBox& b, const Einheiten& e, const Block& k) {
     for (int c = 1; c <= 7; ++c) {
         const double x1 = k.gx + (c - 1) * e.cw;
         kasten_zeichnen(b, x1, k.y0 + 0.15 * e.v, x1 + e.cw, k.y0 + 0.2 * e.v, grau(190));
-        farbtext_an(b, x1 + 0.01 * e.u, k.y0 + 0.16 * e.v, QString::fromLatin1(kTage[c - 1]), kSchwarz, false);
+        // In the size of the dates below them, which share their left edge.
+        tahomatext_an(b, x1 + 0.01 * e.u, k.y0 + 0.16 * e.v, QString::fromLatin1(kTage[c - 1]), kSchwarz, false, 7);
     }
-    b.filledBox(k.x0, k.y0 + 0.1 * e.v, k.x0 + 1.1 * e.u, k.y0 + 0.14 * e.v, grau(140));
+    // The title strip reaches up to the month badge's top, so that the badge's lettering,
+    // which stands higher than the strip, has no strip edge through it.
+    b.filledBox(k.x0, std::min(k.y0 + 0.1 * e.v, k.y0 + 0.115 * e.v - kMonatsbadgeRadius), k.x0 + 1.1 * e.u,
+                k.y0 + 0.14 * e.v, grau(140));
 
     const int tage = Date::daysInMonth(k.erster.year(), k.erster.month());
     for (int d = 1; d <= tage; ++d) {
@@ -80,7 +87,15 @@ void kopf_und_tage(PictureBox& b, const Einheiten& e, const Block& k) {
     }
 }
 
-void marken(PictureBox& b, const Einheiten& e, const Block& k, const Monatsseite& m) {
+// The marks of the block's days (the stars only where asked); their labels join `sammlung`.
+void marken(PictureBox& b, const Einheiten& e, const Block& k, const Monatsseite& m, std::vector<KalenderTag>& sammlung,
+            bool sterne) {
+    const auto zeichne = [&](const Date& tag, double fx, double fy, const QColor& farbe) {
+        const QPointF z = k.zelle(e, tag);
+        const QPointF p(z.x() + fx * e.cw, z.y() + fy * k.ch);
+        if (sterne) stern(b, e, k, tag, fx, fy, farbe);
+        return p;
+    };
     // The labels of each day, drawn together so they share the day's room.
     std::map<Date, std::vector<KalenderEtikett>> etiketten;
     // Regular training days, with the attendance of each session held on one.
@@ -91,7 +106,7 @@ void marken(PictureBox& b, const Einheiten& e, const Block& k, const Monatsseite
             m.trainingswochentage.end()) {
             continue;
         }
-        stern(b, e, k, tag, 0.7, 0.5, kBlau);
+        zeichne(tag, 0.7, 0.5, kBlau);
         for (const MonatsSitzung& s : m.sitzungen) {
             if (s.tag != tag) continue;
             etiketten[tag].push_back(
@@ -100,40 +115,43 @@ void marken(PictureBox& b, const Einheiten& e, const Block& k, const Monatsseite
     }
     for (const KalenderGeburtstag& g : m.tage.geburtstage) {
         if (!k.enthaelt(g.tag)) continue;
-        stern(b, e, k, g.tag, 0.2, 0.8, kKalenderGruen);
+        zeichne(g.tag, 0.2, 0.8, kKalenderGruen);
         etiketten[g.tag].push_back(geburtstag_etikett(grau(210), g.name));
     }
     for (const KalenderLigaspiel& s : m.tage.ligaspiele) {
         if (!k.enthaelt(s.tag)) continue;
-        const QPointF p = stern(b, e, k, s.tag, 0.2, 0.5, kRot);
-        if (!s.eintrag_heim.isEmpty())
+        const QPointF p = zeichne(s.tag, 0.2, 0.5, kRot);
+        if (sterne && !s.eintrag_heim.isEmpty())
             kasten_zeichnen(b, p.x() + 58, p.y() - 110, p.x() + 133, p.y() - 35, ligaspiel_ergebnisfarbe(s));
         etiketten[s.tag].push_back({grau(210), ligaspiel_etikett(s)});
     }
     for (const KalenderTermin& t : m.tage.sondertermine) {
         if (!k.enthaelt(t.tag)) continue;
-        stern(b, e, k, t.tag, 0.7, 0.8, kKalenderGelb);
+        zeichne(t.tag, 0.7, 0.8, kKalenderGelb);
         etiketten[t.tag].push_back({kKalenderGelb, t.text});
     }
     for (const Listenart art : {Listenart::Pokalspiel, Listenart::Freundschaftsspiel}) {
         const QColor farbe = art == Listenart::Pokalspiel ? kKalenderMagenta : kKalenderHellcyan;
         for (const KalenderListenspiel& s : m.tage.listenspiele) {
             if (s.art != art || !k.enthaelt(s.tag)) continue;
-            stern(b, e, k, s.tag, 0.7, 0.5, farbe);
+            zeichne(s.tag, 0.7, 0.5, farbe);
             etiketten[s.tag].push_back({farbe, s.name});
         }
     }
-    for (const auto& [tag, liste] : etiketten) kalender_etiketten_zeichnen(b, etikettflaeche(b, e, k, tag), liste);
+    for (auto& [tag, liste] : etiketten) sammlung.push_back({etikettflaeche(b, e, k, tag), std::move(liste)});
 }
 
 void baender(PictureBox& b, const Einheiten& e, const Block& k) {
     const double yc = k.y0 + 0.115 * e.v;
     const double xk = k.x0 + 0.1 * e.u;
-    kapsel_zeichnen(b, e.u, xk, yc, 150, {4.7, 4.7, 1.5, false, 83});
-    kapsel_text(b, e.u, xk, yc, 150, QStringLiteral("Kalender"), KapselSchrift::Klein);
     const double xm = k.x0 + 0.33 * e.u;
-    kapsel_zeichnen(b, e.u, xm, yc, 200, {4.9, 4.6, 1.6, false, -1});
-    kapsel_text(b, e.u, xm, yc, 200, Date::monthName(k.erster.month()) + QStringLiteral("  %1 ").arg(k.erster.year()),
+    // The small badge ends under the month badge's left end, where its edges would run on
+    // under the month's first letters; its word in the size of the weekdays and dates,
+    // whose left edge it shares.
+    kapsel_zeichnen_bis(b, xk, xm, yc, 150, {4.7, 4.7, 1.5, false, 83});
+    kapsel_text(b, e.u, xk, yc, 150, QStringLiteral("Kalender"), KapselSchrift::Klein, 7);
+    kapsel_zeichnen(b, e.u, xm, yc, kMonatsbadgeRadius, {4.9, 4.6, 1.6, false, -1});
+    kapsel_text(b, e.u, xm, yc, kMonatsbadgeRadius, Date::monthName(k.erster.month()) + QStringLiteral("  %1 ").arg(k.erster.year()),
                 KapselSchrift::Gross, 8);
 }
 
@@ -160,6 +178,8 @@ void sechs_monate_zeichnen(PictureBox& b, const Monatsseite& m) {
     b.foreColor = kSchwarz;
     b.drawWidth = 1;
     const Einheiten e(b);
+    // The blocks, worked out once; the labels of all six months in one size, measured first.
+    std::vector<Block> bloecke;
     for (int k = 1; k <= 6; ++k) {
         Block block;
         block.x0 = k <= 3 ? 0 : 0.45 * e.W;
@@ -173,8 +193,16 @@ void sechs_monate_zeichnen(PictureBox& b, const Monatsseite& m) {
         const Date letzter = block.erster.addDays(Date::daysInMonth(block.erster.year(), block.erster.month()) - 1);
         if (k != 3 && k != 6 && monatszelle(letzter).zeile == 6)
             block.ch = std::min(e.ch, (block.y0 + 0.85 * e.v + 0.07 * e.v - block.gy) / 6);
+        bloecke.push_back(block);
+    }
+    std::vector<KalenderTag> alle;
+    for (const Block& block : bloecke) marken(b, e, block, m, alle, false);
+    const double groesse = kalender_etiketten_groesse(b, alle);
+    for (const Block& block : bloecke) {
         kopf_und_tage(b, e, block);
-        marken(b, e, block, m);
+        std::vector<KalenderTag> tage;
+        marken(b, e, block, m, tage, true);
+        kalender_etiketten_zeichnen(b, tage, groesse);
         baender(b, e, block);
         nachrichten(b, e, block, m);
     }

@@ -65,13 +65,16 @@ void monatszeile_beschriften(PictureBox& bild, const Raster& r, int ordinal, int
     text_an(bild, x0 + 0.01 * r.U, y0 + r.b, monatsname(monat) + u' ' + formatZahl(jahr % 100, QStringLiteral("00")));
 }
 
-// The marks of one day, in the order later marks cover earlier ones.
+// The marks of one day, in the order later marks cover earlier ones. The day's boxes end
+// at the row's foot strip (from 0.85 P down), which holds only the match-day boxes, so no
+// other day's edge runs through a match day's number; the week lines end there too.
 void tag_zeichnen(PictureBox& bild, const Raster& r, int ordinal, const Saisontag& t) {
     const double x0 = r.x0(ordinal), y0 = r.y0(ordinal), T = r.T, P = r.P, a = r.a, b = r.b;
+    const double fuss = y0 + 0.85 * P;
     const int n = t.datum.day();
     const double links = x0 + (n - 1) * T, rechts = x0 + n * T;
-    const auto halb = [&](const QColor& f) { kasten_zeichnen(bild, links + a, y0 + 0.5 * P + b, rechts - a, y0 + P - b, f); };
-    const auto halb_voll = [&](const QColor& f) { kasten_zeichnen(bild, links, y0 + 0.5 * P + b, rechts, y0 + P - b, f); };
+    const auto halb = [&](const QColor& f) { kasten_zeichnen(bild, links + a, y0 + 0.5 * P + b, rechts - a, fuss - b, f); };
+    const auto halb_voll = [&](const QColor& f) { kasten_zeichnen(bild, links, y0 + 0.5 * P + b, rechts, fuss - b, f); };
     const auto streifen = [&](const QColor& f) {
         kasten_zeichnen(bild, links + a, y0 + 0.5 * P + b, rechts - a, y0 + 0.7 * P - b, f);
     };
@@ -87,14 +90,22 @@ void tag_zeichnen(PictureBox& bild, const Raster& r, int ordinal, const Saisonta
     };
     if (t.ligaspieltag) {
         halb(kRot);
-        const double ml = x0 + (n - 2.5) * T - a, mo = y0 + 0.75 * P;
-        kasten_zeichnen(bild, ml, mo, x0 + (n - 0.25) * T + a, y0 + 0.95 * P, kWeiss);
-        text_an(bild, ml, mo, druckForm(t.ligaspiel_spieltag));
+        // The match day's box ends where the result box begins; on the first two days of a
+        // month it would reach out of the row at the left, and stands right of the result
+        // box instead.
+        double ml = x0 + (n - 2.5) * T - a, mr = x0 + (n - 0.25) * T + a;
+        if (ml < x0) {
+            ml = x0 + (n + 1) * T - a;
+            mr = ml + 2.25 * T + 2 * a;
+        }
+        kasten_zeichnen(bild, ml, fuss, mr, y0 + P, kWeiss);
+        zellentext_an(bild, ml, fuss, mr, y0 + P, druckForm(t.ligaspiel_spieltag), kSchwarz, false,
+                      Zellenlage::AnfangInnen);
         const QColor ergebnis = t.ligaspiel_ergebnis == 1   ? kGruen
                                 : t.ligaspiel_ergebnis == 2 ? kGelb
                                 : t.ligaspiel_ergebnis == 3 ? kRot
                                                             : kWeiss;
-        kasten_zeichnen(bild, x0 + (n - 0.25) * T - a, y0 + 0.7 * P, x0 + (n + 1) * T + a, y0 + 0.85 * P, ergebnis);
+        kasten_zeichnen(bild, x0 + (n - 0.25) * T - a, y0 + 0.7 * P, x0 + (n + 1) * T + a, fuss, ergebnis);
     }
     if (t.liga_aufgestellt) streifen(kGruen);
     if (t.liga_eingewechselt) streifen(kGelb);
@@ -102,7 +113,7 @@ void tag_zeichnen(PictureBox& bild, const Raster& r, int ordinal, const Saisonta
     if (t.training) ordinal <= 6 ? halb(kBlau) : halb_voll(kBlau);
     if (t.zustand == 1) streifen(kGruen);
     if (t.zustand >= 2) streifen(kRot);
-    if (t.datum.weekday() == 1) bild.line(rechts, y0 + 0.25 * P + b, rechts, y0 + P - b, kLichtgrau);
+    if (t.datum.weekday() == 1) bild.line(rechts, y0 + 0.25 * P + b, rechts, fuss - b, kLichtgrau);
     if (t.pokalspiel) halb_voll(kMagenta);
     teil(t.pokal_teil);
     if (t.pokal_tore > 0) zahl(t.pokal_tore);

@@ -196,8 +196,12 @@ QStringList kurzinfo_spieler_zeichnen(PictureBox& b, const QString& spieler, con
         wettbewerbszeile(o2, QStringLiteral("Pokal:"), w.pokal);
         wettbewerbszeile(0.2 * H + 2.3 * r + 0.005 * H, QStringLiteral("Freundschaftssp.:"), w.freundschaft);
     }
-    const double rahmen_unten = ko.rahmen_unten > 0 ? ko.rahmen_unten * H : 0.27 * H + r;
-    for (double x : {0.84, 0.62, 0.33}) b.line(x * W, ko.rahmen_oben * H, x * W, rahmen_unten, kSchwarz);
+    // The column rules part the short info's columns and end below its rows; the frame may
+    // reach further down round what follows on the page, which they would strike through.
+    const double block_unten = 0.27 * H + r;
+    const double rahmen_unten = ko.rahmen_unten > 0 ? ko.rahmen_unten * H : block_unten;
+    for (double x : {0.84, 0.62, 0.33})
+        b.line(x * W, ko.rahmen_oben * H, x * W, std::min(rahmen_unten, block_unten), kSchwarz);
     b.box(ko.rahmen_links * W, ko.rahmen_oben * H, 1.1 * W, rahmen_unten, kSchwarz);
 
     // The contact line: every squad position up to the count holding the selected name.
@@ -820,7 +824,9 @@ void saisonverlauf_legende_zeichnen(PictureBox& b, double W, double H, double ra
         kasten_zeichnen(b, X(9.75 + 1.25 * k) - 0.0003 * W, Y0 + 5.7 * r, X(11 + 1.25 * k) + 0.0003 * W, Y0 + 5.85 * r,
                         ergebnisse[k]);
     streifen(10, kGelb);
-    beschriftung(10, X(27), QStringLiteral("n.n./ge./un./vrl."));
+    // The result colours' names after their four squares, which reach up into the label's
+    // line beside the strip.
+    oben(X(14.75) + 0.0003 * W + 0.25 * c, X(27), QStringLiteral("n.n./ge./un./vrl."));
     zelle(b, X(8.75) + 0.0003 * W, Y0 + 5.25 * r + 0.0001 * H, X(14.25) - 0.0003 * W, Y0 + 5.5 * r - 0.0001 * H, kWeiss,
           X(8.75) + 0.0003 * W + 0.01 * W, QStringLiteral("Tore"));
     probe(28, kBlau, QStringLiteral("Training"), 1, X(41));

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <algorithm>
 
 namespace pwk {
@@ -80,7 +82,9 @@ protected:
     static QColor stern(const PictureBox& b, QPointF p) {
         QColor c;
         for (const ZeichenBefehl& z : b.anzeigeliste())
-            if (z.art == ZeichenBefehl::Art::Linie && nahe(z.p1.x(), p.x() - 149) && nahe(z.p1.y(), p.y() - 1)) c = z.farbe;
+            if (z.art == ZeichenBefehl::Art::Linie && nahe((z.p1.x() + z.p2.x()) / 2, p.x()) && z.p2.x() - z.p1.x() > 20 &&
+                nahe(z.p1.y(), p.y() - 1))
+                c = z.farbe;
         return c;
     }
     static const ZeichenBefehl* kastenBei(const PictureBox& b, double x, double y) {
@@ -156,14 +160,15 @@ TEST_F(MonatsdruckTest, GitterMonatSpielUndTraining) {
         }
         EXPECT_GT(letzteSternlinie, letzterKastenDarueber);
     }
-    const ZeichenBefehl* ergebnis = kastenBei(b, p.x() + 100, p.y() - 200);
+    const ZeichenBefehl* ergebnis = kastenBei(b, g.ergebnisfeld(Date::fromYmd(2024, 12, 14)).left(),
+                                              g.ergebnisfeld(Date::fromYmd(2024, 12, 14)).top());
     ASSERT_NE(ergebnis, nullptr);
     EXPECT_EQ(ergebnis->fuellFarbe, kRot);
     EXPECT_TRUE(hatText(b, QStringLiteral("Süd (A) 3:1")));
     // Only the home goals entered: the score as it stands and a white result box.
-    const QPointF q = g.punkt(Date::fromYmd(2024, 12, 21), 0.2, 0.5);
     EXPECT_TRUE(hatText(b, QStringLiteral("Süd (A) 3:")));
-    const ZeichenBefehl* offen = kastenBei(b, q.x() + 100, q.y() - 200);
+    const ZeichenBefehl* offen = kastenBei(b, g.ergebnisfeld(Date::fromYmd(2024, 12, 21)).left(),
+                                           g.ergebnisfeld(Date::fromYmd(2024, 12, 21)).top());
     ASSERT_NE(offen, nullptr);
     EXPECT_EQ(offen->fuellFarbe, kWeiss);
 
@@ -175,6 +180,48 @@ TEST_F(MonatsdruckTest, GitterMonatSpielUndTraining) {
     EXPECT_TRUE(imTag(g, Date::fromYmd(2024, 12, 12), teil->p1));
     EXPECT_EQ(teil->farbe, kWeiss);
     EXPECT_FALSE(stern(b, g.punkt(Date::fromYmd(2024, 12, 11), 0.7, 0.5)).isValid());
+}
+
+// A long opponent's name needs a smaller size than the session's figures: every label of the
+// page takes that one size; and every star stands in the row under the date strip, above
+// the labels, so no star line runs through a label.
+TEST_F(MonatsdruckTest, EtikettenInEinerGroesseUndSterneUeberDenEtiketten) {
+    test::spieltagZeilenSchreiben(QStringLiteral("Liga1"), 3,
+                                  {{Date::fromYmd(2024, 12, 14), "Sportfreunde Großaltdorf-Vellberg", "Heim", "3", "1"}});
+    QStringList spieler;
+    for (int i = 1; i <= 15; ++i) spieler << QStringLiteral("S%1").arg(i);
+    Beteiligungsdatei d;
+    d.layout = BeteiligungsLayout::Alt;
+    d.sitzungen = {als_alte_sitzung(neue_sitzung(Date::fromYmd(2024, 12, 12), spieler))};
+    beteiligung_schreiben(d, QStringLiteral("td"));
+
+    const PictureBox& b = zeichnen();
+    const Monatsraster54 g(b);
+    std::set<double> groessen;
+    int etiketten = 0;
+    for (const ZeichenBefehl& z : b.anzeigeliste()) {
+        if (z.art != ZeichenBefehl::Art::Text) continue;
+        for (const Date& tag : {Date::fromYmd(2024, 12, 12), Date::fromYmd(2024, 12, 14)}) {
+            if (!imTag(g, tag, z.p1)) continue;
+            groessen.insert(z.schriftGroesse);
+            ++etiketten;
+        }
+    }
+    EXPECT_EQ(etiketten, 2);
+    EXPECT_EQ(groessen.size(), 1u);
+    EXPECT_LT(*groessen.begin(), 8);
+    for (const Date& tag : {Date::fromYmd(2024, 12, 12), Date::fromYmd(2024, 12, 14)}) {
+        const Monatszelle z = monatszelle(tag);
+        const QRectF zelle(QPointF(g.links(z.spalte), g.oben(z.zeile)), QPointF(g.links(z.spalte) + g.cw, g.oben(z.zeile) + g.ch));
+        int linien = 0;
+        for (const ZeichenBefehl& l : b.anzeigeliste()) {
+            if (l.art != ZeichenBefehl::Art::Linie || !zelle.contains(l.p1)) continue;
+            if (l.farbe != kRot && l.farbe != kBlau) continue;
+            ++linien;
+            EXPECT_LT(l.p1.y(), g.oben(z.zeile) + 0.053 * g.H) << tag.toString().toStdString();
+        }
+        EXPECT_GT(linien, 0) << tag.toString().toStdString();
+    }
 }
 
 TEST_F(MonatsdruckTest, MarkierungenDerNachrichtenUndListen) {

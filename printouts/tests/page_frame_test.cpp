@@ -69,10 +69,12 @@ TEST_F(SeitenrahmenTest, KapselbandMitBeidenHintergruenden) {
     EXPECT_LT(titel[0]->p1.x(), titel[1]->p1.x());
     EXPECT_EQ(titel[1]->schriftGroesse, 13);
     EXPECT_TRUE(titel[1]->fett);
-    // The small capsule's right end is shaded like its left end.
-    EXPECT_TRUE(bogen(0.4 * e_.b, y0, QColor(198, 198, 198)));
+    // The small capsule's right end is shaded like its left end, and ends under the large
+    // capsule's left end.
+    EXPECT_TRUE(bogen(0.33 * e_.b, y0, QColor(198, 198, 198)));
     EXPECT_TRUE(bogen(0.1 * e_.b, y0, QColor(198, 198, 198)));
-    EXPECT_FALSE(bogen(0.4 * e_.b, y0, QColor(215, 215, 215)));
+    EXPECT_FALSE(bogen(0.33 * e_.b, y0, QColor(215, 215, 215)));
+    EXPECT_FALSE(bogen(0.4 * e_.b, y0, QColor(198, 198, 198)));
 
     bild_.clear();
     mannschaftsband_zeichnen(bild_, e_, QStringLiteral("Noten (aktuelle)"), {.hintergrund = BandHintergrund::B});

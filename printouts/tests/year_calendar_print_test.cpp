@@ -18,6 +18,8 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace pwk {
 namespace {
 
@@ -127,6 +129,7 @@ TEST_F(JahreskalenderTest, RasterMitSpieltagErgebnisUndEinsatz) {
                              {Date::fromYmd(2024, 9, 14), "Wir", "West", "3", "3"},
                              {Date::fromYmd(2024, 9, 21), "West", "Wir", "", ""},
                              {Date::fromYmd(2024, 9, 28), "Wir", "Süd", "10", "9"}});
+    spieltagZeilenSchreiben(kLiga, 4, {{Date::fromYmd(2024, 11, 1), "Nord", "Wir", "1", "1"}});
     spieldatei_schreiben(QStringLiteral("SP106_Nord2024_(Heim)"), spiel("Nord", {"X"}, {}));
     schreiben(QStringLiteral("\\liga\\spiele\\allespiele_") + kLiga, namensliste({"Nord2024_(Heim)"}));
     // Cup: starter taken off, then brought on again: yellow.
@@ -139,8 +142,16 @@ TEST_F(JahreskalenderTest, RasterMitSpieltagErgebnisUndEinsatz) {
     const double T = 0.4 * W / 31, P = 0.1 * H, a = 0.0003 * W, bb = 0.0001 * H;
     const auto x = [&](int n) { return 0.1 * W + (n - 1) * T; };
     const auto y = [&](int ordinal) { return 0.4 * H + (ordinal - 1) * P; };
-    EXPECT_TRUE(kastenDa(b, kRot, 3128.87, 7167.02, 3254.36, 7815.84));
-    EXPECT_TRUE(textAn(b, QStringLiteral(" 3 "), 2925.33, 7491.43));
+    // The red half ends at the row's foot strip, which holds the match day's box and number.
+    EXPECT_TRUE(kastenDa(b, kRot, 3128.87, 7167.02, 3254.36, 7620.42));
+    const QRectF spieltag(QPointF(2925.33, 7621.72), QPointF(3227.57, 7817.14));
+    EXPECT_TRUE(kastenDa(b, kWeiss, spieltag.left(), spieltag.top(), spieltag.right(), spieltag.bottom()));
+    // On the first day of a month the match day's box stands right of the result box, inside
+    // the row, and not left of the row's start.
+    EXPECT_TRUE(kastenDa(b, kWeiss, x(1) + 2 * T - a, y(5) + 0.85 * P, x(1) + 4.25 * T + a, y(5) + P));
+    EXPECT_FALSE(kastenDa(b, kWeiss, x(1) - 1.5 * T - a, y(5) + 0.85 * P, x(1) + 0.75 * T + a, y(5) + P));
+    const auto nummern = texte(b, QStringLiteral(" 3 "));
+    EXPECT_TRUE(std::any_of(nummern.begin(), nummern.end(), [&](const ZeichenBefehl* t) { return spieltag.adjusted(-3, -3, 3, 3).contains(t->p1); }));
     const auto ergebnis = [&](int n, int ordinal) {
         return farbeBei(x(n) + 0.75 * T - a, y(ordinal) + 0.7 * P, x(n) + 2 * T + a, y(ordinal) + 0.85 * P);
     };
