@@ -713,6 +713,34 @@ TEST(LabelTest, PunkteUeberGrossbuchstabenBleibenGanz) {
     msgbox(text);
 }
 
+// A label as tall as one line needs shows its accents and descenders whole, also where it
+// draws a border around its text.
+TEST(LabelTest, EinzeiligeHoeheHaeltDieSchriftImRahmen) {
+    test::zeichenUmgebung();
+    const QString text = QStringLiteral("Übung gj");
+    const QFont schrift = zeichenSchrift(QStringLiteral("Tahoma"), 9.75, true);
+    for (const int rand : {0, 1, 2}) {
+        SCOPED_TRACE(testing::Message() << "Rand " << rand);
+        Label l(nullptr, "beschriftung", text);
+        l.setAutoFillBackground(true);
+        QPalette pal = l.palette();
+        pal.setColor(QPalette::Window, Qt::white);
+        pal.setColor(QPalette::WindowText, Qt::black);
+        l.setPalette(pal);
+        l.setFont(schrift);
+        l.setWordWrap(false);
+        if (rand > 0) {
+            l.setFrameShape(QFrame::Box);
+            l.setLineWidth(rand);
+        }
+        l.resize(l.sizeHint().width() + 10, einzeilige_beschriftungshoehe(l));
+        const int tinte = dunklePunkte(l.grab().toImage());
+        l.setText(QString());
+        const int rahmen = dunklePunkte(l.grab().toImage());
+        EXPECT_EQ(tinte - rahmen, freieTinte(text, schrift));
+    }
+}
+
 TEST(CheckBoxTest, WertVomProgrammUndVomBenutzerKlickt) {
     CheckBox c(nullptr, "haken");
     auto klicks = zaehle(&c, &CheckBox::click);
