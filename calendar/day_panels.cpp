@@ -229,7 +229,9 @@ void naechste_tage_zeichnen(PictureBox& b, TextBox& datum) {
     for (int k = 1; k <= 10; ++k) {
         const Date d = d1->addDays(k - 1);
         const QColor farbe = zeilenfarbe(k, d);
-        kasten_zeichnen(b, 0.01 * W, T(k), 0.95 * W, T(k) + 0.5 * R, farbe);
+        // The row's band fills the whole row: a band of half its height would run its lower
+        // edge through the row's date and entries.
+        kasten_zeichnen(b, 0.01 * W, T(k), 0.95 * W, B(k), farbe);
         // The date once, in its own box: the box is filled over the row band, so a date
         // printed on the band before it would stand hidden under it.
         kasten_zeichnen(b, 0.01 * W, T(k), 0.21 * W, B(k), farbe);

@@ -2,6 +2,7 @@
 
 #include "core/dateien/paths.h"
 #include "mainwindow/main_window.h"
+#include "platform/akzentraum.h"
 #include "platform/controls.h"
 #include "platform/fehlergrenze.h"
 #include "platform/msgbox.h"
@@ -13,6 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 namespace pwk {
 
@@ -81,7 +83,11 @@ void HauptbildSpeichernFenster::Load() {
     const double h = 0.2 * H;
     setzeLageTwips(this, (bildschirmBreiteTwips() - w) / 2, (bildschirmHoeheTwips() - h) / 2, w, h);
     setzeLageTwips(hauptbildRahmen, 0.03 * w, 0.03 * h, 0.92 * w, 0.51 * h);
-    setzeLageTwips(speicherortBeschriftung, 0.1 * w, 0.2 * h, 0.75 * w, 0.1 * h);
+    // The caption stands on the path box; where a tenth of the height is too low for its
+    // letters, it takes the height they need and begins that much higher.
+    const double beschriftungHoch =
+        std::max(0.1 * h, einzeilige_beschriftungshoehe(*speicherortBeschriftung) * kTwipsProPixel);
+    setzeLageTwips(speicherortBeschriftung, 0.1 * w, 0.3 * h - beschriftungHoch, 0.75 * w, beschriftungHoch);
     setzeLageTwips(pfadFeld, 0.1 * w, 0.3 * h, 0.75 * w, 0.1 * h);
     setzeLageTwips(bildSpeichernKnopf, 0.55 * w, 0.55 * h, 0.19 * w, 0.2 * h);
     setzeLageTwips(schliessenKnopf, 0.75 * w, 0.55 * h, 0.19 * w, 0.2 * h);

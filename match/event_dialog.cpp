@@ -12,10 +12,12 @@
 #include "match/match_common.h"
 #include "match/match_drawings.h"
 #include "match/match_lists.h"
+#include "platform/akzentraum.h"
 #include "platform/fehlergrenze.h"
 #include "platform/msgbox.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace pwk {
 
@@ -256,59 +258,78 @@ void SpielereignisseDialog::platzieren() {
     setze(torpunktRahmen, {{ablaufpunktAuswahl, 0.7, 0.45, 0.29, 0},
                            {torpunktLoeschenKnopf, 0.8, 0.8, 0.15, 0.15},
                            {torablaufLoeschenKnopf, 0.8, 0.8, 0.15, 0.15}});
+    // The two boxes of a column stand one over the other: where their font makes them taller
+    // than the frame's rows, the upper rises and the lower ends inside the frame.
+    const double sh = lageTwips(spielRahmen).height();
+    const double spalteHoch = lageTwips(saisonAuswahl).height();
+    const double unten = std::min(0.55 * sh, sh - spalteHoch - 2 * kTwipsProPixel) / sh;
+    const double oben = std::max(0.0, std::min(0.2 * sh, unten * sh - spalteHoch - kTwipsProPixel)) / sh;
     setze(spielRahmen, {{alleDatenLoeschenKnopf, 0.05, 0.2, 0.07, 0.7},
                         {letztesElementLoeschenKnopf, 0.12, 0.2, 0.07, 0.7},
                         {zurueckZurAufstellungKnopf, 0.19, 0.2, 0.07, 0.7},
                         {notenKnopf, 0.26, 0.2, 0.07, 0.7},
                         {freundschaftsspielHaken, 0.35, 0.2, 0.15, 0.25},
                         {pokalspielHaken, 0.35, 0.45, 0.15, 0.25},
-                        {saisonAuswahl, 0.5, 0.2, 0.15, 0},
-                        {gegnerAuswahl, 0.5, 0.55, 0.15, 0},
-                        {spielortAuswahl, 0.66, 0.2, 0.1, 0},
-                        {infoKnopf, 0.66, 0.55, 0.1, 0.3},
+                        {saisonAuswahl, 0.5, oben, 0.15, 0},
+                        {gegnerAuswahl, 0.5, unten, 0.15, 0},
+                        {spielortAuswahl, 0.66, oben, 0.1, 0},
+                        {infoKnopf, 0.66, unten, 0.1, 0.3},
                         {datumBeschriftung, 0.78, 0.2, 0.2, 0.2},
                         {datumFeld, 0.78, 0.4, 0.1, 0.2},
                         {tagZurueckKnopf, 0.89, 0.4, 0.05, 0.35},
                         {tagVorKnopf, 0.94, 0.4, 0.05, 0.35}});
     setze(ereignislisteRahmen, {{ereignisliste, 0.05, 0.1, 0.85, 0.8},
-                                {minuteBeschriftung, 0.05, 0.91, 0.25, 0.05},
+                                {minuteBeschriftung, 0.05, 0.91, 0.19, 0.05},
                                 {minuteAuswahl, 0.25, 0.91, 0.25, 0}});
-    setze(torRahmen, {{torschuetzeAuswahl, 0.1, 0.45, 0.25, 0},
-                      {gegentorSchuetzeAuswahl, 0.1, 0.45, 0.25, 0},
-                      {torartAuswahl, 0.4, 0.45, 0.25, 0},
-                      {gegentorArtAuswahl, 0.4, 0.45, 0.25, 0},
-                      {torEntfernungAuswahl, 0.7, 0.45, 0.2, 0},
-                      {gegentorEntfernungAuswahl, 0.7, 0.45, 0.2, 0},
-                      {torVorlageAuswahl, 0.1, 0.7, 0.25, 0},
-                      {gegentorVorlageAuswahl, 0.1, 0.7, 0.25, 0},
-                      {torVorlageartAuswahl, 0.4, 0.7, 0.25, 0},
-                      {gegentorVorlageartAuswahl, 0.4, 0.7, 0.25, 0},
-                      {torschuetzeBeschriftung, 0.1, 0.35, 0.2, 0},
-                      {gegentorSchuetzeBeschriftung, 0.1, 0.35, 0.2, 0},
-                      {torartBeschriftung, 0.4, 0.35, 0.2, 0},
-                      {gegentorArtBeschriftung, 0.4, 0.35, 0.2, 0},
-                      {torEntfernungBeschriftung, 0.7, 0.35, 0.2, 0},
-                      {gegentorEntfernungBeschriftung, 0.7, 0.35, 0.2, 0},
-                      {torVorlageBeschriftung, 0.1, 0.6, 0.2, 0},
-                      {gegentorVorlageBeschriftung, 0.1, 0.6, 0.2, 0},
-                      {torVorlageartBeschriftung, 0.4, 0.6, 0.25, 0},
-                      {gegentorVorlageartBeschriftung, 0.4, 0.6, 0.25, 0},
+    // Frames 1 to 4 hold two rows, each a line of captions over a line of boxes. The captions
+    // are as high as their letters need; where the boxes' font makes a box taller than its
+    // row leaves room for, the rows move up together, so each caption ends above the box it
+    // names and the lower boxes end inside the frame.
+    const double fh = lageTwips(torRahmen).height();
+    const double boxHoch = lageTwips(torschuetzeAuswahl).height();
+    const double zeileHoch = einzeilige_beschriftungshoehe(*torschuetzeBeschriftung) * kTwipsProPixel;
+    const double fuge = kTwipsProPixel;
+    const double box2 = std::min(0.7 * fh, fh - boxHoch - 4 * fuge);
+    const double zeile2 = std::min(0.6 * fh, box2 - zeileHoch - fuge);
+    const double box1 = std::min(0.45 * fh, zeile2 - boxHoch - fuge);
+    const double zeile1 = std::max(0.0, std::min(0.35 * fh, box1 - zeileHoch - fuge));
+    const double b1 = box1 / fh, b2 = box2 / fh, z1 = zeile1 / fh, z2 = zeile2 / fh, zh = zeileHoch / fh;
+    setze(torRahmen, {{torschuetzeAuswahl, 0.1, b1, 0.25, 0},
+                      {gegentorSchuetzeAuswahl, 0.1, b1, 0.25, 0},
+                      {torartAuswahl, 0.4, b1, 0.25, 0},
+                      {gegentorArtAuswahl, 0.4, b1, 0.25, 0},
+                      {torEntfernungAuswahl, 0.7, b1, 0.2, 0},
+                      {gegentorEntfernungAuswahl, 0.7, b1, 0.2, 0},
+                      {torVorlageAuswahl, 0.1, b2, 0.25, 0},
+                      {gegentorVorlageAuswahl, 0.1, b2, 0.25, 0},
+                      {torVorlageartAuswahl, 0.4, b2, 0.25, 0},
+                      {gegentorVorlageartAuswahl, 0.4, b2, 0.25, 0},
+                      {torschuetzeBeschriftung, 0.1, z1, 0.2, zh},
+                      {gegentorSchuetzeBeschriftung, 0.1, z1, 0.2, zh},
+                      {torartBeschriftung, 0.4, z1, 0.2, zh},
+                      {gegentorArtBeschriftung, 0.4, z1, 0.2, zh},
+                      {torEntfernungBeschriftung, 0.7, z1, 0.2, zh},
+                      {gegentorEntfernungBeschriftung, 0.7, z1, 0.2, zh},
+                      {torVorlageBeschriftung, 0.1, z2, 0.2, zh},
+                      {gegentorVorlageBeschriftung, 0.1, z2, 0.2, zh},
+                      {torVorlageartBeschriftung, 0.4, z2, 0.25, zh},
+                      {gegentorVorlageartBeschriftung, 0.4, z2, 0.25, zh},
                       {torSpeichernKnopf, 0.8, 0.8, 0.15, 0.15},
                       {gegentorSpeichernKnopf, 0.8, 0.8, 0.15, 0.15},
                       {wechselSpeichernKnopf, 0.8, 0.8, 0.15, 0.15},
                       {karteSpeichernKnopf, 0.8, 0.8, 0.15, 0.15},
-                      {ausgewechseltAuswahl, 0.1, 0.45, 0.4, 0},
-                      {kartenartAuswahl, 0.1, 0.45, 0.4, 0},
-                      {eingewechseltAuswahl, 0.1, 0.7, 0.4, 0},
-                      {kartenspielerAuswahl, 0.1, 0.7, 0.4, 0},
-                      {wechselgrundAuswahl, 0.53, 0.45, 0.25, 0},
-                      {kartengrundAuswahl, 0.53, 0.45, 0.25, 0},
-                      {ausgewechseltBeschriftung, 0.1, 0.35, 0.4, 0.15},
-                      {kartenartBeschriftung, 0.1, 0.35, 0.4, 0.15},
-                      {eingewechseltBeschriftung, 0.1, 0.6, 0.4, 0},
-                      {kartenspielerBeschriftung, 0.1, 0.6, 0.4, 0},
-                      {wechselgrundBeschriftung, 0.53, 0.35, 0.25, 0},
-                      {kartengrundBeschriftung, 0.53, 0.35, 0.25, 0},
+                      {ausgewechseltAuswahl, 0.1, b1, 0.4, 0},
+                      {kartenartAuswahl, 0.1, b1, 0.4, 0},
+                      {eingewechseltAuswahl, 0.1, b2, 0.4, 0},
+                      {kartenspielerAuswahl, 0.1, b2, 0.4, 0},
+                      {wechselgrundAuswahl, 0.53, b1, 0.25, 0},
+                      {kartengrundAuswahl, 0.53, b1, 0.25, 0},
+                      {ausgewechseltBeschriftung, 0.1, z1, 0.4, zh},
+                      {kartenartBeschriftung, 0.1, z1, 0.4, zh},
+                      {eingewechseltBeschriftung, 0.1, z2, 0.4, zh},
+                      {kartenspielerBeschriftung, 0.1, z2, 0.4, zh},
+                      {wechselgrundBeschriftung, 0.53, z1, 0.25, zh},
+                      {kartengrundBeschriftung, 0.53, z1, 0.25, zh},
                       {torBild, 0.05, 0.1, 0.45, 0.85},
                       {spielfeld, 0.05, 0.1, 0.45, 0.85}});
 }

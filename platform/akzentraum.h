@@ -13,7 +13,8 @@ namespace pwk {
 void akzentraumSetzen(QLabel* label);
 
 // The height in pixels a label needs for one line of its text: the room for accents, the
-// font's ascent and the lowest letters below the baseline ("g", "j"), with its margins.
+// font's ascent and the lowest letters below the baseline ("g", "j"), with its margins and
+// its border.
 int einzeilige_beschriftungshoehe(const QLabel& label);
 
 }  // namespace pwk

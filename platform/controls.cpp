@@ -619,7 +619,8 @@ int einzeilige_beschriftungshoehe(const QLabel& label) {
     const double unterlaenge = std::max(m.descent(), m.tightBoundingRect(QStringLiteral("gjpqy")).bottom());
     const QMargins r = label.contentsMargins();
     const double oben = std::max(static_cast<double>(r.top()), oberlaengenUeberstand(label.font()));
-    return static_cast<int>(std::ceil(oben + m.ascent() + unterlaenge)) + r.bottom();
+    // A label drawn with a border has its text inside the border.
+    return static_cast<int>(std::ceil(oben + m.ascent() + unterlaenge)) + r.bottom() + 2 * label.frameWidth();
 }
 
 void Label::mouseReleaseEvent(QMouseEvent* e) {

@@ -6,6 +6,7 @@
 #include "core/dateien/paths.h"
 #include "core/dateien/record.h"
 #include "mainwindow/main_window.h"
+#include "platform/akzentraum.h"
 #include "platform/bild_lesen.h"
 #include "platform/fehlergrenze.h"
 #include "platform/fonts.h"
@@ -236,6 +237,10 @@ void StartFenster::steuerelementeAnlegen() {
     titelBeschriftung->setFrameShape(QFrame::Box);
     titelBeschriftung->setLineWidth(1);
     titelBeschriftung->setAutoFillBackground(true);
+    // Inside its border the band takes the height its letters need, accents included; it
+    // grows downwards, towards the picture below it.
+    setzeLageTwips(titelBeschriftung, 3960, 1080, 3495,
+                   std::max(255.0, einzeilige_beschriftungshoehe(*titelBeschriftung) * kTwipsProPixel));
     farben(titelBeschriftung, kGruen, Qt::white);
     programmnameBeschriftung =
         beschriftung(this, QStringLiteral("programmnameBeschriftung"), QStringLiteral("Pitchwerk"), 2280, 3480, 5295,

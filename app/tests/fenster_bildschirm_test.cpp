@@ -203,8 +203,8 @@ void jedesFenster(bool ladefehlerUebergehen, const std::function<void(const QStr
 
 // Windows whose overlapping controls are not mended yet; the list only shrinks.
 const QStringList kNochUeberlappend = {
-    "AufstellungFenster", "SpielereignisseDialog", "UebungenVerwaltenFenster", "EinheitenVerwaltungFenster", "UebungErstellenFenster",  "SpielerJahreskalenderDruckSeite", "AktuellerSpieltagFenster", "StartFenster", "BeteiligungErfassenFenster",  "SondertermineFenster",
-    "LigenLadenFenster", "KaderLadenFenster", "UebungenLadenFenster", "SpieleLadenFenster", "NeueLigaFenster",  "TelefonnummernFenster", "TrainingsdateienLadenFenster", "MatchplanFenster", "VerfuegbarkeitFenster", "EingabenPruefenFenster",
+    "AufstellungFenster", "UebungenVerwaltenFenster", "EinheitenVerwaltungFenster", "UebungErstellenFenster",  "SpielerJahreskalenderDruckSeite", "AktuellerSpieltagFenster", "StartFenster", "BeteiligungErfassenFenster",  "SondertermineFenster",
+    "NeueLigaFenster",  "TelefonnummernFenster", "MatchplanFenster", "VerfuegbarkeitFenster", "EingabenPruefenFenster",
     "InfoFenster", "UebungsuebersichtFenster", "TrainingstagePlanungFenster", "TrainingEintragenDialog", "TrainingsplanSystemFenster", "EbookDruckFenster",
 };
 

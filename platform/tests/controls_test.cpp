@@ -673,6 +673,15 @@ int freieTinte(const QString& text, const QFont& schrift) {
     return dunklePunkte(bild);
 }
 
+// Black text on a filled white ground, so the text's ink can be counted.
+void schwarzAufWeiss(QLabel& l) {
+    l.setAutoFillBackground(true);
+    QPalette pal = l.palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::WindowText, Qt::black);
+    l.setPalette(pal);
+}
+
 // A label as tall as its size hint, and the text of a message box, show the marks over
 // capitals ("Ü", "Ö", "Ä") whole: their ink is all of the text's ink drawn with room around it.
 TEST(LabelTest, PunkteUeberGrossbuchstabenBleibenGanz) {
@@ -682,11 +691,7 @@ TEST(LabelTest, PunkteUeberGrossbuchstabenBleibenGanz) {
         SCOPED_TRACE(testing::Message() << name << " " << groesse);
         const QFont schrift = zeichenSchrift(QString::fromLatin1(name), groesse, false);
         Label l(nullptr, "beschriftung", text);
-        l.setAutoFillBackground(true);
-        QPalette pal = l.palette();
-        pal.setColor(QPalette::Window, Qt::white);
-        pal.setColor(QPalette::WindowText, Qt::black);
-        l.setPalette(pal);
+        schwarzAufWeiss(l);
         l.setFont(schrift);
         l.setWordWrap(false);
         l.resize(l.sizeHint());
@@ -699,11 +704,7 @@ TEST(LabelTest, PunkteUeberGrossbuchstabenBleibenGanz) {
             if (!b || !b->isVisible()) continue;
             auto* feld = b->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
             ASSERT_NE(feld, nullptr);
-            QPalette pal = feld->palette();
-            pal.setColor(QPalette::Window, Qt::white);
-            pal.setColor(QPalette::WindowText, Qt::black);
-            feld->setPalette(pal);
-            feld->setAutoFillBackground(true);
+            schwarzAufWeiss(*feld);
             QImage bild = feld->grab().toImage();
             // The label's own area, as wide as its text: the box's layout gives it its size hint.
             EXPECT_EQ(dunklePunkte(bild), freieTinte(feld->text(), feld->font()));
@@ -711,6 +712,30 @@ TEST(LabelTest, PunkteUeberGrossbuchstabenBleibenGanz) {
         }
     });
     msgbox(text);
+}
+
+// A label as tall as one line needs shows its accents and descenders whole, also where it
+// draws a border around its text.
+TEST(LabelTest, EinzeiligeHoeheHaeltDieSchriftImRahmen) {
+    test::zeichenUmgebung();
+    const QString text = QStringLiteral("Übung gj");
+    const QFont schrift = zeichenSchrift(QStringLiteral("Tahoma"), 9.75, true);
+    for (const int rand : {0, 1, 2}) {
+        SCOPED_TRACE(testing::Message() << "Rand " << rand);
+        Label l(nullptr, "beschriftung", text);
+        schwarzAufWeiss(l);
+        l.setFont(schrift);
+        l.setWordWrap(false);
+        if (rand > 0) {
+            l.setFrameShape(QFrame::Box);
+            l.setLineWidth(rand);
+        }
+        l.resize(l.sizeHint().width() + 10, einzeilige_beschriftungshoehe(l));
+        const int tinte = dunklePunkte(l.grab().toImage());
+        l.setText(QString());
+        const int rahmen = dunklePunkte(l.grab().toImage());
+        EXPECT_EQ(tinte - rahmen, freieTinte(text, schrift));
+    }
 }
 
 TEST(CheckBoxTest, WertVomProgrammUndVomBenutzerKlickt) {
