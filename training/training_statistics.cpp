@@ -29,6 +29,13 @@ std::shared_ptr<const Beteiligungsdatei> aktuelle_beteiligung_geteilt() {
     return datei;
 }
 
+std::shared_ptr<const Beteiligungsraster> aktuelles_beteiligungsraster() {
+    std::shared_ptr<const Beteiligungsdatei> datei = aktuelle_beteiligung_geteilt();
+    if (!datei) return nullptr;
+    return raster_der_datei(BeteiligungsLayout::Kodiert, daten().aktuelle_auswahl.aktuelle_trainingsdatei.toText(),
+                            std::move(datei));
+}
+
 void trainingsstatistik_registrieren() {
     hauptfenster_ereignis_setzen(Hauptereignis::TrainingInhalt, training_inhalt_zeichnen);
     hauptfenster_ereignis_setzen(Hauptereignis::BeteiligungUebersicht, training_inhalt_zeichnen);
