@@ -1,5 +1,6 @@
 #include "training/training_statistics.h"
 
+#include "core/dateien/record_cache.h"
 #include "core/dateien/store.h"
 #include "core/laden/loaders.h"
 #include "core/training/trainingsstatistik.h"
@@ -30,10 +31,22 @@ std::shared_ptr<const Beteiligungsdatei> aktuelle_beteiligung_geteilt() {
 }
 
 std::shared_ptr<const Beteiligungsraster> aktuelles_beteiligungsraster() {
-    std::shared_ptr<const Beteiligungsdatei> datei = aktuelle_beteiligung_geteilt();
-    if (!datei) return nullptr;
-    return raster_der_datei(BeteiligungsLayout::Kodiert, daten().aktuelle_auswahl.aktuelle_trainingsdatei.toText(),
-                            std::move(datei));
+    const QString td = daten().aktuelle_auswahl.aktuelle_trainingsdatei.toText();
+    if (std::shared_ptr<const Beteiligungsdatei> geladen = geladene_beteiligung(td))
+        return raster_der_datei(BeteiligungsLayout::Kodiert, td, std::move(geladen));
+    if (!kodierte_datei_vorhanden(td)) {
+        msgbox(kMeldungKeineTrainingsdatei, Knoepfe::Ok, QStringLiteral("Info"));
+        return nullptr;
+    }
+    // The shared parse's compact form, made once with it: a file just written, which is
+    // read anew at every drawing, is read and parsed once here too.
+    std::shared_ptr<const Beteiligungsraster> r;
+    {
+        const DateiinhalteBehalten behalten;
+        r = beteiligung_raster(BeteiligungsLayout::Kodiert, td);
+    }
+    beteiligung_daten_setzen(r->datei);
+    return r;
 }
 
 void trainingsstatistik_registrieren() {
