@@ -15,6 +15,12 @@
 //                         fixtures wait for their first read (warm; counter wartet: 1 while
 //                         they still wait after it)
 //   EwigeTabelle          the all-time table of the own team
+//   <Ansicht>, <Ansicht>ErsterAufruf  each attendance view warm, and right after a load of
+//                         the store (nothing of it parsed before), on 18 April 2024, in the
+//                         folder's first season: TrainingInhalt ("Training - Inhalt"),
+//                         Beteiligungsdiagramm (the attendance panel), Beteiligungsstruktur
+//                         (all players), Trainingsleistungen, Trainingsweltmeister and
+//                         LetzteEinheiten (the printed overview of the last ten sessions)
 //   Lader                 the start-up loader and the games loader, nothing parsed yet
 //   Aktivierung           the main window's activation with nothing changed on disk
 // The counter gehalten_MiB: what the parsed-file cache holds after the benchmark.
@@ -37,6 +43,12 @@
 #include "platform/picture_box.h"
 #include "printouts/year_calendar_print.h"
 #include "squad/squad_panels.h"
+#include "printouts/training_print_pages.h"
+#include "training/attendance_chart.h"
+#include "training/attendance_structure_view.h"
+#include "training/training_content_view.h"
+#include "training/training_rankings_view.h"
+#include "core/training/trainingsstatistik.h"
 
 #include <benchmark/benchmark.h>
 
@@ -164,6 +176,38 @@ void ewigeTabelle(benchmark::State& state) {
     pruefen(state);
 }
 
+// The attendance views, each drawn as a coach calls it, on a day of the folder's first
+// season (its season window holds that season's sessions).
+using Zeichnen = void (*)();
+
+void letzte_einheiten() {
+    static const std::unique_ptr<pwk::PictureBox> bild = pwk::bench::seitenbild();
+    const pwk::SeitenZiel ziel{pwk::Forms::of<pwk::DruckvorschauFenster>(), *bild, pwk::DruckFensterArt::Vorschau};
+    pwk::trainingsuebersicht_drucken(ziel);
+    benchmark::DoNotOptimize(bild->anzeigeliste().data());
+}
+
+void struktur_gesamt() { pwk::beteiligungsstruktur_zeichnen(pwk::kAlleSpieler); }
+
+template <Zeichnen zeichnen, bool ersterAufruf>
+void ansicht(benchmark::State& state) {
+    pwk::HauptFenster& f = vorbereiten(state);
+    // The folder is made and grown on the real day (its planned days follow it), the views
+    // look at it on the day.
+    static const pwk::FixedClock tag(pwk::Date::fromYmd(2024, 4, 18));
+    pwk::Clock::install(&tag);
+    laden(state);
+    if (!ersterAufruf) zeichnen();  // the files read once, as in use
+    for (auto _ : state) {
+        if (ersterAufruf && !neu_geladen(state)) break;
+        zeichnen();
+        benchmark::DoNotOptimize(f.hauptbild->anzeigeliste().data());
+    }
+    gehalten(state);
+    pruefen(state);
+    pwk::Clock::install(nullptr);
+}
+
 void lader(benchmark::State& state) {
     vorbereiten(state);
     for (auto _ : state) {
@@ -201,6 +245,20 @@ PWK_QT_BENCHMARK_MAIN([] {
         anmelden("SpkAErsterAufruf", spkAErsterAufruf);
         anmelden("Monatskalender", monatskalender);
         anmelden("EwigeTabelle", ewigeTabelle);
+        const auto beide = [&](const std::string& name, auto warm, auto erst) {
+            anmelden(name.c_str(), warm);
+            anmelden((name + "ErsterAufruf").c_str(), erst);
+        };
+        beide("TrainingInhalt", ansicht<pwk::training_inhalt_zeichnen, false>,
+              ansicht<pwk::training_inhalt_zeichnen, true>);
+        beide("Beteiligungsdiagramm", ansicht<pwk::beteiligung_monate_zeichnen, false>,
+              ansicht<pwk::beteiligung_monate_zeichnen, true>);
+        beide("Beteiligungsstruktur", ansicht<struktur_gesamt, false>, ansicht<struktur_gesamt, true>);
+        beide("Trainingsleistungen", ansicht<pwk::trainingsleistungen_zeichnen, false>,
+              ansicht<pwk::trainingsleistungen_zeichnen, true>);
+        beide("Trainingsweltmeister", ansicht<pwk::trainingsweltmeister_zeichnen, false>,
+              ansicht<pwk::trainingsweltmeister_zeichnen, true>);
+        beide("LetzteEinheiten", ansicht<letzte_einheiten, false>, ansicht<letzte_einheiten, true>);
         anmelden("Lader", lader);
         anmelden("Aktivierung", aktivierung);
     }

@@ -219,9 +219,11 @@ void trainingsuebersicht_drucken(const SeitenZiel& ziel) {
         uebersicht_kopf(b, u, v, rand, titelLinks);
         keine_daten_zeichnen(b, e);
     } else {
-        const std::vector<int> anwesend = anwesende_je_sitzung(datei, m);
+        // Only the ten sessions shown are counted.
+        const int erste = std::max(1, c - 9);
+        const std::vector<int> anwesend = anwesende_je_sitzung(datei, m, static_cast<std::size_t>(erste - 1));
         int r = 11;
-        for (int i = std::max(1, c - 9); i <= c; ++i) {
+        for (int i = erste; i <= c; ++i) {
             --r;
             const Beteiligungssitzung& s = datei.sitzungen[static_cast<std::size_t>(i - 1)];
             const Date tag = s.tag();
@@ -233,7 +235,7 @@ void trainingsuebersicht_drucken(const SeitenZiel& ziel) {
             zellentext_an(b, 0.11 * u, oben(r), 0.5 * u, mitte, tagtext, kWeiss, false, Zellenlage::ZeilenanfangOben);
             zellentext_an(b, 0.11 * u, mitte, 1.1 * u, oben(r) + h, item_text(s.titel), kSchwarz, false, Zellenlage::ZeilenanfangOben);
             kasten_zeichnen(b, 0.95 * u, oben(r), 1.02 * u, oben(r) + 0.4 * h, kSchwarz, kBlau);
-            const QString anteil = zahl(anwesend[static_cast<std::size_t>(i - 1)]) + QStringLiteral("/") + zahl(m);
+            const QString anteil = zahl(anwesend[static_cast<std::size_t>(i - erste)]) + QStringLiteral("/") + zahl(m);
             zellentext_an(b, 0.95 * u, oben(r), 1.02 * u, oben(r) + 0.4 * h, anteil, RGB(255, 255, 0), false, Zellenlage::ZeilenanfangOben);
         }
     }

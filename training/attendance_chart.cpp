@@ -85,16 +85,16 @@ namespace {
 void diagramm_im_panel(Diagrammart art) {
     // The panel is drawn on every activation, outside any command: a damaged file is
     // reported like the loader's file errors and leaves the panel as it is.
-    std::shared_ptr<const Beteiligungsdatei> datei;
+    std::shared_ptr<const Beteiligungsraster> raster;
     try {
-        datei = aktuelle_beteiligung_geteilt();
+        raster = aktuelles_beteiligungsraster();
     } catch (const PwkFehler& f) {
         hauptfenster().dateifehlerZeigen({f.meldung()});
         return;
     }
-    if (!datei) return;
+    if (!raster) return;
     const std::vector<Date> tage = geplante_tage();
-    const Beteiligungsdiagramm d = beteiligungsdiagramm_berechnen(tage, *datei, art);
+    const Beteiligungsdiagramm d = beteiligungsdiagramm_berechnen(tage, *raster, art);
     PictureBox& b = *hauptfenster().beteiligungTafel;
     b.clear();
     beteiligungsdiagramm_zeichnen(b, tage, d, art);

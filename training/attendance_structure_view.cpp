@@ -24,9 +24,9 @@ void beteiligungsstruktur_zeichnen(const QString& spieler) {
     const double H = b.hoehe();
     titelbalken_auf_bild(b, BalkenStil::Erster, BalkenOrt::Hauptbild, QStringLiteral("Mannschaft"),
                          QStringLiteral("Training - Beteiligungsstruktur"), 0.075);
-    const std::shared_ptr<const Beteiligungsdatei> datei = aktuelle_beteiligung_geteilt();
-    if (!datei) return;
-    const Beteiligungsstruktur s = beteiligungsstruktur_berechnen(*datei, kader_namen_im_bestand(), spieler, heute());
+    const std::shared_ptr<const Beteiligungsraster> raster = aktuelles_beteiligungsraster();
+    if (!raster) return;
+    const Beteiligungsstruktur s = beteiligungsstruktur_berechnen(*raster, kader_namen_im_bestand(), spieler, heute());
 
     kasten_zeichnen(b, 0.10 * W, 0.17 * H, 0.95 * W, 0.19 * H, kWeiss);
     zellentext_an(b, 0.11 * W, 0.17 * H, 0.95 * W, 0.19 * H, QStringLiteral("Trainingsbeteiligung"), kSchwarz,

@@ -56,8 +56,9 @@ void zuordnung_zeichnen(PictureBox& b, double W, double T, double r, const Date&
 
 void training_inhalt_zeichnen() {
     dateien::druck_schluessel_schreiben(druck::training);
-    const std::shared_ptr<const Beteiligungsdatei> datei = aktuelle_beteiligung_geteilt();
-    if (!datei) return;
+    const std::shared_ptr<const Beteiligungsraster> raster = aktuelles_beteiligungsraster();
+    if (!raster) return;
+    const Beteiligungsdatei& datei = *raster->datei;
 
     PictureBox& b = *hauptfenster().hauptbild;
     b.clear();
@@ -77,7 +78,7 @@ void training_inhalt_zeichnen() {
     for (int i = 1; i <= 8; ++i) {
         const auto pos = static_cast<std::size_t>(erster + i - 1);
         const bool geplant = pos < tage.size();
-        const Tageszaehlung z = geplant ? tag_zaehlen(*datei, tage[pos]) : Tageszaehlung{};
+        const Tageszaehlung z = geplant ? tag_zaehlen(*raster, tage[pos]) : Tageszaehlung{};
         if (geplant) {
             const Date& tag = tage[pos];
             const double T = 0.2 * H + (i - 1) * r;
@@ -90,7 +91,7 @@ void training_inhalt_zeichnen() {
             kasten_zeichnen(b, 0.15 * W, T, 0.30 * W, T + 0.3 * r, tag_heute < tag ? RGB(255, 255, 0) : kWeiss);
             zellentext_an(b, 0.16 * W, T, 0.30 * W, T + 0.3 * r, tag.toString(), kSchwarz, true, Zellenlage::ZeilenanfangOben);
             zuordnung_zeichnen(b, W, T, r, tag, leser);
-            if (!datei->sitzungen.empty()) {
+            if (!datei.sitzungen.empty()) {
                 // The attendance of the day in the second strip of its row.
                 auto zeile = [&](double von, double bis, const QString& t, bool fett) {
                     zellentext_an(b, von * W, T + 0.3 * r, bis * W, T + 0.6 * r, t, kSchwarz, fett, Zellenlage::ZeilenanfangOben);

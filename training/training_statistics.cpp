@@ -1,5 +1,6 @@
 #include "training/training_statistics.h"
 
+#include "core/dateien/record_cache.h"
 #include "core/dateien/store.h"
 #include "core/laden/loaders.h"
 #include "core/training/trainingsstatistik.h"
@@ -27,6 +28,25 @@ std::shared_ptr<const Beteiligungsdatei> aktuelle_beteiligung_geteilt() {
     std::shared_ptr<const Beteiligungsdatei> datei = beteiligung_geteilt(BeteiligungsLayout::Kodiert, td);
     beteiligung_daten_setzen(datei);
     return datei;
+}
+
+std::shared_ptr<const Beteiligungsraster> aktuelles_beteiligungsraster() {
+    const QString td = daten().aktuelle_auswahl.aktuelle_trainingsdatei.toText();
+    if (std::shared_ptr<const Beteiligungsdatei> geladen = geladene_beteiligung(td))
+        return raster_der_datei(BeteiligungsLayout::Kodiert, td, std::move(geladen));
+    if (!kodierte_datei_vorhanden(td)) {
+        msgbox(kMeldungKeineTrainingsdatei, Knoepfe::Ok, QStringLiteral("Info"));
+        return nullptr;
+    }
+    // The shared parse's compact form, made once with it: a file just written, which is
+    // read anew at every drawing, is read and parsed once here too.
+    std::shared_ptr<const Beteiligungsraster> r;
+    {
+        const DateiinhalteBehalten behalten;
+        r = beteiligung_raster(BeteiligungsLayout::Kodiert, td);
+    }
+    beteiligung_daten_setzen(r->datei);
+    return r;
 }
 
 void trainingsstatistik_registrieren() {

@@ -10,6 +10,7 @@
 #include "core/saison/ligaspiele.h"
 #include "core/spiel/spieldatei.h"
 #include "core/spiel/spielliste.h"
+#include "core/training/sitzungen_im_zeitraum.h"
 
 #include <QHash>
 #include <QSet>
@@ -286,11 +287,7 @@ void beteiligung_zaehlen(const Beteiligungsraster& r, const SaisonwerteOptionen&
     };
     if (r.nach_tag_vollstaendig) {
         // Only the sessions on planned days, found by day: the file's other seasons cost nothing.
-        for (const int tag : geplant) {
-            auto it = std::lower_bound(r.nach_tag.begin(), r.nach_tag.end(), tag,
-                                       [](const auto& eintrag, int t) { return eintrag.first < t; });
-            for (; it != r.nach_tag.end() && it->first == tag; ++it) zaehlen(it->second, Date(tag));
-        }
+        for (const int tag : geplant) sitzungen_nach_tag(r, tag, tag, [&](std::size_t s) { zaehlen(s, Date(tag)); });
     } else {
         for (std::size_t s = 0; s < datei.sitzungen.size(); ++s) {
             const Date tag = datei.sitzungen[s].tag();

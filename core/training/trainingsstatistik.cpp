@@ -3,7 +3,9 @@
 #include "core/dateien/exchange_sort.h"
 #include "core/dateien/numbers.h"
 #include "core/dateien/store.h"
+#include "core/dateien/fehler.h"
 #include "core/training/beteiligung_auswertung.h"
+#include "core/training/sitzungen_im_zeitraum.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -114,6 +116,17 @@ void beteiligung_daten_setzen(const Beteiligungsdatei& datei) {
     }
 }
 
+std::shared_ptr<const Beteiligungsraster> raster_der_datei(BeteiligungsLayout layout, const QString& td,
+                                                          std::shared_ptr<const Beteiligungsdatei> datei) {
+    try {
+        std::shared_ptr<const Beteiligungsraster> r = beteiligung_raster(layout, td);
+        if (r && r->datei == datei) return r;
+    } catch (const PwkFehler&) {
+        // The file changed into one that cannot be read: the parse at hand still counts.
+    }
+    return std::make_shared<const Beteiligungsraster>(beteiligungsraster_bilden(std::move(datei)));
+}
+
 int Tageszaehlung::prozent() const { return static_cast<int>(rundeVerhaeltnis(100LL * anwesend, gelistet)); }
 
 double Tageszaehlung::anteil() const { return gelistet == 0 ? 0.0 : static_cast<double>(anwesend) / gelistet; }
@@ -132,31 +145,20 @@ void sitzung_zaehlen(const Beteiligungssitzung& s, Tageszaehlung& z) {
 
 }  // namespace
 
-Tageszaehlung tag_zaehlen(const Beteiligungsdatei& datei, const Date& tag) {
+Tageszaehlung tag_zaehlen(const Beteiligungsraster& r, const Date& tag) {
     Tageszaehlung z;
-    for (const Beteiligungssitzung& s : datei.sitzungen) {
-        if (s.tag() == tag) sitzung_zaehlen(s, z);
-    }
+    sitzungen_im_zeitraum(r, tag, tag, [&](const Beteiligungssitzung& s) { sitzung_zaehlen(s, z); });
     return z;
 }
 
-Beteiligungsdiagramm beteiligungsdiagramm_berechnen(const std::vector<Date>& tage, const Beteiligungsdatei& datei,
+Beteiligungsdiagramm beteiligungsdiagramm_berechnen(const std::vector<Date>& tage, const Beteiligungsraster& r,
                                                    Diagrammart art) {
     Beteiligungsdiagramm d;
     long long& summe = d.summe;
-    // The sessions by date, each date's in file order, found in one pass over the file:
-    // the chart tallies every planned day, and going through every session for each of
-    // them grew with the square of the season. Each date is read as the tally of a day
-    // reads it, so a session whose date is none fails the chart as before.
-    std::unordered_map<int, std::vector<const Beteiligungssitzung*>> nachTag;
-    if (!tage.empty()) {
-        for (const Beteiligungssitzung& s : datei.sitzungen) nachTag[s.tag().serial()].push_back(&s);
-    }
+    // Each planned day's sessions through the index by day: neither the other seasons of a
+    // long-kept file nor a walk over every session for each day.
     for (std::size_t i = 0; i < tage.size(); ++i) {
-        Tageszaehlung z;
-        if (const auto it = nachTag.find(tage[i].serial()); it != nachTag.end()) {
-            for (const Beteiligungssitzung* s : it->second) sitzung_zaehlen(*s, z);
-        }
+        const Tageszaehlung z = tag_zaehlen(r, tage[i]);
         if (z.prozent() <= 0) continue;
         Diagrammtag t;
         t.tag_index = static_cast<int>(i);
@@ -279,12 +281,14 @@ std::vector<Leistungszeile> trainingsleistungen_seite(const QStringList& kader, 
     return zeilen;
 }
 
-std::vector<int> anwesende_je_sitzung(const Beteiligungsdatei& datei, int kaderanzahl) {
+std::vector<int> anwesende_je_sitzung(const Beteiligungsdatei& datei, int kaderanzahl, std::size_t ab) {
     const QStringList worte{QStringLiteral("teilgenommen"), QStringLiteral("zu spät")};
     std::vector<int> anzahl;
-    anzahl.reserve(datei.sitzungen.size());
+    ab = std::min(ab, datei.sitzungen.size());
+    anzahl.reserve(datei.sitzungen.size() - ab);
     const bool kodiert = datei.layout == BeteiligungsLayout::Kodiert;
-    for (const Beteiligungssitzung& s : datei.sitzungen) {
+    for (auto it = datei.sitzungen.begin() + static_cast<std::ptrdiff_t>(ab); it != datei.sitzungen.end(); ++it) {
+        const Beteiligungssitzung& s = *it;
         const int bis = std::min<int>(std::min(kaderanzahl, slots_je_sitzung(datei.layout)), static_cast<int>(s.zeilen.size()));
         int n = 0;
         for (int k = 0; k < bis; ++k) {
@@ -322,17 +326,19 @@ std::array<Date, 13> saisonfenster(const Date& heute) {
     return monate;
 }
 
-Beteiligungsstruktur beteiligungsstruktur_berechnen(const Beteiligungsdatei& datei, const QStringList& kader,
+Beteiligungsstruktur beteiligungsstruktur_berechnen(const Beteiligungsraster& r, const QStringList& kader,
                                                    const QString& spieler, const Date& heute) {
     Beteiligungsstruktur b;
     b.monate = saisonfenster(heute);
     const QStringList namen = spieler == kAlleSpieler ? kader : QStringList{spieler};
-    for (const Beteiligungssitzung& s : datei.sitzungen) {
+    // The window's sessions only: from its first month's first day to its last month's last.
+    const Date bis = b.monate.back().addMonths(1).addDays(-1);
+    sitzungen_im_zeitraum(r, b.monate.front(), bis, [&](const Beteiligungssitzung& s) {
         const Date tag = s.tag();
         std::size_t spalte = b.monate.size();
         for (std::size_t i = 0; i < b.monate.size(); ++i)
             if (b.monate[i].month() == tag.month() && b.monate[i].year() == tag.year()) spalte = i;
-        if (spalte == b.monate.size()) continue;
+        if (spalte == b.monate.size()) return;
         Strukturzaehler& monat = b.spalten[spalte];
         Strukturzaehler& wochentag = b.wochentage[static_cast<std::size_t>(tag.weekday() - 1)];
         for (const QString& name : namen) {
@@ -346,7 +352,7 @@ Beteiligungsstruktur beteiligungsstruktur_berechnen(const Beteiligungsdatei& dat
                 }
             }
         }
-    }
+    });
     return b;
 }
 

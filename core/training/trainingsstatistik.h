@@ -36,6 +36,13 @@ void beteiligung_daten_setzen(std::shared_ptr<const Beteiligungsdatei> datei);
 // The same without looking at what the store holds: the load's way, whose parse is new.
 void beteiligung_daten_vormerken(std::shared_ptr<const Beteiligungsdatei> datei);
 
+// The compact form, with the sessions by day, of `datei`, the shared parse of training file
+// td's attendance file in `layout`: the one made once for that parse (by the load or the
+// first view that wanted it), else, for a parse that is not the kept one, one made of it
+// here. Throws nothing.
+std::shared_ptr<const Beteiligungsraster> raster_der_datei(BeteiligungsLayout layout, const QString& td,
+                                                          std::shared_ptr<const Beteiligungsdatei> datei);
+
 // One planned day's tally over every session of its date.
 struct Tageszaehlung {
     int gelistet = 0;  // slots with a player's name
@@ -47,7 +54,8 @@ struct Tageszaehlung {
     // present / listed as a fraction; 0 without a listed slot.
     double anteil() const;
 };
-Tageszaehlung tag_zaehlen(const Beteiligungsdatei& datei, const Date& tag);
+// The day's sessions are found by day: the file's other sessions are not read.
+Tageszaehlung tag_zaehlen(const Beteiligungsraster& r, const Date& tag);
 
 // --- Attendance chart --------------------------------------------------------------------
 
@@ -68,7 +76,8 @@ struct Beteiligungsdiagramm {
     double mittel = 0;  // their mean; 0 without a counted day
 };
 
-Beteiligungsdiagramm beteiligungsdiagramm_berechnen(const std::vector<Date>& tage, const Beteiligungsdatei& datei,
+// Reads only the sessions of the planned days, found by day.
+Beteiligungsdiagramm beteiligungsdiagramm_berechnen(const std::vector<Date>& tage, const Beteiligungsraster& r,
                                                    Diagrammart art);
 
 // "Jan", "Feb", "Mär", "Apr", "Mai", "Jun", "Jul", "Aug", "Sep", "Okt", "Nov", "Dez", then
@@ -109,9 +118,10 @@ std::vector<Leistungszeile> trainingsleistungen_seite(const QStringList& kader, 
 // The grade of a row as the printed page ranks and prints it.
 double druck_note(const Leistungszeile& z);
 
-// Per session, in file order, the slots 1 to min(squad size, slots of the layout) that took
-// part: coded file a named slot with code 1; old file "teilgenommen" or "zu spät" (exact).
-std::vector<int> anwesende_je_sitzung(const Beteiligungsdatei& datei, int kaderanzahl);
+// Per session from session number `ab` (0-based) on, in file order, the slots 1 to
+// min(squad size, slots of the layout) that took part: coded file a named slot with code 1;
+// old file "teilgenommen" or "zu spät" (exact). The sessions before `ab` are not read.
+std::vector<int> anwesende_je_sitzung(const Beteiligungsdatei& datei, int kaderanzahl, std::size_t ab = 0);
 
 // The squad of the data store, in its order.
 QStringList kader_namen_im_bestand();
@@ -144,8 +154,9 @@ std::array<Date, 13> saisonfenster(const Date& heute);
 
 // Counts the sessions of the window for one player or, with kAlleSpieler, for every player
 // of the squad (a slot of a name not in the squad counts nowhere). A session outside the
-// window counts for no month and no weekday.
-Beteiligungsstruktur beteiligungsstruktur_berechnen(const Beteiligungsdatei& datei, const QStringList& kader,
+// window counts for no month and no weekday; the window's sessions are found by day, the
+// others are not read.
+Beteiligungsstruktur beteiligungsstruktur_berechnen(const Beteiligungsraster& r, const QStringList& kader,
                                                    const QString& spieler, const Date& heute);
 
 // --- Training content --------------------------------------------------------------------

@@ -230,6 +230,11 @@ TEST(Anwesenheitszaehlung, NurWorteDerSlotsBisZurKadergroesse) {
     EXPECT_EQ(anwesende_je_sitzung(d, 18), std::vector<int>{12});
     EXPECT_EQ(anwesende_je_sitzung(d, 30), std::vector<int>{19});
     EXPECT_EQ(anwesende_je_sitzung(d, 0), std::vector<int>{0});
+    // From a later session on, the earlier ones are left out; from beyond the last, nothing.
+    d.sitzungen.push_back(sitzung(Date::fromYmd(2024, 1, 14), anwesende(3)));
+    EXPECT_EQ(anwesende_je_sitzung(d, 18, 1), std::vector<int>{3});
+    EXPECT_EQ(anwesende_je_sitzung(d, 18, 0), (std::vector<int>{12, 3}));
+    EXPECT_TRUE(anwesende_je_sitzung(d, 18, 5).empty());
 }
 
 // --- Ranking -------------------------------------------------------------------------------

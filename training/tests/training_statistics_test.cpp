@@ -43,6 +43,11 @@ Beteiligungssitzung sitzung(const Date& tag, int gelistet, int anwesend, const s
     return s;
 }
 
+// The compact form of a file made in a case, with its sessions by day.
+Beteiligungsraster raster(const Beteiligungsdatei& d) {
+    return beteiligungsraster_bilden(std::make_shared<const Beteiligungsdatei>(d));
+}
+
 class TrainingsstatistikTest : public HauptfensterOrdnerTest {
 protected:
     TrainingsstatistikTest() : HauptfensterOrdnerTest(Date::fromYmd(2024, 4, 20)) {}
@@ -181,7 +186,7 @@ TEST_F(TrainingsstatistikTest, DiagrammTrendUndMittel) {
     for (int k = 0; k < 7; ++k) s.push_back(sitzung(tage[static_cast<std::size_t>(k)], 10, k + 1));
     Beteiligungsdatei d;
     d.sitzungen = s;
-    const Beteiligungsdiagramm p = beteiligungsdiagramm_berechnen(tage, d, Diagrammart::Prozent);
+    const Beteiligungsdiagramm p = beteiligungsdiagramm_berechnen(tage, raster(d), Diagrammart::Prozent);
     ASSERT_EQ(p.tage.size(), 7u);
     EXPECT_DOUBLE_EQ(p.tage[4].trend, 30);
     EXPECT_DOUBLE_EQ(p.tage[6].trend, 50);
@@ -207,17 +212,62 @@ TEST_F(TrainingsstatistikTest, DiagrammZaehltJedenTagUeberAlleSeineSitzungen) {
         Diagrammart art;
         std::vector<double> werte;
     };
+    const Beteiligungsraster r = raster(d);
     for (const Fall& f : {Fall{Diagrammart::Prozent, {100, 50, 50}}, Fall{Diagrammart::Kopfzahl, {4, 10, 10}}}) {
-        const Beteiligungsdiagramm p = beteiligungsdiagramm_berechnen(tage, d, f.art);
+        const Beteiligungsdiagramm p = beteiligungsdiagramm_berechnen(tage, r, f.art);
         std::vector<int> index;
         std::vector<double> werte;
         for (const Diagrammtag& t : p.tage) {
             index.push_back(t.tag_index);
             werte.push_back(t.wert);
-            EXPECT_EQ(t.prozent, tag_zaehlen(d, tage[static_cast<std::size_t>(t.tag_index)]).prozent());
+            EXPECT_EQ(t.prozent, tag_zaehlen(r, tage[static_cast<std::size_t>(t.tag_index)]).prozent());
         }
         EXPECT_EQ(index, (std::vector<int>{0, 1, 3}));
         EXPECT_EQ(werte, f.werte);
+    }
+}
+
+TEST_F(TrainingsstatistikTest, TageUndSaisonfensterLesenNurIhreSitzungen) {
+    // Today 20.04.2024: the season window runs from 1 June 2023 to 30 June 2024. The file,
+    // out of date order, holds sessions on the edges of a day and of the window and just
+    // beyond them: every figure below changes when one beyond is counted or one on an edge
+    // is left out. The index by day and the walk over every session (a file with an undated
+    // session has no complete index) give the same figures.
+    const Date tag = Date::fromYmd(2024, 1, 9);
+    const Date anfang = Date::fromYmd(2023, 6, 1), ende = Date::fromYmd(2024, 6, 30);
+    Beteiligungsdatei d;
+    d.sitzungen = {sitzung(ende.addDays(1), 10, 10), sitzung(tag, 10, 6),          sitzung(anfang.addDays(-1), 10, 10),
+                   sitzung(tag.addDays(1), 10, 10),  sitzung(anfang, 4, 1),        sitzung(tag.addDays(-1), 10, 10),
+                   sitzung(ende, 5, 0),              sitzung(tag, 10, 3)};
+    QStringList kader;
+    for (int k = 1; k <= 10; ++k) kader << QStringLiteral("Spieler %1").arg(k);
+    const Beteiligungsraster mit = raster(d);
+    ASSERT_TRUE(mit.nach_tag_vollstaendig);
+    Beteiligungsraster ohne = mit;
+    ohne.nach_tag.clear();
+    ohne.nach_tag_vollstaendig = false;
+    for (const Beteiligungsraster* r : {&mit, static_cast<const Beteiligungsraster*>(&ohne)}) {
+        const Tageszaehlung z = tag_zaehlen(*r, tag);
+        EXPECT_EQ(z.gelistet, 20);
+        EXPECT_EQ(z.anwesend, 9);
+        EXPECT_EQ(z.notensumme, 60);
+
+        // The window's first day counts (1 of 4), the day (9 of 20) too, its last day has
+        // nobody present.
+        const Beteiligungsdiagramm p = beteiligungsdiagramm_berechnen({anfang, tag, ende}, *r, Diagrammart::Kopfzahl);
+        ASSERT_EQ(p.tage.size(), 2u);
+        EXPECT_EQ(p.tage[0].tag_index, 0);
+        EXPECT_EQ(p.tage[0].prozent, 25);
+        EXPECT_EQ(p.tage[1].anwesend, 9);
+        EXPECT_EQ(p.summe, 10);
+
+        const Beteiligungsstruktur s = beteiligungsstruktur_berechnen(*r, kader, kAlleSpieler, heute());
+        EXPECT_EQ(s.spalten[0].anzahl_text(), QStringLiteral(" 1/ 4"));  // June 2023
+        EXPECT_EQ(s.spalten[7].anzahl_text(), QStringLiteral(" 29/ 40"));  // January 2024
+        EXPECT_EQ(s.spalten[12].anzahl_text(), QStringLiteral(" 0/ 5"));  // June 2024
+        int gezaehlt = 0;
+        for (const Strukturzaehler& w : s.wochentage) gezaehlt += w.gezaehlt;
+        EXPECT_EQ(gezaehlt, 49);
     }
 }
 
