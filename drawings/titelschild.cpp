@@ -67,10 +67,13 @@ void kapsel_text(PictureBox& b, double W, double x0, double y0, int R, const QSt
 void kapselkopf_zeichnen(PictureBox& b, double W, double H, const QString& erster, const QString& zweiter,
                          const KapselOptionen& erste_kapsel) {
     const double y0 = 0.115 * H;
-    kapsel_zeichnen(b, W, kKopfKleineKapselX * W, y0, kKopfKleineKapselR, erste_kapsel);
+    // The small capsule ends where the large one begins, whose left end covers its right
+    // end: its body's edge then lies left of the large title, not through it.
+    kapsel_zeichnen_bis(b, kKopfKleineKapselX * W, kKopfGrosseKapselX * W, y0, kKopfKleineKapselR, erste_kapsel);
     kapsel_text(b, W, kKopfKleineKapselX * W, y0, kKopfKleineKapselR, erster, KapselSchrift::Klein);
     kapsel_zeichnen(b, W, kKopfGrosseKapselX * W, y0, kKopfGrosseKapselR, {4.9, 4.6, 1.6, false});
-    kapsel_text(b, W, kKopfGrosseKapselX * W, y0, kKopfGrosseKapselR, zweiter, KapselSchrift::Gross);
+    // The large title in the middle of its capsule's body, its ink inside it.
+    kapsel_text(b, W, kKopfGrosseKapselX * W, y0, kKopfGrosseKapselR, zweiter, KapselSchrift::Gross, 0, true);
 }
 
 void meldeband_zeichnen(PictureBox& b, double W, double H, const QString& meldung) {

@@ -47,9 +47,10 @@ inline constexpr double kKapselLaenge = 0.3;
 // unit W): a text in the band the heading is drawn over starts right of it.
 constexpr double kapselkopf_rechts(double W) { return (kKopfGrosseKapselX + kKapselLaenge) * W + kKopfGrosseKapselR; }
 
-// The heading of two capsules on the line 0.115 H: the first (0.1 W, radius 150) with its
-// title small, the second (0.33 W, radius 200, over the first's right end) with its title
-// large. The first capsule's ends are given; the second's are the standard ones.
+// The heading of two capsules on the line 0.115 H: the first (0.1 W, radius 150, its right
+// end at 0.33 W) with its title small, the second (0.33 W, radius 200, over the first's
+// right end) with its title large in the middle of its body. The first capsule's ends are
+// given; the second's are the standard ones.
 void kapselkopf_zeichnen(PictureBox& b, double W, double H, const QString& erster, const QString& zweiter,
                          const KapselOptionen& erste_kapsel);
 

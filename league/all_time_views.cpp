@@ -95,8 +95,10 @@ void ewige_liga_zeichnen(PictureBox& b, const Platzraster& r, const EwigeBilanz&
     // below the row's boxes, but not into the next row or the season band.
     const double nameRechts = 0.495 * W;
     if (seite) {
+        // The league's colour line from the place box on: the box would hide its left part,
+        // and the place in it would stand on the line.
         b.drawWidth = 3;
-        b.line(0.1 * W, top, 0.2 * W, top, farbe);
+        b.line(0.12 * W, top, 0.2 * W, top, farbe);
         b.drawWidth = 1;
         b.foreColor = kSchwarz;
         zellentext_an(b, 0.21 * W, top, nameRechts, mid, e.liga, kSchwarz, false);

@@ -81,16 +81,13 @@ QColor formfarbe(int ergebnis) {
 
 void formmarken_zeichnen(PictureBox& b, double W, double oben, double unten, const std::vector<Ergebniseintrag>& form,
                          bool mitSpieltag) {
-    const double groesse = b.fontSize;
     for (std::size_t k = 0; k < form.size() && k < 5; ++k) {
         const double links = (0.38 + 0.03 * static_cast<double>(k)) * W;
         const double rechts = links + 0.02 * W;
         b.filledBox(links, oben, rechts, unten, formfarbe(form[k].ergebnis));
-        if (!mitSpieltag) continue;
-        b.fontSize = 6;
-        zellentext_an(b, links, oben, rechts, unten, zahl(form[k].spieltag), kSchwarz, false);
+        // The bare figures: a square has no room for the blanks of the printed form.
+        if (mitSpieltag) zellentext_an(b, links, oben, rechts, unten, zahl(form[k].spieltag).trimmed(), kSchwarz, false);
     }
-    b.fontSize = groesse;
 }
 
 namespace {

@@ -24,8 +24,8 @@ QColor formfarbe(int ergebnis);
 
 // The form squares of a table row from oben to unten: the team's form (formverlauf), the
 // oldest leftmost at 0.38 W, then 0.41 W, ..., each 0.02 W wide in its result's colour;
-// with mitSpieltag each with its match day in black at 6 pt, as the table view numbers the
-// cells of its form column.
+// with mitSpieltag each with its match day in black in the picture's size (the row's), as the
+// table view numbers the cells of its form column.
 void formmarken_zeichnen(PictureBox& b, double W, double oben, double unten, const std::vector<Ergebniseintrag>& form,
                          bool mitSpieltag);
 

@@ -354,27 +354,44 @@ void saisonspiegelZeichnen(bool meldungen) {
     // Every player keeps his row: the rows take no more than the picture's height below them.
     const double h = listen_zeilenabstand(b, 0.85 * H / n, n, 0.25 * H, bild_unten(b), 0.84);
 
+    // The names, the goal counts and the match days above them in one size, the one the
+    // longest of them needs in its cell, so that no column or row jumps between sizes.
+    const auto tagLinks = [&](int d) { return 0.255 * W + (d - 0.95) * c + 0.004 * W - (d < 10 ? 0 : 0.003 * W); };
+    const auto tagRechts = [&](int d) { return 0.255 * W + (d + 0.05) * c; };
+    Koerpergroesse koerper;
+    for (int p = 1; p <= n; ++p) koerper.dazu(0.18 * W, 0.84 * h, basis.spieler[p - 1]);
+    for (int d = 1; d <= spalten; ++d) {
+        koerper.dazu(tagRechts(d) - tagLinks(d), 0.02 * H, druckForm(d));
+        for (const SpiegelZelle& z : spiegel.tage[static_cast<std::size_t>(d - 1)])
+            if (z.tore > 0) koerper.dazu(0.8 * c, 0.74 * h, druckForm(z.tore));
+    }
+    const double groesse = koerper.groesse(b);
+
     kasten_zeichnen(b, 0, 0.16 * H, 1.25 * W, 0.19 * H, RGB(180, 180, 180));
     kasten_zeichnen(b, 0, 0.22 * H, 1.25 * W, 0.24 * H, RGB(180, 180, 180));
-    b.fontBold = true;
-    text_an(b, 0.15 * W, 0.22 * H, QStringLiteral("Spieltag"));
-    b.fontBold = false;
+    // The row's label in the size of the match days beside it, inside its band.
+    b.fontSize = groesse;
+    zellentext_an(b, 0.15 * W, 0.22 * H, tagLinks(1), 0.24 * H, QStringLiteral("Spieltag"), kSchwarz, true,
+                  Zellenlage::AnfangInnen);
+    b.fontSize = 8;
     for (int d = 1; d <= spalten; ++d) {
         const double x = 0.255 * W + (d - 0.95) * c;
         const double rechts = 0.255 * W + (d + 0.05) * c;
         kasten_zeichnen(b, x, 0.22 * H, rechts, 0.24 * H, RGB(240, 240, 240));
-        b.fontSize = 6;
+        b.fontSize = groesse;
         // By the font's line, so all day numbers share one baseline (a "6" reaches higher
         // than a "5").
-        zellentext_an(b, x + 0.004 * W - (d < 10 ? 0 : 0.003 * W), 0.22 * H, rechts, 0.24 * H, druckForm(d), kSchwarz,
-                      false, Zellenlage::AnfangInnen);
+        zellentext_an(b, tagLinks(d), 0.22 * H, tagRechts(d), 0.24 * H, druckForm(d), kSchwarz, false,
+                      Zellenlage::AnfangInnen);
         b.fontSize = 8;
     }
     for (int p = 1; p <= n; ++p) {
         const double oben = 0.25 * H + (p - 0.92) * h;
         const double unten = 0.25 * H + (p - 0.08) * h;
         kasten_zeichnen(b, 0.02 * W, oben, 0.25 * W, unten, RGB(240, 240, 240));
+        b.fontSize = groesse;
         zellentext_an(b, 0.07 * W, oben, 0.25 * W, unten, basis.spieler[p - 1], kSchwarz, false);
+        b.fontSize = 8;
         const QColor zelle = p % 2 == 1 ? RGB(240, 240, 240) : RGB(210, 210, 210);
         for (int d = 1; d <= spalten; ++d)
             kasten_zeichnen(b, 0.255 * W + (d - 0.95) * c, oben, 0.255 * W + (d - 0.05) * c, unten, zelle,
@@ -391,12 +408,13 @@ void saisonspiegelZeichnen(bool meldungen) {
                 kasten_zeichnen(b, x, y, 0.2555 * W + (d - 0.05) * c, 0.252 * H + (p - 0.08) * h,
                                 kZustand[static_cast<std::size_t>(z.zustand)]);
             if (z.tore > 0) {
-                b.fontSize = 8;
+                b.fontSize = groesse;
                 zellentext_an(b, x, y, 0.2555 * W + (d - 0.05) * c, 0.252 * H + (p - 0.08) * h, druckForm(z.tore),
                               kSchwarz, false);
             }
         }
     }
+    b.fontSize = 8;
     const double k = 0.85 * H / 35;
     const double y1 = 0.252 * H + (-3.6 + 0.08) * k;
     const double y2 = 0.252 * H + (-2.6 - 0.08) * k;

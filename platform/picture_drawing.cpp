@@ -293,7 +293,7 @@ double bild_rechts(const PictureBox& b) { return b.scaleLeft() + b.scaleWidth();
 
 double bis_bildrand(const PictureBox& b, double x) { return std::min(x, bild_rechts(b)); }
 
-double spaltengroesse(PictureBox& b, const QStringList& texte, double breite, double hoehe, bool fett) {
+double spaltengroesse(PictureBox& b, const QStringList& texte, double breite, double hoehe, bool fett, Zellenlage lage) {
     const QString name = b.fontName;
     const double groesse = b.fontSize;
     const bool warFett = b.fontBold;
@@ -301,6 +301,7 @@ double spaltengroesse(PictureBox& b, const QStringList& texte, double breite, do
     const double oben = std::max(kKleinsteGroesse, groesse);
     const auto passt = [&] {
         if (b.textHeight() > hoehe) return false;
+        if (lage == Zellenlage::AnfangInnen && tiefsteTinte(b, fett) > hoehe) return false;
         for (const QString& t : texte)
             if (b.textWidth(t) > breite) return false;
         return true;

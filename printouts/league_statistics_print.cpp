@@ -13,6 +13,8 @@
 #include "platform/picture_drawing.h"
 #include "printouts/page_frame.h"
 
+#include <algorithm>
+
 namespace pwk {
 
 namespace {
@@ -22,6 +24,60 @@ SeitenEinheiten seite_beginnen(const SeitenZiel& ziel) {
     ziel.bild.clear();
     seitenschrift_setzen(ziel.bild);
     return einheiten_setzen(ziel, Einheitenpaar::Geteilt);
+}
+
+// The two lines of t broken at the blank that makes the longer one shortest, in the
+// picture's font; none for a text without a blank.
+QStringList zwei_zeilen(PictureBox& b, const QString& t) {
+    QStringList beste;
+    double besteBreite = 0;
+    for (qsizetype i = t.indexOf(u' '); i > 0; i = t.indexOf(u' ', i + 1)) {
+        const QStringList zwei{t.left(i).trimmed(), t.mid(i + 1).trimmed()};
+        const double w = std::max(b.textWidth(zwei[0]), b.textWidth(zwei[1]));
+        if (beste.isEmpty() || w < besteBreite) {
+            beste = zwei;
+            besteBreite = w;
+        }
+    }
+    return beste;
+}
+
+// Whether t fits a head's cell breite wide and hoehe high at the picture's size: on one line,
+// or on two, each in its half of the cell.
+bool kopf_passt(PictureBox& b, const QString& t, double breite, double hoehe) {
+    if (b.textHeight() <= hoehe && b.textWidth(t) <= breite) return true;
+    const QStringList zwei = zwei_zeilen(b, t);
+    return !zwei.isEmpty() && b.textHeight() <= hoehe / 2 && b.textWidth(zwei[0]) <= breite &&
+           b.textWidth(zwei[1]) <= breite;
+}
+
+// The size of the row heads: the picture's, or the largest below it down to 6 pt at which
+// every head fits (kopf_passt); 6 where one fits at no size (it then takes the cell rule's
+// further steps). The picture's size is left as it was.
+double koepfe_groesse(PictureBox& b, const QStringList& koepfe, double breite, double hoehe) {
+    const double groesse = b.fontSize;
+    double s = groesse;
+    for (; s > 6; s -= 0.25) {
+        b.fontSize = s;
+        if (std::all_of(koepfe.begin(), koepfe.end(), [&](const QString& t) { return kopf_passt(b, t, breite, hoehe); }))
+            break;
+    }
+    b.fontSize = groesse;
+    return std::max(s, 6.0);
+}
+
+// A row head in white in its cell at the picture's size: on one line where it fits, else on
+// two, each line in its half of the cell, so that it keeps the size of its row.
+void kopf_zeichnen(PictureBox& b, double x, double y, double rechts, double unten, const QString& t) {
+    const double breite = rechts - x, hoehe = unten - y;
+    const QStringList zwei = zwei_zeilen(b, t);
+    if ((b.textHeight() <= hoehe && b.textWidth(t) <= breite) || !kopf_passt(b, t, breite, hoehe)) {
+        zellentext_an(b, x, y, rechts, unten, t, kWeiss, false, Zellenlage::AnfangInnen);
+        return;
+    }
+    const double mitte = y + hoehe / 2;
+    zellentext_an(b, x, y, rechts, mitte, zwei[0], kWeiss, false);
+    zellentext_an(b, x, mitte, rechts, unten, zwei[1], kWeiss, false);
 }
 
 }  // namespace
@@ -57,15 +113,8 @@ void kreuztabelle_drucken(const SeitenZiel& ziel) {
     for (int j = 1; j <= n + 1; ++j) b.line(links(j), 0.1 * H, links(j), 0.9 * H, kSchwarz);
     b.fontBold = false;
     const Kreuzkoepfe koepfe = kreuz_koepfe(b, teams, 0.9 * cw);
-    // The row heads in one size, and the column heads in one size.
     const double groesse = b.fontSize;
-    b.fontSize = spaltengroesse(b, koepfe.zeilen, 0.155 * W, 0.8 * rh, false);
-    for (int i = 1; i <= n; ++i) {
-        kasten_zeichnen(b, 0.02 * W, oben(i) + 0.1 * rh, 0.19 * W, oben(i + 1) - 0.1 * rh, kBlau);
-        zellentext_an(b, 0.03 * W, oben(i) + 0.1 * rh, 0.185 * W, oben(i + 1) - 0.1 * rh, koepfe.zeilen[i - 1], kWeiss,
-                      false, Zellenlage::AnfangInnen);
-    }
-    b.fontSize = groesse;
+    // The column heads in one size.
     b.fontSize = spaltengroesse(b, koepfe.spalten, 0.9 * cw, 0.035 * H, false);
     for (int j = 1; j <= n; ++j) {
         kasten_zeichnen(b, links(j), 0.11 * H, links(j + 1), 0.145 * H, kBlau);
@@ -96,9 +145,18 @@ void kreuztabelle_drucken(const SeitenZiel& ziel) {
         masse[ergebnis ? 0 : 1].texte.append(text);
         zellen.push_back({zelle->zeile + 1, zelle->spalte + 1, text, ergebnis});
     }
-    // Results and dates in one size, placed by the font's line rather than their own ink, so
-    // that every cell of a row shares one baseline.
+    // Results, dates and the row heads in one size, so that no row jumps between sizes: the
+    // cells' size, or the smaller one at which every head fits its cell on one line or on two.
+    // Placed by the font's line rather than their own ink, so that every cell of a row shares
+    // one baseline.
     b.fontSize = gemeinsame_spaltengroesse(b, masse, rh);
+    const double kopfBreite = 0.155 * W, kopfHoehe = 0.8 * rh;
+    b.fontSize = koepfe_groesse(b, koepfe.zeilen, kopfBreite, kopfHoehe);
+    for (int i = 1; i <= n; ++i) {
+        kasten_zeichnen(b, 0.02 * W, oben(i) + 0.1 * rh, 0.19 * W, oben(i + 1) - 0.1 * rh, kBlau);
+        kopf_zeichnen(b, 0.03 * W, oben(i) + 0.1 * rh, 0.03 * W + kopfBreite, oben(i + 1) - 0.1 * rh,
+                      koepfe.zeilen[i - 1]);
+    }
     for (const Zelltext& z : zellen) {
         // The cell inside its lines, from where the result or the date starts; an unplayed
         // game's date in a grey that still reads on the white sheet.
@@ -154,7 +212,7 @@ void serien_blockzeilen(PictureBox& b, const SeitenEinheiten& e, const Serienblo
         const QColor farbe = i % 2 == 1 ? RGB(230, 230, 230) : RGB(210, 210, 210);
         if (!k.rechts) {
             kasten_zeichnen(b, L, oben, L + 0.05 * W, unten, kBlau, kWeiss);
-            zellentext_an(b, L, oben, L + 0.05 * W, unten, druckForm(i), kWeiss, false);
+            zellentext_an(b, L + 0.01 * W, oben, L + 0.05 * W, unten, druckForm(i), kWeiss, false);
             b.filledBox(L + 0.05 * W, oben, R, unten, farbe);
         } else {
             b.filledBox(L, oben, R, unten, farbe);
@@ -174,6 +232,34 @@ void serien_blockzeilen(PictureBox& b, const SeitenEinheiten& e, const Serienblo
                    QStringLiteral(")"));
     }
     b.box(L, y0, R, y0 + 8 * s, kSchwarz);
+}
+
+// The one size of the series page's texts: every block's heading, and every rank, name,
+// length and span of days in the cell its row gives it (serien_blockzeilen).
+double serien_groesse(PictureBox& b, const SeitenEinheiten& e, const SerienErgebnis& ergebnis) {
+    const double W = e.b;
+    std::vector<Spaltenmass> masse;
+    for (const Serienblock& k : serienbloecke()) {
+        const double L = (k.rechts ? 0.56 : 0.1) * W, R = (k.rechts ? 1.01 : 0.55) * W;
+        const double name = k.rechts ? 0.01 : 0.06, laenge = k.rechts ? 0.25 : 0.3, tage = k.rechts ? 0.3 : 0.35;
+        masse.push_back({{k.titel}, R - (L + 0.06 * W), true});
+        Spaltenmass plaetze{{}, 0.04 * W}, namen{{}, (laenge - 0.005 - name) * W}, laengen{{}, (tage - 0.005 - laenge) * W},
+            spannen{{QStringLiteral("(-)")}, R - (L + tage * W)};
+        for (int i = 1; i <= 8; ++i) plaetze.texte.append(druckForm(i));
+        const std::vector<SerienEintrag>& liste = ergebnis.liste(k.art);
+        for (std::size_t i = 0; i < liste.size() && i < 8; ++i) {
+            const SerienEintrag& z = liste[i];
+            namen.texte.append(z.mannschaft);
+            laengen.texte.append(druckForm(z.serie.laenge));
+            spannen.texte.append(QStringLiteral("(") + druckForm(z.serie.erster) + QStringLiteral("-") +
+                                 druckForm(z.serie.letzter) + QStringLiteral(")"));
+        }
+        if (!k.rechts) masse.push_back(plaetze);
+        masse.push_back(namen);
+        masse.push_back(laengen);
+        masse.push_back(spannen);
+    }
+    return gemeinsame_spaltengroesse(b, masse, e.h / 40);
 }
 
 }  // namespace
@@ -196,10 +282,14 @@ void serien_drucken(const SeitenZiel& ziel) {
 
     seite_beginnen(ziel);
     statistik_kopf_zeichnen(b, e, StatistikKopf::Serien);
+    // The blocks' headings and rows in one size, the one the longest of them needs in its
+    // cell, so that neither a column nor a row of the page jumps between sizes.
+    b.fontSize = serien_groesse(b, e, ergebnis);
     for (const Serienblock& k : serienbloecke()) {
         serien_blockkopf(b, e, k);
         serien_blockzeilen(b, e, k, ergebnis.liste(k.art));
     }
+    seitenschrift_setzen(b);
 }
 
 void die_meisten_drucken(const SeitenZiel& ziel) {

@@ -96,14 +96,14 @@ void tabellenblock(PictureBox& b, const Einheiten& u, const QString& liga, const
     b.fontBold = false;
     const int n = e.teams;
     const std::vector<Ergebniseintrag> nachDatum = ergebnisliste_nach_datum(e.ergebnisliste);
-    const double namensGroesse = n > 0 ? namensspalte_groesse(b, W, H, H * anteil / n, e.zeilen) : 0;
+    DruckzeilenArt art{0.095, 0.095, false, true};
+    if (n > 0) art.zeilenGroesse = druckzeilen_groesse(b, W, H, H * anteil / n, e.zeilen, nachDatum, art);
     for (int i = 1; i <= n; ++i) {
         const double oben = H * (0.5 + (i - 1) * anteil / n);
         const double unten = H * (0.5 + i * anteil / n);
         b.filledBox(0.09 * W, oben, 1.11 * W, unten, i % 2 == 1 ? grau(210) : kWeiss);
         const Tabellenzeile& z = e.zeilen[static_cast<std::size_t>(i - 1)];
-        tabellenzeile_drucken(b, W, H, oben, unten, i, z, formverlauf(nachDatum, z.mannschaft), eigene,
-                              {0.095, 0.095, false, true, namensGroesse});
+        tabellenzeile_drucken(b, W, H, oben, unten, i, z, formverlauf(nachDatum, z.mannschaft), eigene, art);
     }
 }
 

@@ -20,6 +20,10 @@ namespace {
 
 QColor grau(int g) { return RGB(g, g, g); }
 
+// The margin of a row's form squares: 0.01 H, less in a low row, so that they stay as high as
+// the match day written in them.
+double formrand(double H, double oben, double unten) { return std::min(0.01 * H, 0.2 * (unten - oben)); }
+
 }  // namespace
 
 SeitenEinheiten einheiten_setzen(const PictureBox& bild, Einheitenpaar paar) {
@@ -174,13 +178,7 @@ void mannschaftsband_zeichnen(PictureBox& bild, const SeitenEinheiten& e, const 
     case BandHintergrund::Keiner:
         break;
     }
-    const double y0 = 0.115 * e.h;
-    // The small capsule ends under the large one's left end: its edges would otherwise run
-    // on under the large title's first letters.
-    kapsel_zeichnen(bild, e.b,
-                    {kKopfKleineKapselX * e.b, y0, kKopfKleineKapselR, band.ersterLinksBis, 4.7, 1.5, band.erster,
-                     KapselStil::Klein, kKopfGrosseKapselX * e.b});
-    kapsel_zeichnen(bild, e.b, {kKopfGrosseKapselX * e.b, y0, kKopfGrosseKapselR, 4.9, 4.6, 1.6, titel, KapselStil::Gross});
+    kapselkopf_zeichnen(bild, e.b, e.h, band.erster, titel, {band.ersterLinksBis, 4.7, 1.5, false});
 }
 
 void platzkasten_drucken(PictureBox& bild, double W, double H, double oben, double unten, int platz,
@@ -194,31 +192,44 @@ void tabellenzeile_drucken(PictureBox& bild, double W, double H, double oben, do
                            const Tabellenzeile& z, const std::vector<Ergebniseintrag>& form, const QString& eigene,
                            const DruckzeilenArt& art) {
     const double o = oben + 0.005 * H, u = unten - 0.005 * H;
+    // Every text of the row in the rows' one size where one is given.
+    const double groesse = bild.fontSize;
+    if (art.zeilenGroesse > 0) bild.fontSize = art.zeilenGroesse;
     platzkasten_drucken(bild, W, H, oben, unten, platz, art);
 
-    // The own team white and bold on red, as the table view shows it; every name in the
-    // column's one size where one is given.
+    // The own team white and bold on red, as the table view shows it.
     const bool eigen = z.mannschaft == eigene;
     kasten_zeichnen(bild, 0.135 * W, o, 0.365 * W, u, eigen ? kRot : kWeiss);
-    const double groesse = bild.fontSize;
-    if (art.namensGroesse > 0) bild.fontSize = art.namensGroesse;
     zellentext_an(bild, 0.15 * W, o, 0.365 * W, u, z.mannschaft, eigen ? kWeiss : bild.foreColor, eigen || bild.fontBold,
                   Zellenlage::AnfangInnen);
-    bild.fontSize = groesse;
 
     kasten_zeichnen(bild, 0.375 * W, o, 0.53 * W, u, grau(160));
     tabellen_zahlenfelder(bild, W, H, oben, unten);
-    // The squares keep a margin of 0.01 H, less in a low row, so that they stay as high as
-    // the match day written in them.
-    const double rand = std::min(0.01 * H, 0.2 * (unten - oben));
+    const double rand = formrand(H, oben, unten);
     formmarken_zeichnen(bild, W, oben + rand, unten - rand, form, art.formMitSpieltag);
     tabellen_zahlen_in(bild, W, o, u, z, art.spieleLeerOhneSpiel);
+    bild.fontSize = groesse;
 }
 
-double namensspalte_groesse(PictureBox& bild, double W, double H, double zeilenhoehe, const std::vector<Tabellenzeile>& zeilen) {
-    QStringList namen;
-    for (const Tabellenzeile& z : zeilen) namen.append(z.mannschaft);
-    return spaltengroesse(bild, namen, 0.215 * W, zeilenhoehe - 0.01 * H, true);
+double druckzeilen_groesse(PictureBox& bild, double W, double H, double zeilenhoehe,
+                           const std::vector<Tabellenzeile>& zeilen, const std::vector<Ergebniseintrag>& form,
+                           const DruckzeilenArt& art) {
+    const double hoehe = zeilenhoehe - 0.01 * H;
+    QStringList namen, plaetze, tage;
+    for (const Tabellenzeile& z : zeilen) {
+        namen.append(z.mannschaft);
+        plaetze.append(druckForm(static_cast<int>(plaetze.size()) + 1) + QStringLiteral("."));
+    }
+    if (art.formMitSpieltag)
+        for (const Ergebniseintrag& e : form) tage.append(druckForm(e.spieltag).trimmed());
+    // Names, places and figures stand in their cells as rows that touch (Zellenlage::AnfangInnen).
+    double g = std::min({spaltengroesse(bild, namen, 0.215 * W, hoehe, true, Zellenlage::AnfangInnen),
+                         spaltengroesse(bild, plaetze, (0.125 - art.platzText) * W, hoehe, bild.fontBold,
+                                        Zellenlage::AnfangInnen),
+                         spaltengroesse(bild, {QStringLiteral("0")}, 0.04 * W, hoehe, true, Zellenlage::AnfangInnen),
+                         tabellen_zeilengroesse(bild, W, 0.215 * W, zeilen, QString(), art.spieleLeerOhneSpiel)});
+    if (!tage.isEmpty()) g = std::min(g, spaltengroesse(bild, tage, 0.02 * W, zeilenhoehe - 2 * formrand(H, 0, zeilenhoehe), false));
+    return g;
 }
 
 void ausgelassene_dateien_melden(const QStringList& fehlend, QStringList& gemeldet) {

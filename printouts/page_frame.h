@@ -130,8 +130,9 @@ struct Kapselband {
     BandHintergrund hintergrund = BandHintergrund::A;
 };
 
-// The background and the two capsules at 0.115 h: the small one at 0.1 b (R 150), the
-// large one with the title at 0.33 b (R 200), which covers the small one's right end.
+// The background and the two capsules at 0.115 h: the small one from 0.1 b to 0.33 b
+// (R 150), the large one with the title at 0.33 b (R 200), which covers the small one's
+// right end.
 void mannschaftsband_zeichnen(PictureBox& bild, const SeitenEinheiten& e, const QString& titel,
                               const Kapselband& band = {});
 // The right end of that band's large capsule (its outer rim), in the picture's units: a text
@@ -187,13 +188,17 @@ struct DruckzeilenArt {
     double platzText = 0.08;  // the place number's left edge
     bool spieleLeerOhneSpiel = true;  // a team without a match shows an empty games cell
     bool formMitSpieltag = true;  // the form squares carry their match days
-    double namensGroesse = 0;  // the name column's one size (namensspalte_groesse); 0: the picture's
+    double zeilenGroesse = 0;  // the rows' one size (druckzeilen_groesse); 0: the picture's
 };
 
-// The one size of a printed table's name column for rows oben to unten apart (every row
-// alike): the size at which every team's name fits its cell on one line, in bold, which the
-// own team takes.
-double namensspalte_groesse(PictureBox& bild, double W, double H, double zeilenhoehe, const std::vector<Tabellenzeile>& zeilen);
+// The one size of a printed table's rows zeilenhoehe apart (every row alike), so that
+// neither a row nor a column jumps between sizes: the largest, from the picture's size down
+// to 6 pt, at which every place number, every team's name (in bold, which the own team
+// takes), every figure and, where the squares carry them, every match day of the form fits
+// its cell on one line; the squares show match days of the results in form.
+double druckzeilen_groesse(PictureBox& bild, double W, double H, double zeilenhoehe,
+                           const std::vector<Tabellenzeile>& zeilen, const std::vector<Ergebniseintrag>& form,
+                           const DruckzeilenArt& art);
 
 // The blue place cell of a row from oben to unten with the place and "." in white.
 void platzkasten_drucken(PictureBox& bild, double W, double H, double oben, double unten, int platz,

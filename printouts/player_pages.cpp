@@ -54,37 +54,43 @@ int farbwert(int a, int j, int teiler) {
     return std::clamp(static_cast<int>(rundeVerhaeltnis(static_cast<std::int64_t>(a) * teiler - j, teiler)), 0, 255);
 }
 
-// The blue slanted ribbon behind the rank of rows 1 to 3.
+// The blue slanted ribbon behind the rank of rows 1 to 3: 500 twips wide, leaning 0.01 b to
+// the left, white for its first and last 20 twips and fading from blue 251 to 159 between,
+// with a white bevel along its top. Its body, where the rank stands, is a box in the fade's
+// middle blue under the fade; each run of one colour is one slanted band.
 void rangband(PictureBox& b, double bb, double oben, double unten, double z) {
-    for (int j = 1; j <= 500; ++j) {
-        const QColor farbe = (j < 20 || j > 480) ? kWeiss : RGB(0, 0, farbwert(255, j, 5));
-        b.line(0.08 * bb + j, oben, 0.07 * bb + j, unten, farbe);
-        b.line(0.08 * bb + j, oben, 0.078 * bb + j, oben + 0.02 * z, kWeiss);
+    const auto farbe = [](int j) { return (j < 20 || j > 480) ? kWeiss : RGB(0, 0, farbwert(255, j, 5)); };
+    b.filledBox(0.08 * bb + 20, oben, 0.07 * bb + 480, unten, farbe(250));
+    int von = 1;
+    for (int j = 2; j <= 501; ++j) {
+        if (j <= 500 && farbe(j) == farbe(von)) continue;
+        b.filledPolygon({{0.08 * bb + von, oben}, {0.08 * bb + j, oben}, {0.07 * bb + j, unten}, {0.07 * bb + von, unten}},
+                        farbe(von));
+        von = j;
     }
+    b.filledPolygon({{0.08 * bb + 1, oben}, {0.08 * bb + 500, oben}, {0.078 * bb + 500, oben + 0.02 * z},
+                     {0.078 * bb + 1, oben + 0.02 * z}},
+                    kWeiss);
 }
 
-// The name bar: 2000 one-twip lines in grey 80, for rows 1 to 3 again in gold, silver or
-// bronze fading to the right (255 - 0.05 j), drawn a pixel apart.
+// The name bar: 2000 twips in grey 80, for rows 1 to 3 in gold, silver or bronze fading to
+// the right (255 - 0.05 j) instead: a box in the fade's middle colour, where the name
+// stands, under the fade's runs of one colour.
 void namensbalken(PictureBox& b, double bb, double oben, double unten, int rang) {
     const double x0 = 0.15 * bb;
-    b.filledBox(x0 + 1, oben, x0 + kNamensbalken, unten, grau(80));
+    const auto farbe = [rang](int j) {
+        const int a = farbwert(255, j, 20);
+        if (rang == 1) return RGB(a, a, 0);
+        if (rang == 2) return RGB(a, a, a);
+        return RGB(a, farbwert(125, j, 20), farbwert(125, j, 20));
+    };
+    b.filledBox(x0 + 1, oben, x0 + kNamensbalken, unten, rang <= 3 ? farbe(1000) : grau(80));
     if (rang <= 3) {
-        const auto farbe = [rang](int j) {
-            const int a = farbwert(255, j, 20);
-            if (rang == 1) return RGB(a, a, 0);
-            if (rang == 2) return RGB(a, a, a);
-            return RGB(a, farbwert(125, j, 20), farbwert(125, j, 20));
-        };
         int von = 1;
-        QColor laufend = farbe(1);
         for (int j = 2; j <= 2001; ++j) {
-            const QColor hier = j <= 2000 ? farbe(j) : QColor();
-            if (hier == laufend) continue;
-            // Lines a pixel apart rather than a box, so that the name written on the bar
-            // stands in the bar and not in one narrow run of its colour.
-            for (double x = x0 + von; x < x0 + j; x += kTwipsProPixel) b.line(x, oben, x, unten, laufend);
+            if (j <= 2000 && farbe(j) == farbe(von)) continue;
+            b.filledPolygon({{x0 + von, oben}, {x0 + j, oben}, {x0 + j, unten}, {x0 + von, unten}}, farbe(von));
             von = j;
-            laufend = hier;
         }
     }
     b.box(x0, oben, x0 + kNamensbalken, unten, kWeiss);
@@ -207,10 +213,14 @@ void saisonspiegel_drucken(const SeitenZiel& ziel) {
     const int tage = spiegel.spieltage;
     const double zh = 0.8 * e.h / 25;
     const double sb = tage > 0 ? 0.8 * e.b / tage : 0;
-    // The names and the goal counts in one size, the one the longest of them needs in its
-    // cell, so that neither the name column nor a player's row jumps between sizes.
+    // The names, the goal counts and the match days above them in one size, the one the
+    // longest of them needs in its cell, so that neither the name column nor a player's row
+    // nor a match day's column jumps between sizes.
+    const auto tagLinks = [&](int d) { return 0.2555 * e.b + (d - 1 + 0.1) * sb; };
+    const auto tagRechts = [&](int d) { return 0.255 * e.b + d * sb - 0.05 * sb; };
     Koerpergroesse koerper;
     for (int i = 1; i <= spieler; ++i) koerper.dazu(0.178 * e.b, 0.84 * zh, basis.spieler[i - 1]);
+    for (int d = 1; d <= tage; ++d) koerper.dazu(tagRechts(d) - tagLinks(d), 0.03 * e.h, druckForm(d));
     for (const auto& zellen : spiegel.tage)
         for (const SpiegelZelle& c : zellen)
             if (c.tore > 0) koerper.dazu(0.8 * sb, 0.74 * zh, druckForm(c.tore));
@@ -227,11 +237,10 @@ void saisonspiegel_drucken(const SeitenZiel& ziel) {
             kasten_zeichnen(b, 0.255 * e.b + (d - 1) * sb + 0.05 * sb, yo, 0.255 * e.b + d * sb - 0.05 * sb, yu,
                             fuellung, grau(80));
     }
-    b.fontSize = grundgroesse;
     // Each match day's number above its column, inside the column's width.
     for (int d = 1; d <= tage; ++d)
-        zellentext_an(b, 0.2555 * e.b + (d - 1 + 0.1) * sb, 0.22 * e.h, 0.255 * e.b + d * sb - 0.05 * sb, 0.25 * e.h,
-                      druckForm(d), kSchwarz, false);
+        zellentext_an(b, tagLinks(d), 0.22 * e.h, tagRechts(d), 0.25 * e.h, druckForm(d), kSchwarz, false);
+    b.fontSize = grundgroesse;
 
     static const std::array<QColor, 4> kMarken = {QColor(), RGB(0, 255, 0), kRot, RGB(255, 255, 0)};
     for (int d = 1; d <= tage; ++d) {

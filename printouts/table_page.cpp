@@ -32,13 +32,19 @@ constexpr double kNameNebenTitel = 0.67;
 // The band with the league's name and the band with the column titles, both reaching to
 // bis W, and no further than the paper's edge; the league's name and the titles keep to
 // their bands.
-void seitenkopf(PictureBox& b, double W, double H, const QString& liga, double bis, double nameX) {
+// The column titles take no larger a size than titelGroesse (the rows' one size, so that
+// each column's head and figures share one), where one is given.
+void seitenkopf(PictureBox& b, double W, double H, const QString& liga, double bis, double nameX,
+                double titelGroesse = 0) {
     const double rechts = bis_bildrand(b, bis * W);
     b.filledBox(0, 0.1 * H, rechts, 0.15 * H, grau(140));
     zellentext_an(b, nameX * W, 0.1 * H, rechts, 0.15 * H, liga, b.foreColor, true);
     b.filledBox(0, 0.15 * H, rechts, 0.19 * H, grau(160));
     b.fontBold = true;
+    const double groesse = b.fontSize;
+    if (titelGroesse > 0) b.fontSize = std::min(groesse, titelGroesse);
     tabellen_spaltentitel_in(b, W, 0.15 * H, 0.19 * H);
+    b.fontSize = groesse;
     b.fontBold = false;
 }
 
@@ -63,23 +69,24 @@ Seitenanfang seite_beginnen(const SeitenZiel& ziel, double nameX) {
 // One table row: place, name, form squares (the oldest leftmost), figures. A team without
 // a counted match shows an empty games cell.
 void zeile(PictureBox& b, double W, double H, int i, double h, const Tabellenzeile& z,
-           const std::vector<Ergebniseintrag>& form, const QString& eigene, double namensGroesse) {
+           const std::vector<Ergebniseintrag>& form, const QString& eigene, const DruckzeilenArt& art) {
     const double T = (0.2 + (i - 1) * h) * H;
     const double B = (0.2 + i * h) * H;
-    tabellenzeile_drucken(b, W, H, T, B, i, z, form, eigene, {0.075, 0.08, true, true, namensGroesse});
+    tabellenzeile_drucken(b, W, H, T, B, i, z, form, eigene, art);
 }
 
 // Row r of the top-six table: 0.04 H high on a grey (odd rows) or white background; a row
 // past the league's last team shows its background and place cell only.
 void top6_zeile(PictureBox& b, double W, double H, int r, const TabellenErgebnis& e,
-                const std::vector<Ergebniseintrag>& nachDatum, const QString& eigene, double namensGroesse) {
+                const std::vector<Ergebniseintrag>& nachDatum, const QString& eigene, const DruckzeilenArt& art) {
     const double T = (0.2 + 0.04 * (r - 1)) * H;
     const double B = (0.2 + 0.04 * r) * H;
     b.filledBox(0, T, W, B, r % 2 == 1 ? grau(210) : kWeiss);
-    // As on the top-six view, the squares carry no match days.
-    const DruckzeilenArt art{0.075, 0.08, false, false, namensGroesse};
     if (r > e.teams) {
+        const double groesse = b.fontSize;
+        if (art.zeilenGroesse > 0) b.fontSize = art.zeilenGroesse;
         platzkasten_drucken(b, W, H, T, B, r, art);
+        b.fontSize = groesse;
         return;
     }
     const Tabellenzeile& z = e.zeilen[static_cast<std::size_t>(r - 1)];
@@ -119,13 +126,14 @@ void tabelle_gesamt_drucken(const SeitenZiel& ziel) {
     }
 
     b.clear();
-    seitenkopf(b, W, H, liga, 1.5, kNameNebenTitel);
     const double h = 0.8 / e.teams;
     const std::vector<Ergebniseintrag> nachDatum = ergebnisliste_nach_datum(e.ergebnisliste);
-    const double namensGroesse = namensspalte_groesse(b, W, H, h * H, e.zeilen);
+    DruckzeilenArt zeilenart{0.075, 0.08, true, true};
+    zeilenart.zeilenGroesse = druckzeilen_groesse(b, W, H, h * H, e.zeilen, nachDatum, zeilenart);
+    seitenkopf(b, W, H, liga, 1.5, kNameNebenTitel, zeilenart.zeilenGroesse);
     for (int i = 1; i <= e.teams; ++i) {
         const Tabellenzeile& z = e.zeilen[static_cast<std::size_t>(i - 1)];
-        zeile(b, W, H, i, h, z, formverlauf(nachDatum, z.mannschaft), eigene, namensGroesse);
+        zeile(b, W, H, i, h, z, formverlauf(nachDatum, z.mannschaft), eigene, zeilenart);
     }
     titelband(b, W, H, art);
 }
@@ -145,12 +153,14 @@ void top6_tabelle_drucken(const SeitenZiel& ziel) {
     }
 
     b.clear();
-    seitenkopf(b, W, H, liga, 1.0, kNameLinks);
     const std::vector<Ergebniseintrag> nachDatum = ergebnisliste_nach_datum(e.tabelle.ergebnisliste);
     const std::vector<Tabellenzeile> sechs(e.tabelle.zeilen.begin(),
                                            e.tabelle.zeilen.begin() + std::min<std::ptrdiff_t>(6, std::ssize(e.tabelle.zeilen)));
-    const double namensGroesse = namensspalte_groesse(b, W, H, 0.04 * H, sechs);
-    for (int r = 1; r <= 6; ++r) top6_zeile(b, W, H, r, e.tabelle, nachDatum, eigene, namensGroesse);
+    // As on the top-six view, the squares carry no match days.
+    DruckzeilenArt art{0.075, 0.08, false, false};
+    art.zeilenGroesse = druckzeilen_groesse(b, W, H, 0.04 * H, sechs, {}, art);
+    seitenkopf(b, W, H, liga, 1.0, kNameLinks, art.zeilenGroesse);
+    for (int r = 1; r <= 6; ++r) top6_zeile(b, W, H, r, e.tabelle, nachDatum, eigene, art);
     seitenschrift_setzen(b);
 }
 

@@ -19,6 +19,9 @@ namespace pwk {
 
 namespace {
 
+// Where an opponent's name begins (W).
+constexpr double kGegnerLinks = 0.115;
+
 void fetttext(PictureBox& b, double x, double y, const QString& t) {
     b.fontBold = true;
     text_an(b, x, y, t);
@@ -71,7 +74,8 @@ void eintrag(PictureBox& b, double W, double H, SpielplanArt art, int M, int k, 
 
     const double nameRechts = (klick && s.heimspiel ? 0.35 : 0.4) * W + dx;
     kasten_zeichnen(b, 0.1 * W + dx, ym, nameRechts, yb, kWeiss);
-    zellentext_an(b, 0.11 * W + dx, ym, nameRechts, yb,
+    // The opponent a little in from its box, right of where the heading's small title begins.
+    zellentext_an(b, kGegnerLinks * W + dx, ym, nameRechts, yb,
                             s.gegner() + (s.heimspiel ? QStringLiteral(" (H)") : QStringLiteral(" (A)")), kSchwarz, false, Zellenlage::AnfangInnen);
 
     const double datumRechts = (klick ? 0.37 : 0.38) * W + dx;
@@ -134,7 +138,7 @@ void spielplan_zeichnen(PictureBox& b, SpielplanArt art, const QString& liga, co
         if (!spiele.empty()) {
             b.fontSize = std::min({spaltengroesse(b, tage, 0.165 * W, zeile, !klick),
                                    spaltengroesse(b, daten, ((klick ? 0.37 : 0.38) - 0.26) * W, zeile, false),
-                                   spaltengroesse(b, gegner, ((klick ? 0.35 : 0.4) - 0.11) * W, zeile, false),
+                                   spaltengroesse(b, gegner, ((klick ? 0.35 : 0.4) - kGegnerLinks) * W, zeile, false),
                                    spaltengroesse(b, ergebnisse, 0.05 * W, zeile, false)});
         }
         k = 0;

@@ -41,8 +41,8 @@ void PrintTo(const Formfeld& f, std::ostream* os) { *os << f.farbe.name().toStdS
 bool istFormfarbe(const QColor& c) { return c == formfarbe(1) || c == formfarbe(2) || c == formfarbe(3); }
 
 // The rows of a table drawn from 0.2 H down, n rows sharing 0.8 H (the view) or `anteil` H
-// from `oben` H: names between nameLinks W and 0.365 W, form squares and their 6 pt match
-// days between 0.375 W and 0.53 W.
+// from `oben` H: names between nameLinks W and 0.365 W, form squares and their match days
+// between 0.375 W and 0.53 W.
 std::vector<Zeile> zeilenLesen(const PictureBox& b, double W, double H, int n, double oben, double anteil,
                                double nameLinks) {
     std::vector<Zeile> zeilen(static_cast<std::size_t>(n));
@@ -57,7 +57,7 @@ std::vector<Zeile> zeilenLesen(const PictureBox& b, double W, double H, int n, d
             const int i = zeileBei(z.p1.y());
             if (i < 0) continue;
             if (x >= nameLinks && x < 0.365 && z.schriftGroesse > 0) zeilen[static_cast<std::size_t>(i)].name += z.text;
-            if (x >= 0.375 && x < 0.53 && z.schriftGroesse == 6) {
+            if (x >= 0.375 && x < 0.53 && !z.text.trimmed().isEmpty()) {
                 // The day number stands in the square that ends right of it.
                 auto& f = felder[static_cast<std::size_t>(i)];
                 auto it = f.upper_bound(z.p1.x());

@@ -104,7 +104,7 @@ TEST_F(LigaZeichnungTest, FarbtextBleibtAufDerZeileUndSetztSchwarzUndNormalZurue
 }
 
 // The form squares: the oldest of the form leftmost, each in its result's colour with its
-// match day; no more than five, none for an empty form.
+// match day in the row's size; no more than five, none for an empty form.
 TEST_F(LigaZeichnungTest, FormquadrateAeltesteLinksMitSpieltag) {
     const QColor g(0, 255, 0), y(255, 255, 0), r(255, 0, 0);
     const auto eintrag = [](int tag, int ergebnis) { return Ergebniseintrag{QStringLiteral("H_A"), tag, {}, ergebnis}; };
@@ -131,7 +131,7 @@ TEST_F(LigaZeichnungTest, FormquadrateAeltesteLinksMitSpieltag) {
         std::vector<QString> tage;
         for (const ZeichenBefehl& z : befehle(Art::Text)) {
             tage.push_back(z.text.trimmed());
-            EXPECT_EQ(z.schriftGroesse, 6);
+            EXPECT_EQ(z.schriftGroesse, 8);  // the row's size, not a smaller one of their own
         }
         EXPECT_EQ(tage, f.tage);
         EXPECT_EQ(bild_.fontSize, 8);

@@ -12,12 +12,19 @@
 namespace pwk {
 namespace {
 
-TEST(Spaltengroesse, JedeZeileNimmtDieGroesseDesLaengstenEintrags) {
-    test::zeichenUmgebung();
+// A picture in Tahoma 8 pt.
+class Spaltengroesse : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::zeichenUmgebung();
+        b.setzeLage(0, 0, 6000, 3000);
+        b.fontName = QStringLiteral("Tahoma");
+        b.fontSize = 8;
+    }
     PictureBox b;
-    b.setzeLage(0, 0, 6000, 3000);
-    b.fontName = QStringLiteral("Tahoma");
-    b.fontSize = 8;
+};
+
+TEST_F(Spaltengroesse, JedeZeileNimmtDieGroesseDesLaengstenEintrags) {
     // A column of counts too narrow for two digits at 6 pt, wide enough at 5.5 pt.
     b.fontSize = 5.5;
     const double zweiStellen = b.textWidth(QStringLiteral("14"));
@@ -51,6 +58,34 @@ TEST(Spaltengroesse, JedeZeileNimmtDieGroesseDesLaengstenEintrags) {
         EXPECT_EQ(groessen.size(), 1u) << g << " " << *groessen.begin() << " " << *groessen.rbegin();
         b.fontSize = 8;
     }
+}
+
+// Rows that touch (Zellenlage::AnfangInnen) need the depth of the font's lowest ink below
+// the line's top: a column measured that way keeps the size it gives when its entries are
+// set that way, in every row height, and never takes more than a column measured by the
+// line's height alone.
+TEST_F(Spaltengroesse, ZeilenDieAneinanderstossenBehaltenIhreGroesse) {
+    const QStringList namen{"SV Nord", "Sportfreunde Schwäbisch Gmünd", "TSG Öhringen-Cappel"};
+    int geprueft = 0;
+    for (double hoehe = 120; hoehe <= 300; hoehe += 5) {
+        SCOPED_TRACE(hoehe);
+        const double g = spaltengroesse(b, namen, 3000, hoehe, true, Zellenlage::AnfangInnen);
+        EXPECT_LE(g, spaltengroesse(b, namen, 3000, hoehe, true));
+        if (g <= 6) continue;
+        ++geprueft;
+        b.clear();
+        b.fontSize = g;
+        for (int i = 0; i < namen.size(); ++i)
+            zellentext_an(b, 100, 100 + hoehe * i, 3100, 100 + hoehe * (i + 1), namen[i], QColor(0, 0, 0), true,
+                          Zellenlage::AnfangInnen);
+        for (const ZeichenBefehl& z : b.anzeigeliste()) {
+            if (z.art == ZeichenBefehl::Art::Text) {
+                EXPECT_EQ(z.schriftGroesse, g) << z.text.toStdString();
+            }
+        }
+        b.fontSize = 8;
+    }
+    EXPECT_GT(geprueft, 5);
 }
 
 }  // namespace

@@ -199,7 +199,7 @@ TEST_F(LigastatistikDruckTest, SerienMitArbeitsdateienUndBloecken) {
     const auto zeile = [&](double x, double y, int i) { return textInZeile(seite_, x, y + (i - 1) * s, y + i * s); };
     // Block 1 (wins): rank, team, length, days; row 6 is empty.
     const double y1 = 0.15 * H;
-    EXPECT_EQ(zeile(0.1 * W, y1, 1), " 1 ");
+    EXPECT_EQ(zeile(0.11 * W, y1, 1), " 1 ");  // in from its box, off the title's left edge
     EXPECT_EQ(zeile(0.16 * W, y1, 1), "C");
     EXPECT_EQ(zeile(0.4 * W, y1, 1), " 3 ");
     EXPECT_EQ(zeile(0.45 * W, y1, 1), "( 3 - 5 )");

@@ -134,11 +134,18 @@ TEST_F(TabelleSpieltagTest, BemerkungStehtUnterDerTabelle) {
     EXPECT_TRUE(kastenDa(seite_, kBlauF, 0.095 * W, H * (0.5 + 19 * 0.46 / 20) + 0.005 * H, 0.125 * W,
                          H * 0.96 - 0.005 * H));
 
-    // In the low rows of 20 teams each match day stands inside its form square.
+    // In the low rows of 20 teams each match day stands inside its form square, in the size
+    // of the team names beside it.
+    double namensGroesse = 0;
+    for (const ZeichenBefehl* z : texte(seite_, "Team 1"))
+        if (z->p1.y() > 0.5 * H && std::abs(z->p1.x() - 0.15 * W) < 0.01 * W) namensGroesse = z->schriftGroesse;
+    ASSERT_GT(namensGroesse, 0);
     int tage = 0;
     for (const ZeichenBefehl& z : seite_.anzeigeliste()) {
-        if (z.art != ZeichenBefehl::Art::Text || z.schriftGroesse != 6 || z.p1.x() < 0.375 * W || z.p1.x() > 0.53 * W)
+        if (z.art != ZeichenBefehl::Art::Text || z.p1.y() < 0.5 * H || z.p1.y() > 0.96 * H || z.p1.x() < 0.375 * W ||
+            z.p1.x() > 0.53 * W)
             continue;
+        EXPECT_EQ(z.schriftGroesse, namensGroesse);
         const QRectF tinte = textTinte(z);
         bool drin = false;
         for (const QRectF& q : kaesten(seite_, QColor(0, 255, 0)))

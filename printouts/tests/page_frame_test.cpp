@@ -69,12 +69,14 @@ TEST_F(SeitenrahmenTest, KapselbandMitBeidenHintergruenden) {
     EXPECT_LT(titel[0]->p1.x(), titel[1]->p1.x());
     EXPECT_EQ(titel[1]->schriftGroesse, 13);
     EXPECT_TRUE(titel[1]->fett);
-    // The small capsule's right end is shaded like its left end, and ends under the large
-    // capsule's left end.
+    // The small capsule's right end, under the large one's left end, is shaded like its left
+    // end; its body ends there, so that no edge of it runs through the large title.
     EXPECT_TRUE(bogen(0.33 * e_.b, y0, QColor(198, 198, 198)));
     EXPECT_TRUE(bogen(0.1 * e_.b, y0, QColor(198, 198, 198)));
     EXPECT_FALSE(bogen(0.33 * e_.b, y0, QColor(215, 215, 215)));
     EXPECT_FALSE(bogen(0.4 * e_.b, y0, QColor(198, 198, 198)));
+    EXPECT_TRUE(kastenDa(bild_, QColor(255, 255, 255), 0.1 * e_.b, y0 - 0.9 * 150, 0.33 * e_.b, y0 + 0.9 * 150));
+    for (const ZeichenBefehl* t : titel) EXPECT_GT(textTinte(*t).left(), bild_.abbildung().nachPixel(0.33 * e_.b, y0).x());
 
     bild_.clear();
     mannschaftsband_zeichnen(bild_, e_, QStringLiteral("Noten (aktuelle)"), {.hintergrund = BandHintergrund::B});

@@ -110,13 +110,25 @@ TEST_F(SpielerseitenTest, TorjaegerRangfolgeBalkenHalbzeitenUndSummen) {
         if (nahe(t->p1.x(), 0.09 * W) && imKasten(t->p1.y(), 0.3125 * H)) {
             EXPECT_EQ(t->farbe, kWeiss);
         }
-    // Gold, silver and bronze at j = 1100 on rows 1, 2, 3, drawn as lines down the row.
+    // Gold, silver and bronze at j = 1100 on rows 1, 2, 3, drawn as bands down the row.
     const auto linien = [&](const QColor& farbe) {
         std::vector<QRectF> l;
         for (const ZeichenBefehl& c : seite_.anzeigeliste())
-            if (c.art == ZeichenBefehl::Art::Linie && c.farbe == farbe) l.push_back(QRectF(c.p1, c.p2).normalized());
+            if (c.art == ZeichenBefehl::Art::Vieleck && c.farbe == farbe) {
+                double o = 1e9, u = -1e9, li = 1e9, re = -1e9;
+                for (const QPointF& p : c.punkte) {
+                    o = std::min(o, p.y());
+                    u = std::max(u, p.y());
+                    li = std::min(li, p.x());
+                    re = std::max(re, p.x());
+                }
+                l.push_back(QRectF(QPointF(li, o), QPointF(re, u)));
+            }
         return l;
     };
+    // The rank stands on the ribbon's blue, the names of rows 1 to 3 on their bars' colour.
+    EXPECT_TRUE(kastenDa(seite_, QColor(0, 0, 205), 0.08 * W + 20, oben(1), 0.07 * W + 480, oben(1) + 0.5 * z));
+    EXPECT_TRUE(kastenDa(seite_, QColor(205, 205, 0), 0.15 * W + 1, oben(1), 0.15 * W + 2000, oben(1) + 0.5 * z));
     EXPECT_FALSE(linien(QColor(200, 200, 0)).empty());
     EXPECT_FALSE(linien(QColor(200, 200, 200)).empty());
     EXPECT_FALSE(linien(QColor(200, 70, 70)).empty());

@@ -184,20 +184,23 @@ TEST_F(TabellenSeiteTest, ZeilenMitFormquadratenEigenerMannschaftUndLeeremSpielf
     EXPECT_EQ(test::formdateiBytes("E"), test::formBytes({}));
 }
 
-// The names of the table take one size, the one the longest needs, the own team's too.
-TEST_F(TabellenSeiteTest, NamenSpalteInEinerGroesse) {
+// The rows of the table take one size, the one the longest name needs, the own team's too:
+// places, names, figures and the form squares' match days alike.
+TEST_F(TabellenSeiteTest, ZeilenInEinerGroesse) {
     test::ligaSchreiben(kLiga, {"SV Nord", "SV Germania Bietigheim-Bissingen II", "FC Süd", "Sportfreunde Schwäbisch Gmünd"},
-                        6, {{1, {{"SV Nord", "FC Süd", "1", "0"}}}});
+                        6, {{1, {{"SV Nord", "FC Süd", "1", "0"}}}, {2, {{"FC Süd", "SV Nord", "2", "2"}}}});
     test::auswahldateienSchreiben(kLiga, "SV Nord");
     ASSERT_EQ(zeichnen(), SeitenErgebnis::Gezeichnet);
     std::set<double> groessen;
-    int namen = 0;
-    for (const ZeichenBefehl& z : seite_.anzeigeliste())
-        if (z.art == ZeichenBefehl::Art::Text && std::abs(z.p1.x() - 0.15 * W) < 1 && z.p1.y() >= 0.2 * H) {
-            groessen.insert(z.schriftGroesse);
-            ++namen;
-        }
+    int namen = 0, tage = 0;
+    for (const ZeichenBefehl& z : seite_.anzeigeliste()) {
+        if (z.art != ZeichenBefehl::Art::Text || z.p1.y() < 0.2 * H || z.text.trimmed().isEmpty()) continue;
+        groessen.insert(z.schriftGroesse);
+        if (std::abs(z.p1.x() - 0.15 * W) < 1) ++namen;
+        if (z.p1.x() > 0.375 * W && z.p1.x() < 0.53 * W) ++tage;
+    }
     EXPECT_EQ(namen, 4);
+    EXPECT_EQ(tage, 4);  // two match days of SV Nord and of FC Süd
     EXPECT_EQ(groessen.size(), 1u);
 }
 

@@ -268,10 +268,11 @@ TEST_F(MannschaftsseitenTest, EwigeBilanzJedeLigaAnIhremPlatzMitEigenemSpieltag)
     EXPECT_TRUE(textAn(seite_, "Nord", 0.1 * W, 0.101 * H));
     EXPECT_EQ(texte(seite_, "Nord").front()->schriftGroesse, 16);
     const double R = 0.4 * H / 3;
-    // L3 runs: its black legend line and one segment up to the day before its day 3.
+    // L3 runs: its black legend line, from its place box on (not under its place), and one
+    // segment up to the day before its day 3.
     const auto schwarz = dickeLinien(seite_, kSchwarz);
     ASSERT_EQ(schwarz.size(), 2u);
-    EXPECT_TRUE(nahe(schwarz[0]->p1.y(), 0.2 * H) && nahe(schwarz[0]->p1.x(), 0.1 * W) && nahe(schwarz[0]->p2.x(), 0.2 * W));
+    EXPECT_TRUE(nahe(schwarz[0]->p1.y(), 0.2 * H) && nahe(schwarz[0]->p1.x(), 0.12 * W) && nahe(schwarz[0]->p2.x(), 0.2 * W));
     // Each league's texts stand in its row, from its top to its middle.
     const auto inZeile = [&](double x, double oben) { return textInZeile(seite_, x, oben, oben + 0.5 * R); };
     EXPECT_EQ(inZeile(0.21 * W, 0.2 * H), "L3");
@@ -303,7 +304,7 @@ TEST_F(MannschaftsseitenTest, SpielplanMitErgebnisfarbenUndOhneMannschaften) {
     const double r = 0.75 * H / 3;
     // Each text in its box, by the cell rule.
     EXPECT_EQ(textInZeile(seite_, 0.085 * W, 0.25 * H, 0.25 * H + r / 2), "1. Spieltag");
-    EXPECT_EQ(textInZeile(seite_, 0.11 * W, 0.25 * H + r / 2, 0.25 * H + r), "B (H)");
+    EXPECT_EQ(textInZeile(seite_, 0.115 * W, 0.25 * H + r / 2, 0.25 * H + r), "B (H)");
     EXPECT_TRUE(kastenDa(seite_, kGruen, 0.42 * W, 0.25 * H + r / 2, 0.48 * W, 0.25 * H + r));
     // One goal only: the score stands in a white box.
     EXPECT_EQ(textInZeile(seite_, 0.47 * W, 0.25 * H + 1.5 * r, 0.25 * H + 2 * r), "2:");

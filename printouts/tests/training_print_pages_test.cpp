@@ -281,7 +281,7 @@ TEST_F(TrainingsdruckTest, WeltmeisterOhneKaderKeineDatenMitSchildern) {
     ASSERT_EQ(zeichnen(druck::trainingsweltmeister), SeitenErgebnis::Gezeichnet);
     EXPECT_TRUE(kastenDa(seite_, kBlau, 0, 12312, bild_rechts(seite_), 15048));
     EXPECT_TRUE(randbogen(870 + 150, 1573.2, 149));  // small badge, left end: x from 870
-    EXPECT_TRUE(randbogen(3166 + 200, 1573.2, 149));  // its right end: under the large badge's left end
+    EXPECT_TRUE(randbogen(3366, 1573.2, 149));  // its right end, under the large one's left end
     EXPECT_TRUE(randbogen(3166 + 200, 1573.2, 199));
     EXPECT_TRUE(randbogen(6626 - 200, 1573.2, 199));
     EXPECT_TRUE(textAn(seite_, "Mannschaft", 1122, 1460.7));
