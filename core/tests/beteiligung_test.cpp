@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <thread>
+#include <tuple>
 
 namespace pwk {
 namespace {
@@ -216,6 +217,50 @@ TEST_F(BeteiligungTest, BeschaedigteUndFehlendeDateienWerfenFileError) {
     }
     EXPECT_THROW(beteiligung_lesen(BeteiligungsLayout::Alt, QStringLiteral("td")), FileError);
     EXPECT_TRUE(alte_datei_lesen_oder_leer(QStringLiteral("td")).sitzungen.empty());
+}
+
+// Which file the views count from: the coded one, unless the old one holds more sessions
+// (an installation whose sessions never reached the coded file); a damaged file loses to the
+// other; an old file that claims more sessions than it holds is damaged, not preferred.
+TEST_F(BeteiligungTest, AuswertungNimmtDieDateiMitDenMeistenSitzungen) {
+    const QString td = QStringLiteral("td");
+    auto datei = [&](BeteiligungsLayout l, int n) {
+        Beteiligungsdatei d{l, {}};
+        for (int t = 1; t <= n; ++t) d.sitzungen.push_back(sitzung(t));
+        return d;
+    };
+    struct Fall {
+        const char* name;
+        int kodiert;  // sessions; -1: no file, -2: damaged
+        int alt;
+        BeteiligungsLayout erwartet;
+    };
+    const Fall faelle[] = {
+        {"nurKodiert", 2, -1, BeteiligungsLayout::Kodiert},
+        {"nurAlt", -1, 2, BeteiligungsLayout::Alt},
+        {"gleichViele", 3, 3, BeteiligungsLayout::Kodiert},
+        {"kodiertMehr", 4, 2, BeteiligungsLayout::Kodiert},
+        {"altMehr", 2, 4, BeteiligungsLayout::Alt},
+        {"kodiertBeschaedigt", -2, 2, BeteiligungsLayout::Alt},
+        {"altBeschaedigt", 2, -2, BeteiligungsLayout::Kodiert},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QFile::remove(kKodiert);
+        QFile::remove(kAlt);
+        for (const auto& [layout, n, pfad] : {std::tuple{BeteiligungsLayout::Kodiert, f.kodiert, kKodiert},
+                                              std::tuple{BeteiligungsLayout::Alt, f.alt, kAlt}}) {
+            if (n >= 0) beteiligung_schreiben(datei(layout, n), td);
+            // Claims nine sessions and holds one.
+            if (n == -2) {
+                beteiligung_schreiben(datei(layout, 1), td);
+                QByteArray b = liesUnten(pfad);
+                b[0] = '9';
+                schreibeUnten(pfad, b);
+            }
+        }
+        EXPECT_EQ(auswertungslayout(td), f.erwartet);
+    }
 }
 
 TEST_F(BeteiligungTest, GeteilteDateiZeigtJedeAenderungUndWirftOhneDatei) {

@@ -404,6 +404,18 @@ BeteiligungsLayout auswertungslayout(const QString& td) {
     } catch (const PwkFehler&) {
         return BeteiligungsLayout::Alt;
     }
+    // The old file's count, from its first item: a parse holds exactly as many sessions as
+    // that item says (or fails), so an old file that claims no more than the coded one holds
+    // is decided without parsing its thousands of sessions at every page.
+    try {
+        const QString alt_pfad = beteiligungsdatei_pfad(BeteiligungsLayout::Alt, td);
+        if (std::shared_ptr<const Dateiinhalt> inhalt = dateiinhalt(alt_pfad)) {
+            Dateileser kopf(std::move(inhalt), alt_pfad);
+            if (static_cast<std::size_t>(anzahl_lesen(kopf)) <= kodiert) return BeteiligungsLayout::Kodiert;
+        }
+    } catch (const PwkFehler&) {
+        // A first item that cannot be read is reported by the parse below, as before.
+    }
     try {
         alt = beteiligung_geteilt(BeteiligungsLayout::Alt, td)->sitzungen.size();
     } catch (const PwkFehler&) {
