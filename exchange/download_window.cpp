@@ -3,6 +3,7 @@
 #include "core/dateien/gemeinsame_dateien.h"
 #include "core/dateien/paths.h"
 #include "core/dateien/record.h"
+#include "platform/akzentraum.h"
 #include "platform/fehlergrenze.h"
 #include "platform/msgbox.h"
 #include "platform/transfer.h"
@@ -84,7 +85,7 @@ QString Austauschfenster::schreibweiseFehler(const QString& name, const QStringL
 void Austauschfenster::grundlageSetzen(int breite, int hoehe, int dx, int dy) {
     setzeLageTwips(this, (bildschirmBreiteTwips() - breite) / 2, (bildschirmHoeheTwips() - hoehe) / 2, breite, hoehe);
     setzeLageTwips(vorhandeneDatenRahmen, dx, 120 + dy, 6375, 1815);
-    setzeLageTwips(internetadresseBeschriftung, 240, 360, 1455, 375);
+    beschriftung_ueber_setzen(internetadresseBeschriftung, 240, 360, 1455, 375, 600);
     setzeLageTwips(internetadresseFeld, 240, 600, 5895, 285);
     setzeLageTwips(anfrageKnopf, 4560, 1320, 1575, 375);
     setzeLageTwips(downloadRahmen, dx, 2040 + dy, 4095, 2175);
