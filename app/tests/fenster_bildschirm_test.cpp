@@ -211,9 +211,12 @@ const std::map<QString, int> kNochUeberlappend = {
 };
 
 // The window as the screen shows it, for a person to look at: its picture after it is laid
-// out, in <build>/fenster-bilder/<screen size>/<window>.png.
+// out, in <build>/fenster-bilder/<width>x<height>/<window>.png, named by the screen it was
+// laid out on.
 void fensterBildAblegen(const QString& name, QWidget* fenster) {
-    const QString ordner = QStringLiteral(PWK_BAUORDNER "/fenster-bilder/%1").arg(qEnvironmentVariable("PWK_BILDSCHIRM"));
+    const QSize bildschirm = QGuiApplication::primaryScreen()->size();
+    const QString ordner =
+        QStringLiteral(PWK_BAUORDNER "/fenster-bilder/%1x%2").arg(bildschirm.width()).arg(bildschirm.height());
     QDir().mkpath(ordner);
     fenster->ensurePolished();
     if (fenster->layout()) fenster->layout()->activate();
