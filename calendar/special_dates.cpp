@@ -46,8 +46,8 @@ void SondertermineFenster::Load() {
         QWidget* c;
         double l, t, b, hh;
     } lage[] = {
-        {datumBeschriftung, 0.55, 0.05, 0.3, 0.03}, {datumFeld, 0.55, 0.08, 0.3, 0.05},
-        {wochentagFeld, 0.75, 0.05, 0.15, 0.03},    {tagZurueckKnopf, 0.55, 0.15, 0.14, 0.08},
+        {datumBeschriftung, 0.55, 0.05, 0.19, 0.03}, {datumFeld, 0.55, 0.08, 0.3, 0.05},
+        {wochentagFeld, 0.75, 0.05, 0.23, 0.03},    {tagZurueckKnopf, 0.55, 0.15, 0.14, 0.08},
         {tagVorKnopf, 0.7, 0.15, 0.14, 0.08},       {terminBeschriftung, 0.55, 0.25, 0.3, 0.03},
         {terminFeld, 0.55, 0.28, 0.3, 0.2},         {terminLoeschenKnopf, 0.55, 0.55, 0.3, 0.1},
         {schliessenKnopf, 0.55, 0.67, 0.3, 0.1},    {sonderterminSpeichernKnopf, 0.55, 0.79, 0.3, 0.1},

@@ -1,6 +1,7 @@
 #include "contacts/contacts_book.h"
 
 #include "core/dateien/date.h"
+#include "platform/akzentraum.h"
 #include "platform/fehlergrenze.h"
 #include "platform/msgbox.h"
 #include "platform/picture_drawing.h"
@@ -113,17 +114,21 @@ void TelefonnummernFenster::Load() {
     const auto lage = [&](QWidget* c, double l, double o, double b, double h) {
         setzeLageTwips(c, l * W, o * H, b * W, h * H);
     };
-    lage(nameBeschriftung, 0.05, 0.06, 0.2, 0.03);
+    // Each caption stands above its box, as high as its line needs.
+    const auto beschriftung = [&](QLabel* c, double l, double o, double b, double h, double ueber) {
+        beschriftung_ueber_setzen(c, l * W, o * H, b * W, h * H, ueber * H);
+    };
+    beschriftung(nameBeschriftung, 0.05, 0.06, 0.2, 0.03, 0.08);
     lage(nameFeld, 0.05, 0.08, 0.2, 0.03);
-    lage(strasseBeschriftung, 0.26, 0.06, 0.2, 0.03);
+    beschriftung(strasseBeschriftung, 0.26, 0.06, 0.2, 0.03, 0.08);
     lage(strasseFeld, 0.26, 0.08, 0.2, 0.03);
-    lage(ortBeschriftung, 0.47, 0.06, 0.2, 0.03);
+    beschriftung(ortBeschriftung, 0.47, 0.06, 0.2, 0.03, 0.08);
     lage(ortFeld, 0.47, 0.08, 0.2, 0.03);
-    lage(telefonBeschriftung, 0.05, 0.15, 0.2, 0.03);
+    beschriftung(telefonBeschriftung, 0.05, 0.15, 0.2, 0.03, 0.17);
     lage(telefon1Feld, 0.05, 0.17, 0.2, 0.03);
     lage(telefon2Feld, 0.26, 0.17, 0.2, 0.03);
     lage(telefon3Feld, 0.47, 0.17, 0.2, 0.03);
-    lage(geburtstagBeschriftung, 0.68, 0.15, 0.15, 0.03);
+    beschriftung(geburtstagBeschriftung, 0.68, 0.15, 0.15, 0.03, 0.17);
     lage(geburtstagFeld, 0.68, 0.17, 0.1, 0.03);
     lage(knopfleiste, 0.05, 0.8, 0.9, 0.1);
     lage(zurueckKnopf, 0.01, 0.02, 0.1, 0.07);

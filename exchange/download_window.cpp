@@ -87,11 +87,7 @@ QString Austauschfenster::schreibweiseFehler(const QString& name, const QStringL
 void Austauschfenster::grundlageSetzen(int breite, int hoehe, int dx, int dy) {
     setzeLageTwips(this, (bildschirmBreiteTwips() - breite) / 2, (bildschirmHoeheTwips() - hoehe) / 2, breite, hoehe);
     setzeLageTwips(vorhandeneDatenRahmen, dx, 120 + dy, 6375, 1815);
-    // The caption ends above the address box: as high as its letters need, rising where
-    // that is more than the room above the box.
-    const double adresseHoch = einzeilige_beschriftungshoehe(*internetadresseBeschriftung) * kTwipsProPixel;
-    setzeLageTwips(internetadresseBeschriftung, 240, std::min(360.0, 600 - adresseHoch - kTwipsProPixel), 1455,
-                   adresseHoch);
+    beschriftung_ueber_setzen(internetadresseBeschriftung, 240, 360, 1455, 375, 600);
     setzeLageTwips(internetadresseFeld, 240, 600, 5895, 285);
     setzeLageTwips(anfrageKnopf, 4560, 1320, 1575, 375);
     setzeLageTwips(downloadRahmen, dx, 2040 + dy, 4095, 2175);

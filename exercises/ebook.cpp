@@ -89,19 +89,27 @@ PictureBox* neuesBild(QWidget* eltern, const QString& name) {
     return b;
 }
 
+// A part of a page: drawn into while the page is put together and painted onto the printer
+// page at its own place. The parts share the page picture's top and are never shown.
+PictureBox* neuerSeitenteil(PictureBox* seite, const QString& name) {
+    PictureBox* b = neuesBild(seite, name);
+    b->hide();
+    return b;
+}
+
 }  // namespace
 
 EbookDruckFenster::EbookDruckFenster() : Form(kName) {
     setWindowTitle(QStringLiteral("E-Book drucken"));
     seitenBild = neuesBild(this, QStringLiteral("seitenBild"));
     for (int k = 0; k < 5; ++k) {
-        zeichnungsBilder.add(neuesBild(seitenBild, QStringLiteral("zeichnungsBilder(%1)").arg(k)));
-        textBilder.add(neuesBild(seitenBild, QStringLiteral("textBilder(%1)").arg(k)));
+        zeichnungsBilder.add(neuerSeitenteil(seitenBild, QStringLiteral("zeichnungsBilder(%1)").arg(k)));
+        textBilder.add(neuerSeitenteil(seitenBild, QStringLiteral("textBilder(%1)").arg(k)));
     }
-    deckblattBild = neuesBild(seitenBild, QStringLiteral("deckblattBild"));
-    fusszeileBild = neuesBild(seitenBild, QStringLiteral("fusszeileBild"));
-    titelBild = neuesBild(seitenBild, QStringLiteral("titelBild"));
-    inhaltBild = neuesBild(seitenBild, QStringLiteral("inhaltBild"));
+    deckblattBild = neuerSeitenteil(seitenBild, QStringLiteral("deckblattBild"));
+    fusszeileBild = neuerSeitenteil(seitenBild, QStringLiteral("fusszeileBild"));
+    titelBild = neuerSeitenteil(seitenBild, QStringLiteral("titelBild"));
+    inhaltBild = neuerSeitenteil(seitenBild, QStringLiteral("inhaltBild"));
 }
 
 void EbookDruckFenster::Load() { drucken(); }

@@ -4,6 +4,7 @@
 #include "core/training/uebung.h"
 #include "exercises/fenster_hilfe.h"
 #include "exercises/uebung_zeichnen.h"
+#include "platform/akzentraum.h"
 #include "platform/fehlergrenze.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
@@ -180,14 +181,19 @@ void UebungErstellenFenster::Load() {
     setzeLageTwips(uebungSpeichernKnopf, 0.63 * W, 0.85 * H, 0.15 * W, 0.05 * H);
     setzeLageTwips(schliessenKnopf, 0.79 * W, 0.85 * H, 0.15 * W, 0.05 * H);
 
-    setzeLageTwips(auswahlBeschriftung, 0.02 * W, 0.04 * H, 0.05 * W, 0.09 * H);
-    setzeLageTwips(farbeBeschriftung, 0.2 * W, 0.04 * H, 0.05 * W, 0.09 * H);
+    // The captions in the drawing frame end above the controls they name; the element list
+    // and the text box lie on the window, so their tops are taken in the frame's terms.
+    const auto obenImRahmen = [&](const QWidget* w) {
+        return w->mapTo(this, QPoint(0, 0)).y() * kTwipsProPixel - zeichenRahmen->mapTo(this, QPoint(0, 0)).y() * kTwipsProPixel;
+    };
+    beschriftung_ueber_setzen(auswahlBeschriftung, 0.02 * W, 0.04 * H, 0.05 * W, 0.09 * H, obenImRahmen(elementArtListe));
+    beschriftung_ueber_setzen(farbeBeschriftung, 0.2 * W, 0.04 * H, 0.05 * W, 0.09 * H, 0.06 * H);
     setzeLageTwips(farbeListe, 0.2 * W, 0.06 * H, 0.15 * W, 0.1 * H);
     setzeLageTwips(ganzesSpielfeldKnopf, 0.18 * W, 0.16 * H, 0.1 * W, 0.04 * H);
     setzeLageTwips(halbesSpielfeldKnopf, 0.29 * W, 0.16 * H, 0.1 * W, 0.04 * H);
     setzeLageTwips(eckeKnopf, 0.18 * W, 0.2 * H, 0.1 * W, 0.04 * H);
     setzeLageTwips(halleKnopf, 0.29 * W, 0.2 * H, 0.1 * W, 0.04 * H);
-    setzeLageTwips(textBeschriftung, 0.18 * W, 0.35 * H, 0.1 * W, 0.1 * H);
+    beschriftung_ueber_setzen(textBeschriftung, 0.18 * W, 0.35 * H, 0.1 * W, 0.1 * H, obenImRahmen(elementTextFeld));
     setzeLageTwips(letztesElementLoeschenKnopf, 0.2 * W, 0.42 * H, 0.15 * W, 0.05 * H);
     zeichenfeld->setzeLage(0.4 * W, 0.06 * H, 0.5 * W, 0.41 * H);
 
@@ -211,7 +217,7 @@ void UebungErstellenFenster::Load() {
     for (Label* l : {intensitaetBeschriftung, umfangBeschriftung, spassFaktorBeschriftung}) beschriftung_hoch_genug(l);
     setzeLageTwips(allesZuruecksetzenKnopf, 0.6 * FW, 0.85 * FH, 0.2 * FW, 0.1 * FH);
 
-    setzeLageTwips(einordnungBeschriftung, 0.01 * W, 0.05 * H, 0.3 * W, 0.05 * H);
+    beschriftung_ueber_setzen(einordnungBeschriftung, 0.01 * W, 0.05 * H, 0.3 * W, 0.05 * H, 0.07 * H);
     setzeLageTwips(hauptkategorieListe, 0.01 * W, 0.07 * H, 0.3 * W, 0.12 * H);
     setzeLageTwips(dateizusatzBeschriftung, 0.01 * W, 0.2 * H, 0.3 * W, 0.05 * H);
     setzeLageTwips(dateizusatzFeld, 0.01 * W, 0.22 * H, 0.3 * W, zeile(dateizusatzFeld));

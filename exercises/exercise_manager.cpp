@@ -140,7 +140,8 @@ void UebungenVerwaltenFenster::Load() {
     setzeLageTwips(kategorienBeschriftung, 0.01 * W, 0.08 * H, 0.2 * W, 0.03 * H);
     for (int k = 0; k < 5; ++k) {
         ComboBox* c = kategorieAuswahlen(k);
-        setzeLageTwips(c, 0.01 * W, (0.08 + 0.07 * (k + 1)) * H, 0.25 * W, lageTwips(c).height());
+        // As high as a combo box's line, so each ends above the next.
+        setzeLageTwips(c, 0.01 * W, (0.08 + 0.07 * (k + 1)) * H, 0.25 * W, c->sizeHint().height() * kTwipsProPixel);
         c->setFont(tahoma);
     }
     Label* labels[] = {intensitaetBeschriftung, umfangBeschriftung, spassFaktorBeschriftung};

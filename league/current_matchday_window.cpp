@@ -64,7 +64,7 @@ void AktuellerSpieltagFenster::Load() {
     spieltagBild->setzeLage(0.025 * w, 0.025 * h, 0.925 * w, 0.8 * h);
     setzeLageTwips(spieltagBeschriftung, 0.025 * w, 0.83 * h, 0.15 * w, 0.03 * h);
     setzeLageTwips(spieltageListe, 0.035 * w, 0.86 * h, 0.2 * w, 0.07 * h);
-    setzeLageTwips(hervorhebenBeschriftung, 0.25 * w, 0.83 * h, 0.35 * w, 0.03 * h);
+    setzeLageTwips(hervorhebenBeschriftung, 0.25 * w, 0.83 * h, 0.29 * w, 0.03 * h);
     setzeLageTwips(hervorhebenListe, 0.25 * w, 0.86 * h, 0.25 * w, 0.07 * h);
     setzeLageTwips(zurueckKnopf, 0.55 * w, 0.85 * h, 0.1 * w, 0.08 * h);
     setzeLageTwips(weiterKnopf, 0.66 * w, 0.85 * h, 0.1 * w, 0.08 * h);

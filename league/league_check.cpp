@@ -4,6 +4,7 @@
 
 #include "league/league_common.h"
 #include "league/league_wizard_intern.h"
+#include "platform/akzentraum.h"
 #include "platform/fehlergrenze.h"
 #include "platform/msgbox.h"
 
@@ -58,10 +59,11 @@ void EingabenPruefenFenster::Load() {
     setzeLageTwips(doppeltePaarungenBeschriftung, 0.05 * w, 0.25 * h, 0.3 * w, 0.05 * h);
     doppeltePaarungenBeschriftung->setText(QStringLiteral("Doppelte Paarungen"));
     setzeLageTwips(doppeltePaarungenListe, 0.05 * w, 0.29 * h, 0.8 * w, 0.2 * h);
-    setzeLageTwips(fehlendeEingabenBeschriftung, 0.05 * w, 0.55 * h, 0.3 * w, 0.05 * h);
     fehlendeEingabenBeschriftung->setText(QStringLiteral("fehlende Eingaben"));
+    beschriftung_ueber_setzen(fehlendeEingabenBeschriftung, 0.05 * w, 0.55 * h, 0.3 * w, 0.05 * h, 0.59 * h);
     setzeLageTwips(fehlendeEingabenListe, 0.05 * w, 0.59 * h, 0.8 * w, 0.2 * h);
-    setzeLageTwips(statusBeschriftung, 0.05 * w, 0.85 * h, 0.3 * w, 0.05 * h);
+    // The caption ends where its box begins.
+    setzeLageTwips(statusBeschriftung, 0.05 * w, 0.85 * h, 0.25 * w, 0.05 * h);
     statusBeschriftung->setText(QStringLiteral("Status"));
     setzeLageTwips(statusFeld, 0.3 * w, 0.85 * h, 0.2 * w, 0.05 * h);
 

@@ -129,7 +129,7 @@ void NeueLigaFenster::Load() {
     ohneHoeheSetzen(importLigaAuswahl, 0.7 * W, 0.1 * H, 0.2 * W);
     setzeLageTwips(mannschaftenRahmen, 0.01 * W, 0.18 * H, 0.75 * W, 0.7 * H);
     setzeLageTwips(ablaufRahmen, 0.76 * W, 0.18 * H, 0.2 * W, 0.7 * H);
-    setzeLageTwips(weiterBearbeitenHinweis, 0.01 * W, 0.09 * H, 0.15 * W, 0.15 * H);
+    setzeLageTwips(weiterBearbeitenHinweis, 0.01 * W, 0.09 * H, 0.15 * W, 0.12 * H);
     setzeLageTwips(weiterBearbeitenHaken, 0.78 * W, 0.22 * H, 0.17 * W, 0.05 * H);
     setzeLageTwips(ligadatenSchrittFeld, 0.78 * W, 0.4 * H, 0.17 * W, 0.05 * H);
     setzeLageTwips(spieltageSchrittFeld, 0.78 * W, 0.5 * H, 0.17 * W, 0.05 * H);

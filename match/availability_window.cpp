@@ -5,6 +5,7 @@
 #include "core/kader/kader.h"
 #include "core/saison/verfuegbarkeit.h"
 #include "match/matchplan_window.h"
+#include "platform/akzentraum.h"
 #include "platform/fehlergrenze.h"
 #include "platform/picture_drawing.h"
 
@@ -39,7 +40,7 @@ void VerfuegbarkeitFenster::Load() {
     if (Forms::isLoaded<MatchplanFenster>()) plan = lageTwips(&Forms::of<MatchplanFenster>()).size();
     const QSizeF g = fenster_mittig_setzen(this, 0.5 * plan.width() / haupt.width(), 0.85 * plan.height() / haupt.height());
     const double wf = g.width(), hf = g.height();
-    setzeLageTwips(kaderBeschriftung, 0.05 * wf, 0.05 * hf, 0.9 * wf, 0.05 * hf);
+    beschriftung_ueber_setzen(kaderBeschriftung, 0.05 * wf, 0.05 * hf, 0.9 * wf, 0.05 * hf, 0.08 * hf);
     spielerliste->setzeLage(0.05 * wf, 0.08 * hf, 0.9 * wf, 0.77 * hf);
     setzeLageTwips(schliessenKnopf, 0.7 * wf, 0.86 * hf, 0.2 * wf, 0.05 * hf);
 }

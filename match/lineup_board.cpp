@@ -3,6 +3,7 @@
 #include "core/dateien/paths.h"
 #include "match/match_common.h"
 #include "match/match_recorder.h"
+#include "platform/akzentraum.h"
 #include "platform/fehlergrenze.h"
 #include "platform/fonts.h"
 
@@ -31,7 +32,7 @@ void AufstellungFenster::Load() {
     const double W = groesse.width();
     const double H = groesse.height();
     setzeLageTwips(spielfeld, 0.05 * W, 0.05 * H, 0.7 * W, 0.8 * H);
-    setzeLageTwips(taktikenBeschriftung, 0.76 * W, 0.05 * H, 0.15 * W, 0.05 * H);
+    beschriftung_ueber_setzen(taktikenBeschriftung, 0.76 * W, 0.05 * H, 0.15 * W, 0.05 * H, 0.07 * H);
     setzeLageTwips(taktikenListe, 0.76 * W, 0.07 * H, 0.15 * W, 0.5 * H);
     setzeLageTwips(ereignisseErfassenKnopf, 0.76 * W, 0.8 * H, 0.15 * W, 0.05 * H);
     spielfeld->setBackColor(RGB(0, 192, 0));

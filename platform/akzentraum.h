@@ -17,4 +17,9 @@ void akzentraumSetzen(QLabel* label);
 // its border.
 int einzeilige_beschriftungshoehe(const QLabel& label);
 
+// Places a caption above the control it names (positions in twips): as high as
+// given but ending a pixel above the control's top edge `ueber`, and never lower than its
+// lines need (set its text first); where they reach the control, the caption rises.
+void beschriftung_ueber_setzen(QLabel* label, double links, double oben, double breite, double hoehe, double ueber);
+
 }  // namespace pwk

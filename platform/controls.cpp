@@ -623,6 +623,14 @@ int einzeilige_beschriftungshoehe(const QLabel& label) {
     return static_cast<int>(std::ceil(oben + m.ascent() + unterlaenge)) + r.bottom() + 2 * label.frameWidth();
 }
 
+void beschriftung_ueber_setzen(QLabel* label, double links, double oben, double breite, double hoehe, double ueber) {
+    // A caption that wraps needs the height of its lines.
+    int noetig = einzeilige_beschriftungshoehe(*label);
+    if (label->wordWrap()) noetig = std::max(noetig, label->heightForWidth(nachPixel(links + breite) - nachPixel(links)));
+    const double h = std::max(noetig * kTwipsProPixel, std::min(hoehe, ueber - oben - kTwipsProPixel));
+    setzeLageTwips(label, links, std::min(oben, ueber - h - kTwipsProPixel), breite, h);
+}
+
 void Label::mouseReleaseEvent(QMouseEvent* e) {
     QLabel::mouseReleaseEvent(e);
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit click();

@@ -228,6 +228,9 @@ SpielerJahreskalenderDruckSeite::SpielerJahreskalenderDruckSeite() : DruckSeiten
     ersteBeschriftung->setObjectName(QStringLiteral("ersteBeschriftung"));
     zweiteBeschriftung = new QLabel(QString(), this);
     zweiteBeschriftung->setObjectName(QStringLiteral("zweiteBeschriftung"));
+    // Captions the page draws itself; the window shows none.
+    ersteBeschriftung->hide();
+    zweiteBeschriftung->hide();
 }
 
 SeitenErgebnis SpielerJahreskalenderDruckSeite::seiteZeichnen() {

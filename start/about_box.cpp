@@ -36,7 +36,7 @@ InfoFenster::InfoFenster() : Form(QString::fromLatin1(kName)) {
     setzeLageTwips(infoRahmen, 120, 0, 6615, 4695);
 
     versionBeschriftung = beschriften(infoRahmen, QStringLiteral("versionBeschriftung"), kVersionsname,
-                                      {480, 360, 3015, 1095}, zeichenSchrift(QStringLiteral("Tahoma"), 24, true));
+                                      {480, 360, 3015, 825}, zeichenSchrift(QStringLiteral("Tahoma"), 24, true));
     programmnameBeschriftung =
         beschriften(infoRahmen, QStringLiteral("programmnameBeschriftung"), QStringLiteral("Pitchwerk"),
                     {3840, 360, 2535, 735}, zeichenSchrift(QStringLiteral("Tahoma"), 14.25, true));

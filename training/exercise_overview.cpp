@@ -67,6 +67,8 @@ UebungsuebersichtFenster::UebungsuebersichtFenster() : Form(kName) {
     }
     seiteFeld = new TextBox(this, QStringLiteral("seiteFeld"));
     seiteFeld->setText(QStringLiteral("1"));
+    // The page number is the window's memory, not a control the user sees.
+    seiteFeld->setVisible(false);
     zurueckKnopf = neuer_knopf(this, "zurueckKnopf", QStringLiteral("<"));
     weiterKnopf = neuer_knopf(this, "weiterKnopf", QStringLiteral(">"));
     schliessenKnopf = neuer_knopf(this, "schliessenKnopf", QStringLiteral("Schließen"));

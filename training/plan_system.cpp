@@ -166,14 +166,17 @@ void TrainingsplanSystemFenster::Load() {
     for (int i = 2; i <= 9; ++i) {
         const double links = i <= 4 ? 0.52 : i <= 6 ? 0.6 : 0.75;
         const int zeile = i <= 4 ? i - 2 : i <= 6 ? i - 5 : i - 7;
-        lage(kategorieUndBewertungsFelder(i), links, 0.89 + 0.03 * zeile, i <= 6 ? 0.15 : 0.06, 0.02);
+        // The first column ends where the second begins.
+        const double breite = i <= 4 ? 0.075 : i <= 6 ? 0.15 : 0.06;
+        lage(kategorieUndBewertungsFelder(i), links, 0.89 + 0.03 * zeile, breite, 0.02);
         kategorieUndBewertungsFelder(i)->setFont(zeichenSchrift(QStringLiteral("Tahoma"), 7.5));
         kategorieUndBewertungsFelder(i)->setText(QString());
     }
     beschreibungFeld->setText(QStringLiteral("[Beschreibung der Übung]"));
     lage(schliessenKnopf, 0.84, 0.92, 0.08, 0.04);
     lage(uebersichtRahmen, 0.02, 0.02, 0.47, 0.9);
-    lage(anzahlTrainingseinheitenBeschriftung, 0.03, 0.05, 0.2, 0.02);
+    // The caption ends where the count beside it begins.
+    lage(anzahlTrainingseinheitenBeschriftung, 0.03, 0.05, 0.145, 0.02);
     lage(einheitenAnzahlBeschriftung, 0.18, 0.05, 0.05, 0.02);
     lage(wenigerEinheitenKnopf, 0.26, 0.05, 0.05, 0.03);
     lage(mehrEinheitenKnopf, 0.31, 0.05, 0.05, 0.03);

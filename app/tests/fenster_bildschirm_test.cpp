@@ -8,6 +8,7 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/print_preview.h"
 #include "mainwindow/tests/hauptfenster_testhilfe.h"
+#include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/picture_box.h"
 #include "platform/printer.h"
@@ -17,6 +18,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QStyleOptionFrame>
 #include <QApplication>
@@ -29,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iostream>
 #include <map>
 
 namespace pwk {
@@ -201,24 +204,55 @@ void jedesFenster(bool ladefehlerUebergehen, const std::function<void(const QStr
     setEndThrows(false);
 }
 
-// Windows whose overlapping controls are not mended yet; the list only shrinks.
-const QStringList kNochUeberlappend = {
-    "AufstellungFenster", "UebungenVerwaltenFenster", "EinheitenVerwaltungFenster", "UebungErstellenFenster",  "SpielerJahreskalenderDruckSeite", "AktuellerSpieltagFenster", "StartFenster", "BeteiligungErfassenFenster",  "SondertermineFenster",
-    "NeueLigaFenster",  "TelefonnummernFenster", "MatchplanFenster", "VerfuegbarkeitFenster", "EingabenPruefenFenster",
-    "InfoFenster", "UebungsuebersichtFenster", "TrainingstagePlanungFenster", "TrainingEintragenDialog", "TrainingsplanSystemFenster", "EbookDruckFenster",
+// Windows whose overlapping controls are not mended yet, with their number of overlapping
+// pairs; a count only goes down.
+const std::map<QString, int> kNochUeberlappend = {
+#include "app/tests/fenster_ueberlappend.inc"
 };
 
+// The window as the screen shows it, for a person to look at: its picture after it is laid
+// out, in <build>/fenster-bilder/<width>x<height>/<window>.png, named by the screen it was
+// laid out on.
+void fensterBildAblegen(const QString& name, QWidget* fenster) {
+    const QSize bildschirm = QGuiApplication::primaryScreen()->size();
+    const QString ordner =
+        QStringLiteral(PWK_BAUORDNER "/fenster-bilder/%1x%2").arg(bildschirm.width()).arg(bildschirm.height());
+    QDir().mkpath(ordner);
+    fenster->ensurePolished();
+    if (fenster->layout()) fenster->layout()->activate();
+    // A one-line box makes its editor when it is first shown; the window is loaded, not shown.
+    for (TextBox* box : fenster->findChildren<TextBox*>())
+        if (box->isVisibleTo(fenster)) box->einzeilig();
+    QCoreApplication::sendPostedEvents();
+    fenster->grab().save(ordner + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+// On every screen size each window leaves its picture; on 1024x768 no window has more
+// overlapping controls than it is allowed.
 TEST_F(FensterBildschirmTest, KeinFensterHatUeberlappendeSteuerelemente) {
-    if (QGuiApplication::primaryScreen()->availableGeometry().size() != QSize(1024, 768))
-        GTEST_SKIP() << "runs on the screen of 1024x768";
+    const bool pruefen = QGuiApplication::primaryScreen()->availableGeometry().size() == QSize(1024, 768);
     hauptfenster().Show();
     hauptfenster_starten();
     QStringList alle;
+    QStringList weniger;
     jedesFenster(false, [&](const QString& name, Form* f) {
+        fensterBildAblegen(name, f);
+        if (!pruefen) return;
         const QStringList funde = ueberlappungen(f);
-        if (!kNochUeberlappend.contains(name)) alle << funde;
+        const auto it = kNochUeberlappend.find(name);
+        const int erlaubt = it == kNochUeberlappend.end() ? 0 : it->second;
+        if (funde.size() > erlaubt) {
+            alle << QStringLiteral("%1: %2 (erlaubt %3)").arg(name).arg(funde.size()).arg(erlaubt);
+            alle << funde;
+        } else if (funde.size() < erlaubt) {
+            weniger << QStringLiteral("%1: %2 statt %3").arg(name).arg(funde.size()).arg(erlaubt);
+        }
     });
     EXPECT_TRUE(alle.isEmpty()) << alle.join(QStringLiteral("\n")).toStdString();
+    // A mended window's count in the list goes down with the mend.
+    if (!weniger.isEmpty())
+        std::cout << "Zahl in fenster_ueberlappend.inc kann sinken:\n"
+                  << weniger.join(QStringLiteral("\n")).toStdString() << std::endl;
 }
 
 // --- Texts that do not fit their control ----------------------------------------------------

@@ -23,6 +23,7 @@
 #include "platform/akzentraum.h"
 #include "platform/controls.h"
 #include "platform/msgbox.h"
+#include "platform/picture_box.h"
 #include "platform/fonts.h"
 #include "platform/tests/qt_app.h"
 #include "platform/tests/zeichen_testumgebung.h"
@@ -1054,6 +1055,35 @@ TEST(BeschriftungenTest, FettInEinerBitmapschriftWirdTahomaFett) {
     EXPECT_EQ(label->font().family(), QStringLiteral("Tahoma"));
     EXPECT_TRUE(label->font().bold());
     EXPECT_EQ(normal->font().family(), QStringLiteral("MS Sans Serif"));
+}
+
+// A caption placed above its control ends a pixel above the control's top, keeps its place
+// where its lines fit, and rises where they do not, never lower than its lines need.
+TEST(BeschriftungenTest, BeschriftungUeberDemSteuerelementEndetDarueber) {
+    test::zeichenUmgebung();
+    struct Fall {
+        const char* text;
+        double oben, breite, hoehe, ueber;  // twips
+        bool bleibtOben;
+    };
+    const Fall faelle[] = {
+        {"Internetadresse:", 360, 1455, 375, 600, true},      // designed too high: keeps its top
+        {"Übersicht", 360, 1455, 600, 3000, true},              // room enough: as designed
+        {"vorhandene Taktiken:", 600, 2000, 150, 700, false},    // room lower than its line: rises
+        {"fehlende Eingaben der Liga", 1500, 600, 300, 1800, false},  // wraps: its lines' height
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text);
+        QWidget fenster;
+        auto* l = new Label(&fenster, QStringLiteral("beschriftung"), QString::fromUtf8(f.text));
+        l->setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
+        beschriftung_ueber_setzen(l, 120, f.oben, f.breite, f.hoehe, f.ueber);
+        const int steuerelementOben = qRound(f.ueber / kTwipsProPixel);
+        EXPECT_LT(l->geometry().bottom(), steuerelementOben - 1);
+        EXPECT_GE(l->height(), std::max(einzeilige_beschriftungshoehe(*l), l->heightForWidth(l->width())));
+        if (f.bleibtOben) EXPECT_EQ(l->y(), qRound(f.oben / kTwipsProPixel));
+        else EXPECT_LT(l->y(), qRound(f.oben / kTwipsProPixel));
+    }
 }
 
 }  // namespace
