@@ -8,6 +8,7 @@
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
 #include "platform/picture_drawing.h"
+#include "training/plan_zellen.h"
 
 #include <QCloseEvent>
 #include <algorithm>
@@ -89,7 +90,7 @@ QString trainingstage_zeichnen(PictureBox& bild, const QString& land, int schrit
         // day shows it white on blue, with the red "X" that takes it out again.
         const bool geplanter_tag = std::find(geplant.begin(), geplant.end(), tag) != geplant.end();
         kasten_zeichnen(bild, 0.6 * w, oben, 0.7 * w, unten, geplanter_tag ? kBlau : kHellgrau);
-        text(0.61, 0.7, QStringLiteral("TE"), geplanter_tag ? kWeiss : RGB(90, 90, 90), true);
+        text(0.61, 0.7, QStringLiteral("TE"), geplanter_tag ? kWeiss : kPlatzhalterGrau, true);
         kasten_zeichnen(bild, 0.7 * w, oben, 0.74 * w, unten, geplanter_tag ? kRot : kHellgrau);
         if (geplanter_tag) text(0.71, 0.74, QStringLiteral("X"), kWeiss, true);
     }
