@@ -321,7 +321,8 @@ bool zeilen_zeichnen(PictureBox& b, const QStringList& namen, double x, double y
     // that no letter is cut and no cell edge runs through a text.
     const double einzug = r - 2 * 0.003 * H < zeilen_mindestabstand(b, 1.0, Zellenlage::AnfangInnen) ? 0 : 0.003 * H;
     // Every text of the rows and of the head above them at one size, the largest at which
-    // each fits its cell, so that no row or column jumps between sizes.
+    // each fits its cell, so that no row or column jumps between sizes; the rows' texts set
+    // by their lines, so that a row's texts share one baseline.
     const double groesse = [&] {
         const Zeilenzellen z = zellen(W, 0, r - 2 * einzug);
         const double hoehe = r - 2 * einzug;
@@ -348,7 +349,7 @@ bool zeilen_zeichnen(PictureBox& b, const QStringList& namen, double x, double y
         const double zo = oben + einzug;
         const double zu = unten - einzug;
         kasten(b, 0.03 * W, zo, 0.06 * W, zu, kBlau);
-        zellentext(b, 0.03 * W, zo, 0.06 * W, zu, QString::number(p), kWeiss, true, groesse);
+        zellentext(b, 0.03 * W, zo, 0.06 * W, zu, QString::number(p), kWeiss, true, groesse, Zellenlage::AnfangInnen);
         // The name's box takes its whole row, and the name its line beginning inside it, so
         // that in low rows its accents and the letters that reach below stay in the box too.
         kasten(b, 0.06 * W, oben, 0.30 * W, unten, schatten);
@@ -381,13 +382,14 @@ bool zeilen_zeichnen(PictureBox& b, const QStringList& namen, double x, double y
             kasten(b, c.x1, c.y1, c.x2, c.y2, schattierung());
             if (e.anwesenheitscode[pp] == static_cast<int>(i) + 1) continue;
             zellentext(b, c.x1 + 0.005 * W, c.y1, c.x2, c.y2, QString::fromLatin1(kStatusWorte[i]), kOffen, true,
-                       groesse);
+                       groesse, Zellenlage::AnfangInnen);
         }
         for (std::size_t i = 0; i < z.leistung.size(); ++i) {
             const Zelle& c = z.leistung[i];
             kasten(b, c.x1, c.y1, c.x2, c.y2, schattierung());
             if (e.leistungscode[pp] == static_cast<int>(i) + 1) continue;
-            zellentext(b, c.x1 + 0.005 * W, c.y1, c.x2, c.y2, QString::number(i + 1), kOffen, true, groesse);
+            zellentext(b, c.x1 + 0.005 * W, c.y1, c.x2, c.y2, QString::number(i + 1), kOffen, true, groesse,
+                       Zellenlage::AnfangInnen);
         }
         kasten(b, z.marke.x1, z.marke.y1, z.marke.x2, z.marke.y2, schattierung());
 
@@ -402,14 +404,14 @@ bool zeilen_zeichnen(PictureBox& b, const QStringList& namen, double x, double y
             const Zelle& c = z.status[static_cast<std::size_t>(a - 1)];
             kasten(b, c.x1, c.y1, c.x2, c.y2, a == 1 ? kGruen : kRot);
             zellentext(b, c.x1 + 0.005 * W, c.y1, c.x2, c.y2, QString::fromLatin1(kStatusWorte[a - 1]),
-                       a == 1 ? kSchwarz : kWeiss, true, groesse);
+                       a == 1 ? kSchwarz : kWeiss, true, groesse, Zellenlage::AnfangInnen);
         }
         const int l = e.leistungscode[pp];
         if (l >= 1 && l <= 6) {
             const Zelle& c = z.leistung[static_cast<std::size_t>(l - 1)];
             kasten(b, c.x1, c.y1, c.x2, c.y2, l <= 2 ? kGruen : (l <= 4 ? kGelb : kRot));
             zellentext(b, c.x1 + 0.005 * W, c.y1, c.x2, c.y2, QString::number(l), l <= 4 ? kSchwarz : kWeiss, true,
-                       groesse);
+                       groesse, Zellenlage::AnfangInnen);
         }
         if (e.team[pp] == 1) kasten(b, z.marke.x1, z.marke.y1, z.marke.x2, z.marke.y2, kGruen);
     }
