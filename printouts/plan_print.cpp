@@ -33,12 +33,22 @@ void text(PictureBox& b, double x, double y, const QString& t, double groesse, b
 
 // `t` as it fits `breite` on one line in Tahoma at `punkt`, cut between words with "…"; the
 // picture's font stays as it was.
+// Where not even the first word after the "Kategorie: " fits, that word is cut inside, so the
+// box still tells the exercise apart from the others of its category.
 QString in_breite(PictureBox& b, double breite, const QString& t, bool fett, double punkt = 8) {
     const QString schriftName = b.fontName;
     const double groesse = b.fontSize;
     b.fontName = QStringLiteral("Tahoma");
     b.fontSize = punkt;
-    const QString gezeigt = zeile_in_breite(b, breite, t, fett);
+    QString gezeigt = zeile_in_breite(b, breite, t, fett);
+    if (gezeigt.endsWith(QStringLiteral(": …"))) {
+        const bool warFett = b.fontBold;
+        b.fontBold = fett;
+        QString teil = t;
+        while (teil.size() > gezeigt.size() - 1 && b.textWidth(teil + QStringLiteral("…")) > breite) teil.chop(1);
+        if (teil.size() > gezeigt.size() - 1) gezeigt = teil + QStringLiteral("…");
+        b.fontBold = warFett;
+    }
     b.fontName = schriftName;
     b.fontSize = groesse;
     return gezeigt;

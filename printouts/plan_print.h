@@ -54,7 +54,7 @@ inline constexpr double kUebersichtEinheitenAbstand = 0.04;
 // the exercises' names at this size: wide enough for a category and its first words, the
 // row ending where the bands end.
 inline constexpr double kUebersichtUebungBreite = 0.155;
-inline constexpr double kUebersichtUebungPunkt = 7;
+inline constexpr double kUebersichtUebungPunkt = 6;
 double kategorie_zeilenabstand(int kategorien);
 // The font size of the category rows: 8 point, smaller when many rows share the space.
 double kategorie_schriftgroesse(int kategorien);
