@@ -204,6 +204,23 @@ TEST_F(PlanDruckTest, UebersichtZeigtLesbarenEinheitennamenInSeinemKasten) {
         if (c.art == ZeichenBefehl::Art::Rechteck && c.gefuellt && c.fuellFarbe == kBlau) balken = &c;
     ASSERT_TRUE(balken);
     EXPECT_TRUE(lesbar(beschreibung, balken->p1.x(), balken->p2.x()));
+
+    // An exercise whose first word does not fit after its category: the word is cut inside,
+    // not left out.
+    uebungAnlegen(QStringLiteral("Aufwaermen_QWRTZPSA_1_1_1"),
+                  {QStringLiteral("Aufwaermen"), kOhneKategorie, kOhneKategorie, kOhneKategorie, kOhneKategorie},
+                  QStringLiteral("Koordinationsleiterlaufschule mit Ball"));
+    einheitAnlegen(QStringLiteral("Passen_HJKLMNBV"), {QStringLiteral("Aufwaermen_QWRTZPSA_1_1_1"), kLeererPlatz,
+                                                       kLeererPlatz, kLeererPlatz, kLeererPlatz});
+    drucken("WochenplanDruckSeite");
+    bool geschnitten = false;
+    for (const ZeichenBefehl& c : Forms::of<WochenplanDruckSeite>().uebersichtsBild->anzeigeliste()) {
+        if (c.art != ZeichenBefehl::Art::Text || !c.text.startsWith(u"Aufwaermen: Koord")) continue;
+        EXPECT_TRUE(c.text.endsWith(u"…")) << c.text.toStdString();
+        EXPECT_LE(c.p2.x(), (0.11 + kUebersichtUebungBreite) * b.breite()) << c.text.toStdString();
+        geschnitten = true;
+    }
+    EXPECT_TRUE(geschnitten);
 }
 
 TEST_F(PlanDruckTest, AnzahlDerBlaetter) {
