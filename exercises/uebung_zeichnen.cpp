@@ -325,7 +325,8 @@ void textZeichnen(PictureBox& b, double W, double H, double s, bool druckziel, d
     case Art::Kurz:
         b.fontName = QStringLiteral("Small Fonts");
         b.fontSize = 6;
-        b.foreColor = kWeiss;
+        // White on START's red; a short label's grey box is too light for white, so black.
+        b.foreColor = art == Art::Start ? kWeiss : kSchwarz;
         b.currentX = x;
         b.currentY = y;
         break;

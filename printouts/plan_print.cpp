@@ -31,6 +31,29 @@ void text(PictureBox& b, double x, double y, const QString& t, double groesse, b
     tahomatext_an(b, x, y, t, farbe, fett, groesse);
 }
 
+// `t` as it fits `breite` on one line in Tahoma at `punkt`, cut between words with "…"; the
+// picture's font stays as it was.
+// Where not even the first word after the "Kategorie: " fits, that word is cut inside, so the
+// box still tells the exercise apart from the others of its category.
+QString in_breite(PictureBox& b, double breite, const QString& t, bool fett, double punkt = 8) {
+    const QString schriftName = b.fontName;
+    const double groesse = b.fontSize;
+    b.fontName = QStringLiteral("Tahoma");
+    b.fontSize = punkt;
+    QString gezeigt = zeile_in_breite(b, breite, t, fett);
+    if (gezeigt.endsWith(QStringLiteral(": …"))) {
+        const bool warFett = b.fontBold;
+        b.fontBold = fett;
+        QString teil = t;
+        while (teil.size() > gezeigt.size() - 1 && b.textWidth(teil + QStringLiteral("…")) > breite) teil.chop(1);
+        if (teil.size() > gezeigt.size() - 1) gezeigt = teil + QStringLiteral("…");
+        b.fontBold = warFett;
+    }
+    b.fontName = schriftName;
+    b.fontSize = groesse;
+    return gezeigt;
+}
+
 }  // namespace
 
 // --- Overview and notes ------------------------------------------------------------------
@@ -67,14 +90,7 @@ void uebersichtsseite_zeichnen(PictureBox& b, const PlanUebersicht& u) {
         text(b, 0.12 * W, oben + 0.001 * H, QStringLiteral("Trainingseinheit ") + strForm(nr), 8, true, planText);
         kasten_zeichnen(b, 0.4 * W, oben, 0.6 * W, 0.1 * H + (nr - 0.55) * p, kHellgrau);
         // The unit's readable name, cut between words to its box.
-        const QString schriftName = b.fontName;
-        const double groesse = b.fontSize;
-        b.fontName = QStringLiteral("Tahoma");
-        b.fontSize = 8;
-        const QString beschriftung = zeile_in_breite(b, 0.18 * W, e.beschriftung, false);
-        b.fontName = schriftName;
-        b.fontSize = groesse;
-        text(b, 0.41 * W, oben + 0.001 * H, beschriftung, 8, false, kSchwarz);
+        text(b, 0.41 * W, oben + 0.001 * H, in_breite(b, 0.18 * W, e.beschriftung, false), 8, false, kSchwarz);
 
         const double zeile = 0.1 * H + (nr - 0.45) * p;
         for (int k = 0; k < kPlanDruckUebungen; ++k) {
@@ -87,9 +103,15 @@ void uebersichtsseite_zeichnen(PictureBox& b, const PlanUebersicht& u) {
                 fuellung = farbe(f.farbe);
                 schrift = farbe(f.textfarbe);
             }
-            const double links = (0.11 + 0.125 * k) * W;
-            kasten_zeichnen(b, links, zeile, (0.11 + 0.125 * (k + 1)) * W, 0.1 * H + (nr - 0.05) * p, fuellung);
-            text(b, links + 0.01 * W, zeile + 0.001 * H, kurz, 8, false, schrift);
+            const double links = (0.11 + kUebersichtUebungBreite * k) * W;
+            const double rechts = links + kUebersichtUebungBreite * W;
+            kasten_zeichnen(b, links, zeile, rechts, 0.1 * H + (nr - 0.05) * p, fuellung);
+            // The exercise's readable name, cut between words to its box; the row's one size
+            // leaves room for the category and its first words.
+            const QString& name = e.uebungen[static_cast<std::size_t>(k)];
+            text(b, links + 0.01 * W, zeile + 0.001 * H,
+                 in_breite(b, rechts - links - 0.015 * W, name, false, kUebersichtUebungPunkt), kUebersichtUebungPunkt,
+                 false, schrift);
         }
     }
 
@@ -180,8 +202,11 @@ void beschreibung_schreiben(PictureBox& b, double W, double H, const QString& na
     const double w = b.breite();
     const double h = b.hoehe();
     kasten_zeichnen(b, 0.1 * W, 0, 0.3 * W, 0.01 * H, kBlau);
-    const QString balken = uebung_namensbalken(name);
-    if (balken != kLeererPlatz) text(b, 0.105 * W, 0.001 * H, balken, 8, true, kWeiss);
+    // The bar names the exercise as the lists do, cut between words to the bar.
+    if (uebung_namensbalken(name) != kLeererPlatz) {
+        const QString balken = uebung_anzeigename(name, u.beschreibung.toText());
+        text(b, 0.105 * W, 0.001 * H, in_breite(b, 0.19 * W, balken, true), 8, true, kWeiss);
+    }
 
     for (int j = 1; j <= 5; ++j) {
         const QString wort = u.kategorie(j - 1);
@@ -305,7 +330,10 @@ void PlanDruckFenster::einheitZeichnen(int n, const PlanDruckEinheit& e, const U
             if (s.isEmpty()) s = kKeineUebung;
     }
     zeile.beschriftung = art_.wochenplan ? einheit_anzeigename(e.name, leser) : QStringLiteral("Trainingseinheit");
-    for (std::size_t k = 0; k < namen.size(); ++k) zeile.kurznamen[k] = uebung_kurzname(namen[k]);
+    for (std::size_t k = 0; k < namen.size(); ++k) {
+        zeile.kurznamen[k] = uebung_kurzname(namen[k]);
+        if (!namen[k].isEmpty()) zeile.uebungen[k] = uebung_anzeigename(namen[k], leser);
+    }
     uebersicht_.einheiten.push_back(zeile);
 
     for (int k = 1; k <= kPlanDruckUebungen; ++k) {

@@ -40,13 +40,21 @@ struct PlanUebersicht {
     bool kategorieFarben = false;  // exercise boxes coloured by their category (plan system)
     struct Einheit {
         QString beschriftung;  // the caption in the light grey box
+        // Each slot's category: it decides whether the slot shows and, in the plan system,
+        // its colours.
         std::array<QString, kPlanDruckUebungen> kurznamen;
+        std::array<QString, kPlanDruckUebungen> uebungen;  // each slot's readable name
     };
     std::vector<Einheit> einheiten;
     Zaehlliste kategorien;  // in the order first met
 };
 // The row pitch of the unit overview and of the category rows, as fractions of the height.
 inline constexpr double kUebersichtEinheitenAbstand = 0.04;
+// The five exercise boxes of a unit's row, from 0.11 of the width on, each this wide, with
+// the exercises' names at this size: wide enough for a category and its first words, the
+// row ending where the bands end.
+inline constexpr double kUebersichtUebungBreite = 0.155;
+inline constexpr double kUebersichtUebungPunkt = 6;
 double kategorie_zeilenabstand(int kategorien);
 // The font size of the category rows: 8 point, smaller when many rows share the space.
 double kategorie_schriftgroesse(int kategorien);

@@ -26,7 +26,6 @@ namespace pwk {
 namespace {
 
 const QColor kHellgrau = RGB(210, 210, 210);
-const QColor kGrau100 = RGB(100, 100, 100);
 constexpr int kZeilen = 21;
 
 // The one shade flag of a grid drawing: empty at the start, each flip gives 1, 2, 1, ...
@@ -126,13 +125,14 @@ std::optional<QString> trainingseintrag_zeichnen(PictureBox& b, Date start, doub
         zelle(0.01, 0.9, true, kHellgrau, RGB(230, 230, 230));
         zelle(0.01, 0.06, true, kHellgrau, RGB(230, 230, 230));
         text(0.02, 0.06, tag.format(QStringLiteral("ddd")), kSchwarz, false);
-        zelle(0.06, 0.25, true, kHellgrau, RGB(230, 230, 230));
+        // The date's cell ends where an entry's "TE" cell begins, so no edge runs through it.
+        zelle(0.06, 0.22, true, kHellgrau, RGB(230, 230, 230));
         text(0.08, 0.22, tag.toString(), kSchwarz, false);
         // The grey "Training" and "Plan" stand in a day's cells only while nothing is entered
         // there: an entry's cell is drawn over them.
         const std::vector<int> eintraege = eintraege_des_tages(tag);
         zelle(0.3, 0.6, true, RGB(240, 240, 240), RGB(250, 250, 250));
-        if (eintraege.empty()) text(0.31, 0.6, QStringLiteral("Training"), kGrau100, false);
+        if (eintraege.empty()) text(0.31, 0.6, QStringLiteral("Training"), kPlatzhalterGrau, false);
 
         for (int k : eintraege) {
             zelle(0.22, 0.26, true, kBlau, kBlau);
@@ -150,8 +150,9 @@ std::optional<QString> trainingseintrag_zeichnen(PictureBox& b, Date start, doub
             kasten_zeichnen(b, 0.9 * w, t, 0.93 * w, u, kRot);
             text(0.91, 0.93, QStringLiteral("X"), kWeiss, true);
         }
-        zelle(0.6, 0.85, false, RGB(250, 250, 250), kWeiss);
-        if (eintraege.empty()) text(0.61, 0.85, QStringLiteral("Plan"), kGrau100, false);
+        // The plan's cell ends where the cell of its place in the plan begins.
+        zelle(0.6, 0.8, false, RGB(250, 250, 250), kWeiss);
+        if (eintraege.empty()) text(0.61, 0.8, QStringLiteral("Plan"), kPlatzhalterGrau, false);
         for (int k : eintraege) {
             const QColor zellfarbe = zelle(0.6, 0.8, true, RGB(250, 250, 250), kWeiss);
             const std::optional<Planfarbe> pf = planfarbe(als_text(v.verplant_farbe[k]));

@@ -285,16 +285,20 @@ void tagesleiste_zeichnen(PictureBox& b, const std::vector<Date>& tage, int s, c
     }
 }
 
-void kopfzeile_zeichnen(PictureBox& b) {
+struct Kopfspalte {
+    const char* text;
+    double von, bis;
+};
+constexpr Kopfspalte kKopfspalten[] = {
+    {"Spielername", 0.06, 0.35}, {"Status", 0.42, 0.60}, {"Leistung", 0.73, 0.85}, {"Spiel", 0.89, 0.95}};
+
+void kopfzeile_zeichnen(PictureBox& b, double groesse) {
     const double W = b.scaleWidth();
     const double H = b.scaleHeight();
-    const struct {
-        const char* text;
-        double von, bis;
-    } spalten[] = {{"Spielername", 0.06, 0.35}, {"Status", 0.42, 0.60}, {"Leistung", 0.73, 0.85}, {"Spiel", 0.89, 0.95}};
-    for (const auto& s : spalten) {
+    for (const Kopfspalte& s : kKopfspalten) {
         kasten(b, s.von * W, 0.07 * H, s.bis * W, 0.095 * H, kBlau);
-        zellentext(b, (s.von + 0.01) * W, 0.07 * H, s.bis * W, 0.095 * H, QString::fromLatin1(s.text), kWeiss, true);
+        zellentext(b, (s.von + 0.01) * W, 0.07 * H, s.bis * W, 0.095 * H, QString::fromLatin1(s.text), kWeiss, true,
+                   groesse);
     }
 }
 
@@ -304,18 +308,38 @@ bool zeilen_zeichnen(PictureBox& b, const QStringList& namen, double x, double y
     const double W = b.scaleWidth();
     const double H = b.scaleHeight();
     const int anzahl = static_cast<int>(namen.size());
-    if (anzahl < 1) return false;
+    if (anzahl < 1) {
+        kopfzeile_zeichnen(b, b.fontSize);
+        return false;
+    }
     const double r = 0.88 * H / anzahl;
     ErfassungDaten& e = erfassung_daten();
     bool gesetzt = false;
     std::vector<Zeilenzellen> alle;
-    // The cells' texts stand in the middle of their cells; where a cell is lower than a line at
-    // 6 pt (a large squad in a small window), they take the row's full height around it, so
-    // that no letter is cut.
-    const double einzug = 0.003 * H;
-    const bool vollhoehe = r - 2 * einzug < zeilen_mindestabstand(b, 1.0);
-    auto text_oben = [&](const Zelle& c) { return vollhoehe ? c.y1 - einzug : c.y1; };
-    auto text_unten = [&](const Zelle& c) { return vollhoehe ? c.y2 + einzug : c.y2; };
+    // The cells stand inside their row, a little in from its edges; where that leaves them
+    // lower than a line at 6 pt (a large squad in a small window), they take the whole row, so
+    // that no letter is cut and no cell edge runs through a text.
+    const double einzug = r - 2 * 0.003 * H < zeilen_mindestabstand(b, 1.0, Zellenlage::AnfangInnen) ? 0 : 0.003 * H;
+    // Every text of the rows and of the head above them at one size, the largest at which
+    // each fits its cell, so that no row or column jumps between sizes; the rows' texts set
+    // by their lines, so that a row's texts share one baseline.
+    const double groesse = [&] {
+        const Zeilenzellen z = zellen(W, 0, r - 2 * einzug);
+        const double hoehe = r - 2 * einzug;
+        Koerpergroesse k;
+        for (int p = 1; p <= anzahl; ++p) {
+            k.dazu(0.03 * W, hoehe, QString::number(p), true);
+            k.dazu(0.23 * W, r, namen[p - 1]);
+        }
+        for (std::size_t i = 0; i < z.status.size(); ++i)
+            k.dazu(z.status[i].x2 - z.status[i].x1 - 0.005 * W, hoehe, QString::fromLatin1(kStatusWorte[i]), true);
+        for (std::size_t i = 0; i < z.leistung.size(); ++i)
+            k.dazu(z.leistung[i].x2 - z.leistung[i].x1 - 0.005 * W, hoehe, QString::number(i + 1), true);
+        for (const Kopfspalte& s : kKopfspalten)
+            k.dazu((s.bis - s.von - 0.01) * W, 0.025 * H, QString::fromLatin1(s.text), true);
+        return k.groesse(b);
+    }();
+    kopfzeile_zeichnen(b, groesse);
     for (int p = 1; p <= anzahl; ++p) {
         const double oben = 0.1 * H + (p - 1) * r;
         const double unten = oben + r;
@@ -324,14 +348,12 @@ bool zeilen_zeichnen(PictureBox& b, const QStringList& namen, double x, double y
         kasten(b, 0.01 * W, oben, 0.95 * W, unten, schatten);
         const double zo = oben + einzug;
         const double zu = unten - einzug;
-        const double to = vollhoehe ? oben : zo;
-        const double tu = vollhoehe ? unten : zu;
         kasten(b, 0.03 * W, zo, 0.06 * W, zu, kBlau);
-        zeilentext(b, 0.03 * W, to, 0.06 * W, tu, QString::number(p), kWeiss, true);
-        kasten(b, 0.06 * W, zo, 0.30 * W, zu, schatten);
-        // The name takes its whole row, its line beginning inside it, so that in low rows its
-        // accents and the letters that reach below stay in the row too.
-        zellentext(b, 0.07 * W, oben, 0.30 * W, unten, namen[p - 1], kSchwarz, false, 8, Zellenlage::AnfangInnen);
+        zellentext(b, 0.03 * W, zo, 0.06 * W, zu, QString::number(p), kWeiss, true, groesse, Zellenlage::AnfangInnen);
+        // The name's box takes its whole row, and the name its line beginning inside it, so
+        // that in low rows its accents and the letters that reach below stay in the box too.
+        kasten(b, 0.06 * W, oben, 0.30 * W, unten, schatten);
+        zellentext(b, 0.07 * W, oben, 0.30 * W, unten, namen[p - 1], kSchwarz, false, groesse, Zellenlage::AnfangInnen);
         const Zeilenzellen z = zellen(W, zo, zu);
         // A click chooses first, so the row is drawn with its new choice.
         const auto pp = static_cast<std::size_t>(p);
@@ -359,14 +381,15 @@ bool zeilen_zeichnen(PictureBox& b, const QStringList& namen, double x, double y
             const Zelle& c = z.status[i];
             kasten(b, c.x1, c.y1, c.x2, c.y2, schattierung());
             if (e.anwesenheitscode[pp] == static_cast<int>(i) + 1) continue;
-            zeilentext(b, c.x1 + 0.005 * W, text_oben(c), c.x2, text_unten(c), QString::fromLatin1(kStatusWorte[i]),
-                       kOffen, true, 6);
+            zellentext(b, c.x1 + 0.005 * W, c.y1, c.x2, c.y2, QString::fromLatin1(kStatusWorte[i]), kOffen, true,
+                       groesse, Zellenlage::AnfangInnen);
         }
         for (std::size_t i = 0; i < z.leistung.size(); ++i) {
             const Zelle& c = z.leistung[i];
             kasten(b, c.x1, c.y1, c.x2, c.y2, schattierung());
             if (e.leistungscode[pp] == static_cast<int>(i) + 1) continue;
-            zeilentext(b, c.x1 + 0.005 * W, text_oben(c), c.x2, text_unten(c), QString::number(i + 1), kOffen, true);
+            zellentext(b, c.x1 + 0.005 * W, c.y1, c.x2, c.y2, QString::number(i + 1), kOffen, true, groesse,
+                       Zellenlage::AnfangInnen);
         }
         kasten(b, z.marke.x1, z.marke.y1, z.marke.x2, z.marke.y2, schattierung());
 
@@ -380,15 +403,15 @@ bool zeilen_zeichnen(PictureBox& b, const QStringList& namen, double x, double y
         if (a >= 1 && a <= 4) {
             const Zelle& c = z.status[static_cast<std::size_t>(a - 1)];
             kasten(b, c.x1, c.y1, c.x2, c.y2, a == 1 ? kGruen : kRot);
-            zeilentext(b, c.x1 + 0.005 * W, text_oben(c), c.x2, text_unten(c), QString::fromLatin1(kStatusWorte[a - 1]),
-                       a == 1 ? kSchwarz : kWeiss, true, 6);
+            zellentext(b, c.x1 + 0.005 * W, c.y1, c.x2, c.y2, QString::fromLatin1(kStatusWorte[a - 1]),
+                       a == 1 ? kSchwarz : kWeiss, true, groesse, Zellenlage::AnfangInnen);
         }
         const int l = e.leistungscode[pp];
         if (l >= 1 && l <= 6) {
             const Zelle& c = z.leistung[static_cast<std::size_t>(l - 1)];
             kasten(b, c.x1, c.y1, c.x2, c.y2, l <= 2 ? kGruen : (l <= 4 ? kGelb : kRot));
-            zeilentext(b, c.x1 + 0.005 * W, text_oben(c), c.x2, text_unten(c), QString::number(l),
-                       l <= 4 ? kSchwarz : kWeiss, true);
+            zellentext(b, c.x1 + 0.005 * W, c.y1, c.x2, c.y2, QString::number(l), l <= 4 ? kSchwarz : kWeiss, true,
+                       groesse, Zellenlage::AnfangInnen);
         }
         if (e.team[pp] == 1) kasten(b, z.marke.x1, z.marke.y1, z.marke.x2, z.marke.y2, kGruen);
     }
@@ -752,7 +775,6 @@ void erfassung_zeichnen(double x, double y, const Beteiligungsdatei* bekannt) {
     const Beteiligungsdatei& d = bekannt ? *bekannt : *gelesen;
     b.clear();
     tagesleiste_zeichnen(b, tage, s, d);
-    kopfzeile_zeichnen(b);
     const QStringList namen = kadernamen();
     if (zeilen_zeichnen(b, namen, x, y)) f.zeilenGeaendert();
     statistik_zeichnen(*f.statistikBild, namen);

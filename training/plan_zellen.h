@@ -21,6 +21,10 @@ struct Planfarbe {
 };
 std::optional<Planfarbe> planfarbe(const QString& farbe);
 
+// The writing of what an empty cell of a planning grid offers ("Training", "Plan", "TE",
+// "[TE]"): grey, set apart from entered texts, and readable on the grids' light greys.
+inline const QColor kPlatzhalterGrau = QColor(100, 100, 100);
+
 // Three rating boxes side by side from `links`, each `breite` wide, from `oben` to `unten`:
 // red with the intensity sum, green with the extent sum, yellow with the fun sum, each sum
 // black and bold (a blank for the sign) at 0.001 w right of its box and `text_dy` below `oben`.

@@ -8,8 +8,10 @@
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
 #include "platform/picture_drawing.h"
+#include "training/plan_zellen.h"
 
 #include <QCloseEvent>
+#include <algorithm>
 #include <stdexcept>
 
 namespace pwk {
@@ -74,8 +76,9 @@ QString trainingstage_zeichnen(PictureBox& bild, const QString& land, int schrit
             const bool rand = tag == *von || tag == *bis;
             kasten_zeichnen(bild, 0.3 * w, oben, (rand ? 0.6 : 0.35) * w, unten, RGB(255, 120, 120));
             const QString name = als_text(f.ferien_name[i]);
-            if (tag == *von) text(0.31, 0.6, name + QStringLiteral(" - Start"), kWeiss, true);
-            if (tag == *bis) text(0.31, 0.6, name + QStringLiteral(" - Ende"), kWeiss, true);
+            // Black: white on the pale red would be too faint to read.
+            if (tag == *von) text(0.31, 0.6, name + QStringLiteral(" - Start"), kSchwarz, true);
+            if (tag == *bis) text(0.31, 0.6, name + QStringLiteral(" - Ende"), kSchwarz, true);
         }
         for (int i = 1; i <= f.feiertage_anzahl; ++i) {
             if (datum_wenn_gueltig(f.feiertag_datum[i]) != tag) continue;
@@ -83,16 +86,13 @@ QString trainingstage_zeichnen(PictureBox& bild, const QString& land, int schrit
             text(0.31, 0.6, als_text(f.feiertag_name[i]), kWeiss, true);
         }
 
-        kasten_zeichnen(bild, 0.6 * w, oben, 0.7 * w, unten, kHellgrau);
-        text(0.61, 0.7, QStringLiteral("TE"), RGB(240, 240, 240), true);
-        kasten_zeichnen(bild, 0.7 * w, oben, 0.74 * w, unten, kHellgrau);
-        for (const Date& d : geplant) {
-            if (d != tag) continue;
-            kasten_zeichnen(bild, 0.6 * w, oben, 0.7 * w, unten, kBlau);
-            text(0.61, 0.7, QStringLiteral("TE"), kWeiss, true);
-            kasten_zeichnen(bild, 0.7 * w, oben, 0.74 * w, unten, kRot);
-            text(0.71, 0.74, QStringLiteral("X"), kWeiss, true);
-        }
+        // A day without training offers its "TE" in grey, readable on its grey box; a planned
+        // day shows it white on blue, with the red "X" that takes it out again.
+        const bool geplanter_tag = std::find(geplant.begin(), geplant.end(), tag) != geplant.end();
+        kasten_zeichnen(bild, 0.6 * w, oben, 0.7 * w, unten, geplanter_tag ? kBlau : kHellgrau);
+        text(0.61, 0.7, QStringLiteral("TE"), geplanter_tag ? kWeiss : kPlatzhalterGrau, true);
+        kasten_zeichnen(bild, 0.7 * w, oben, 0.74 * w, unten, geplanter_tag ? kRot : kHellgrau);
+        if (geplanter_tag) text(0.71, 0.74, QStringLiteral("X"), kWeiss, true);
     }
     return u' ' + monat.format(QStringLiteral("mmmm yyyy"));
 }

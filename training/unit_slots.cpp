@@ -51,7 +51,8 @@ void zusammenstellung_zeichnen(PictureBox& b, const Zusammenstellung& z) {
         const bool links = e < 5;
         const double nameL = (links ? 0.01 : 0.35) * W;
         const double zahlL = (links ? 0.29 : 0.58) * W;
-        kasten_zeichnen(b, nameL, oben, (links ? 0.31 : 0.6) * W, unten, kWeiss);
+        // The name's box ends where its count's box begins, so no edge runs through the count.
+        kasten_zeichnen(b, nameL, oben, zahlL, unten, kWeiss);
         const bool belegt = static_cast<std::size_t>(e) < z.kategorien.size();
         if (belegt) text(nameL, oben, zahlL, unten, z.kategorien[static_cast<std::size_t>(e)].first, kSchwarz, false);
         const double zahlR = (links ? 0.35 : 0.64) * W;

@@ -97,7 +97,7 @@ void planung_neu_zeichnen(PictureBox& b) {
             const bool belegt = p.belegt(static_cast<int>(s));
             kasten_zeichnen(b, 0.27 * W, t, 0.5 * W, t + 0.04 * H, belegt ? kBlau : kHellgrau);
             if (!belegt) {
-                farbtext_an(b, 0.275 * W, t + 0.005 * H, QStringLiteral("[TE]"), kGrau230, true);
+                farbtext_an(b, 0.275 * W, t + 0.005 * H, QStringLiteral("[TE]"), kPlatzhalterGrau, true);
                 continue;
             }
             // The unit as the coach reads it, cut to its cell; a slot with a category only shows that.

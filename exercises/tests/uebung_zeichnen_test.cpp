@@ -230,7 +230,7 @@ TEST_F(UebungZeichnenTest, AnzeigelisteJeAufruf) {
         {"vierstellige Zahl schlicht", "Uebungenerstellen", "UebungErstellenFenster", "zeichenfeld", "Text", "", 0.5, 0.5, 0, 0, "1234",
          "", 0, 1, {"T 1500,1000 '1234' #505050 Tahoma 8 bold"}, true},
         {"zwei Buchstaben grauer Kasten", "Uebungenerstellen", "UebungErstellenFenster", "zeichenfeld", "Text", "", 0.5, 0.5, 0, 0, "AB",
-         "", 0, 1, {"F 1485,1000 1620,1066 #a0a0a0", "T 1500,1000 'AB' #ffffff Small Fonts 6 bold"}},
+         "", 0, 1, {"F 1485,1000 1620,1066 #a0a0a0", "T 1500,1000 'AB' #000000 Small Fonts 6 bold"}},
         {"drei Buchstaben laengerer Kasten", "Uebungenerstellen", "UebungErstellenFenster", "zeichenfeld", "Text", "", 0.5, 0.5, 0, 0,
          "ABC", "", 0, 1, {"F 1485,1000 1650,1066 #a0a0a0"}},
         {"START roter Kasten", "Uebungenerstellen", "UebungErstellenFenster", "zeichenfeld", "Text", "", 0.5, 0.5, 0, 0, "START", "", 0, 1,

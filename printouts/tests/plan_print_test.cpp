@@ -142,12 +142,12 @@ TEST_F(PlanDruckTest, WochenplanBlaetterUndUebersicht) {
     const double H = b.hoehe();
     const double p = 0.04 * H;
     for (int k = 0; k < 5; ++k) {
-        const ZeichenBefehl* z = gefuellt(b, (0.11 + 0.125 * k) * W, 0.1 * H + 1.55 * p, (0.11 + 0.125 * (k + 1)) * W,
-                                          0.1 * H + 1.95 * p);
+        const double links = (0.11 + kUebersichtUebungBreite * k) * W;
+        const double rechts = links + kUebersichtUebungBreite * W;
+        const ZeichenBefehl* z = gefuellt(b, links, 0.1 * H + 1.55 * p, rechts, 0.1 * H + 1.95 * p);
         ASSERT_TRUE(z) << k;
         EXPECT_EQ(z->fuellFarbe, kWeiss);
-        EXPECT_EQ(gefuellt(b, (0.11 + 0.125 * k) * W, 0.1 * H + 0.55 * p, (0.11 + 0.125 * (k + 1)) * W,
-                           0.1 * H + 0.95 * p) != nullptr,
+        EXPECT_EQ(gefuellt(b, links, 0.1 * H + 0.55 * p, rechts, 0.1 * H + 0.95 * p) != nullptr,
                   k == 0)
             << k;
     }
@@ -183,6 +183,44 @@ TEST_F(PlanDruckTest, UebersichtZeigtLesbarenEinheitennamenInSeinemKasten) {
                     .startsWith(z->text.chopped(1)))
         << z->text.toStdString();
     EXPECT_LE(z->p2.x(), 0.6 * b.breite());
+
+    // The unit's first exercise box and the exercise's name bar on its sheet
+    // name the exercise the same way, each cut between words to its box.
+    const auto lesbar = [](const PictureBox& bild, double links, double rechts) {
+        for (const ZeichenBefehl& c : bild.anzeigeliste()) {
+            if (c.art != ZeichenBefehl::Art::Text || c.p1.x() < links || c.p1.x() >= rechts) continue;
+            if (c.text == QStringLiteral("Passen")) ADD_FAILURE() << "the category alone";
+            if (!c.text.startsWith(u"Passen: Doppelpass")) continue;
+            EXPECT_TRUE(c.text.endsWith(QStringLiteral(" …"))) << c.text.toStdString();
+            EXPECT_LE(c.p2.x(), rechts) << c.text.toStdString();
+            return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(lesbar(b, 0.11 * b.breite(), (0.11 + kUebersichtUebungBreite) * b.breite()));
+    const PictureBox& beschreibung = *Forms::of<WochenplanDruckSeite>().beschreibungsBilder(0);
+    const ZeichenBefehl* balken = nullptr;
+    for (const ZeichenBefehl& c : beschreibung.anzeigeliste())
+        if (c.art == ZeichenBefehl::Art::Rechteck && c.gefuellt && c.fuellFarbe == kBlau) balken = &c;
+    ASSERT_TRUE(balken);
+    EXPECT_TRUE(lesbar(beschreibung, balken->p1.x(), balken->p2.x()));
+
+    // An exercise whose first word does not fit after its category: the word is cut inside,
+    // not left out.
+    uebungAnlegen(QStringLiteral("Aufwaermen_QWRTZPSA_1_1_1"),
+                  {QStringLiteral("Aufwaermen"), kOhneKategorie, kOhneKategorie, kOhneKategorie, kOhneKategorie},
+                  QStringLiteral("Koordinationsleiterlaufschule mit Ball"));
+    einheitAnlegen(QStringLiteral("Passen_HJKLMNBV"), {QStringLiteral("Aufwaermen_QWRTZPSA_1_1_1"), kLeererPlatz,
+                                                       kLeererPlatz, kLeererPlatz, kLeererPlatz});
+    drucken("WochenplanDruckSeite");
+    bool geschnitten = false;
+    for (const ZeichenBefehl& c : Forms::of<WochenplanDruckSeite>().uebersichtsBild->anzeigeliste()) {
+        if (c.art != ZeichenBefehl::Art::Text || !c.text.startsWith(u"Aufwaermen: Koord")) continue;
+        EXPECT_TRUE(c.text.endsWith(u"…")) << c.text.toStdString();
+        EXPECT_LE(c.p2.x(), (0.11 + kUebersichtUebungBreite) * b.breite()) << c.text.toStdString();
+        geschnitten = true;
+    }
+    EXPECT_TRUE(geschnitten);
 }
 
 TEST_F(PlanDruckTest, AnzahlDerBlaetter) {
@@ -268,12 +306,13 @@ TEST_F(PlanDruckTest, PlansystemUebungenUndRenderer) {
     auto& f = Forms::of<TrainingsplanDruckSeite>();
     EXPECT_EQ(texte(*f.uebungsBilder(11)), (std::vector<QString>{druckForm(1), druckForm(2)}));
     EXPECT_TRUE(f.uebungsBilder(12)->anzeigeliste().empty());
-    EXPECT_TRUE(hatText(*f.beschreibungsBilder(11), QStringLiteral("Passen")));
+    EXPECT_TRUE(hatText(*f.beschreibungsBilder(11), QStringLiteral("Passen: Erst")));
     EXPECT_TRUE(hatText(*f.beschreibungsBilder(11), QStringLiteral("Erst Dann")));
     EXPECT_EQ(f.uebersicht().kategorien, (Zaehlliste{{QStringLiteral("Passen"), 1}, {QString(), 1}}));
-    // Empty slots: "Keine Übun", black box, white text.
+    // Empty slots: "Keine Übung" whole, black box, white text; the filled slot by its name.
     const PictureBox& b = *f.uebersichtsBild;
-    const ZeichenBefehl* keine = textBefehl(b, QStringLiteral("Keine Übun"));
+    EXPECT_TRUE(hatText(b, QStringLiteral("Passen: Erst")));
+    const ZeichenBefehl* keine = textBefehl(b, QStringLiteral("Keine Übung"));
     ASSERT_TRUE(keine);
     EXPECT_EQ(keine->farbe, kWeiss);
     EXPECT_EQ(f.uebersicht().einheiten[2].kurznamen[1], QStringLiteral("Passen"));
@@ -284,7 +323,7 @@ TEST_F(PlanDruckTest, PlansystemUebungenUndRenderer) {
     uebergabeAnlegen(3, {});
     drucken("TrainingsplanDruckSeite");
     EXPECT_TRUE(f.uebungsBilder(11)->anzeigeliste().empty());
-    EXPECT_FALSE(hatText(*f.beschreibungsBilder(11), QStringLiteral("Passen")));
+    EXPECT_FALSE(hatText(*f.beschreibungsBilder(11), QStringLiteral("Passen: Erst")));
 }
 
 TEST(PlanUebersichtSeite, KategorienzeilenUndLeereTabelle) {

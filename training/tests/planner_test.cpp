@@ -53,7 +53,7 @@ TEST_F(PlanerTest, ShowsTheCurrentMonthWithHolidaysAndPlannedDays) {
     EXPECT_EQ(f.bundeslandAuswahl->text(), QStringLiteral("Bayern"));
     const std::vector<QString> t = f.tagelisteBild->texte();
     EXPECT_EQ(t.front(), QStringLiteral("Trainingsplanung: Trainingseinheiten eintragen"));
-    EXPECT_EQ(anzahl(t, QStringLiteral("TE")), 31 + 1);
+    EXPECT_EQ(anzahl(t, QStringLiteral("TE")), 31);  // one a day, planned or not
     EXPECT_EQ(anzahl(t, QStringLiteral("X")), 1);
     EXPECT_EQ(anzahl(t, QStringLiteral("Herbstferien - Start")), 1);
     EXPECT_EQ(anzahl(t, QStringLiteral("Herbstferien - Ende")), 1);
