@@ -8,6 +8,7 @@
 #include "core/spiel/taktik.h"
 
 #include <QColor>
+#include <QRectF>
 #include <QString>
 #include <vector>
 
@@ -38,6 +39,10 @@ void uebersicht_karten_zeichnen(PictureBox& bild, const std::array<QString, kAuf
 // The pitch's lines over the whole picture of width W and height H: outer line, both
 // penalty areas and the halfway line, in the colour and line width; width 1 afterwards.
 void spielfeld_linien(PictureBox& bild, double W, double H, const QColor& farbe, int breite);
+// The same lines, left out where they would run under one of the areas (the boxes drawn
+// over the pitch afterwards, whose texts no line may cross even where a box hides it).
+void spielfeld_linien(PictureBox& bild, double W, double H, const QColor& farbe, int breite,
+                      const std::vector<QRectF>& frei);
 
 // The name a card shows.
 QString kartenname(const QString& name);
