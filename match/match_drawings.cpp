@@ -346,4 +346,24 @@ void spielfeld_zeichnen(PictureBox& b, double W, double H, double band_oben, boo
     markierung(b, W, H, {0.39, 0.30}, {0.71, 0.30}, my, 0.0025);
 }
 
+void kartensymbol_zeichnen(PictureBox& b, int art, const QRectF& vorn) {
+    if (art == 3) {
+        const QRectF hinten = vorn.translated(0.25 * vorn.width(), -0.25 * vorn.height());
+        kasten_zeichnen(b, hinten.left(), hinten.top(), hinten.right(), hinten.bottom(), RGB(255, 0, 0));
+    }
+    if (art == 1 || art == 3) kasten_zeichnen(b, vorn.left(), vorn.top(), vorn.right(), vorn.bottom(), RGB(255, 255, 0));
+    if (art == 2) kasten_zeichnen(b, vorn.left(), vorn.top(), vorn.right(), vorn.bottom(), RGB(255, 0, 0));
+}
+
+void kartenmarke_zeichnen(PictureBox& b, int art, double x1, double y1, double x2, double y2) {
+    if (art < 1 || art > 3) return;
+    // Yellow-red takes a quarter of a card more each way.
+    const double teile = art == 3 ? 1.25 : 1.0;
+    const double hoehe = std::max(0.0, std::min((y2 - y1) / teile, (x2 - x1) / teile / 0.75));
+    const double breite = 0.75 * hoehe;
+    const double links = (x1 + x2 - teile * breite) / 2;
+    const double oben = (y1 + y2 - teile * hoehe) / 2 + (teile - 1) * hoehe;
+    kartensymbol_zeichnen(b, art, QRectF(links, oben, breite, hoehe));
+}
+
 }  // namespace pwk

@@ -57,6 +57,15 @@ void spielfeld_zeichnen(PictureBox& bild, double W, double H, double band_oben, 
 // picking pictures, drawn without clearing.
 void torrahmen_zeichnen(PictureBox& bild);
 void spielfeld_zeichnen(PictureBox& bild);
+// The card a player was shown in a game, 1 yellow, 2 red, 3 yellow-red (any other code
+// draws nothing), with its front card at vorn; at yellow-red the red card lies behind the
+// yellow one, a quarter of a card up and to the right.
+void kartensymbol_zeichnen(PictureBox& bild, int art, const QRectF& vorn);
+// The same mark as large as it fits in the area from (x1, y1) to (x2, y2), in the middle of
+// it, the cards three wide to four high: the mark the line-up cards of the match report carry
+// in their figures' row beside the player's name, on screen and on paper.
+void kartenmarke_zeichnen(PictureBox& bild, int art, double x1, double y1, double x2, double y2);
+
 // A raised rectangle around (x, y) of half-width a and half-height hb: light top and right
 // edges, dark bottom and left edges.
 void marke_zeichnen(PictureBox& bild, double x, double y, double a, double hb, const QColor& farbe);
