@@ -807,7 +807,7 @@ double saisonverlauf_zeilenhoehe(const PictureBox& b) {
     return std::max(0.0, std::min(0.1 * H, (bild_unten(b) - 0.4 * H - legendentiefe(H) - 0.003 * H) / 6));
 }
 
-void saisonverlauf_legende_zeichnen(PictureBox& b, double W, double H, double raster_unten) {
+void saisonverlauf_legende_zeichnen(PictureBox& b, double W, double H, double raster_unten, bool spieltag_oben) {
     const double c = W / 80;
     const auto X = [&](double n) { return 0.1 * W + n * c; };
     const double r = legendenzeile(H);
@@ -833,9 +833,14 @@ void saisonverlauf_legende_zeichnen(PictureBox& b, double W, double H, double ra
     };
     const auto beschriftung = [&](double n, double bis, const QString& t) { oben(X(n) - 0.0003 * W + c, bis, t); };
     probe(10, kRot, QStringLiteral("Ligaspiel"), 6, X(27));
-    // The "Spieltag" box ends before the league game's sample and its result squares.
-    zelle(b, X(1.5) - 0.0003 * W, Y0 + 5.75 * r, X(8.75) - 0.0003 * W, fuss - 0.02 * r, kWeiss,
-          X(1.5) - 0.0003 * W + 0.01 * W, QStringLiteral("Spieltag"));
+    // The "Spieltag" box ends before the league game's sample and its result squares, or
+    // before the "Tore" box beside it in the strip above.
+    if (spieltag_oben)
+        zelle(b, X(1.5) - 0.0003 * W, Y0 + 5.25 * r + 0.0001 * H, X(8.75) - 0.0003 * W, Y0 + 5.5 * r - 0.0001 * H,
+              RGB(255, 210, 210), X(1.5) - 0.0003 * W + 0.01 * W, QStringLiteral("Spieltag"));
+    else
+        zelle(b, X(1.5) - 0.0003 * W, Y0 + 5.75 * r, X(8.75) - 0.0003 * W, fuss - 0.02 * r, kWeiss,
+              X(1.5) - 0.0003 * W + 0.01 * W, QStringLiteral("Spieltag"));
     const QColor ergebnisse[] = {kWeiss, kGruen, kGelb, kRot};
     for (int k = 0; k < 4; ++k)
         kasten_zeichnen(b, X(9.75 + 1.25 * k) - 0.0003 * W, Y0 + 5.7 * r, X(11 + 1.25 * k) + 0.0003 * W, Y0 + 5.85 * r,
@@ -931,7 +936,7 @@ namespace {
 void legende_im_hauptbild() {
     PictureBox& b = *hauptfenster().hauptbild;
     const double H = b.scaleHeight();
-    saisonverlauf_legende_zeichnen(b, b.scaleWidth(), H, 0.4 * H + 6 * saisonverlauf_zeilenhoehe(b));
+    saisonverlauf_legende_zeichnen(b, b.scaleWidth(), H, 0.4 * H + 6 * saisonverlauf_zeilenhoehe(b), true);
 }
 
 // The year view: the course begins with the short info, which clears the picture, so
