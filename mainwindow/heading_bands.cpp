@@ -2,6 +2,7 @@
 
 #include "core/dateien/numbers.h"
 #include "platform/form.h"
+#include "platform/fonts.h"
 #include "platform/picture_box.h"
 #include "platform/picture_drawing.h"
 
@@ -126,10 +127,20 @@ void titelbalken_auf_bild(PictureBox& bild, const BalkenZiel& ziel, const QStrin
     bild.fontSize = ziel.titelGroesse;
     bild.fontBold = true;
     // A title longer than the rule (a match's pairing with its date and score) is made
-    // smaller until it ends on the rule, down to 6 points; its line keeps its foot.
+    // smaller until it ends on the rule, down to 6 points; its line keeps its foot, but a line
+    // whose foot lies below the rule ends on it, so that its descenders stay off the rule,
+    // and it never begins above where the whole-size line began.
+    const double oben = bild.currentY;
+    const double groesse = bild.fontSize;
     const double fuss = bild.currentY + bild.textHeight(titel);
     while (bild.fontSize > 6 && bild.textWidth(titel) > 0.95 * W - bild.currentX) bild.fontSize = std::max(6.0, bild.fontSize - 0.5);
-    bild.currentY = fuss - bild.textHeight(titel);
+    const double regel = T + 0.9 * B;
+    // The line's letters are set lower than its top by the room its accents take.
+    const QFont schrift = zeichenSchrift(bild.fontName, bild.fontSize, true, false, false);
+    const double ueberstand = oberlaengenUeberstand(schrift) * bild.textHeight() / zeilenHoehe(schriftMetrik(schrift));
+    bild.currentY = bild.fontSize < groesse
+                        ? std::max(oben, std::min(fuss, regel - ueberstand) - bild.textHeight(titel))
+                        : fuss - bild.textHeight(titel);
     bild.print(titel);
 
     // Text settings the views go on drawing in.

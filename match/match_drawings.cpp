@@ -184,6 +184,60 @@ void spielfeld_linien(PictureBox& b, double W, double H, const QColor& farbe, in
     b.drawWidth = 1;
 }
 
+namespace {
+
+// The pieces of the segment from a to b (one coordinate fixed) outside every area.
+std::vector<std::pair<QPointF, QPointF>> ausserhalb(QPointF a, QPointF b, const std::vector<QRectF>& frei) {
+    const bool waagrecht = a.y() == b.y();
+    const double fest = waagrecht ? a.y() : a.x();
+    std::vector<std::pair<double, double>> stuecke{{waagrecht ? std::min(a.x(), b.x()) : std::min(a.y(), b.y()),
+                                                     waagrecht ? std::max(a.x(), b.x()) : std::max(a.y(), b.y())}};
+    for (const QRectF& r0 : frei) {
+        const QRectF r = r0.normalized();
+        const double q1 = waagrecht ? r.top() : r.left(), q2 = waagrecht ? r.bottom() : r.right();
+        if (fest <= q1 || fest >= q2) continue;
+        const double von = waagrecht ? r.left() : r.top(), bis = waagrecht ? r.right() : r.bottom();
+        std::vector<std::pair<double, double>> neu;
+        for (const auto& [s1, s2] : stuecke) {
+            if (bis <= s1 || von >= s2) {
+                neu.emplace_back(s1, s2);
+                continue;
+            }
+            if (von > s1) neu.emplace_back(s1, von);
+            if (bis < s2) neu.emplace_back(bis, s2);
+        }
+        stuecke = std::move(neu);
+    }
+    std::vector<std::pair<QPointF, QPointF>> linien;
+    for (const auto& [s1, s2] : stuecke)
+        linien.emplace_back(waagrecht ? QPointF(s1, fest) : QPointF(fest, s1), waagrecht ? QPointF(s2, fest) : QPointF(fest, s2));
+    return linien;
+}
+
+}  // namespace
+
+void spielfeld_linien(PictureBox& b, double W, double H, const QColor& farbe, int breite, const std::vector<QRectF>& frei) {
+    if (frei.empty()) {
+        spielfeld_linien(b, W, H, farbe, breite);
+        return;
+    }
+    b.drawWidth = breite;
+    std::vector<std::pair<QPointF, QPointF>> seiten;
+    const auto kasten = [&](double x1, double y1, double x2, double y2) {
+        seiten.emplace_back(QPointF(x1, y1), QPointF(x2, y1));
+        seiten.emplace_back(QPointF(x2, y1), QPointF(x2, y2));
+        seiten.emplace_back(QPointF(x1, y2), QPointF(x2, y2));
+        seiten.emplace_back(QPointF(x1, y1), QPointF(x1, y2));
+    };
+    kasten(0.05 * W, 0.05 * H, 0.95 * W, 0.95 * H);
+    kasten(0.3 * W, 0.05 * H, 0.7 * W, 0.2 * H);
+    kasten(0.3 * W, 0.8 * H, 0.7 * W, 0.95 * H);
+    seiten.emplace_back(QPointF(0.05 * W, 0.5 * H), QPointF(0.95 * W, 0.5 * H));
+    for (const auto& [a, c] : seiten)
+        for (const auto& [p, q] : ausserhalb(a, c, frei)) b.line(p.x(), p.y(), q.x(), q.y(), farbe);
+    b.drawWidth = 1;
+}
+
 void uebersicht_feld_zeichnen(PictureBox& b) {
     b.fontName = QStringLiteral("Tahoma");
     b.clear();
@@ -290,6 +344,26 @@ void spielfeld_zeichnen(PictureBox& b, double W, double H, double band_oben, boo
     markierung(b, W, H, {0.43, 0.21}, {0.39, 0.30}, px, 0.0025);
     markierung(b, W, H, {0.75, 0.21}, {0.71, 0.30}, px, 0.0025);
     markierung(b, W, H, {0.39, 0.30}, {0.71, 0.30}, my, 0.0025);
+}
+
+void kartensymbol_zeichnen(PictureBox& b, int art, const QRectF& vorn) {
+    if (art == 3) {
+        const QRectF hinten = vorn.translated(0.25 * vorn.width(), -0.25 * vorn.height());
+        kasten_zeichnen(b, hinten.left(), hinten.top(), hinten.right(), hinten.bottom(), RGB(255, 0, 0));
+    }
+    if (art == 1 || art == 3) kasten_zeichnen(b, vorn.left(), vorn.top(), vorn.right(), vorn.bottom(), RGB(255, 255, 0));
+    if (art == 2) kasten_zeichnen(b, vorn.left(), vorn.top(), vorn.right(), vorn.bottom(), RGB(255, 0, 0));
+}
+
+void kartenmarke_zeichnen(PictureBox& b, int art, double x1, double y1, double x2, double y2) {
+    if (art < 1 || art > 3) return;
+    // Yellow-red takes a quarter of a card more each way.
+    const double teile = art == 3 ? 1.25 : 1.0;
+    const double hoehe = std::max(0.0, std::min((y2 - y1) / teile, (x2 - x1) / teile / 0.75));
+    const double breite = 0.75 * hoehe;
+    const double links = (x1 + x2 - teile * breite) / 2;
+    const double oben = (y1 + y2 - teile * hoehe) / 2 + (teile - 1) * hoehe;
+    kartensymbol_zeichnen(b, art, QRectF(links, oben, breite, hoehe));
 }
 
 }  // namespace pwk

@@ -8,6 +8,7 @@
 #include "core/spiel/taktik.h"
 
 #include <QColor>
+#include <QRectF>
 #include <QString>
 #include <vector>
 
@@ -38,6 +39,10 @@ void uebersicht_karten_zeichnen(PictureBox& bild, const std::array<QString, kAuf
 // The pitch's lines over the whole picture of width W and height H: outer line, both
 // penalty areas and the halfway line, in the colour and line width; width 1 afterwards.
 void spielfeld_linien(PictureBox& bild, double W, double H, const QColor& farbe, int breite);
+// The same lines, left out where they would run under one of the areas (the boxes drawn
+// over the pitch afterwards, whose texts no line may cross even where a box hides it).
+void spielfeld_linien(PictureBox& bild, double W, double H, const QColor& farbe, int breite,
+                      const std::vector<QRectF>& frei);
 
 // The name a card shows.
 QString kartenname(const QString& name);
@@ -52,6 +57,15 @@ void spielfeld_zeichnen(PictureBox& bild, double W, double H, double band_oben, 
 // picking pictures, drawn without clearing.
 void torrahmen_zeichnen(PictureBox& bild);
 void spielfeld_zeichnen(PictureBox& bild);
+// The card a player was shown in a game, 1 yellow, 2 red, 3 yellow-red (any other code
+// draws nothing), with its front card at vorn; at yellow-red the red card lies behind the
+// yellow one, a quarter of a card up and to the right.
+void kartensymbol_zeichnen(PictureBox& bild, int art, const QRectF& vorn);
+// The same mark as large as it fits in the area from (x1, y1) to (x2, y2), in the middle of
+// it, the cards three wide to four high: the mark the line-up cards of the match report carry
+// in their figures' row beside the player's name, on screen and on paper.
+void kartenmarke_zeichnen(PictureBox& bild, int art, double x1, double y1, double x2, double y2);
+
 // A raised rectangle around (x, y) of half-width a and half-height hb: light top and right
 // edges, dark bottom and left edges.
 void marke_zeichnen(PictureBox& bild, double x, double y, double a, double hb, const QColor& farbe);

@@ -18,6 +18,7 @@
 #include <QRectF>
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 
 namespace pwk {
@@ -58,13 +59,17 @@ std::vector<Taktikposition> gewaehlte_taktik() {
     return p;
 }
 
-// Clears the picture and draws the pitch's lines in the colour; its width and height.
-std::pair<double, double> feld_vorbereiten(PictureBox* b, const QColor& linien) {
+// Clears the picture and draws the pitch's lines in the colour, left out under the areas
+// that frei gives for the picture's width and height (the boxes drawn over the pitch); its
+// width and height.
+std::pair<double, double> feld_vorbereiten(
+    PictureBox* b, const QColor& linien,
+    const std::function<std::vector<QRectF>(double, double)>& frei = {}) {
     if (!b) return {0.0, 0.0};
     b->clear();
     const double W = b->breite();
     const double H = b->hoehe();
-    spielfeld_linien(*b, W, H, linien, 2);
+    spielfeld_linien(*b, W, H, linien, 2, frei ? frei(W, H) : std::vector<QRectF>{});
     return {W, H};
 }
 
@@ -251,6 +256,30 @@ void spielerliste_zeichnen(double x, double y) {
     const int kategorie = matchplan_bewertungen().indexOf(f.bewertungAuswahl->text()) + 1;  // 0: none
     const std::vector<double>* zeitraum = zeitraum_quote(f.zeitraumAuswahl->text());
     const QString& filtertext = filter[m.positionsfilter - 1];
+    // The rows' texts of the top line, position, name and attendance, all at the one size the
+    // longest of each needs in its cell, so that neither the list's columns nor a row jump
+    // between sizes.
+    const double zeilenschrift = [&] {
+        QStringList positionen, namen;
+        int n = 0, zaehler = 1;
+        for (int j = 1; n < 10 && j <= k.kader_anzahl; ++j) {
+            const QString name = item_text(k.kader_name[j]);
+            const int dp = details_platz(d, name);
+            const QString position = dp > 0 ? item_text(d.details_wert[21][dp]) : QString();
+            const bool platziert = auf_dem_feld(name) || m.bank(j) == 1;
+            if (!(filtertext == QStringLiteral("alle") || position == filtertext || (m.positionsfilter == 11 && !platziert)))
+                continue;
+            if (!(zaehler++ > m.liste_versatz && !name.isEmpty())) continue;
+            ++n;
+            positionen << position;
+            namen << name;
+        }
+        b.fontSize = 8;
+        return gemeinsame_spaltengroesse(b,
+                                         {Spaltenmass{positionen, 0.135 * W, true}, Spaltenmass{namen, 0.375 * W, true},
+                                          Spaltenmass{{prozent(1.0)}, 0.155 * W, false}},
+                                         0.4 * h);
+    }();
     int r = 1;
     int q = 1;
     int hintergrund = 0;  // the row whose white ground is drawn
@@ -272,18 +301,21 @@ void spielerliste_zeichnen(double x, double y) {
         ++q;
         if (!gelistet) continue;
 
-        kasten_zeichnen(b, 0.01 * W, t, 0.08 * W, t + 0.5 * h, feld ? RGB(0, 255, 0) : kGrau);
-        zellentext_an(b, 0.02 * W, t, 0.075 * W, t + 0.5 * h, position, kSchwarz, true);
+        // The position as the details hold it, which may be a whole word: its cell is wide
+        // enough to show it or at least its first letters.
+        b.fontSize = zeilenschrift;
+        kasten_zeichnen(b, 0.01 * W, t, 0.16 * W, t + 0.5 * h, feld ? RGB(0, 255, 0) : kGrau);
+        zellentext_an(b, 0.02 * W, t, 0.155 * W, t + 0.5 * h, position, kSchwarz, true);
         const bool geklickt = r == zeile;
         if (geklickt) {
             m.gewaehlter_spieler = name;
             if (bankzeile != 0) m.bank_setzen(j, m.bank(j) == 1 ? 0 : 1);
         }
-        kasten_zeichnen(b, 0.08 * W, t, 0.98 * W, t + 0.5 * h,
+        kasten_zeichnen(b, 0.16 * W, t, 0.98 * W, t + 0.5 * h,
                         geklickt ? kBlau : (platziert ? kSchwarz : kWeiss));
         const bool hell = geklickt || platziert;
         // The attendance box stands in the name cell from 0.55 W: the name keeps left of it.
-        zellentext_an(b, 0.09 * W, t, 0.545 * W, t + 0.5 * h, name, hell ? kWeiss : kSchwarz, hell);
+        zellentext_an(b, 0.17 * W, t, 0.545 * W, t + 0.5 * h, name, hell ? kWeiss : kSchwarz, hell);
         kasten_zeichnen(b, 0.01 * W, t + 0.5 * h, 0.98 * W, t + 0.9 * h, kHellgrau);
         kasten_zeichnen(b, 0.01 * W, t + 0.51 * h, 0.5 * W, t + 0.9 * h, RGB(180, 180, 180));
         if (kategorie > 0 && dp > 0) {
@@ -297,12 +329,14 @@ void spielerliste_zeichnen(double x, double y) {
             const double a = rundeGerade(quote_an(*zeitraum, j), 4);
             kasten_zeichnen(b, 0.77 * W, t + 0.05 * h, 0.94 * W, t + 0.45 * h, quotenfarbe(a));
             zellentext_an(b, 0.78 * W, t + 0.05 * h, 0.935 * W, t + 0.45 * h, prozent(a), kSchwarz, false);
-        } else {
+        }
+        if (!zeitraum) {
             kasten_zeichnen(b, 0.77 * W, t + 0.05 * h, 0.94 * W, t + 0.45 * h, kGrau);
         }
         kasten_zeichnen(b, 0.77 * W, t + 0.51 * h, 0.94 * W, t + 0.9 * h,
                         m.bank(j) == 1 ? RGB(255, 255, 0) : kGrau);
         zellentext_an(b, 0.78 * W, t + 0.51 * h, 0.935 * W, t + 0.9 * h, QStringLiteral("Bank"), kSchwarz, false);
+        b.fontSize = 8;
         ++r;
     }
 
@@ -330,8 +364,7 @@ void taktikfeld_zeichnen(double x, double y, const Feldmodus& modus) {
     PictureBox* b = druck ? druckbox(0) : f.spielfeld;
     const std::vector<Taktikposition> pos = gewaehlte_taktik();
     const int P = static_cast<int>(pos.size());
-    const std::pair<double, double> masse = feld_vorbereiten(b, kWeiss);
-    const double W = masse.first, H = masse.second;
+    const double W = b ? b->breite() : 0.0, H = b ? b->hoehe() : 0.0;
     const auto links = [&](int i) { return pos[static_cast<std::size_t>(i - 1)].x * W - 0.15 * H; };
     const auto obenkante = [&](int i) { return pos[static_cast<std::size_t>(i - 1)].y * H; };
 
@@ -369,18 +402,59 @@ void taktikfeld_zeichnen(double x, double y, const Feldmodus& modus) {
         for (int j = 1; j <= k.kader_anzahl; ++j) {
             if (m.bank(j) == 1) bankliste.append(item_text(k.kader_name[j]));
         }
+        // The rest: neither on the first ten bench places nor on a drawn position.
+        const QStringList bank10 = bankliste.mid(0, 10);
+        const auto feld_begin = m.feld_belegung.begin() + 1;
+        QStringList rest;
+        for (int j = 1; j <= k.kader_anzahl; ++j) {
+            const QString name = item_text(k.kader_name[j]);
+            if (bank10.contains(name) || std::find(feld_begin, feld_begin + P, name) != feld_begin + P) continue;
+            rest.append(name.left(12));
+        }
+        std::vector<QRectF> positionen;
+        for (int i = 1; i <= P; ++i) positionen.emplace_back(links(i), obenkante(i), 0.2 * W, 0.08 * H);
+        // Rows of at least a line at 6 pt with room around it; as many to a column (up to
+        // eight) as fit between 0.8 H and the picture's foot.
+        const double rh = std::max(0.023 * H, zeilen_mindestabstand(*b, 0.7));
+        const int reihen = std::clamp(static_cast<int>(0.2 * H / rh), 1, 8);
+        const std::vector<QRectF> plaetze = restplaetze(W, H, rh, reihen, static_cast<int>(rest.size()), positionen);
+
+        // The pitch's lines run under none of the boxes drawn over it.
+        feld_vorbereiten(b, kWeiss, [&](double, double) {
+            std::vector<QRectF> frei = positionen;
+            if (treffer > 0) frei.push_back(positionen[static_cast<std::size_t>(treffer - 1)].adjusted(-0.01 * H, -0.01 * H, 0.01 * H, 0.01 * H));
+            frei.emplace_back(QPointF(0.05 * W, 0.02 * H), QPointF(0.23 * W, 0.06 * H));
+            for (int p = 1; p <= 10; ++p) {
+                const int c = p <= 5 ? p : p - 5;
+                const double x1 = 0.05 * W + (c - 1) * 0.18 * W;
+                const double y1 = (p <= 5 ? 0 : 0.06 * H) + 0.07 * H;
+                frei.emplace_back(QPointF(x1, y1), QPointF(x1 + 0.18 * W, y1 + 0.05 * H));
+            }
+            frei.insert(frei.end(), plaetze.begin(), plaetze.end());
+            return frei;
+        });
         kasten_zeichnen(*b, 0.05 * W, 0.02 * H, 0.23 * W, 0.06 * H, kBlau);
         zellentext_an(*b, 0.06 * W, 0.02 * H, 0.225 * W, 0.06 * H, QStringLiteral("Reservebank"), kWeiss, true);
         int grau = 0;
         const auto naechstes_grau = [&] { return grau++ % 2 == 0 ? kGrau : kHellgrau; };
+        // The bench numbers all at the one size the widest needs.
+        // The places' numbers, on the pitch and on the bench, all at the one size the widest
+        // needs.
+        QStringList nummern, feldnummern;
+        for (int p = 1; p <= 10; ++p) nummern << QString::number(P + p);
+        for (int i = 1; i <= P; ++i) feldnummern << QString::number(i);
+        b->fontName = QStringLiteral("Tahoma");
+        b->fontSize = bankschrift;
+        const double nummernschrift = gemeinsame_spaltengroesse(
+            *b, {Spaltenmass{nummern, 0.024 * W, false}, Spaltenmass{feldnummern, 0.037 * W, true}}, 0.025 * H);
         for (int p = 1; p <= 10; ++p) {
             const int c = p <= 5 ? p : p - 5;
             const double x1 = 0.05 * W + (c - 1) * 0.18 * W;
             const double y1 = (p <= 5 ? 0 : 0.06 * H) + 0.07 * H;
             kasten_zeichnen(*b, x1, y1, x1 + 0.18 * W, y1 + 0.05 * H, naechstes_grau());
             kasten_zeichnen(*b, x1, y1, x1 + 0.025 * W, y1 + 0.025 * H, kBlau);
-            tahomazelle_an(*b, x1 + 0.001 * W, y1, x1 + 0.025 * W, y1 + 0.025 * H, QString::number(P + p), kWeiss, false,
-                           bankschrift);
+            tahomazelle_an(*b, x1 + 0.001 * W, y1, x1 + 0.025 * W, y1 + 0.025 * H, nummern[p - 1], kWeiss, false,
+                           nummernschrift);
             // The name beside the number, in the place's whole height, so a long one can take
             // two lines.
             if (p <= bankliste.size())
@@ -398,30 +472,17 @@ void taktikfeld_zeichnen(double x, double y, const Feldmodus& modus) {
                            kSchwarz, true, namenschrift);
             kasten_zeichnen(*b, x1, y1 + 0.04 * H, x1 + 0.04 * W, y1 + 0.08 * H, kBlau);
             tahomazelle_an(*b, x1 + 0.003 * W, y1 + 0.04 * H, x1 + 0.04 * W, y1 + 0.08 * H, QString::number(i), kWeiss, true,
-                           8);
+                           nummernschrift);
         }
-        // The rest: neither on the first ten bench places nor on a drawn position.
-        const QStringList bank10 = bankliste.mid(0, 10);
-        const auto feld_begin = m.feld_belegung.begin() + 1;
-        QStringList rest;
-        for (int j = 1; j <= k.kader_anzahl; ++j) {
-            const QString name = item_text(k.kader_name[j]);
-            if (bank10.contains(name) || std::find(feld_begin, feld_begin + P, name) != feld_begin + P) continue;
-            rest.append(name);
-        }
-        std::vector<QRectF> positionen;
-        for (int i = 1; i <= P; ++i) positionen.emplace_back(links(i), obenkante(i), 0.2 * W, 0.08 * H);
-        // Rows of at least a line at 6 pt with room around it; as many to a column (up to
-        // eight) as fit between 0.8 H and the picture's foot.
-        const double rh = std::max(0.023 * H, zeilen_mindestabstand(*b, 0.7));
-        const int reihen = std::clamp(static_cast<int>(0.2 * H / rh), 1, 8);
-        const std::vector<QRectF> plaetze = restplaetze(W, H, rh, reihen, static_cast<int>(rest.size()), positionen);
+        // The rest's names all at the one size the longest needs in its place.
+        b->fontSize = druck ? 6 : 8;
+        const double restschrift = spaltengroesse(*b, rest, 0.092 * W, 0.75 * rh, false);
         for (qsizetype n = 0; n < rest.size(); ++n) {
             const QRectF& r = plaetze[static_cast<std::size_t>(n)];
             kasten_zeichnen(*b, r.left(), r.top(), r.right(), r.bottom(), naechstes_grau());
             // The name's room keeps clear of the row's top, so its line starts inside its row.
-            tahomazelle_an(*b, r.left() + 0.005 * W, r.top() + 0.25 * rh, r.right() - 0.002 * W, r.bottom(),
-                           rest[n].left(12), kSchwarz, false, druck ? 6 : 8);
+            tahomazelle_an(*b, r.left() + 0.005 * W, r.top() + 0.25 * rh, r.right() - 0.002 * W, r.bottom(), rest[n],
+                           kSchwarz, false, restschrift);
         }
     }
 

@@ -197,6 +197,7 @@ void aufstellung_auf_feld_drucken(PictureBox& b, double W, double H, const Spiel
     if (stil.ohne_taktik_keine_karten && d.spiel.taktik.isEmpty()) return;
     const Kartenlage& k = stil.karten;
     const std::vector<Taktikposition> positionen = taktik_lesen(d.spiel.taktik);
+    const std::vector<int> karten = stil.kartenmarken ? karten_im_spiel(d.kader, d.spiel) : std::vector<int>{};
     for (std::size_t p = 0; p < positionen.size(); ++p) {
         const Taktikposition& pos = positionen[p];
         if (pos.leer)
@@ -215,6 +216,12 @@ void aufstellung_auf_feld_drucken(PictureBox& b, double W, double H, const Spiel
             drucke(b, links + 0.01 * W, basis - 0.005 * H, druckForm(spieler->liga.spiele) + QStringLiteral("SP"));
             drucke(b, links + 0.075 * W, basis - 0.005 * H, druckForm(spieler->liga.tore) + QStringLiteral("T"));
         }
+        // The card he was shown, at the strip's free end after the figures, as on screen.
+        if (stil.kartenmarken)
+            for (qsizetype i = 0; i < d.kader.size() && i < static_cast<qsizetype>(karten.size()); ++i)
+                if (d.kader[i] == name && p < d.spiel.aufstellung.size())
+                    kartenmarke_zeichnen(b, karten[static_cast<std::size_t>(i)], std::max(links + 0.125 * W, rechts - 0.04 * W),
+                                         basis - 0.002 * H, rechts - 0.006 * W, basis + 0.017 * H);
     }
 }
 
@@ -243,7 +250,9 @@ void spieluebersicht_drucken(const SeitenZiel& ziel) {
         liste.im_band = true;
         ereignisliste_drucken(b, W, H, d.spiel, d.auswaerts, 0.73, 2.0, liste);
         ausgelassene_dateien_melden(d.dateifehler, gemeldet);
-        aufstellung_auf_feld_drucken(b, W, H, d);
+        Aufstellungsstil aufstellung;
+        aufstellung.kartenmarken = true;
+        aufstellung_auf_feld_drucken(b, W, H, d, 0.19, aufstellung);
         spielbericht_titel_drucken(b, W, H,
                                    ligaspiel_titel(d.schluessel, dateien::aktuelle_liga_lesen(),
                                                    dateien::aktuelle_mannschaft_lesen(), d.spiel));

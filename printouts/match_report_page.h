@@ -95,6 +95,7 @@ struct Kartenlage {
 struct Aufstellungsstil {
     bool rasenband = true;  // the light-green band behind the pitch
     bool ohne_taktik_keine_karten = false;  // an empty tactic name: the pitch without cards
+    bool kartenmarken = false;  // the card a player was shown, at the end of his figures' strip
     Kartenlage karten;
 };
 

@@ -233,6 +233,16 @@ void taktikbrett(PictureBox& b, double W, double H, const Spieldatei& spiel, con
     for (const SpielerSaisonwerte& w : werte) zahlen.texte << druckForm(w.liga.spiele) << druckForm(w.liga.tore);
     const double zellgroesse = gemeinsame_spaltengroesse(
         b, {codes, Spaltenmass{{QStringLiteral("S"), QStringLiteral("T")}, 0.01 * W, false}, zahlen}, 0.02 * H);
+    // The names and the grades beside them at one size too, the one the longest name needs
+    // left of a grade box.
+    Spaltenmass namen{{}, 0.147 * W, true};
+    for (std::size_t p = 0; p < pos.size(); ++p) namen.texte << (p < spiel.aufstellung.size() ? spiel.aufstellung[p] : QString());
+    Spaltenmass notentexte{{}, 0.02 * W, false};
+    for (const Spielernote& n : noten)
+        if (n.note >= 1 && n.note <= 6) notentexte.texte << druckForm(n.note);
+    b.fontSize = 10;
+    const double namengroesse = gemeinsame_spaltengroesse(b, {namen, notentexte}, 0.02 * H);
+    b.fontSize = 8;
     for (std::size_t p = 0; p < pos.size(); ++p) {
         const double x = pos[p].x;
         const double y = pos[p].y;
@@ -256,13 +266,14 @@ void taktikbrett(PictureBox& b, double W, double H, const Spieldatei& spiel, con
             kasten_zeichnen(b, X + (i - 0.9) * 0.02 * W, Y - 0.008 * H, X + (i - 0.1) * 0.02 * W, Y + 0.002 * H,
                             i <= g ? RGB(0, 255, 0) : RGB(200, 255, 200));
         // The name keeps left of the grade box, which stands over the name box's right end.
-        schrift(b, 10, true, kSchwarz);
+        schrift(b, namengroesse, true, kSchwarz);
         zellentext_an(b, X + 0.005 * W, Y, X + (note > 0 ? 0.152 : 0.168) * W, Y + 0.02 * H, spieler, kSchwarz, true);
-        schrift(b, 8, false, kSchwarz);
+        schrift(b, namengroesse, false, kSchwarz);
         if (note > 0) {
             kasten_zeichnen(b, X + 0.153 * W, Y - 0.005 * H, X + 0.1785 * W, Y + 0.02 * H, RGB(255, 125, 0));
             zellentext_an(b, X + 0.158 * W, Y - 0.005 * H, X + 0.178 * W, Y + 0.02 * H, druckForm(note), kSchwarz, false, Zellenlage::AnfangInnen);
         }
+        schrift(b, 8, false, kSchwarz);
         kasten_zeichnen(b, X, Y + 0.02 * H, X + 0.035 * W, Y + 0.04 * H, kBlau);
         b.fontSize = zellgroesse;
         // The code keeps as far off the box's right edge as off its left one, so its last
@@ -286,7 +297,9 @@ void taktikbrett(PictureBox& b, double W, double H, const Spieldatei& spiel, con
               [](const SpielerSaisonwerte& w) { return w.liga.tore; });
         for (qsizetype i = 0; i < kader.size(); ++i) {
             const int karte = karten_[static_cast<std::size_t>(i)];
-            if (kader[i] == spieler && karte > 0) karten_zeichnen(b, karte, X + 0.15 * W, Y + 0.07 * H);
+            // The card beside the figures, in the row's free end: it crosses no name.
+            if (kader[i] == spieler && karte > 0)
+                kartenmarke_zeichnen(b, karte, X + 0.133 * W, Y + 0.0225 * H, X + 0.167 * W, Y + 0.0375 * H);
         }
     }
     schrift(b, 8, false, kSchwarz);
@@ -295,9 +308,7 @@ void taktikbrett(PictureBox& b, double W, double H, const Spieldatei& spiel, con
 }  // namespace
 
 void karten_zeichnen(PictureBox& b, int art, double xxx, double yyy) {
-    if (art == 3) kasten_zeichnen(b, xxx - 37.5, yyy - 490, xxx + 112.5, yyy - 290, kRot);
-    if (art == 1 || art == 3) kasten_zeichnen(b, xxx - 75, yyy - 440, xxx + 75, yyy - 240, RGB(255, 255, 0));
-    if (art == 2) kasten_zeichnen(b, xxx - 75, yyy - 440, xxx + 75, yyy - 240, kRot);
+    kartensymbol_zeichnen(b, art, QRectF(xxx - 75, yyy - 440, 150, 200));
 }
 
 void karten(int art, double xxx, double yyy) { karten_zeichnen(*hauptfenster().hauptbild, art, xxx, yyy); }

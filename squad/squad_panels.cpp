@@ -140,7 +140,11 @@ QStringList kurzinfo_spieler_zeichnen(PictureBox& b, const QString& spieler, con
                 QStringLiteral("Sp Einw. Ausw. Tore Vorlag."));
     spaltenkopf(b, 0.63 * W, 0.84 * W, k1, 0.2 * H, QStringLiteral("Trainingsbeteili."),
                 QStringLiteral("  TG      in%   in%(-4)"));
-    spaltenkopf(b, 0.85 * W, W, k1, 0.2 * H, QStringLiteral("Sonstiges"), QStringLiteral("Alter  Geburtstag"));
+    // The last column's box runs on to 1.05 W: its heading and birthday have the room up to
+    // its end, as far as the picture shows it.
+    const double sonstiges_rechts = std::max(W, bis_bildrand(b, 1.05 * W) - 0.005 * W);
+    spaltenkopf(b, 0.85 * W, sonstiges_rechts, k1, 0.2 * H, QStringLiteral("Sonstiges"),
+                QStringLiteral("Alter  Geburtstag"));
     b.fontBold = false;
     const double r = 0.8 * H / 25;
     const Date heute = pwk::heute();
@@ -173,7 +177,7 @@ QStringList kurzinfo_spieler_zeichnen(PictureBox& b, const QString& spieler, con
         // A birthday that is no date leaves the age empty; everything else is drawn.
         if (const auto alter = alter_in_jahren(k.kader_geburtstag[i], heute))
             zellentext_an(b, 0.85 * W, ob1, 0.9 * W, u1, druckForm(*alter), kSchwarz, false);
-        zellentext_an(b, 0.9 * W, ob1, W, u1, txt(k.kader_geburtstag[i]), kSchwarz, false);
+        zellentext_an(b, 0.9 * W, ob1, sonstiges_rechts, u1, txt(k.kader_geburtstag[i]), kSchwarz, false);
         b.filledBox(L, 0.25 * H, 1.1 * W, 0.3 * H, kGrau);
 
         const double o2 = 0.2 * H + 1.5 * r + 0.005 * H, u2 = 0.2 * H + 2.5 * r - 0.005 * H;
@@ -656,16 +660,31 @@ bool saisonverlauf_tag_zeichnen(PictureBox& b, const Tagesmarkendaten& daten_, c
         halb(kBlau);
         zustand(da ? kGruen : kRot);
     }
+    // The strip above the day boxes, which holds the labels (match day and goals) and nothing
+    // else, so no edge runs under a label.
+    const double leiste_oben = y0 + 0.25 * g + 0.0001 * H, leiste_unten = y0 + 0.5 * g - 0.0001 * H;
     for (const TagesLigaspiel& s : m.ligaspiele) {
         halb(RGB(255, 230, 230));
         b.fontSize = 6;
-        // The match day's box at the foot of the row, high enough for its number at 6 pt,
-        // whose line starts inside it where the rows are low.
-        const double spieltag_oben = std::min(y0 + 0.85 * g, y0 + g - zeilen_mindestabstand(b, 1, Zellenlage::AnfangInnen));
-        const double spieltag_links = x0 + (d - 2.5) * c - 0.0003 * W, spieltag_rechts = x0 + (d - 0.25) * c + 0.0003 * W;
-        kasten_zeichnen(b, spieltag_links, spieltag_oben, spieltag_rechts, y0 + g, RGB(255, 210, 210));
-        zellentext_an(b, spieltag_links, spieltag_oben, spieltag_rechts, y0 + g, druckForm(s.spieltag), kSchwarz, true,
-                      Zellenlage::AnfangInnen);
+        // The match day's box in the strip, ending where the day's goals box begins; on the
+        // first days of a month, which leave no room before the day, it stands after them.
+        const double vorn = x0 + (d - 2.5) * c;
+        const double spieltag_links = std::max(vorn, x0) - 0.0003 * W;
+        const double spieltag_rechts = spieltag_links + 2.25 * c + 0.0006 * W;
+        double tore_links = vorn >= x0 ? spieltag_rechts : x0 + (d - 1) * c;
+        double tore_rechts = tore_links + 1.5 * c;
+        double sl = vorn >= x0 ? spieltag_links : tore_rechts;
+        double sr = sl + (spieltag_rechts - spieltag_links);
+        // At the month's end both boxes move left as far as they would run past the row.
+        const double ueber = std::max(0.0, std::max(tore_rechts, sr) - (x0 + 0.4 * W));
+        tore_links -= ueber, tore_rechts -= ueber, sl -= ueber, sr -= ueber;
+        kasten_zeichnen(b, sl, leiste_oben, sr, leiste_unten, RGB(255, 210, 210));
+        // The number in the middle of its box.
+        const QString nummer = druckForm(s.spieltag);
+        b.fontBold = true;
+        const double tx = std::max(sl, (sl + sr - b.textWidth(nummer)) / 2);
+        b.fontBold = false;
+        zellentext_an(b, tx, leiste_oben, sr, leiste_unten, nummer, kSchwarz, true, Zellenlage::AnfangInnen);
         b.fontSize = 8;
         const QColor ergebnis = s.ausgang == Spielausgang::Sieg      ? kGruen
                                 : s.ausgang == Spielausgang::Remis    ? kGelb
@@ -680,11 +699,9 @@ bool saisonverlauf_tag_zeichnen(PictureBox& b, const Tagesmarkendaten& daten_, c
         if (s.eingewechselt) z = kGelb;
         if (s.ausgewechselt) z = kRot;
         zustand(z);
-        if (s.tore > 0) {
-            const double gl = x0 + (d - 1.25) * c + 0.0003 * W;
-            zelle(b, gl, y0 + 0.25 * g + 0.0001 * H, x0 + (d + 0.25) * c - 0.0003 * W, y0 + 0.5 * g - 0.0001 * H,
-                  RGB(100, 255, 100), gl, druckForm(s.tore), kSchwarz, true);
-        }
+        if (s.tore > 0)
+            zelle(b, tore_links, leiste_oben, tore_rechts, leiste_unten, RGB(100, 255, 100), tore_links, druckForm(s.tore),
+                  kSchwarz, true);
     }
     return !m.sitzungen.empty();
 }
@@ -729,13 +746,17 @@ QStringList saisonverlauf_zeichnen(PictureBox& b, const QString& spieler) {
             c = 0.4 * W / n;
             // The month band keeps clear of the month row's top edge, so that its name's line
             // starts within the row.
-            zelle(b, x0, y0 + 0.005 * H, x0 + 0.4 * W, y0 + 0.25 * g - 0.0001 * H, RGB(230, 230, 230), x0 + 0.01 * W,
+            // The month's name begins close to the row's left edge, clear of where the first
+            // match day's label below it can begin.
+            zelle(b, x0, y0 + 0.005 * H, x0 + 0.4 * W, y0 + 0.25 * g - 0.0001 * H, RGB(230, 230, 230), x0 + 0.003 * W,
                   Date::monthName(tag.month()) + u' ' + formatZahl(tag.year() % 100, QStringLiteral("00")));
+            // The days' stripes and the week lines stand under the day boxes only, not in the
+            // strip of labels above them.
             for (int dd = 1; dd <= n; ++dd) {
-                b.filledBox(x0 + (dd - 0.8) * c, y0 + 0.25 * g + 0.005 * H, x0 + (dd - 0.2) * c, y0 + g - 0.005 * H,
+                b.filledBox(x0 + (dd - 0.8) * c, y0 + 0.5 * g, x0 + (dd - 0.2) * c, y0 + g - 0.005 * H,
                             streifen++ % 2 == 0 ? kHellgrau : RGB(230, 230, 230));
                 if (Date::fromYmd(tag.year(), tag.month(), dd).weekday() == 1)
-                    b.line(x0 + dd * c, y0 + 0.25 * g + 0.002 * H, x0 + dd * c, y0 + g - 0.002 * H, kSchwarz);
+                    b.line(x0 + dd * c, y0 + 0.5 * g, x0 + dd * c, y0 + g - 0.002 * H, kSchwarz);
             }
         }
         const bool sitzung = saisonverlauf_tag_zeichnen(b, marken, tag, r, x0 / W, W, H, c, g);
@@ -790,7 +811,7 @@ double saisonverlauf_zeilenhoehe(const PictureBox& b) {
     return std::max(0.0, std::min(0.1 * H, (bild_unten(b) - 0.4 * H - legendentiefe(H) - 0.003 * H) / 6));
 }
 
-void saisonverlauf_legende_zeichnen(PictureBox& b, double W, double H, double raster_unten) {
+void saisonverlauf_legende_zeichnen(PictureBox& b, double W, double H, double raster_unten, bool spieltag_oben) {
     const double c = W / 80;
     const auto X = [&](double n) { return 0.1 * W + n * c; };
     const double r = legendenzeile(H);
@@ -816,9 +837,14 @@ void saisonverlauf_legende_zeichnen(PictureBox& b, double W, double H, double ra
     };
     const auto beschriftung = [&](double n, double bis, const QString& t) { oben(X(n) - 0.0003 * W + c, bis, t); };
     probe(10, kRot, QStringLiteral("Ligaspiel"), 6, X(27));
-    // The "Spieltag" box ends before the league game's sample and its result squares.
-    zelle(b, X(1.5) - 0.0003 * W, Y0 + 5.75 * r, X(8.75) - 0.0003 * W, fuss - 0.02 * r, kWeiss,
-          X(1.5) - 0.0003 * W + 0.01 * W, QStringLiteral("Spieltag"));
+    // The "Spieltag" box ends before the league game's sample and its result squares, or
+    // before the "Tore" box beside it in the strip above.
+    if (spieltag_oben)
+        zelle(b, X(1.5) - 0.0003 * W, Y0 + 5.25 * r + 0.0001 * H, X(8.75) - 0.0003 * W, Y0 + 5.5 * r - 0.0001 * H,
+              RGB(255, 210, 210), X(1.5) - 0.0003 * W + 0.01 * W, QStringLiteral("Spieltag"));
+    else
+        zelle(b, X(1.5) - 0.0003 * W, Y0 + 5.75 * r, X(8.75) - 0.0003 * W, fuss - 0.02 * r, kWeiss,
+              X(1.5) - 0.0003 * W + 0.01 * W, QStringLiteral("Spieltag"));
     const QColor ergebnisse[] = {kWeiss, kGruen, kGelb, kRot};
     for (int k = 0; k < 4; ++k)
         kasten_zeichnen(b, X(9.75 + 1.25 * k) - 0.0003 * W, Y0 + 5.7 * r, X(11 + 1.25 * k) + 0.0003 * W, Y0 + 5.85 * r,
@@ -916,7 +942,7 @@ namespace {
 void legende_im_hauptbild() {
     PictureBox& b = *hauptfenster().hauptbild;
     const double H = b.scaleHeight();
-    saisonverlauf_legende_zeichnen(b, b.scaleWidth(), H, 0.4 * H + 6 * saisonverlauf_zeilenhoehe(b));
+    saisonverlauf_legende_zeichnen(b, b.scaleWidth(), H, 0.4 * H + 6 * saisonverlauf_zeilenhoehe(b), true);
 }
 
 // The year view: the course begins with the short info, which clears the picture, so

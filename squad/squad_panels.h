@@ -80,8 +80,11 @@ double saisonverlauf_zeilenhoehe(const PictureBox& bild);
 // The legend below the grid, for a picture of width W and height H in its units; the
 // printed year calendar draws it into its page the same way. raster_unten is the grid's
 // bottom edge, the legend's top lying just below it; 0 stands for H, the foot of a grid of
-// rows a tenth of H high.
-void saisonverlauf_legende_zeichnen(PictureBox& bild, double W, double H, double raster_unten = 0);
+// rows a tenth of H high. With spieltag_oben the match day's sample stands in the strip
+// above the sample row, left of the goals' sample, where the screen's grid shows the match
+// days; without, below the row, as the printed grid has them.
+void saisonverlauf_legende_zeichnen(PictureBox& bild, double W, double H, double raster_unten = 0,
+                                    bool spieltag_oben = false);
 
 // "Aktuelle Noten": reloads the store, writes the print keyword "Notenaktuell" and draws
 // every squad player's average grade, best first.

@@ -78,6 +78,7 @@ struct GewolltRegel {
     const char* grund;
 };
 const std::vector<GewolltRegel> kGewolltRegeln = {
+    {"Seite spiele", "Ligaspiel", 'e', "the small first title badge and the large second one, whose long title is made smaller, are two badges of their own sizes, not a row of a table"},
 };
 
 // Open findings: views and pages not mended yet, each with the most findings of a rule any

@@ -2,6 +2,7 @@
 
 #include "platform/form.h"
 #include "platform/picture_box.h"
+#include "platform/tests/text_tinte.h"
 #include "platform/tests/zeichen_testumgebung.h"
 
 #include <gtest/gtest.h>
@@ -373,6 +374,36 @@ TEST_F(TitelbalkenTest, ZielWirdNachFensterUndBildGefunden) {
     EXPECT_TRUE(nahe(band.p2.x(), 1.5 * 6000));
 
     pwk::Forms::unloadAll();
+}
+
+// A title made smaller to end on the rule keeps its descenders above the rule, in narrow
+// and wide pictures alike; one that fits keeps its place.
+TEST_F(TitelbalkenTest, VerkleinerterTitelBleibtUeberDerRegel) {
+    struct Fall {
+        double breite, hoehe;
+        const char* titel;
+    };
+    const Fall faelle[] = {
+        {7500, 9000, "SpVgg Unterrot-Oberrot 1921 - SG Sindringen-Ernsbach, 13.08.2023, 2:1"},
+        {14000, 12000, "SpVgg Unterrot-Oberrot 1921 - TSV Obersontheim-Bühlertann, 13.08.2023, 0:1"},
+        {W, H, "Tabelle"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.titel);
+        bild.setzeLage(0, 0, f.breite, f.hoehe);
+        bild.clear();
+        ASSERT_TRUE(pwk::titelbalken_auf_bild(bild, BalkenStil::Erster, BalkenOrt::Hauptbild, "Info", f.titel, 0.075));
+        const auto t = titel();
+        ASSERT_EQ(t.size(), 1u);
+        const ZeichenBefehl* regel = nullptr;
+        for (const ZeichenBefehl& b : bild.anzeigeliste())
+            if (b.art == ZeichenBefehl::Art::Rechteck && b.gefuellt && b.fuellFarbe == QColor(0, 0, 255) &&
+                std::abs(b.p2.x() - 0.95 * bild.breite()) < 1)
+                regel = &b;
+        ASSERT_NE(regel, nullptr);
+        const double regel_y = regel->skala.nachPixel(regel->p1.x(), regel->p1.y()).y();
+        EXPECT_LE(pwk::test::textTinte(t[0]).bottom(), regel_y + 0.5);
+    }
 }
 
 }  // namespace

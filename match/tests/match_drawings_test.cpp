@@ -9,6 +9,10 @@
 #include "match/tactic_editor.h"
 #include "spiel_testhilfe.h"
 
+#include <QLineF>
+
+#include <cmath>
+
 namespace pwk {
 namespace {
 
@@ -98,6 +102,42 @@ TEST(Punktwahl, MarkenUndLinienNachGesetztenPunkten) {
     torbild_zeichnen(*b, true, 3000, 2000);
     ASSERT_EQ(test::gefuellteKaesten(*b, kBlau).size(), 1u);
     EXPECT_NEAR(test::gefuellteKaesten(*b, kBlau)[0].left(), 3000 - 0.02 * b->breite(), 1e-6);
+}
+
+// The pitch's lines leave out what runs under the boxes drawn over them, and only that.
+TEST(Spielfeldlinien, LassenDieFreienFlaechenAus) {
+    auto b = bild();
+    const double W = b->breite(), H = b->hoehe();
+    // The whole length of the lines: outer line, both penalty areas, halfway line.
+    const double ganz = 2 * (0.9 * W + 0.9 * H) + 2 * 2 * (0.4 * W + 0.15 * H) + 0.9 * W;
+    struct Fall {
+        std::vector<QRectF> frei;
+        double ausgelassen;  // line length under the areas
+    };
+    const Fall faelle[] = {
+        {{}, 0},
+        // Over the middle of the halfway line.
+        {{QRectF(QPointF(0.4 * W, 0.45 * H), QPointF(0.6 * W, 0.55 * H))}, 0.2 * W},
+        // Over the lower left corner: 0.05 W of the goal line and 0.05 H of the touch line.
+        {{QRectF(QPointF(0, 0.9 * H), QPointF(0.1 * W, H))}, 0.05 * W + 0.05 * H},
+        // Away from every line.
+        {{QRectF(QPointF(0.1 * W, 0.6 * H), QPointF(0.2 * W, 0.7 * H))}, 0},
+    };
+    for (const Fall& f : faelle) {
+        b->clear();
+        spielfeld_linien(*b, W, H, kWeiss, 2, f.frei);
+        double laenge = 0;
+        for (const ZeichenBefehl& z : b->anzeigeliste()) {
+            if (z.art == ZeichenBefehl::Art::Rechteck)
+                laenge += 2 * (std::abs(z.p2.x() - z.p1.x()) + std::abs(z.p2.y() - z.p1.y()));
+            if (z.art != ZeichenBefehl::Art::Linie) continue;
+            laenge += QLineF(z.p1, z.p2).length();
+            const QPointF mitte = (z.p1 + z.p2) / 2;
+            for (const QRectF& r : f.frei) EXPECT_FALSE(r.adjusted(1, 1, -1, -1).contains(mitte));
+        }
+        EXPECT_NEAR(laenge, ganz - f.ausgelassen, 1e-6);
+        EXPECT_EQ(b->drawWidth, 1);
+    }
 }
 
 class SpielMenues : public test::SpielFensterTest {};

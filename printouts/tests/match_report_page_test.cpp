@@ -168,6 +168,33 @@ TEST_F(SpielberichtSeiteTest, SaisonwerteAufDenKarten) {
     EXPECT_TRUE(texte(seite_, "Hal").empty());
 }
 
+// The card a player was shown stands at the free end of his card's figures strip, after
+// the figures and below his name; a player without a card gets none.
+TEST_F(SpielberichtSeiteTest, KarteAmEndeDesZahlenstreifens) {
+    kaderSchreiben("erste", {"Anna", "Bea", "Cem", "Dan", "Eva", "Fin", "Gus"});
+    spiel("A2024_(Heim)",
+          {{QStringLiteral("Karten"), 20, {"Gelb", "Anna"}}, {QStringLiteral("Karten"), 70, {"Gelb/Rot", "Cem"}}},
+          {"Anna", "Bea", "Cem", "Dan", "Eva", "Fin", "Gus"});
+    ASSERT_EQ(zeichnen(), SeitenErgebnis::Gezeichnet);
+    const auto streifen = [](int p) {
+        const double rechts = 0.32 * W + 0.8 * W * 0.1 * p - 0.25 * W * 0.1 * p;
+        const double basis = 0.2 * H + 0.5 * H * 0.1 * p;
+        // From after the goals' figure to the card's right edge.
+        return QRectF(QPointF(rechts - 0.17 * W + 0.12 * W, basis - 0.005 * H), QPointF(rechts, basis + 0.02 * H));
+    };
+    const auto in = [&](const QColor& farbe, int p) {
+        int n = 0;
+        for (const QRectF& r : kaesten(seite_, farbe)) n += streifen(p).contains(r.normalized()) ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(in(kGelbF, 0), 1);  // Anna: yellow
+    EXPECT_EQ(in(RGB(255, 0, 0), 0), 0);
+    EXPECT_EQ(in(kGelbF, 1), 0);  // Bea: none
+    EXPECT_EQ(in(RGB(255, 0, 0), 1), 0);
+    EXPECT_EQ(in(kGelbF, 2), 1);  // Cem: yellow-red
+    EXPECT_EQ(in(RGB(255, 0, 0), 2), 1);
+}
+
 TEST_F(SpielberichtSeiteTest, FehlendeTaktikDrucktNichtsUndMeldetEinmal) {
     spiel("A2024_(Heim)", {tor("Anna", 5)});
     QFile::remove(pfad(QStringLiteral("\\liga\\taktiken\\TK_4-4-2")));

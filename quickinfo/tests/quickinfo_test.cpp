@@ -447,19 +447,24 @@ TEST_F(SpielberichtTest, BerichtMitBrettNotenKartenUndKopf) {
     // Ali's "KB" (code 1) gives no grade box; Ben's code 3 shows grade 2.
     EXPECT_EQ(kaesten(b, RGB(255, 125, 0)).size(), 1u);
     EXPECT_TRUE(zeigtInZelle(b, " 2 "));
-    // Ben's yellow-red card: the red card offset behind the yellow one.
+    // Ben's yellow-red card: the red card offset behind the yellow one, both in the free end
+    // of his figures' row, below and clear of his name's box.
     const double W = b.breite();
     const double H = b.hoehe();
-    const double X = 0.8 * W * (0.3 - 0.05) + 0.01 * W + 0.15 * W;
-    const double Y = 0.5 * H * 0.5 + 0.2 * H + 0.07 * H;
+    const double X = 0.8 * W * (0.3 - 0.05) + 0.01 * W;
+    const double Y = 0.5 * H * 0.5 + 0.2 * H;
+    const QRectF zelle(QPointF(X + 0.13 * W, Y + 0.02 * H), QPointF(X + 0.17 * W, Y + 0.04 * H));
+    const auto in_zelle = [&](const ZeichenBefehl& z) { return zelle.contains(QRectF(z.p1, z.p2).normalized()); };
     const Befehle rot = kaesten(b, kRot);
-    const auto karte = std::find_if(rot.begin(), rot.end(), [&](const ZeichenBefehl& z) {
-        return std::abs(z.p1.x() - (X - 37.5)) < kToleranz && std::abs(z.p1.y() - (Y - 490)) < kToleranz;
-    });
-    ASSERT_NE(karte, rot.end());
-    EXPECT_NEAR(karte->p2.x(), X + 112.5, kToleranz);
-    EXPECT_NEAR(karte->p2.y(), Y - 290, kToleranz);
-    EXPECT_FALSE(kaesten(b, RGB(255, 255, 0)).empty());
+    const auto hinten = std::find_if(rot.begin(), rot.end(), in_zelle);
+    ASSERT_NE(hinten, rot.end());
+    const Befehle gelb = kaesten(b, RGB(255, 255, 0));
+    const auto vorn = std::find_if(gelb.begin(), gelb.end(), in_zelle);
+    ASSERT_NE(vorn, gelb.end());
+    const QRectF r = QRectF(hinten->p1, hinten->p2).normalized(), g = QRectF(vorn->p1, vorn->p2).normalized();
+    EXPECT_NEAR(r.left() - g.left(), 0.25 * g.width(), kToleranz);
+    EXPECT_NEAR(g.top() - r.top(), 0.25 * g.height(), kToleranz);
+    EXPECT_NEAR(g.width() / g.height(), 0.75, 1e-6);
 }
 
 TEST_F(SpielberichtTest, OhneAuswahlMeldungUndBildBleibt) {

@@ -290,10 +290,12 @@ TEST_F(KaderAnsichtTest, JahresansichtMonateSpieltagUndLegende) {
     EXPECT_TRUE(hatText(QStringLiteral("Juli 00")));
     EXPECT_TRUE(hatText(QStringLiteral("Juni 01")));
     EXPECT_TRUE(hatText(QStringLiteral(" 12 ")));
-    // The match day's number stands whole in its box, its line starting inside it.
+    // The match day's number stands whole in its box (the pink one drawn just before it), its
+    // line starting inside it.
     const ZeichenBefehl* spieltag = nullptr;
     const ZeichenBefehl* kasten = nullptr;
     for (const ZeichenBefehl& z : bild().anzeigeliste()) {
+        if (spieltag) break;
         if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && z.fuellFarbe == RGB(255, 210, 210)) kasten = &z;
         if (z.art == ZeichenBefehl::Art::Text && z.text == QStringLiteral(" 12 ")) spieltag = &z;
     }
