@@ -106,10 +106,11 @@ QImage gemerktLesen(const QString& pfad, std::uint64_t summe, qint64 quellgroess
     Merkkopf k{};
     if (f.read(reinterpret_cast<char*>(&k), sizeof k) != sizeof k) return {};
     if (!kopfPasst(k, summe, quellgroesse, gezeigt, einpassung)) return {};
+    // The rows' length checked against the file before any memory is taken for them.
+    const qint64 n = static_cast<qint64>(k.zeilenbytes) * k.hoehe;
+    if (k.zeilenbytes != k.breite * 4 || f.size() != static_cast<qint64>(sizeof k) + n) return {};
     QImage bild(k.breite, k.hoehe, static_cast<QImage::Format>(k.format));
     if (bild.isNull() || bild.bytesPerLine() != k.zeilenbytes) return {};
-    const qint64 n = static_cast<qint64>(k.zeilenbytes) * k.hoehe;
-    if (f.size() != static_cast<qint64>(sizeof k) + n) return {};
     if (f.read(reinterpret_cast<char*>(bild.bits()), n) != n) return {};
     return bild;
 }

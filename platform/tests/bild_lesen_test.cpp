@@ -249,6 +249,13 @@ TEST(BildLesen, APictureKeptAtItsShownSizeIsTakenUntilItsFileChanges) {
         {"cut short", roh.left(roh.size() - 1)},
         {"a byte too many", roh + 'x'},
         {"another mark", QByteArray("XXXXXXXX") + roh.mid(8)},
+        {"a head naming another size", [&] {
+             QByteArray b = roh;
+             const qint32 gross = 16384;
+             std::memcpy(b.data() + 24, &gross, 4);  // the width
+             std::memcpy(b.data() + 28, &gross, 4);  // the height
+             return b;
+         }()},
         {"empty", QByteArray()},
     };
     for (const Fall& f : faelle) {
