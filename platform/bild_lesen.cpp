@@ -136,7 +136,13 @@ void merken(const QString& pfad, const QImage& gelesen, std::uint64_t summe, qin
     if (!f.open(QIODevice::WriteOnly)) return;
     f.write(reinterpret_cast<const char*>(&k), sizeof k);
     f.write(reinterpret_cast<const char*>(bild.constBits()), static_cast<qint64>(k.zeilenbytes) * k.hoehe);
-    f.commit();
+    if (!f.commit()) return;
+    // One entry for each size and fit: those of earlier pictures go.
+    const QFileInfo neu(pfad);
+    const QString endung = neu.fileName().mid(neu.fileName().indexOf(QLatin1Char('-')));
+    QDir ordner = neu.dir();
+    for (const QString& alt : ordner.entryList({QLatin1Char('*') + endung}, QDir::Files))
+        if (alt != neu.fileName()) ordner.remove(alt);
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ QImage bild_lesen(const QString& datei, QSize gezeigt, BildEinpassung einpassung
 // what was decoded is kept at that size in the user's cache folder (`merkordner`), found
 // again by a checksum of the picture file's bytes, the size and the fit, so that the next
 // start reads it without loading a decoder. A damaged or foreign entry is decoded anew and
-// replaced; where the cache folder cannot be written, the picture is only decoded.
+// replaced; one entry is kept for each size and fit (a new picture's replaces the old one's);
+// where the cache folder cannot be written, the picture is only decoded.
 QImage bild_lesen_gemerkt(const QString& datei, QSize gezeigt, BildEinpassung einpassung);
 
 // The folder of the pictures bild_lesen_gemerkt keeps; empty sets the default (the user's

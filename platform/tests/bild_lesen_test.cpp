@@ -279,6 +279,9 @@ TEST(BildLesen, APictureKeptAtItsShownSizeIsTakenUntilItsFileChanges) {
     const QImage neu = bild_lesen_gemerkt(pfad, gezeigt, BildEinpassung::Fuellend);
     EXPECT_LT(mittlereAbweichung(neu, bild_lesen(pfad, gezeigt, BildEinpassung::Fuellend)), 0.01);
     EXPECT_GT(mittlereAbweichung(neu, frisch), 20);
+    // The earlier picture's entry of that size went; the other size's stays.
+    EXPECT_EQ(QDir(merk.path()).entryList(QDir::Files).size(), 2);
+    EXPECT_FALSE(QFile::exists(eintrag));
 
     // Nowhere to keep it: decoded all the same.
     merkordner_setzen(dir.filePath(QStringLiteral("hintergrund.jpg/darunter")));
