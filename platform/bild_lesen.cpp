@@ -2,14 +2,14 @@
 
 #include "core/dateien/dateikopie.h"
 #include "core/dateien/nebenher.h"
+#include "core/dateien/paths.h"
+#include "core/dateien/record.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QRect>
-#include <QSaveFile>
-#include <QStandardPaths>
 
 #include <cstring>
 #include <mutex>
@@ -130,13 +130,17 @@ void merken(const QString& pfad, const QImage& gelesen, std::uint64_t summe, qin
     k.zeilenbytes = static_cast<qint32>(bild.bytesPerLine());
     k.format = bild.format();
     k.einpassung = static_cast<qint32>(einpassung);
-    if (!QDir().mkpath(QFileInfo(pfad).path())) return;
-    // Whole or not at all: a start reading it meanwhile finds the old entry or none.
-    QSaveFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly)) return;
-    f.write(reinterpret_cast<const char*>(&k), sizeof k);
-    f.write(reinterpret_cast<const char*>(bild.constBits()), static_cast<qint64>(k.zeilenbytes) * k.hoehe);
-    if (!f.commit()) return;
+    // Below the working folder, written as every work file is: whole or not at all (a start
+    // reading it meanwhile finds the old entry or none), and never through a folder that
+    // leads out of the working folder.
+    if (!ordner_anlegen(QFileInfo(pfad).path())) return;
+    QByteArray inhalt(reinterpret_cast<const char*>(&k), sizeof k);
+    inhalt.append(reinterpret_cast<const char*>(bild.constBits()), static_cast<qsizetype>(k.zeilenbytes) * k.hoehe);
+    try {
+        writeBytes(pfad, inhalt);
+    } catch (const PwkFehler&) {
+        return;  // not kept: the next start decodes it again
+    }
     // One entry for each size and fit: those of earlier pictures go.
     const QFileInfo neu(pfad);
     const QString endung = neu.fileName().mid(neu.fileName().indexOf(QLatin1Char('-')));
@@ -157,8 +161,11 @@ QString merkordner() {
         const std::lock_guard<std::mutex> sperre(g_merkordnerSperre);
         if (!g_merkordner.isEmpty()) return g_merkordner;
     }
-    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    return cache.isEmpty() ? QString() : cache + QStringLiteral("/bilder");
+    try {
+        return pfad(QStringLiteral("\\temp\\bilder"));
+    } catch (const PwkFehler&) {
+        return {};
+    }
 }
 
 QImage bild_lesen_gemerkt(const QString& datei, QSize gezeigt, BildEinpassung einpassung) {
@@ -168,7 +175,9 @@ QImage bild_lesen_gemerkt(const QString& datei, QSize gezeigt, BildEinpassung ei
     const QByteArray bytes = f.readAll();
     f.close();
     const std::uint64_t summe = pruefsumme(bytes);
-    const QString merk = merkdatei(summe, gezeigt, einpassung);
+    QString merk = merkdatei(summe, gezeigt, einpassung);
+    // Neither read nor written through a folder that leads out of the working folder.
+    if (!merk.isEmpty() && !ordner_verweist_hinaus(merk).isEmpty()) merk.clear();
     if (!merk.isEmpty()) {
         const QImage gemerkt = gemerktLesen(merk, summe, bytes.size(), gezeigt, einpassung);
         if (!gemerkt.isNull()) return gemerkt;

@@ -291,5 +291,27 @@ TEST(BildLesen, APictureKeptAtItsShownSizeIsTakenUntilItsFileChanges) {
     merkordner_setzen({});
 }
 
+// By default the kept pictures are work files of the working folder (temp/bilder); where
+// its temp folder is a link leading out of the working folder, nothing is read or written
+// there and the picture is only decoded.
+TEST(BildLesen, KeptPicturesStayInsideTheWorkingFolder) {
+    QTemporaryDir wurzel, aussen, bilder;
+    const QString pfad = fotoSchreiben(bilder);
+    const QSize gezeigt(409, 129);
+    const QString vorher = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(wurzel.path()));
+    merkordner_setzen({});
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral("temp")));
+    const QImage frisch = bild_lesen(pfad, gezeigt, BildEinpassung::Fuellend);
+    EXPECT_EQ(bild_lesen_gemerkt(pfad, gezeigt, BildEinpassung::Fuellend), frisch);
+    EXPECT_EQ(QDir(wurzel.filePath(QStringLiteral("temp/bilder"))).entryList(QDir::Files).size(), 1);
+
+    ASSERT_TRUE(QDir(wurzel.filePath(QStringLiteral("temp"))).removeRecursively());
+    ASSERT_TRUE(QFile::link(aussen.path(), wurzel.filePath(QStringLiteral("temp"))));
+    EXPECT_EQ(bild_lesen_gemerkt(pfad, gezeigt, BildEinpassung::Fuellend), frisch);
+    EXPECT_TRUE(QDir(aussen.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+    QDir::setCurrent(vorher);
+}
+
 }  // namespace
 }  // namespace pwk
