@@ -9,7 +9,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include <optional>
+#include <memory>
+#include <vector>
 
 using namespace pwk;
 
@@ -59,18 +60,21 @@ void paketeSchreiben(const QDir& ordner, int n) {
 void BM_ErsterStart(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     const QString vorher = QDir::currentPath();
+    // Every run's folder stays until the program ends, as a user's folder does: a first
+    // start never follows the removal of the thousands of files of another one a moment
+    // before, which the file system makes the next files' creation pay for (it passes over
+    // the recently freed entries while it looks for free ones). Removed with the timer
+    // stopped, too: deleting them is no part of the start.
+    static std::vector<std::unique_ptr<QTemporaryDir>> ordner;
     for (auto _ : state) {
         state.PauseTiming();
-        // Removed with the timer stopped: deleting the thousands of files the start wrote is
-        // no part of the start (on a busy disk it takes longer than the start itself).
-        std::optional<QTemporaryDir> tmp(std::in_place);
-        paketeSchreiben(QDir(tmp->path()), n);
-        QDir::setCurrent(tmp->path());
+        ordner.push_back(std::make_unique<QTemporaryDir>());
+        paketeSchreiben(QDir(ordner.back()->path()), n);
+        QDir::setCurrent(ordner.back()->path());
         state.ResumeTiming();
         const ErsterStartErgebnis e = erster_start_ausfuehren();
         state.PauseTiming();
         QDir::setCurrent(vorher);
-        tmp.reset();
         state.ResumeTiming();
         // Skipped with the timer running, then left: the binary's other benchmarks still run.
         if (!e.ok) {

@@ -24,6 +24,20 @@ enum class BildEinpassung {
 // Ausschnitt the part of the picture within it.
 QImage bild_lesen(const QString& datei, QSize gezeigt, BildEinpassung einpassung);
 
+// As bild_lesen, for a picture shown at the same size at every start (the start screen's):
+// what was decoded is kept at that size in the working folder's temp/bilder (`merkordner`),
+// found again by a checksum of the picture file's bytes, the size and the fit, so that the
+// next start reads it without loading a decoder. A damaged or foreign entry is decoded anew and
+// replaced; one entry is kept for each size and fit (a new picture's replaces the old one's);
+// where the cache folder cannot be written, the picture is only decoded.
+QImage bild_lesen_gemerkt(const QString& datei, QSize gezeigt, BildEinpassung einpassung);
+
+// The folder of the pictures bild_lesen_gemerkt keeps; empty sets the default (temp/bilder
+// of the working folder, a folder of work files that backups leave out). Tests set one of
+// their own.
+void merkordner_setzen(const QString& ordner);
+QString merkordner();
+
 // A picture together with what it was decoded for: the file, the area and the fit given to
 // bild_lesen. A picture made otherwise names no file.
 struct GelesenesBild {

@@ -112,8 +112,9 @@ QImage startbild(QSize pixel) { return startbild(startbildDatei(), pixel); }
 QImage startbild(const QString& datei, QSize pixel) {
     if (pixel.isEmpty()) return {};
     QImage bild;
-    // Decoded at the size shown: scaled to cover it, its centre cut out.
-    if (!datei.isEmpty() && dateiExistiert(datei)) bild = bild_lesen(datei, pixel, BildEinpassung::Fuellend);
+    // Decoded at the size shown: scaled to cover it, its centre cut out; kept at that size
+    // for the next start.
+    if (!datei.isEmpty() && dateiExistiert(datei)) bild = bild_lesen_gemerkt(datei, pixel, BildEinpassung::Fuellend);
     if (!bild.isNull()) return bild;
     // A pitch seen from above: touch lines, half-way line, centre circle and both penalty areas.
     QImage z(pixel, QImage::Format_RGB32);
@@ -188,6 +189,12 @@ StartFenster::StartFenster() : Form(kName) {
 }
 
 void StartFenster::steuerelementeAnlegen() {
+    const QFont arialFett = zeichenSchrift(QStringLiteral("Arial"), 8.25, true);
+    const QFont arial = zeichenSchrift(QStringLiteral("Arial"), 8.25);
+    // The controls made below start in a face the screen draws anyway: each label measures
+    // its room for accents in the font it is made with, and the default face, which nothing
+    // here shows, is never opened before the first paint.
+    setFont(arial);
     // The frame of the right-hand area lies below everything placed on it.
     rechterRahmen = new Label(this, QStringLiteral("rechterRahmen"));
     rechterRahmen->setFrameShape(QFrame::Box);
@@ -200,8 +207,6 @@ void StartFenster::steuerelementeAnlegen() {
     auswahlTafel->setBackColor(kGruen);
     auswahlTafel->setzeLage(0, 0, 1935, 4695);
 
-    const QFont arialFett = zeichenSchrift(QStringLiteral("Arial"), 8.25, true);
-    const QFont arial = zeichenSchrift(QStringLiteral("Arial"), 8.25);
     ligaBeschriftungen.add(beschriftung(auswahlTafel, QStringLiteral("ligaBeschriftungen"),
                                         QStringLiteral("aktuelle Liga"), 0, 3120, 1935, 255, arialFett));
     mannschaftBeschriftung = beschriftung(auswahlTafel, QStringLiteral("mannschaftBeschriftung"),

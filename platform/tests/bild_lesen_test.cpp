@@ -5,11 +5,14 @@
 
 #include <QLinearGradient>
 #include <QPainter>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 namespace pwk {
@@ -203,6 +206,111 @@ TEST(BildLesen, APictureDecodedOnAThreadStandsInTheBoxAsIfTheBoxHadReadIt) {
     BildInArbeit nichts;
     EXPECT_FALSE(nichts.offen());
     EXPECT_FALSE(box()->gelesenesBildSetzen(nichts.nehmen()));
+}
+
+// A picture kept at its shown size: the next read takes the kept rows (here marked, so that
+// the read shows where it came from); a changed picture file, another size and a damaged
+// entry are decoded anew, and a folder that cannot hold entries only decodes.
+TEST(BildLesen, APictureKeptAtItsShownSizeIsTakenUntilItsFileChanges) {
+    QTemporaryDir dir, merk;
+    merkordner_setzen(merk.path());
+    const QString pfad = fotoSchreiben(dir);
+    const QSize gezeigt(409, 129);
+    const QImage frisch = bild_lesen(pfad, gezeigt, BildEinpassung::Fuellend);
+    ASSERT_EQ(frisch.size(), gezeigt);
+    EXPECT_EQ(bild_lesen_gemerkt(pfad, gezeigt, BildEinpassung::Fuellend), frisch);
+    const QStringList eintraege = QDir(merk.path()).entryList(QDir::Files);
+    ASSERT_EQ(eintraege.size(), 1);
+    const QString eintrag = merk.filePath(eintraege.first());
+
+    // The kept rows are what the next read shows: their first pixel is marked.
+    QByteArray roh;
+    {
+        QFile f(eintrag);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        roh = f.readAll();
+    }
+    const auto schreiben = [&](const QByteArray& b) {
+        QFile f(eintrag);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(b);
+    };
+    QByteArray markiert = roh;
+    const qsizetype kopf = roh.size() - frisch.bytesPerLine() * frisch.height();
+    std::memset(markiert.data() + kopf, 0x7f, 4);
+    schreiben(markiert);
+    EXPECT_EQ(bild_lesen_gemerkt(pfad, gezeigt, BildEinpassung::Fuellend).pixel(0, 0), qRgb(0x7f, 0x7f, 0x7f));
+
+    struct Fall {
+        const char* was;
+        QByteArray eintrag;
+    };
+    const Fall faelle[] = {
+        {"cut short", roh.left(roh.size() - 1)},
+        {"a byte too many", roh + 'x'},
+        {"another mark", QByteArray("XXXXXXXX") + roh.mid(8)},
+        {"a head naming another size", [&] {
+             QByteArray b = roh;
+             const qint32 gross = 16384;
+             std::memcpy(b.data() + 24, &gross, 4);  // the width
+             std::memcpy(b.data() + 28, &gross, 4);  // the height
+             return b;
+         }()},
+        {"empty", QByteArray()},
+    };
+    for (const Fall& f : faelle) {
+        schreiben(f.eintrag);
+        EXPECT_EQ(bild_lesen_gemerkt(pfad, gezeigt, BildEinpassung::Fuellend), frisch) << f.was;
+    }
+    // Decoded anew and kept again.
+    QFile wieder(eintrag);
+    EXPECT_EQ(wieder.size(), roh.size());
+
+    // Another size is an entry of its own.
+    EXPECT_EQ(bild_lesen_gemerkt(pfad, QSize(200, 100), BildEinpassung::Fuellend),
+              bild_lesen(pfad, QSize(200, 100), BildEinpassung::Fuellend));
+    EXPECT_EQ(QDir(merk.path()).entryList(QDir::Files).size(), 2);
+
+    // A new picture under the same name: the new one is shown.
+    schreiben(markiert);
+    QImage anders(1600, 1200, QImage::Format_RGB32);
+    anders.fill(QColor(10, 20, 200));
+    ASSERT_TRUE(anders.save(pfad, "JPEG", 90));
+    const QImage neu = bild_lesen_gemerkt(pfad, gezeigt, BildEinpassung::Fuellend);
+    EXPECT_LT(mittlereAbweichung(neu, bild_lesen(pfad, gezeigt, BildEinpassung::Fuellend)), 0.01);
+    EXPECT_GT(mittlereAbweichung(neu, frisch), 20);
+    // The earlier picture's entry of that size went; the other size's stays.
+    EXPECT_EQ(QDir(merk.path()).entryList(QDir::Files).size(), 2);
+    EXPECT_FALSE(QFile::exists(eintrag));
+
+    // Nowhere to keep it: decoded all the same.
+    merkordner_setzen(dir.filePath(QStringLiteral("hintergrund.jpg/darunter")));
+    EXPECT_LT(mittlereAbweichung(bild_lesen_gemerkt(pfad, gezeigt, BildEinpassung::Fuellend), neu), 0.01);
+    // A missing file is no picture.
+    EXPECT_TRUE(bild_lesen_gemerkt(dir.filePath(QStringLiteral("fehlt.jpg")), gezeigt, BildEinpassung::Fuellend).isNull());
+    merkordner_setzen({});
+}
+
+// By default the kept pictures are work files of the working folder (temp/bilder); where
+// its temp folder is a link leading out of the working folder, nothing is read or written
+// there and the picture is only decoded.
+TEST(BildLesen, KeptPicturesStayInsideTheWorkingFolder) {
+    QTemporaryDir wurzel, aussen, bilder;
+    const QString pfad = fotoSchreiben(bilder);
+    const QSize gezeigt(409, 129);
+    const QString vorher = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(wurzel.path()));
+    merkordner_setzen({});
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral("temp")));
+    const QImage frisch = bild_lesen(pfad, gezeigt, BildEinpassung::Fuellend);
+    EXPECT_EQ(bild_lesen_gemerkt(pfad, gezeigt, BildEinpassung::Fuellend), frisch);
+    EXPECT_EQ(QDir(wurzel.filePath(QStringLiteral("temp/bilder"))).entryList(QDir::Files).size(), 1);
+
+    ASSERT_TRUE(QDir(wurzel.filePath(QStringLiteral("temp"))).removeRecursively());
+    ASSERT_TRUE(QFile::link(aussen.path(), wurzel.filePath(QStringLiteral("temp"))));
+    EXPECT_EQ(bild_lesen_gemerkt(pfad, gezeigt, BildEinpassung::Fuellend), frisch);
+    EXPECT_TRUE(QDir(aussen.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+    QDir::setCurrent(vorher);
 }
 
 }  // namespace
