@@ -252,7 +252,9 @@ void SpielereignisseDialog::platzieren() {
             setzeLageTwips(l.w, l.l * r.width(), l.o * r.height(), l.b * r.width(), hoehe);
         }
     };
-    setze(abschlussRahmen, {{spieldateiSpeichernKnopf, 0.1, 0.3, 0.8, 0.1},
+    // The save button's caption takes two lines: the button grows upwards into the free top
+    // of its frame.
+    setze(abschlussRahmen, {{spieldateiSpeichernKnopf, 0.1, 0.26, 0.8, 0.14},
                             {ereignisseDruckenKnopf, 0.1, 0.42, 0.8, 0.1},
                             {schliessenKnopf, 0.1, 0.85, 0.8, 0.1}});
     setze(torpunktRahmen, {{ablaufpunktAuswahl, 0.7, 0.45, 0.29, 0},
@@ -264,10 +266,12 @@ void SpielereignisseDialog::platzieren() {
     const double spalteHoch = lageTwips(saisonAuswahl).height();
     const double unten = std::min(0.55 * sh, sh - spalteHoch - 2 * kTwipsProPixel) / sh;
     const double oben = std::max(0.0, std::min(0.2 * sh, unten * sh - spalteHoch - kTwipsProPixel)) / sh;
-    setze(spielRahmen, {{alleDatenLoeschenKnopf, 0.05, 0.2, 0.07, 0.7},
-                        {letztesElementLoeschenKnopf, 0.12, 0.2, 0.07, 0.7},
-                        {zurueckZurAufstellungKnopf, 0.19, 0.2, 0.07, 0.7},
-                        {notenKnopf, 0.26, 0.2, 0.07, 0.7},
+    // The four buttons take the frame's free left edge too: "letztes Element löschen" needs
+    // that width on two lines.
+    setze(spielRahmen, {{alleDatenLoeschenKnopf, 0.01, 0.2, 0.0825, 0.7},
+                        {letztesElementLoeschenKnopf, 0.0925, 0.2, 0.0825, 0.7},
+                        {zurueckZurAufstellungKnopf, 0.175, 0.2, 0.0825, 0.7},
+                        {notenKnopf, 0.2575, 0.2, 0.0825, 0.7},
                         {freundschaftsspielHaken, 0.35, 0.2, 0.15, 0.25},
                         {pokalspielHaken, 0.35, 0.45, 0.15, 0.25},
                         {saisonAuswahl, 0.5, oben, 0.15, 0},

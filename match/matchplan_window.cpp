@@ -153,6 +153,9 @@ MatchplanFenster::MatchplanFenster() : Form(QString::fromLatin1(kName)) {
     katalogGegner = new ComboBox(gegnerSeite, QStringLiteral("katalogGegner"));
     notizenGegner = new TextBox(gegnerSeite, QStringLiteral("notizenGegner"), true);
     verdecktesFeld = new TextBox(this, QStringLiteral("verdecktesFeld"));
+    // Every activation hides it; it is hidden from the start, so the loaded window never
+    // shows it over the plan's frame.
+    verdecktesFeld->hide();
 
     verfuegbarkeitKnopf = knopf(knopfleiste, QStringLiteral("verfuegbarkeitKnopf"), QStringLiteral("Verfügbarkeit"));
     ausdruckenKnopf = knopf(knopfleiste, QStringLiteral("ausdruckenKnopf"), QStringLiteral("Ausdrucken"));

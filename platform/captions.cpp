@@ -1,6 +1,7 @@
 // Captions fitted to the controls the layout sized: one size for a group, two lines for a
 // caption that would need less than the smallest size.
 #include "platform/controls.h"
+#include "platform/beschriftungsfeld.h"
 #include "platform/fonts.h"
 
 #include <QAbstractButton>
@@ -21,8 +22,9 @@ constexpr double kKleinstePunkte = 6.0;
 constexpr double kSchritt = 0.25;
 const char* const kUmbruch = "pwkUmbruch";
 
-// The place where a caption's text is drawn inside its control, in pixels.
-QRect textFeld(const QWidget* w) {
+}  // namespace
+
+QRect beschriftungsFeld(const QWidget* w) {
     if (const auto* knopf = qobject_cast<const QPushButton*>(w)) {
         QStyleOptionButton opt;
         opt.initFrom(knopf);
@@ -48,6 +50,8 @@ QRect textFeld(const QWidget* w) {
     return w->rect();
 }
 
+namespace {
+
 QString eigeneBeschriftung(const QWidget* w) {
     if (const auto* knopf = qobject_cast<const QAbstractButton*>(w)) return knopf->text();
     if (const auto* label = qobject_cast<const QLabel*>(w)) return label->text();
@@ -63,7 +67,7 @@ QString ohneZugriffstaste(QString text) {
 }
 
 bool passt(const QWidget* w, const QFont& schrift, const QString& gezeigt) {
-    const QRect feld = textFeld(w);
+    const QRect feld = beschriftungsFeld(w);
     if (gezeigt.isEmpty()) return true;
     const QFontMetricsF m(schrift, const_cast<QWidget*>(w));
     if (const auto* label = qobject_cast<const QLabel*>(w)) {

@@ -195,12 +195,14 @@ void StartFenster::steuerelementeAnlegen() {
     // its room for accents in the font it is made with, and the default face, which nothing
     // here shows, is never opened before the first paint.
     setFont(arial);
-    // The frame of the right-hand area lies below everything placed on it.
+    // The frame of the right-hand area holds the picture and the texts placed on it; their
+    // places are given in the window's twips and taken from the frame's left edge.
     rechterRahmen = new Label(this, QStringLiteral("rechterRahmen"));
     rechterRahmen->setFrameShape(QFrame::Box);
     rechterRahmen->setLineWidth(1);
     rechterRahmen->setAutoFillBackground(true);
-    setzeLageTwips(rechterRahmen, 1920, 0, 6135, 4695);
+    constexpr double rechts = 1920;
+    setzeLageTwips(rechterRahmen, rechts, 0, 6135, 4695);
 
     auswahlTafel = new PictureBox(this, QStringLiteral("auswahlTafel"));
     auswahlTafel->setBorder(false);
@@ -227,39 +229,41 @@ void StartFenster::steuerelementeAnlegen() {
         auswahlFelder.add(t);
     }
 
-    startBild = new PictureBox(this, QStringLiteral("startBild"));
+    startBild = new PictureBox(rechterRahmen, QStringLiteral("startBild"));
     startBild->setBorder(false);
-    startBild->setzeLage(1920, 1440, 6135, 1935);
+    startBild->setzeLage(1920 - rechts, 1440, 6135, 1935);
     // The picture is decoded meanwhile, at the size shown, while the window's controls are
     // made. The file is looked up here: the thread only reads it.
     startbildInArbeit_ = BildInArbeit(
         [datei = startbildDatei(), groesse = startBild->innenPixel()] { return startbild(datei, groesse); });
 
-    versionBeschriftung = beschriftung(this, QStringLiteral("versionBeschriftung"), kVersionsname, 2160, 360, 3135, 975,
+    versionBeschriftung = beschriftung(rechterRahmen, QStringLiteral("versionBeschriftung"), kVersionsname, 2160 - rechts, 360, 3135, 975,
                                        zeichenSchrift(QStringLiteral("Tahoma"), 27.75, true));
-    titelBeschriftung = beschriftung(this, QStringLiteral("titelBeschriftung"), QStringLiteral(" Pitchwerk ") + kVersionsjahr, 3960,
+    titelBeschriftung = beschriftung(rechterRahmen, QStringLiteral("titelBeschriftung"), QStringLiteral(" Pitchwerk ") + kVersionsjahr, 3960 - rechts,
                                      1080, 3495, 255, zeichenSchrift(QStringLiteral("Tahoma"), 9.75, true));
+    // The version name ends above the title band, which its designed box would reach into.
+    beschriftung_ueber_setzen(versionBeschriftung, 2160 - rechts, 360, 3135, 975, 1080);
     titelBeschriftung->setFrameShape(QFrame::Box);
     titelBeschriftung->setLineWidth(1);
     titelBeschriftung->setAutoFillBackground(true);
     // Inside its border the band takes the height its letters need, accents included; it
     // grows downwards, towards the picture below it.
-    setzeLageTwips(titelBeschriftung, 3960, 1080, 3495,
+    setzeLageTwips(titelBeschriftung, 3960 - rechts, 1080, 3495,
                    std::max(255.0, einzeilige_beschriftungshoehe(*titelBeschriftung) * kTwipsProPixel));
     farben(titelBeschriftung, kGruen, Qt::white);
     programmnameBeschriftung =
-        beschriftung(this, QStringLiteral("programmnameBeschriftung"), QStringLiteral("Pitchwerk"), 2280, 3480, 5295,
+        beschriftung(rechterRahmen, QStringLiteral("programmnameBeschriftung"), QStringLiteral("Pitchwerk"), 2280 - rechts, 3480, 5295,
                      255, zeichenSchrift(QStringLiteral("Tahoma"), 8.25, true, false, true));
 
     // Author, years and web address come from the installation's settings.
     const Einstellungen e = einstellungen();
     const QFont tahoma = zeichenSchrift(QStringLiteral("Tahoma"), 8.25);
-    autorBeschriftung = beschriftung(this, QStringLiteral("autorBeschriftung"),
-                                     QStringLiteral("Entwickelt von ") + e.autor(), 2280, 3720, 5295, 255, tahoma);
+    autorBeschriftung = beschriftung(rechterRahmen, QStringLiteral("autorBeschriftung"),
+                                     QStringLiteral("Entwickelt von ") + e.autor(), 2280 - rechts, 3720, 5295, 255, tahoma);
     jahreBeschriftung =
-        beschriftung(this, QStringLiteral("jahreBeschriftung"),
-                     QStringLiteral("2012 - ") + QString::number(heute().year()), 2280, 3960, 5295, 255, tahoma);
-    webadresseBeschriftung = beschriftung(this, QStringLiteral("webadresseBeschriftung"), e.produktWebadresse(), 2280,
+        beschriftung(rechterRahmen, QStringLiteral("jahreBeschriftung"),
+                     QStringLiteral("2012 - ") + QString::number(heute().year()), 2280 - rechts, 3960, 5295, 255, tahoma);
+    webadresseBeschriftung = beschriftung(rechterRahmen, QStringLiteral("webadresseBeschriftung"), e.produktWebadresse(), 2280 - rechts,
                                           4200, 5295, 255, tahoma);
 
     startTakt = new Timer(this, QStringLiteral("startTakt"));  // interval 0: not ticking yet

@@ -288,7 +288,10 @@ void TrainingEintragenDialog::Load() {
     setzeLageTwips(planAuswahl, 0.02 * f1.width(),
                    std::max(0.195 * f1.height(), lageTwips(planBeschriftung).bottom() + luecke), 0.8 * f1.width(),
                    lageTwips(planAuswahl).height());
-    in1(rasterUndUebungsBilder(0), 0.02, 0.25, 0.9, 0.7);
+    // The grid begins below the plan's combo and keeps its bottom edge.
+    const double gitterOben = std::max(0.25 * f1.height(), lageTwips(planAuswahl).bottom() + luecke);
+    setzeLageTwips(rasterUndUebungsBilder(0), 0.02 * f1.width(), gitterOben, 0.9 * f1.width(),
+                   0.95 * f1.height() - gitterOben);
     const QSizeF f2 = lageTwips(uebersichtRahmen).size();
     const auto in2 = [&](QWidget* c, double l, double t, double wd, double ht) {
         setzeLageTwips(c, l * f2.width(), t * f2.height(), wd * f2.width(), ht * f2.height());
@@ -324,6 +327,8 @@ void TrainingEintragenDialog::Load() {
     rasterUndUebungsBilder(0)->setBackColor(palette().color(QPalette::Base));
     planvorschauBild->setBackColor(palette().color(QPalette::Base));
     planvorschauBild->clear();
+    // The plan preview covers the exercise rows; the frame opens on the unit preview.
+    planvorschauBild->setVisible(false);
     datumUndKategorieBeschriftungen(0)->setText(Clock::current().today().toString());
 }
 

@@ -10,11 +10,13 @@
 #include "core/training/uebung.h"
 #include "exercises/fenster_hilfe.h"
 #include "mainwindow/main_window.h"
+#include "platform/akzentraum.h"
 #include "platform/fehlergrenze.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
 #include "platform/picture_drawing.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace pwk {
@@ -563,12 +565,19 @@ void BeteiligungErfassenFenster::Load() {
     setzeLageTwips(dateienListe, 0.02 * w, 0.25 * h, 0.8 * w, 0.1 * h);
     setzeLageTwips(abschlussspielBeschriftung, 0.02 * w, 0.4 * h, 0.8 * w, 0.03 * h);
     setzeLageTwips(abschlussspielHaken, 0.02 * w, 0.43 * h, 0.2 * w, check);
-    setzeLageTwips(ergebnisBeschriftung, 0.02 * w, 0.46 * h, 0.8 * w, 0.03 * h);
-    setzeLageTwips(toreAFeld, 0.02 * w, 0.48 * h, 0.2 * w, 0.03 * h);
-    setzeLageTwips(ergebnisTrennerBeschriftung, 0.23 * w, 0.48 * h, 0.02 * w, 0.03 * h);
-    setzeLageTwips(toreBFeld, 0.26 * w, 0.48 * h, 0.2 * w, 0.03 * h);
-    setzeLageTwips(torAKnopf, 0.02 * w, 0.52 * h, 0.3 * w, 0.03 * h);
-    setzeLageTwips(torBKnopf, 0.35 * w, 0.52 * h, 0.3 * w, 0.03 * h);
+    // The result's caption, its boxes and its buttons keep below one another and below the
+    // check box, whatever height the font gives them.
+    const double luecke = 0.005 * h;
+    const double ergebnisOben = std::max(0.46 * h, lageTwips(abschlussspielHaken).bottom() + luecke);
+    setzeLageTwips(ergebnisBeschriftung, 0.02 * w, ergebnisOben, 0.8 * w,
+                   einzeilige_beschriftungshoehe(*ergebnisBeschriftung) * kTwipsProPixel);
+    const double toreOben = std::max(0.48 * h, lageTwips(ergebnisBeschriftung).bottom() + luecke);
+    setzeLageTwips(toreAFeld, 0.02 * w, toreOben, 0.2 * w, 0.03 * h);
+    setzeLageTwips(ergebnisTrennerBeschriftung, 0.23 * w, toreOben, 0.02 * w, 0.03 * h);
+    setzeLageTwips(toreBFeld, 0.26 * w, toreOben, 0.2 * w, 0.03 * h);
+    const double knoepfeOben = std::max(0.52 * h, lageTwips(toreAFeld).bottom() + luecke);
+    setzeLageTwips(torAKnopf, 0.02 * w, knoepfeOben, 0.3 * w, 0.03 * h);
+    setzeLageTwips(torBKnopf, 0.35 * w, knoepfeOben, 0.3 * w, 0.03 * h);
     setzeLageTwips(statistikBild, 0.02 * w, 0.6 * h, 0.8 * w, 0.2 * h);
     setzeLageTwips(erfassteEinheitenBeschriftung, 0.02 * w, 0.82 * h, 0.8 * w, 0.03 * h);
     setzeLageTwips(erfassteTageAuswahl, 0.02 * w, 0.85 * h, 0.8 * w, combo);

@@ -154,8 +154,12 @@ void TrainingstagePlanungFenster::Load() {
     in2(schulferienBeschriftung, 0.03, 0.8, 0.05, 0.03);
     setzeLageTwips(bundeslandAuswahl, 0.03 * f2.width(), 0.09 * f2.height(), 0.8 * f2.width(),
                    lageTwips(bundeslandAuswahl).height());
+    // The weekday boxes stand one step apart below the state's combo and above the buttons;
+    // each is as tall as the step, so none covers the next.
+    const double tageOben = std::max(0.14 * f2.height(), lageTwips(bundeslandAuswahl).bottom() + 0.005 * f2.height());
+    const double schritt = std::min(0.04 * f2.height(), (0.43 * f2.height() - tageOben) / 7);
     for (int i = 0; i < 7; ++i) {
-        in2(wochentageHaken(i), 0.03, 0.5, 0.14 + 0.04 * i, 0.05);
+        setzeLageTwips(wochentageHaken(i), 0.03 * f2.width(), tageOben + i * schritt, 0.5 * f2.width(), schritt);
         wochentageHaken(i)->setValue(0);
     }
     in2(trainingstageEintragenKnopf, 0.03, 0.8, 0.43, 0.05);

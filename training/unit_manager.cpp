@@ -14,6 +14,7 @@
 #include "platform/fehlergrenze.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
+#include "platform/picture_box.h"
 #include "training/unit_composer.h"
 #include "training/unit_slots.h"
 #include "exercises/uebungsliste.h"
@@ -21,6 +22,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QSet>
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -130,6 +132,14 @@ void EinheitenVerwaltungFenster::Load() {
         {einheitLoeschenKnopf, 0.05, 0.85, 0.25, 0.1},            {schliessenKnopf, 0.65, 0.85, 0.25, 0.1},
     };
     for (const auto& r : rahmen2) setzeLageTwips(r.c, r.l * w, r.t * h, r.b * w, r.hh * h);
+    // A check box lower than its caption's line (accents and descenders) grows about the
+    // middle of its row.
+    for (CheckBox* c : {naechsterSpieltagLinksHaken, naechsterSpieltagRechtsHaken, letzterSpieltagLinksHaken,
+                        letzterSpieltagRechtsHaken, tabelleHaken, trainingsbeteiligungHaken, datumAngebenHaken}) {
+        const QRectF r = lageTwips(c);
+        const double hoehe = std::max(r.height(), c->sizeHint().height() * kTwipsProPixel);
+        setzeLageTwips(c, r.left(), r.center().y() - hoehe / 2, r.width(), hoehe);
+    }
 
     f = lageTwips(einheitauswahlRahmen).size();
     w = f.width();

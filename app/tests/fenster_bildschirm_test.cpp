@@ -8,6 +8,7 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/print_preview.h"
 #include "mainwindow/tests/hauptfenster_testhilfe.h"
+#include "platform/beschriftungsfeld.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/picture_box.h"
@@ -16,7 +17,10 @@
 #include "start/tests/saison/echte_saison.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -266,9 +270,11 @@ bool passtInHoehe(const QFont& schrift, double zeilen, int hoehe) {
     return noetig <= hoehe + 0.5;
 }
 
-// The labels and boxes of a window whose text is cut: a label's lines lower than its height
-// allows (with the room for accents and descenders), a box lower than one line, a box that
-// shows its text's end rather than its start.
+// The labels, boxes and buttons of a window whose text is cut: a label's lines lower than its
+// height allows (with the room for accents and descenders), a box lower than one line, a box
+// that shows its text's end rather than its start; a push button, check box or option button
+// whose caption, as the program fitted it (a smaller size, two lines), is wider than the room
+// beside its indicator or lower than its lines with accents and descenders.
 QStringList abgeschnitteneTexte(QWidget* fenster) {
     QStringList funde;
     const auto fund = [&](QWidget* w, const QString& text, const char* was) {
@@ -286,6 +292,16 @@ QStringList abgeschnitteneTexte(QWidget* fenster) {
             if (!passtInHoehe(l->font(), zeilen, feld.height() + l->contentsMargins().top()) ||
                 l->contentsMargins().top() < oberlaengenUeberstand(l->font()))
                 fund(l, l->text(), "zu niedrig");
+            continue;
+        }
+        if (qobject_cast<QPushButton*>(w) || qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
+            const QString text = gezeigteBeschriftung(w);
+            if (text.trimmed().isEmpty()) continue;
+            const QString einzeilig = QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')).remove(QLatin1Char('&'));
+            if (!beschriftungPasst(w))
+                fund(w, einzeilig, "zu schmal");
+            else if (!passtInHoehe(w->font(), text.count(QLatin1Char('\n')) + 1, beschriftungsFeld(w).height()))
+                fund(w, einzeilig, "zu niedrig");
             continue;
         }
         QLineEdit* zeile = qobject_cast<QLineEdit*>(w);
@@ -327,6 +343,8 @@ TEST_F(FensterTextTest, KeinTextIstZuNiedrigOderVorneAbgeschnitten) {
     hauptfenster_starten();
     QStringList alle;
     jedesFenster(true, [&](const QString& name, Form* f) {
+        // Captions are fitted as the window is shown.
+        f->beschriftungenNachholen();
         const QStringList funde = abgeschnitteneTexte(f);
         const auto it = kNochAbgeschnitten.find(name);
         const int erlaubt = it == kNochAbgeschnitten.end() ? 0 : it->second;
