@@ -231,17 +231,15 @@ void fensterBildAblegen(const QString& name, QWidget* fenster) {
     fenster->grab().save(ordner + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
-// On every screen size each window leaves its picture; on 1024x768 no window has more
-// overlapping controls than it is allowed.
+// On 1024x768 no window has more overlapping controls than it is allowed.
 TEST_F(FensterBildschirmTest, KeinFensterHatUeberlappendeSteuerelemente) {
-    const bool pruefen = QGuiApplication::primaryScreen()->availableGeometry().size() == QSize(1024, 768);
+    if (QGuiApplication::primaryScreen()->availableGeometry().size() != QSize(1024, 768))
+        GTEST_SKIP() << "runs on the screen of 1024x768";
     hauptfenster().Show();
     hauptfenster_starten();
     QStringList alle;
     QStringList weniger;
     jedesFenster(false, [&](const QString& name, Form* f) {
-        fensterBildAblegen(name, f);
-        if (!pruefen) return;
         const QStringList funde = ueberlappungen(f);
         const auto it = kNochUeberlappend.find(name);
         const int erlaubt = it == kNochUeberlappend.end() ? 0 : it->second;
@@ -336,15 +334,18 @@ protected:
     FensterTextTest() : SaisonProgrammTest(test::kSaison) {}
 };
 
+// On every screen size each window, opened on the realistic season, leaves its picture for a
+// person to look at; on 1024x768 no window cuts a text.
 TEST_F(FensterTextTest, KeinTextIstZuNiedrigOderVorneAbgeschnitten) {
-    if (QGuiApplication::primaryScreen()->availableGeometry().size() != QSize(1024, 768))
-        GTEST_SKIP() << "runs on the screen of 1024x768";
+    const bool pruefen = QGuiApplication::primaryScreen()->availableGeometry().size() == QSize(1024, 768);
     hauptfenster().Show();
     hauptfenster_starten();
     QStringList alle;
     jedesFenster(true, [&](const QString& name, Form* f) {
         // Captions are fitted as the window is shown.
         f->beschriftungenNachholen();
+        fensterBildAblegen(name, f);
+        if (!pruefen) return;
         const QStringList funde = abgeschnitteneTexte(f);
         const auto it = kNochAbgeschnitten.find(name);
         const int erlaubt = it == kNochAbgeschnitten.end() ? 0 : it->second;
