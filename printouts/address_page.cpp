@@ -1,4 +1,5 @@
 #include "printouts/address_page.h"
+#include "printouts/squad_print.h"
 
 #include "core/dateien/gemeinsame_dateien.h"
 #include "core/kader/kader.h"
@@ -33,18 +34,6 @@ void seite_zeichnen(PictureBox& b, const KaderDaten& k, int erster, int letzter)
     const auto zelle = [&](double links, double oben, double rechts, double unten, const QString& t, bool fett) {
         zellentext_an(b, links * W, oben, rechts * W, unten, t, kSchwarz, fett, Zellenlage::AnfangInnen);
     };
-    b.filledBox(0.1 * W, 0.1 * H, 1.1 * W, 0.14 * H, RGB(220, 220, 220));
-    zelle(0.11, 0.1 * H, 1.1, 0.14 * H, QStringLiteral("Spielerkader - Adressen"), true);
-    b.line(0.1 * W, 0.14 * H, 1.1 * W, 0.14 * H, kSchwarz);
-    // The heading band holds both heading lines and starts inside the frame.
-    kasten_zeichnen(b, 0.1 * W, 0.15 * H, 1.1 * W, 0.2 * H, RGB(160, 160, 160));
-    const double kopfMitte = 0.175 * H;
-    zelle(0.11, 0.15 * H, 0.33, kopfMitte, QStringLiteral("Nr. / Name"), true);
-    zelle(0.34, 0.15 * H, 0.62, kopfMitte, QStringLiteral("Anschrift"), true);
-    zelle(0.34, kopfMitte, 0.62, 0.2 * H, QStringLiteral("Straße / Adresse"), false);
-    zelle(0.63, 0.15 * H, 1.1, kopfMitte, QStringLiteral("Telefonnummern"), true);
-    zelle(0.63, kopfMitte, 1.1, 0.2 * H, QStringLiteral("Telefon / Handy"), false);
-
     const double p = 0.8 / 25;
     // The rows are walked twice: first to measure every entry, for the body's one size (so a
     // long name does not stand smaller than its neighbours), then to draw them at it.
@@ -58,7 +47,21 @@ void seite_zeichnen(PictureBox& b, const KaderDaten& k, int erster, int letzter)
     };
     for (const bool durchgang : {true, false}) {
         messen = durchgang;
-        if (!messen) b.fontSize = koerper.groesse(b);
+        // The title and the headings take the body's size, so that no column mixes sizes.
+        if (!messen) {
+            b.fontSize = koerper.groesse(b);
+            b.filledBox(0.1 * W, 0.1 * H, 1.1 * W, 0.14 * H, RGB(220, 220, 220));
+            zelle(0.11, 0.1 * H, 1.1, 0.14 * H, QStringLiteral("Spielerkader - Adressen"), true);
+            b.line(0.1 * W, 0.14 * H, 1.1 * W, 0.14 * H, kSchwarz);
+            // The heading band holds both heading lines and starts inside the frame.
+            kasten_zeichnen(b, 0.1 * W, 0.15 * H, 1.1 * W, 0.2 * H, RGB(160, 160, 160));
+            const double kopfMitte = 0.175 * H;
+            zelle(0.11, 0.15 * H, 0.33, kopfMitte, QStringLiteral("Nr. / Name"), true);
+            zelle(0.34, 0.15 * H, 0.62, kopfMitte, QStringLiteral("Anschrift"), true);
+            zelle(0.34, kopfMitte, 0.62, 0.2 * H, QStringLiteral("Straße / Adresse"), false);
+            zelle(0.63, 0.15 * H, 1.1, kopfMitte, QStringLiteral("Telefonnummern"), true);
+            zelle(0.63, kopfMitte, 1.1, 0.2 * H, QStringLiteral("Telefon / Handy"), false);
+        }
         for (int i = erster; i <= letzter; ++i) {
             const int j = i - erster + 1;
             const double y = (0.2 + (j - 1) * p) * H;
@@ -81,8 +84,8 @@ void seite_zeichnen(PictureBox& b, const KaderDaten& k, int erster, int letzter)
     b.fontSize = 8;
 
     b.fillStyle = FuellStil::Transparent;
-    b.box(0.09 * W, 0.09 * H, 1.11 * W, 1.05 * H, kSchwarz);
-    b.box(0.09 * W, 1.06 * H, 1.11 * W, 1.24 * H, kSchwarz);
+    b.box(kKaderRahmenLinks * W, 0.09 * H, kKaderRahmenRechts * W, 1.05 * H, kSchwarz);
+    b.box(kKaderRahmenLinks * W, 1.06 * H, kKaderRahmenRechts * W, 1.24 * H, kSchwarz);
     b.line(0.33 * W, 0.2 * H, 0.33 * W, 1.05 * H, RGB(210, 210, 210));
     b.line(0.62 * W, 0.2 * H, 0.62 * W, 1.05 * H, RGB(210, 210, 210));
 }

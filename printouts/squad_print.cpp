@@ -142,8 +142,8 @@ bool spielerkader_seite_zeichnen(PictureBox& b) {
     // The frame grows with a squad that passes it; the empty box stays below it.
     const double rahmen = std::max(1.05 * H, 0.21 * H + n * r);
     b.fillStyle = FuellStil::Transparent;
-    b.box(0.09 * W, 0.09 * H, 1.11 * W, rahmen, kSchwarz);
-    b.box(0.09 * W, rahmen + 0.01 * H, 1.11 * W, rahmen + 0.19 * H, kSchwarz);
+    b.box(kKaderRahmenLinks * W, 0.09 * H, kKaderRahmenRechts * W, rahmen, kSchwarz);
+    b.box(kKaderRahmenLinks * W, rahmen + 0.01 * H, kKaderRahmenRechts * W, rahmen + 0.19 * H, kSchwarz);
     return true;
 }
 
@@ -200,7 +200,7 @@ void pokal_freundschaft_seite_zeichnen(PictureBox& b) {
     // The frame and the column lines grow with a squad that passes 26 rows.
     const int reihen = std::max(26, n);
     b.fillStyle = FuellStil::Transparent;
-    b.box(0.1 * W, 0.1 * H, 1.1 * W, 0.2 * H + reihen * r, kSchwarz);
+    b.box(kKaderRahmenLinks * W, 0.1 * H, kKaderRahmenRechts * W, 0.2 * H + reihen * r, kSchwarz);
     // A row's texts, each in its cell: the number, the name and the five figures of each
     // competition, 0.05 W apart from 0.35 W and 0.64 W on.
     struct Zelltext {

@@ -9,6 +9,11 @@ namespace pwk {
 
 class PictureBox;
 
+// The left and right edge of the squad pages' frames, in page widths: a little wider than
+// their tables, so that the sheet uses the paper's printable width.
+constexpr double kKaderRahmenLinks = 0.08;
+constexpr double kKaderRahmenRechts = 1.12;
+
 // Draws the squad page into the picture (width / 1.25, height / 2.25). Writes
 // "Spielerkader" into \liga\menu first. A missing selection or squad file throws (nothing
 // drawn); an empty squad shows its message and leaves the picture as it was (false). Game

@@ -10,6 +10,7 @@
 #include "squad/squad_common.h"
 
 #include <algorithm>
+#include <array>
 
 namespace pwk {
 
@@ -23,6 +24,32 @@ int adressseite_zeichnen(PictureBox& b, const std::vector<Adresseintrag>& liste,
     const double w = b.scaleWidth();
     const double h = b.scaleHeight();
     const double r = 0.85 * h / kZeilenJeSeite;
+    // Two lines a row, each text up to the next column (the last one up to the picture's
+    // edge) by the cell rule: the name in its box, the street and the place beside it, the
+    // phone numbers below. The rows are walked twice: first to gather every column's texts
+    // for the page's one size, then to draw them at it.
+    struct Spalte {
+        double links, rechts, oben, anteil;  // x in picture widths; top and height in rows
+        QStringList texte;
+    };
+    Spalte spalten[] = {{0.15, 0.44, 0, 0.37, {}}, {0.45, 0.79, 0, 0.4, {}},   {0.8, 1, 0, 0.4, {}},
+                        {0.15, 0.44, 0.4, 0.4, {}}, {0.45, 0.79, 0.4, 0.4, {}}, {0.8, 1, 0.4, 0.4, {}}};
+    const auto texte = [](const Adresseintrag& e) {
+        return std::array<QString, 6>{e.nachname + QStringLiteral(", ") + e.vornamen, e.strasse, e.ort, e.telefon1,
+                                      e.telefon2, e.handy};
+    };
+    for (std::size_t i = erster; i < liste.size() && i < erster + kZeilenJeSeite; ++i) {
+        const auto t = texte(liste[i]);
+        for (std::size_t s = 0; s < t.size(); ++s)
+            if (!t[s].isEmpty()) spalten[s].texte << t[s];
+    }
+    double groesse = b.fontSize;
+    for (const Spalte& s : spalten)
+        if (!s.texte.isEmpty())
+            groesse = std::min(groesse, spaltengroesse(b, s.texte, (s.rechts - s.links) * w, s.anteil * r, false,
+                                                       Zellenlage::AnfangInnen));
+    const double vorher = b.fontSize;
+    b.fontSize = groesse;
     int k = 0;
     for (std::size_t i = erster; i < liste.size() && k < kZeilenJeSeite; ++i) {
         ++k;
@@ -35,20 +62,15 @@ int adressseite_zeichnen(PictureBox& b, const std::vector<Adresseintrag>& liste,
             b.box(0.075 * w, t, 0.11 * w, t + 0.37 * r, kSchwarz);
         }
         kasten_zeichnen(b, 0.14 * w, t, 0.44 * w, t + 0.37 * r, RGB(80, 80, 80));
-        // Two lines a row, each text up to the next column (the last one up to the picture's
-        // edge) by the cell rule: the name in its box, the street and the place beside it,
-        // the phone numbers below.
-        const auto zelle = [&](double links, double rechts, double oben, double unten, const QString& text,
-                               const QColor& farbe) {
-            zellentext_an(b, links * w, oben, rechts * w, unten, text, farbe, false, Zellenlage::AnfangInnen);
-        };
-        zelle(0.15, 0.44, t, t + 0.37 * r, e.nachname + QStringLiteral(", ") + e.vornamen, kWeiss);
-        zelle(0.45, 0.79, t, t + 0.4 * r, e.strasse, kSchwarz);
-        zelle(0.8, 1, t, t + 0.4 * r, e.ort, kSchwarz);
-        zelle(0.15, 0.44, t + 0.4 * r, t + 0.8 * r, e.telefon1, kSchwarz);
-        zelle(0.45, 0.79, t + 0.4 * r, t + 0.8 * r, e.telefon2, kSchwarz);
-        zelle(0.8, 1, t + 0.4 * r, t + 0.8 * r, e.handy, kSchwarz);
+        const auto zeile = texte(e);
+        for (std::size_t s = 0; s < zeile.size(); ++s) {
+            const Spalte& sp = spalten[s];
+            const double oben = t + sp.oben * r;
+            zellentext_an(b, sp.links * w, oben, sp.rechts * w, oben + sp.anteil * r, zeile[s], s == 0 ? kWeiss : kSchwarz,
+                          false, Zellenlage::AnfangInnen);
+        }
     }
+    b.fontSize = vorher;
     return k;
 }
 

@@ -190,6 +190,27 @@ void KaderBearbeitenFenster::kader_erfassung_zeichnen(double y) {
     titelbalken_auf_bild(b, BalkenStil::Erster, BalkenOrt::KaderBearbeiten, QStringLiteral("Mannschaft"),
                          QStringLiteral("Spielerkader - Erfassung"), 0);
 
+    // Rows: a squad of more than 45 players (not written by the editor) gets rows sized by
+    // its real count, so every player stays inside the picture.
+    const int n = std::max(1, k.kader_anzahl);
+    const double r = 0.8 * H / n;
+    // One size for the list and its header, the one the longest text of any column needs,
+    // so that neither a column nor a row mixes sizes.
+    QStringList namen, strassen, telefone, handys, nummern;
+    for (int i = 1; i <= k.kader_anzahl; ++i) {
+        namen << item_text(k.kader_name[i]);
+        strassen << item_text(k.kader_strasse[i]);
+        telefone << item_text(k.kader_telefon1[i]);
+        handys << item_text(k.kader_handy[i]);
+        nummern << druckForm(i);
+    }
+    const double groesse = std::min({spaltengroesse(b, namen, 0.18 * W, r, false, Zellenlage::AnfangInnen),
+                                     spaltengroesse(b, strassen, 0.27 * W, r, false, Zellenlage::AnfangInnen),
+                                     spaltengroesse(b, telefone, 0.17 * W, r, false, Zellenlage::AnfangInnen),
+                                     spaltengroesse(b, handys, 0.2 * W, r, false, Zellenlage::AnfangInnen),
+                                     spaltengroesse(b, nummern, 0.03 * W, 0.8 * r, true)});
+    b.fontSize = groesse;
+
     // Column header; its right edge lies outside the picture. Each head takes its column up
     // to the next column's rule, the bold line the upper half of the header, the plain one
     // the lower half.
@@ -204,10 +225,6 @@ void KaderBearbeitenFenster::kader_erfassung_zeichnen(double y) {
     kopf(0.63, 1, true, QStringLiteral("Telefonnummern"));
     kopf(0.63, 1, false, QStringLiteral("Festnetz und Handy"));
 
-    // Rows: a squad of more than 45 players (not written by the editor) gets rows sized by
-    // its real count, so every player stays inside the picture.
-    const int n = std::max(1, k.kader_anzahl);
-    const double r = 0.8 * H / n;
     const auto oben = [&](int i) { return 0.15 * H + (i - 1) * r; };
     for (int i = 1; i <= k.kader_anzahl; ++i) {
         const double o = oben(i);

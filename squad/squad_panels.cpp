@@ -329,29 +329,8 @@ QStringList spielerkader_a_zeichnen(PictureBox& b) {
     // Every player keeps a readable row of his own: the rows reach down to the picture's foot
     // at the most.
     const double h = listen_zeilenabstand(b, 0.85 * H / n, N, 0.2 * H, bild_unten(b), 0.7);
-    kasten_zeichnen(b, 0, 0.162 * H, 1.1 * W, 0.2 * H, kGrau);
     b.fontName = kTahoma;
     b.fontSize = 8;
-    const auto regel = [&](double x) { b.line(x * W, 0.15 * H, x * W, 0.15 * H + (n + 2) * h, kSchwarz); };
-    // Each column's headings up to the next rule, in the band's two halves.
-    const auto kopf = [&](double x, double rechts, const char* fett, const char* normal) {
-        spaltenkopf(b, x * W, rechts * W, 0.162 * H, 0.2 * H, QString::fromUtf8(fett), QString::fromUtf8(normal));
-    };
-    kopf(0.065, 0.265, "Nr. / Name", "");
-    regel(0.265);
-    kopf(0.27, 0.395, "Positionen", "Top2-Starter");
-    regel(0.395);
-    spaltenkoepfe(b, 0.4 * W, 0.035 * W, 0.595 * W, 0.162 * H, 0.2 * H, QStringLiteral("Spielstatistik - Liga"),
-                  {QStringLiteral("SP"), QStringLiteral("EW"), QStringLiteral("AW"), QStringLiteral("TO"), QStringLiteral("VO")});
-    regel(0.595);
-    kopf(0.6, 0.795, "Trainingsbeteiligung", "alle/2Wo [Anzahl/in%]");
-    regel(0.795);
-    // The card and age columns stand kKartenspalte apart, so that each label has the room of
-    // its column at a 1024-pixel screen's picture ("Ge/Ro" the widest).
-    spaltenkoepfe(b, 0.8 * W, kKartenspalte * W, W, 0.162 * H, 0.2 * H, QStringLiteral("Karten"),
-                  {QStringLiteral("Gelb"), QStringLiteral("Ge/Ro"), QStringLiteral("Rot"), QStringLiteral("Alter")});
-    b.fontBold = false;
-
     const Date heute = pwk::heute();
     // The rows are walked twice: first to measure every cell's text, for the body's one size,
     // then to draw them at it.
@@ -421,7 +400,32 @@ QStringList spielerkader_a_zeichnen(PictureBox& b) {
     }
     };
     zeilen_gehen();
-    b.fontSize = koerper.groesse(b);
+    // The headings over the columns take the body's size, so that no column or heading row
+    // mixes sizes.
+    const double koerpergroesse = koerper.groesse(b);
+    b.fontSize = koerpergroesse;
+    kasten_zeichnen(b, 0, 0.162 * H, 1.1 * W, 0.2 * H, kGrau);
+    const auto regel = [&](double x) { b.line(x * W, 0.15 * H, x * W, 0.15 * H + (n + 2) * h, kSchwarz); };
+    // Each column's headings up to the next rule, in the band's two halves.
+    const auto kopf = [&](double x, double rechts, const char* fett, const char* normal) {
+        spaltenkopf(b, x * W, rechts * W, 0.162 * H, 0.2 * H, QString::fromUtf8(fett), QString::fromUtf8(normal));
+    };
+    kopf(0.065, 0.265, "Nr. / Name", "");
+    regel(0.265);
+    kopf(0.27, 0.395, "Positionen", "Top2-Starter");
+    regel(0.395);
+    spaltenkoepfe(b, 0.4 * W, 0.035 * W, 0.595 * W, 0.162 * H, 0.2 * H, QStringLiteral("Spielstatistik - Liga"),
+                  {QStringLiteral("SP"), QStringLiteral("EW"), QStringLiteral("AW"), QStringLiteral("TO"), QStringLiteral("VO")});
+    regel(0.595);
+    kopf(0.6, 0.795, "Trainingsbeteiligung", "alle/2Wo [Anzahl/in%]");
+    regel(0.795);
+    // The card and age columns stand kKartenspalte apart, so that each label has the room of
+    // its column at a 1024-pixel screen's picture ("Ge/Ro" the widest).
+    spaltenkoepfe(b, 0.8 * W, kKartenspalte * W, W, 0.162 * H, 0.2 * H, QStringLiteral("Karten"),
+                  {QStringLiteral("Gelb"), QStringLiteral("Ge/Ro"), QStringLiteral("Rot"), QStringLiteral("Alter")});
+    b.fontBold = false;
+
+    b.fontSize = koerpergroesse;
     messen = false;
     zeilen_gehen();
     b.fontSize = 8;
@@ -531,49 +535,6 @@ QStringList spielerkader_b_zeichnen(PictureBox& b) {
     // area, so that the row numbers show; where it begins right of 0.04 W they move right
     // together and the name cell gives up the room.
     const double links = std::max(0.04 * W, b.scaleLeft()) - 0.04 * W;
-    kasten_zeichnen(b, 0, 0.162 * H, 1.1 * W, 0.2 * H, kGrau);
-    spaltenkopf(b, 0.1 * W + links, 0.265 * W, 0.162 * H, 0.2 * H, QStringLiteral("Nr. / Name"), QString());
-    spaltenkopf(b, 0.27 * W, 0.465 * W, 0.162 * H, 0.2 * H, QStringLiteral("Spielstatistik - Pokal"),
-                QStringLiteral("Sp Einw. Ausw. Tore Vorlag."));
-    spaltenkopf(b, 0.47 * W, 0.665 * W, 0.162 * H, 0.2 * H, QStringLiteral("Spielstatistik - Freunds."),
-                QStringLiteral("Sp Einw. Ausw. Tore Vorlag."));
-    for (double x : {0.265, 0.465, 0.665}) b.line(x * W, 0.15 * H, x * W, 0.15 * H + (n + 2) * r, kSchwarz);
-    titelbalken_auf_bild(b, BalkenStil::Erster, BalkenOrt::Hauptbild, QStringLiteral("Mannschaft"),
-                         QStringLiteral("Spielerkader"), 0.075);
-
-    // Legend of the ratings. Its unit is the row pitch of a full squad, whatever the squad's
-    // size. The title stands above the heading band; the entries, four to a column, below
-    // the band's colour strip down to the column numbers, each column one cell with a rule
-    // between its entries, so that every entry's line starts inside its cell.
-    {
-        const double q = 0.85 * H / 45;
-        const double x1 = 0.67 * W, y1 = 0.1 * H - 2 * q + 0.003 * H;
-        zelle(b, x1, y1, 0.67 * W + 4 * 0.08 * W - 0.02 * 0.08 * W, 0.1 * H - q, kBlau, x1 + 0.003 * W,
-              QStringLiteral("Spielerprofil - Details"), kWeiss, true);
-        const double oben = 0.108 * H, unten = 0.2 * H - q, erste = oben + 0.002 * H, p = (unten - erste) / 4;
-        b.fontSize = 6;
-        for (int spalte = 1; spalte <= 4; ++spalte) {
-            const int von = 4 * (spalte - 1) + 1, eintraege = std::min(4, 13 - von + 1);
-            const double lx = 0.67 * W + (spalte - 1) * 0.08 * W, rx = 0.67 * W + spalte * 0.08 * W - 0.02 * 0.08 * W;
-            kasten_zeichnen(b, lx, oben, rx, eintraege < 4 ? erste + eintraege * p : unten, kWeiss);
-            for (int z = 0; z < eintraege; ++z) {
-                const int kk = von + z;
-                const double zo = erste + z * p;
-                if (z > 0) b.line(lx, zo, rx, zo, kSchwarz);
-                zellentext_an(b, lx + 0.003 * W, zo, rx, zo + p,
-                              formatZahl(kk, QStringLiteral("00")) + u' ' +
-                                  bewertungs_kategorien()[static_cast<std::size_t>(kk - 1)],
-                              kSchwarz, false);
-            }
-        }
-        b.fontSize = 8;
-        for (int kk = 1; kk <= 13; ++kk) {
-            const double lx = 0.67 * W + (kk - 1) * 0.025 * W, ly = 0.2 * H - q + 0.003 * H;
-            zelle(b, lx, ly, 0.67 * W + kk * 0.025 * W - 0.1 * 0.025 * W, 0.2 * H, kBlau, lx + 0.001 * W,
-                  formatZahl(kk, QStringLiteral("00")), kWeiss, true);
-        }
-    }
-
     // The rows are walked twice: first to measure every cell's text, for the body's one size,
     // then to draw them at it.
     Koerpergroesse koerper;
@@ -591,12 +552,11 @@ QStringList spielerkader_b_zeichnen(PictureBox& b) {
         const double y1 = 0.2 * H + (i - 1) * r + 0.003 * H, y2 = 0.2 * H + i * r;
         feld(0.04 * W + links, y1, 0.065 * W + links, y2, kWeiss, 0.041 * W + links, druckForm(i));
         QColor fuellung = kBlau, schrift = kWeiss;
-        if (nach_position) {
-            schrift = kSchwarz;
-            if (z.rang > 0) {
-                fuellung = kPositionen[z.rang - 1].zelle;
-                schrift = kPositionen[z.rang - 1].schrift;
-            }
+        // An unknown position keeps the blue cell with white text, black on that blue being
+        // too dark to read.
+        if (nach_position && z.rang > 0) {
+            fuellung = kPositionen[z.rang - 1].zelle;
+            schrift = kPositionen[z.rang - 1].schrift;
         }
         feld(0.07 * W + links, y1, 0.1 * W + links, y2, fuellung, 0.073 * W + links, z.position, schrift, true);
         feld(0.11 * W + links, y1, 0.26 * W, y2, kWeiss, 0.113 * W + links,
@@ -633,7 +593,55 @@ QStringList spielerkader_b_zeichnen(PictureBox& b) {
     };
     b.fontSize = 8;
     zeilen_gehen();
-    b.fontSize = koerper.groesse(b);
+    // The headings over the columns take the body's size, so that no column or heading row
+    // mixes sizes.
+    const double koerpergroesse = koerper.groesse(b);
+    b.fontSize = koerpergroesse;
+    kasten_zeichnen(b, 0, 0.162 * H, 1.1 * W, 0.2 * H, kGrau);
+    spaltenkopf(b, 0.1 * W + links, 0.265 * W, 0.162 * H, 0.2 * H, QStringLiteral("Nr. / Name"), QString());
+    spaltenkopf(b, 0.27 * W, 0.465 * W, 0.162 * H, 0.2 * H, QStringLiteral("Spielstatistik - Pokal"),
+                QStringLiteral("Sp Einw. Ausw. Tore Vorlag."));
+    spaltenkopf(b, 0.47 * W, 0.665 * W, 0.162 * H, 0.2 * H, QStringLiteral("Spielstatistik - Freunds."),
+                QStringLiteral("Sp Einw. Ausw. Tore Vorlag."));
+    for (double x : {0.265, 0.465, 0.665}) b.line(x * W, 0.15 * H, x * W, 0.15 * H + (n + 2) * r, kSchwarz);
+    titelbalken_auf_bild(b, BalkenStil::Erster, BalkenOrt::Hauptbild, QStringLiteral("Mannschaft"),
+                         QStringLiteral("Spielerkader"), 0.075);
+
+    // Legend of the ratings. Its unit is the row pitch of a full squad, whatever the squad's
+    // size. The title stands above the heading band; the entries, four to a column, below
+    // the band's colour strip down to the column numbers, each column one cell with a rule
+    // between its entries, so that every entry's line starts inside its cell.
+    {
+        const double q = 0.85 * H / 45;
+        const double x1 = 0.67 * W, y1 = 0.1 * H - 2 * q + 0.003 * H;
+        // The legend's title and entries at one size.
+        b.fontSize = 6;
+        zelle(b, x1, y1, 0.67 * W + 4 * 0.08 * W - 0.02 * 0.08 * W, 0.1 * H - q, kBlau, x1 + 0.003 * W,
+              QStringLiteral("Spielerprofil - Details"), kWeiss, true);
+        const double oben = 0.108 * H, unten = 0.2 * H - q, erste = oben + 0.002 * H, p = (unten - erste) / 4;
+        for (int spalte = 1; spalte <= 4; ++spalte) {
+            const int von = 4 * (spalte - 1) + 1, eintraege = std::min(4, 13 - von + 1);
+            const double lx = 0.67 * W + (spalte - 1) * 0.08 * W, rx = 0.67 * W + spalte * 0.08 * W - 0.02 * 0.08 * W;
+            kasten_zeichnen(b, lx, oben, rx, eintraege < 4 ? erste + eintraege * p : unten, kWeiss);
+            for (int z = 0; z < eintraege; ++z) {
+                const int kk = von + z;
+                const double zo = erste + z * p;
+                if (z > 0) b.line(lx, zo, rx, zo, kSchwarz);
+                zellentext_an(b, lx + 0.003 * W, zo, rx, zo + p,
+                              formatZahl(kk, QStringLiteral("00")) + u' ' +
+                                  bewertungs_kategorien()[static_cast<std::size_t>(kk - 1)],
+                              kSchwarz, false);
+            }
+        }
+        b.fontSize = koerpergroesse;
+        for (int kk = 1; kk <= 13; ++kk) {
+            const double lx = 0.67 * W + (kk - 1) * 0.025 * W, ly = 0.2 * H - q + 0.003 * H;
+            zelle(b, lx, ly, 0.67 * W + kk * 0.025 * W - 0.1 * 0.025 * W, 0.2 * H, kBlau, lx + 0.001 * W,
+                  formatZahl(kk, QStringLiteral("00")), kWeiss, true);
+        }
+    }
+
+    b.fontSize = koerpergroesse;
     messen = false;
     zeilen_gehen();
     b.fontSize = 8;

@@ -148,7 +148,7 @@ TEST_F(KaderdruckTest, EineSitzungOhneAnteilUndLangerKaderImRahmen) {
     bool rahmen = false, leer = false;
     for (const ZeichenBefehl& z : b.anzeigeliste()) {
         if (z.art != ZeichenBefehl::Art::Rechteck || z.gefuellt) continue;
-        rahmen = rahmen || (nahe(z.p1.x(), 0.09 * W) && nahe(z.p2.y(), unten));
+        rahmen = rahmen || (nahe(z.p1.x(), kKaderRahmenLinks * W) && nahe(z.p2.y(), unten));
         leer = leer || (nahe(z.p1.y(), unten + 0.01 * H) && nahe(z.p2.y(), unten + 0.19 * H));
     }
     EXPECT_TRUE(rahmen);

@@ -207,6 +207,10 @@ TEST_F(KaderAnsichtTest, SpkBWechseltDieOrdnungUndFaerbtBewertungen) {
     d.details_wert[3].slot(1) = N(0);
     d.details_name.slot(2) = T(QStringLiteral("Anton Wart"));
     d.details_wert[21].slot(2) = T(QStringLiteral("TW"));
+    // A position text the view does not know orders first and keeps the blue cell.
+    d.details_anzahl = 3;
+    d.details_name.slot(3) = T(QStringLiteral("Otto Ohne"));
+    d.details_wert[21].slot(3) = T(QStringLiteral("XY"));
 
     spielerkader_b_zeichnen(bild());
     EXPECT_EQ(kader_b_sortierung(), 1);
@@ -223,6 +227,15 @@ TEST_F(KaderAnsichtTest, SpkBWechseltDieOrdnungUndFaerbtBewertungen) {
     EXPECT_EQ(namenInReihe(namen), (QStringList{"Ohne, Otto", "Wart, Anton", "Stuermer, Zeno"}));
     EXPECT_EQ(zellen(RGB(255, 0, 0)), 1);  // TW
     EXPECT_EQ(zellen(RGB(255, 255, 0)), 1);  // ST
+    // White on that blue, as in surname order: black on it could not be read.
+    const ZeichenBefehl* unbekannt = textBefehl(bild(), QStringLiteral("XY"));
+    ASSERT_NE(unbekannt, nullptr);
+    EXPECT_EQ(unbekannt->farbe, kWeiss);
+    // The headings stand at the body's size, so no column mixes sizes.
+    EXPECT_EQ(textBefehl(bild(), QStringLiteral("Nr. / Name"))->schriftGroesse,
+              textBefehl(bild(), QStringLiteral("Wart, Anton"))->schriftGroesse);
+    EXPECT_EQ(textBefehl(bild(), QStringLiteral("01"))->schriftGroesse,
+              textBefehl(bild(), QStringLiteral("Wart, Anton"))->schriftGroesse);
     spielerkader_b_zeichnen(bild());
     EXPECT_EQ(kader_b_sortierung(), 1);
 }

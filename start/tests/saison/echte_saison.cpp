@@ -182,9 +182,9 @@ void kaderSchreiben(int anzahl) {
     k.kader_anzahl = anzahl;
     DetailsDaten d;
     const QStringList namen = kaderNamen(anzahl);
-    static const QStringList positionen = {QStringLiteral("Torwart"), QStringLiteral("Innenverteidiger"),
-                                           QStringLiteral("Außenverteidiger"), QStringLiteral("Defensives Mittelfeld"),
-                                           QStringLiteral("Offensives Mittelfeld"), QStringLiteral("Sturm")};
+    // The position codes the player-details window offers.
+    static const QStringList positionen = {QStringLiteral("TW"), QStringLiteral("IV"), QStringLiteral("LV"),
+                                           QStringLiteral("DM"), QStringLiteral("OM"), QStringLiteral("ST")};
     for (int p = 1; p <= anzahl; ++p) {
         const QString& name = namen[p - 1];
         k.kader_name.slot(p) = Item::text(name);
