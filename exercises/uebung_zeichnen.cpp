@@ -218,11 +218,62 @@ void kachelschrift_an(PictureBox& b, const Kachelschrift& k) {
     b.fontSize = groesse;
 }
 
+// The tile of a player or coach standing at (x, y) and, when it is labelled, its letter as
+// kachelschrift places it at the picture's font, the tile grown where the letter needs it.
+Kachelschrift spielerkachel(const PictureBox& b, double W, double H, double s, double x, double y,
+                            const QString& buchstabe, bool beschriftet, double& l, double& o, double& r, double& u) {
+    l = x - s * 0.015 * W;
+    r = x + s * 0.0125 * W;
+    o = y - s * 0.0225 * H;
+    u = y + s * 0.0175 * H;
+    if (!beschriftet) return {};
+    return kachelschrift(b, l, o, r, u, l + 0.008 * W, o, buchstabe, true);
+}
+
+// Where the segment from (ax, ay) to (bx, by) first enters the box from l to r and o to u, as
+// a share of the way (1 when it never enters).
+double eintritt(double ax, double ay, double bx, double by, double l, double o, double r, double u) {
+    double t0 = 0, t1 = 1;
+    const double dx = bx - ax, dy = by - ay;
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {ax - l, r - ax, ay - o, u - ay};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return 1;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        if (t0 > t1) return 1;
+    }
+    return t0;
+}
+
 void wegZeichnen(PictureBox& b, double W, double H, double s, const QString& art, double x1, double y1, double x2,
                  double y2, int pass_nummer, int beschriften) {
     const bool pass = art == u"Passweg";
     const double X2 = W * x2;
     const double Y2 = H * y2;
+
+    double l = X2 - s * 0.01 * W;
+    double o = Y2 - s * 0.01 * H;
+    double r = X2 + s * (pass ? 0.015 : 0.01) * W;
+    double u = Y2 + s * (pass ? 0.02 : 0.01) * H;
+
+    const double nummerX = pass_nummer >= 10 ? l - 0.005 * W : l;
+    const double nummerY = o;
+    b.fontName = QStringLiteral("Tahoma");
+    b.fontSize -= 2;
+    const bool nummer = beschriften == 1 && pass;
+    Kachelschrift k;
+    if (nummer) {
+        // The number's box holds its ink and the top of its line, so the white number stands
+        // wholly on black.
+        k = kachelschrift(b, l, o, r, u, nummerX, nummerY, druckForm(pass_nummer), true);
+        o = std::min(o, k.y);
+    }
+
     QColor farbe = kSchwarz;
     if (pass) {
         b.drawStyle = LinienStil::Durchgezogen;
@@ -239,22 +290,12 @@ void wegZeichnen(PictureBox& b, double W, double H, double s, const QString& art
         // Dash-dot, as in the editor's legend and its preview of a dribbling path.
         b.drawStyle = LinienStil::StrichPunkt;
     }
-    b.line(W * x1, H * y1, X2, Y2, farbe);
+    // A numbered pass's line ends where it meets the number's box, which covers the rest of it
+    // anyway: so it never runs under the number.
+    const double t = nummer ? eintritt(W * x1, H * y1, X2, Y2, l, o, r, u) : 1.0;
+    b.line(W * x1, H * y1, W * x1 + t * (X2 - W * x1), H * y1 + t * (Y2 - H * y1), farbe);
     b.drawWidth = 1;
-
-    double l = X2 - s * 0.01 * W;
-    double o = Y2 - s * 0.01 * H;
-    double r = X2 + s * (pass ? 0.015 : 0.01) * W;
-    double u = Y2 + s * (pass ? 0.02 : 0.01) * H;
     b.drawStyle = LinienStil::Durchgezogen;
-
-    const double nummerX = pass_nummer >= 10 ? l - 0.005 * W : l;
-    const double nummerY = o;
-    b.fontName = QStringLiteral("Tahoma");
-    b.fontSize -= 2;
-    const bool nummer = beschriften == 1 && pass;
-    const Kachelschrift k =
-        nummer ? kachelschrift(b, l, o, r, u, nummerX, nummerY, druckForm(pass_nummer), true) : Kachelschrift{};
 
     if (pass) {
         b.filledBox(l, o, r, u, kSchwarz);
@@ -297,18 +338,19 @@ void textZeichnen(PictureBox& b, double W, double H, double s, bool druckziel, d
         art = Art::Kurz;
     }
 
-    switch (art) {
-    case Art::Kreis:
+    // START's and a short label's box hold the label's ink: where the label is higher or wider
+    // than the box, the box grows about its middle and the label stands in it (as on a tile).
+    Kachelschrift etikett;
+    if (art == Art::Start || art == Art::Kurz) {
+        b.fontName = QStringLiteral("Small Fonts");
+        b.fontSize = 6;
+        double l = x - s * 0.005 * W, o = y;
+        double r = x + s * (art == Art::Start ? 0.075 : t.size() <= 2 ? 0.04 : 0.05) * W;
+        double u = y + s * 0.033 * H;
+        etikett = kachelschrift(b, l, o, r, u, x, y, t, true);
+        reliefkasten_zeichnen(b, l, o, r, u, art == Art::Start ? kRot : kLabelgrau);
+    } else if (art == Art::Kreis) {
         scheibe(b, x, y, 0.013 * W, kWeiss, kWeiss, kGrau);
-        break;
-    case Art::Start:
-        reliefkasten_zeichnen(b, x - s * 0.005 * W, y, x + s * 0.075 * W, y + s * 0.033 * H, kRot);
-        break;
-    case Art::Kurz:
-        reliefkasten_zeichnen(b, x - s * 0.005 * W, y, x + s * (t.size() <= 2 ? 0.04 : 0.05) * W, y + s * 0.033 * H,
-                     kLabelgrau);
-        break;
-    case Art::Schlicht: break;
     }
 
     b.foreColor = kGrau;
@@ -327,8 +369,6 @@ void textZeichnen(PictureBox& b, double W, double H, double s, bool druckziel, d
         b.fontSize = 6;
         // White on START's red; a short label's grey box is too light for white, so black.
         b.foreColor = art == Art::Start ? kWeiss : kSchwarz;
-        b.currentX = x;
-        b.currentY = y;
         break;
     case Art::Schlicht:
         b.currentX = x;
@@ -336,7 +376,8 @@ void textZeichnen(PictureBox& b, double W, double H, double s, bool druckziel, d
         break;
     }
     if (druckziel) b.foreColor = kSchwarz;
-    b.print(t);
+    if (art == Art::Start || art == Art::Kurz) kachelschrift_an(b, etikett);
+    else b.print(t);
     b.fontName = QStringLiteral("Tahoma");
     b.fontBold = false;
     b.foreColor = kSchwarz;
@@ -539,20 +580,14 @@ void element_zeichnen(PictureBox& b, bool druckziel, const QString& art, double 
         b.line(x - 0.01 * W, y + 0.01 * H, x + 0.01 * W, y, kRot);
     } else if (art == u"Spieler" || art == u"Trainer") {
         const Farbsatz f = farbsatz(farbe);
-        double l = x - s * 0.015 * W;
-        double r = x + s * 0.0125 * W;
-        double o = y - s * 0.0225 * H;
-        double u = y + s * 0.0175 * H;
+        double l, o, r, u;
         b.fontBold = true;
         const QString buchstabe = art == u"Spieler" ? QStringLiteral("S") : QStringLiteral("T");
-        const double bx = l + 0.008 * W;
-        const double by = o;
-        const Kachelschrift k =
-            beschriften == 1 ? kachelschrift(b, l, o, r, u, bx, by, buchstabe, true) : Kachelschrift{};
+        const Kachelschrift k = spielerkachel(b, W, H, s, x, y, buchstabe, beschriften == 1, l, o, r, u);
         reliefkasten_zeichnen(b, l, o, r, u, f.kasten);
         b.foreColor = f.buchstabe;
-        b.currentX = bx;
-        b.currentY = by;
+        b.currentX = l + 0.008 * W;
+        b.currentY = o;
         if (beschriften == 1) kachelschrift_an(b, k);
         b.foreColor = kSchwarz;
         b.fontBold = false;

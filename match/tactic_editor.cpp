@@ -155,11 +155,11 @@ void TaktikEditorFenster::taktik_positionen_zeichnen() {
         b.box(z.x1 * w, z.y1 * h, z.x2 * w, z.y2 * h, kKante);
         kasten_zeichnen(b, z.x1 * w, z.y1 * h, z.x1 * w + 0.07 * w, z.y1 * h + 0.04 * h, RGB(210, 210, 210));
         b.fontBold = true;
-        b.foreColor = kWeiss;
+        // Dark on the light grey tile: white would hardly stand out from it.
+        b.foreColor = kSchwarz;
         b.currentX = z.x1 * w + 0.01 * w;
         b.currentY = z.y1 * h;
         b.print(z.code);
-        b.foreColor = kSchwarz;
     }
     const int anzahl = std::min(positionenAnzahl(), kTaktSlots);
     for (int k = 1; k <= anzahl; ++k) {

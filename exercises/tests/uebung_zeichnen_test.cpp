@@ -156,10 +156,12 @@ TEST_F(UebungZeichnenTest, AnzeigelisteJeAufruf) {
         {"Pass ohne Beschriftung", "Uebungenerstellen", "UebungErstellenFenster", "zeichenfeld", "Passweg", "", 0.2, 0.5, 0.6, 0.5, "", "",
          3, 0, {"L 600,1000 1800,1000 #000000 s0 w2", "F 1770,980 1845,1040 #000000", "B 1770,980 1845,1040 #505050"},
          true},
+        // A number's box grows up to the top of the number's line, and the pass's line ends
+        // where it meets the box.
         {"Pass 9 am linken Rand", "Uebungenerstellen", "UebungErstellenFenster", "zeichenfeld", "Passweg", "", 0.2, 0.5, 0.6, 0.5, "", "",
-         9, 1, {"F 1762.5,950 1852.5,1070", "T 1762.5,935 '9' #ffffff Tahoma 6 bold"}},
+         9, 1, {"L 600,1000 1762.5,1000", "F 1762.5,935 1852.5,1070", "T 1762.5,935 '9' #ffffff Tahoma 6 bold"}},
         {"Pass 10 in verbreitertem Kasten", "Uebungenerstellen", "UebungErstellenFenster", "zeichenfeld", "Passweg", "", 0.2, 0.5, 0.6, 0.5, "", "",
-         10, 1, {"F 1725,950 1890,1070 #000000", "T 1725,935 '10' #ffffff Tahoma 6 bold"}},
+         10, 1, {"F 1725,935 1890,1070 #000000", "T 1725,935 '10' #ffffff Tahoma 6 bold"}},
         {"Pass 0 beim Setzen", "Uebungenerstellen", "UebungErstellenFenster", "zeichenfeld", "Passweg", "", 0.2, 0.5, 0.6, 0.5, "", "", 0,
          1, {"T 1762.5,935 '0'"}},
         {"Laufweg nach rechts", "Uebungenerstellen", "UebungErstellenFenster", "zeichenfeld", "Laufweg", "", 0.2, 0.5, 0.6, 0.5, "", "", 0,
@@ -229,12 +231,14 @@ TEST_F(UebungZeichnenTest, AnzeigelisteJeAufruf) {
          true},
         {"vierstellige Zahl schlicht", "Uebungenerstellen", "UebungErstellenFenster", "zeichenfeld", "Text", "", 0.5, 0.5, 0, 0, "1234",
          "", 0, 1, {"T 1500,1000 '1234' #505050 Tahoma 8 bold"}, true},
+        // In this small picture a label is higher and wider than its box: the box grows about
+        // its middle to hold the label's ink.
         {"zwei Buchstaben grauer Kasten", "Uebungenerstellen", "UebungErstellenFenster", "zeichenfeld", "Text", "", 0.5, 0.5, 0, 0, "AB",
-         "", 0, 1, {"F 1485,1000 1620,1066 #a0a0a0", "T 1500,1000 'AB' #000000 Small Fonts 6 bold"}},
+         "", 0, 1, {"F 1462.5,973 1642.5,1093 #a0a0a0", "T 1477.5,958 'AB' #000000 Small Fonts 6 bold"}},
         {"drei Buchstaben laengerer Kasten", "Uebungenerstellen", "UebungErstellenFenster", "zeichenfeld", "Text", "", 0.5, 0.5, 0, 0,
-         "ABC", "", 0, 1, {"F 1485,1000 1650,1066 #a0a0a0"}},
+         "ABC", "", 0, 1, {"F 1440,973 1695,1093 #a0a0a0"}},
         {"START roter Kasten", "Uebungenerstellen", "UebungErstellenFenster", "zeichenfeld", "Text", "", 0.5, 0.5, 0, 0, "START", "", 0, 1,
-         {"F 1485,1000 1725,1066 #ff0000", "T 1500,1000 'START' #ffffff"}},
+         {"F 1417.5,973 1792.5,1093 #ff0000", "T 1417.5,958 'START' #ffffff"}},
         {"Start schlicht", "Uebungenerstellen", "UebungErstellenFenster", "zeichenfeld", "Text", "", 0.5, 0.5, 0, 0, "Start", "", 0, 1,
          {"T 1500,1000 'Start' #505050 Tahoma 8 bold"}, true},
         {"leerer Text leerer Kasten", "Uebungenerstellen", "UebungErstellenFenster", "zeichenfeld", "Text", "", 0.5, 0.5, 0, 0, "", "", 0,
@@ -247,9 +251,9 @@ TEST_F(UebungZeichnenTest, AnzeigelisteJeAufruf) {
         {"Plain: Huetchen rot", "Drucken Plain 1", "TrainingseinheitSchlichtDruckSeite", "uebungsBilder(0)", "Hütchen", "", 0.5, 0.5, 0, 0, "", "", 0, 1,
          {"F 1470,1014 1530,1030 #ff8000", "F 1476,998 1524,1014 #ff0000"}},
         {"Plain: Texte schwarz", "Drucken Plain 1", "TrainingseinheitSchlichtDruckSeite", "uebungsBilder(0)", "Text", "", 0.5, 0.5, 0, 0, "AB", "", 0, 1,
-         {"F 1477.5,1000 1680,1099 #a0a0a0", "T 1500,1000 'AB' #000000"}},
+         {"F 1477.5,989.5 1680,1109.5 #a0a0a0", "T 1503.8,974.5 'AB' #000000"}},
         {"Plain: Passnummer bleibt weiss", "Drucken Plain 1", "TrainingseinheitSchlichtDruckSeite", "uebungsBilder(0)", "Passweg", "", 0.2, 0.5, 0.6,
-         0.5, "", "", 1, 1, {"F 1755,955 1867.5,1075 #000000", "T 1773.8,940 '1' #ffffff"}},
+         0.5, "", "", 1, 1, {"F 1755,940 1867.5,1075 #000000", "T 1773.8,940 '1' #ffffff"}},
         {"EBOOK-Elemente wie am Bildschirm", "EBOOK 0", "EbookDruckFenster", "zeichnungsBilder(0)", "Hütchen", "", 0.5, 0.5, 0, 0, "", "",
          0, 1, {"F 1470,1014 1530,1030 #ff8000", "F 1476,998 1524,1014 #ffffff"}},
     };
@@ -328,12 +332,15 @@ TEST_F(UebungZeichnenTest, KachelbeschriftungStehtImKasten) {
         {"Pass 10", "Uebungenerstellen", "UebungErstellenFenster", "zeichenfeld", "Passweg", 10, "10"},
         {"Pass 12 auf Papier", "Drucken Plain 1", "TrainingseinheitSchlichtDruckSeite", "uebungsBilder(0)", "Passweg", 12, "12"},
         {"Spieler auf Papier", "Drucken Plain 1", "TrainingseinheitSchlichtDruckSeite", "uebungsBilder(0)", "Spieler", 0, "S"},
+        {"kurze Beschriftung", "Uebungenerstellen", "UebungErstellenFenster", "zeichenfeld", "Text", 0, "AB"},
+        {"START", "Uebungenerstellen", "UebungErstellenFenster", "zeichenfeld", "Text", 0, "START"},
     };
     for (const Kachelfall& f : faelle) {
         SCOPED_TRACE(f.name);
         PictureBox* bild = zielbild(QString::fromUtf8(f.fenster), QString::fromUtf8(f.bild));
         bild->clear();
-        uebung_zeichnen(QString::fromUtf8(f.ziel), QString::fromUtf8(f.art), {}, 0.2, 0.5, 0.6, 0.5, {},
+        uebung_zeichnen(QString::fromUtf8(f.ziel), QString::fromUtf8(f.art), {}, 0.2, 0.5, 0.6, 0.5,
+                        QString::fromUtf8(f.art) == u"Text" ? QString::fromUtf8(f.text) : QString(),
                         QStringLiteral("Rot"), f.nummer, 1);
         const auto& liste = bild->anzeigeliste();
         const ZeichenBefehl* kasten = nullptr;
@@ -353,6 +360,14 @@ TEST_F(UebungZeichnenTest, KachelbeschriftungStehtImKasten) {
                                        << box.height() << " ink " << ink.x() << ',' << ink.y() << ' ' << ink.width()
                                        << 'x' << ink.height();
         EXPECT_GE(text->schriftGroesse, 6);
+        // The text's line begins on its box, and a pass's line does not run into its number.
+        const QPointF start = text->skala.nachPixel(text->p1.x(), text->p1.y());
+        EXPECT_TRUE(box.contains(start) || QString::fromUtf8(f.art) != u"Passweg");
+        const ZeichenBefehl& linie = liste.front();
+        if (linie.art == ZeichenBefehl::Art::Linie && QString::fromUtf8(f.art) == u"Passweg") {
+            // Within a pixel: where the box is just as wide as the ink, the line ends at its edge.
+            EXPECT_FALSE(ink.adjusted(1, 1, -1, -1).contains(linie.skala.nachPixel(linie.p2.x(), linie.p2.y())));
+        }
     }
 }
 
