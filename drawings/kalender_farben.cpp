@@ -42,6 +42,31 @@ void tagstern_zeichnen(PictureBox& bild, double x0, double y0, const QColor& far
     buendel(y0 - b, 1);
 }
 
+int Markenreihe::sternmass() const {
+    const double platzbreite = reihe.width() / plaetze;
+    return std::max(2, static_cast<int>(std::min(0.45 * platzbreite, 0.6 * reihe.height())));
+}
+
+QPointF Markenreihe::punkt(int platz) const {
+    const double platzbreite = reihe.width() / plaetze;
+    // The star's ink runs from a above its base line to a / 3 below it.
+    return {reihe.left() + (platz + 0.5) * platzbreite, reihe.center().y() + sternmass() / 3.0};
+}
+
+QRectF Markenreihe::ergebnisfeld() const {
+    const double platzbreite = reihe.width() / plaetze;
+    const double halb = std::min(0.35 * platzbreite, 0.35 * reihe.height());
+    const double x = reihe.left() + 1.5 * platzbreite;
+    const double mitte = reihe.center().y();
+    return {QPointF(x - halb, mitte - halb), QPointF(x + halb, mitte + halb)};
+}
+
+void Markenreihe::stern_zeichnen(PictureBox& b, int platz, const QColor& farbe) const {
+    const QPointF p = punkt(platz);
+    const int a = sternmass();
+    tagstern_zeichnen(b, p.x(), p.y(), farbe, a, 2 * a / 3);
+}
+
 void legendenband_zeichnen(PictureBox& b, const QRectF& band, const QColor& grau, double breite,
                            const std::vector<LegendenEintrag>& eintraege) {
     kasten_zeichnen(b, band.left(), band.top(), band.right(), band.bottom(), grau);
