@@ -21,7 +21,8 @@ namespace pwk {
 namespace {
 
 const QColor kNachricht = RGB(255, 150, 10);
-const QColor kWochengrau = RGB(150, 150, 150);
+// The week and unit number: a pale grey that still reads on the white box (3:1 at least).
+const QColor kWochengrau = RGB(140, 140, 140);
 
 // The boxes of a panel and the texts that go in them. Boxes are drawn at once; a text is
 // drawn at the end, by the cell rule, into the part of its box that no box drawn after it
