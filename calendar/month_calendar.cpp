@@ -53,7 +53,7 @@ void zelltext(PictureBox& b, double x, double y, double rechts, double unten, co
 // its first letters ("Mo" to "M"), which still name the day; a mark that cannot shorten is
 // left out: cut to "…" it would say nothing.
 void kurztext(PictureBox& b, double x, double y, double rechts, double unten, const QString& t, const QColor& farbe,
-              bool fett, bool kuerzbar = false) {
+              bool fett, double groesse, bool kuerzbar = false) {
     const double vorher = b.fontSize;
     const bool warFett = b.fontBold;
     const double platz = rechts - x - 3 * b.abbildung().proPixelX;
@@ -66,7 +66,7 @@ void kurztext(PictureBox& b, double x, double y, double rechts, double unten, co
         if (fettPasst || schlichtPasst) {
             b.fontSize = vorher;
             b.fontBold = warFett;
-            zelltext(b, x, y, rechts, unten, k, farbe, fett && fettPasst, vorher);
+            zelltext(b, x, y, rechts, unten, k, farbe, fett && fettPasst, groesse);
             return;
         }
         if (!kuerzbar) break;
@@ -82,8 +82,40 @@ QColor planfarbe(const QString& farbe, const QColor& sonst) {
     return sonst;
 }
 
-// Layers 1 to 8 of one day cell; returns the row its marks go in (today's after "Heute").
-Markenreihe tageszelle_zeichnen(PictureBox& b, const Monatsraster& g, int c, int r, const Date& d) {
+// The sizes of the day cells' heads, so that a week's row does not jump between sizes: the
+// date strip's dates and "TE" marks in one, the weekdays and "Heute" below them in another,
+// each the largest from the picture's size down at which its marks fit their boxes.
+struct Kopfgroessen {
+    double datum;
+    double wochentag;
+};
+Kopfgroessen kopfgroessen(PictureBox& b, const Monatsraster& g) {
+    const double px = b.abbildung().proPixelX;
+    QStringList wochentage;
+    for (Date d = Date::fromYmd(2024, 1, 1); d.day() <= 7; d = d.addDays(1)) wochentage << d.format(QStringLiteral("ddd"));
+    const double rechts = g.x2(1) - 2 * px;
+    const double tag = spaltengroesse(b, wochentage, rechts - (g.x1(1) + 0.105 * g.Wp), 0.023 * g.H, true,
+                                      Zellenlage::AnfangInnen);
+    // A "TE" mark too wide for its box at 6 pt is left out (kurztext): then the dates keep
+    // the picture's size.
+    const double teBreite = rechts - (g.x2(1) - 0.025 * g.Wp);
+    const double vorher = b.fontSize;
+    const bool warFett = b.fontBold;
+    b.fontSize = 6;
+    b.fontBold = false;
+    const bool teGezeigt = b.textWidth(QStringLiteral("TE")) <= teBreite - px;
+    b.fontSize = vorher;
+    b.fontBold = warFett;
+    const double te = teGezeigt ? spaltengroesse(b, {QStringLiteral("TE")}, teBreite, 0.03 * g.H, true,
+                                                 Zellenlage::AnfangInnen)
+                                : vorher;
+    return {te, tag};
+}
+
+// Layers 1 to 8 of one day cell, its heads at the sizes given; returns the row its marks go
+// in (today's after "Heute").
+Markenreihe tageszelle_zeichnen(PictureBox& b, const Monatsraster& g, int c, int r, const Date& d,
+                                const Kopfgroessen& kopf) {
     const Datenbestand& ds = daten();
     const double x1 = g.x1(c), x2 = g.x2(c), y1 = g.y1(r), y2 = g.y2(r);
     const bool ungerade = d.day() % 2 == 1;
@@ -109,7 +141,7 @@ Markenreihe tageszelle_zeichnen(PictureBox& b, const Monatsraster& g, int c, int
             fuellung = item_text(v.verplant_plan[n]).isEmpty() ? kWeiss : planfarbe(item_text(v.verplant_farbe[n]), fuellung);
             kasten_zeichnen(b, te, y1, x2, y1 + band, fuellung);
         }
-        kurztext(b, te, y1 + band, x2, y1 + 0.03 * g.H, QStringLiteral("TE"), kWeiss, true);
+        kurztext(b, te, y1 + band, x2, y1 + 0.03 * g.H, QStringLiteral("TE"), kWeiss, true, kopf.datum);
         b.fontName = QStringLiteral("Tahoma");
         if (!verplant.empty()) b.fontSize = 8;
     }
@@ -117,18 +149,24 @@ Markenreihe tageszelle_zeichnen(PictureBox& b, const Monatsraster& g, int c, int
     if (d == heute()) {
         kasten_zeichnen(b, x1, y1 + 0.03 * g.H, x2, y1 + 0.053 * g.H, kKalenderGelb);
         zelltext(b, x1 + 0.005 * g.Wp, y1 + 0.03 * g.H, x1 + 0.1 * g.Wp, y1 + 0.053 * g.H, QStringLiteral("Heute"),
-                 kSchwarz, true, b.fontSize);
+                 kSchwarz, true, std::min(b.fontSize, kopf.wochentag));
         const bool warFett = b.fontBold;
+        const double warGroesse = b.fontSize;
         b.fontBold = true;
+        b.fontSize = std::min(b.fontSize, kopf.wochentag);
         markenLinks = std::min(x1 + 0.005 * g.Wp + b.textWidth(QStringLiteral("Heute")) + 2 * b.abbildung().proPixelX,
                                x1 + 0.1 * g.Wp);
         b.fontBold = warFett;
+        b.fontSize = warGroesse;
     }
+    const double vorher = b.fontSize;
+    b.fontSize = std::min(vorher, kopf.datum);
     farbtext_an(b, x1 + 0.035 * g.Wp, y1 + 0.005 * g.H, d.format(QStringLiteral("DD.MM.")), kWeiss, true);
+    b.fontSize = vorher;
     kasten_zeichnen(b, x1 + 0.1 * g.Wp, y1 + 0.03 * g.H, x2, y1 + 0.053 * g.H, kHellgrau);
     const int wt = d.weekday();
     kurztext(b, x1 + 0.105 * g.Wp, y1 + 0.03 * g.H, x2, y1 + 0.053 * g.H, d.format(QStringLiteral("ddd")),
-             wt == 1 || wt == 7 ? kKalenderWochenende : RGB(50, 50, 50), true, true);
+             wt == 1 || wt == 7 ? kKalenderWochenende : RGB(50, 50, 50), true, kopf.wochentag, true);
     Markenreihe reihe = g.markenreihe(c, r);
     reihe.reihe.setLeft(markenLinks);
     return reihe;
@@ -234,9 +272,10 @@ void monatskalender_zeichnen(PictureBox& b, const Date& monat) {
     const Date letzter = lage.erster.addDays(Date::daysInMonth(lage.erster.year(), lage.erster.month()) - 1);
     const std::map<int, QString> beteiligung = beteiligung_prozente(lage.erster, letzter);
     std::map<Date, Markenreihe> reihen;
+    const Kopfgroessen kopf = kopfgroessen(b, g);
     for (Date d = lage.erster; d <= letzter; d = d.addDays(1)) {
         const int n = lage.zelle(d);
-        reihen.emplace(d, tageszelle_zeichnen(b, g, Monatslage::spalte(n), Monatslage::zeile(n), d));
+        reihen.emplace(d, tageszelle_zeichnen(b, g, Monatslage::spalte(n), Monatslage::zeile(n), d, kopf));
     }
     b.foreColor = kSchwarz;
     b.fontBold = false;
