@@ -136,45 +136,31 @@ bool gewollt(const QString& ansicht, const QString& text, char regel) {
 using test::kontrast;
 using test::leuchtdichte;
 
-// Whether the segment from a to b runs through the inside of r (one pixel in from its edges).
-bool durchInneres(QPointF a, QPointF b, const QRectF& r) {
-    const QRectF innen = r.adjusted(1, 1, -1, -1);
-    if (innen.width() <= 0 || innen.height() <= 0) return false;
-    // Clipped to the rectangle one axis after the other (Liang-Barsky).
-    double t0 = 0, t1 = 1;
-    const double dx = b.x() - a.x(), dy = b.y() - a.y();
-    const double p[] = {-dx, dx, -dy, dy};
-    const double q[] = {a.x() - innen.left(), innen.right() - a.x(), a.y() - innen.top(), innen.bottom() - a.y()};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] <= 0) return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0) t0 = std::max(t0, t);
-        else t1 = std::min(t1, t);
-        if (t0 >= t1) return false;
-    }
-    return true;
-}
-
-// The part of the segment from a to b that lies in r, if any (Liang-Barsky).
-std::optional<std::pair<QPointF, QPointF>> abschnittIn(QPointF a, QPointF b, const QRectF& r) {
+// The part of the segment from a to b that lies in r, if any (Liang-Barsky). Strictly: only a
+// part of some length inside r's edges, not one that only touches them.
+std::optional<std::pair<QPointF, QPointF>> abschnittIn(QPointF a, QPointF b, const QRectF& r, bool streng = false) {
     double t0 = 0, t1 = 1;
     const double dx = b.x() - a.x(), dy = b.y() - a.y();
     const double p[] = {-dx, dx, -dy, dy};
     const double q[] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(), r.bottom() - a.y()};
     for (int i = 0; i < 4; ++i) {
         if (p[i] == 0) {
-            if (q[i] < 0) return std::nullopt;
+            if (q[i] < 0 || (streng && q[i] == 0)) return std::nullopt;
             continue;
         }
         const double t = q[i] / p[i];
         if (p[i] < 0) t0 = std::max(t0, t);
         else t1 = std::min(t1, t);
-        if (t0 > t1) return std::nullopt;
+        if (t0 > t1 || (streng && t0 == t1)) return std::nullopt;
     }
     return std::pair{a + t0 * (b - a), a + t1 * (b - a)};
+}
+
+// Whether the segment from a to b runs through the inside of r (one pixel in from its edges).
+bool durchInneres(QPointF a, QPointF b, const QRectF& r) {
+    const QRectF innen = r.adjusted(1, 1, -1, -1);
+    if (innen.width() <= 0 || innen.height() <= 0) return false;
+    return abschnittIn(a, b, innen, true).has_value();
 }
 
 struct TextEintrag {
