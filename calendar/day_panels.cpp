@@ -21,7 +21,8 @@ namespace pwk {
 namespace {
 
 const QColor kNachricht = RGB(255, 150, 10);
-const QColor kWochengrau = RGB(150, 150, 150);
+// The week and unit number: a pale grey that still reads on the white box (3:1 at least).
+const QColor kWochengrau = RGB(140, 140, 140);
 
 // The boxes of a panel and the texts that go in them. Boxes are drawn at once; a text is
 // drawn at the end, by the cell rule, into the part of its box that no box drawn after it
@@ -48,7 +49,15 @@ public:
                           textfarbe, fett});
     }
 
-    void texte_zeichnen() {
+    // Draws the texts, all in one size (the one the tightest of them needs, from the
+    // picture's size down), so that no row or column of the panel jumps between sizes, and
+    // returns that size.
+    double texte_zeichnen() {
+        struct Platz {
+            const Text* text;
+            double links, rechts;
+        };
+        std::vector<Platz> plaetze;
         for (const Text& t : texte_) {
             // The free stretches of the text's area: later boxes that cover most of its
             // height take their width out of it.
@@ -73,10 +82,20 @@ public:
             });
             // Less than a letter's room: the text stays hidden under the later boxes.
             if (breiteste == frei.end() || breiteste->second - breiteste->first < 0.02 * W_) continue;
-            zellentext_an(b_, breiteste->first, t.flaeche.top(), breiteste->second, t.flaeche.bottom(),
-                                    t.text, t.farbe, t.fett, Zellenlage::AnfangInnen);
+            plaetze.push_back({&t, breiteste->first, breiteste->second});
         }
+        Koerpergroesse groesse;
+        for (const Platz& p : plaetze)
+            groesse.dazu(p.rechts - p.links, p.text->flaeche.height(), p.text->text, p.text->fett);
+        const double vorher = b_.fontSize;
+        b_.fontSize = plaetze.empty() ? vorher : groesse.groesse(b_);
+        for (const Platz& p : plaetze)
+            zellentext_an(b_, p.links, p.text->flaeche.top(), p.rechts, p.text->flaeche.bottom(), p.text->text,
+                          p.text->farbe, p.text->fett, Zellenlage::AnfangInnen);
+        const double gezeichnet = b_.fontSize;
+        b_.fontSize = vorher;
         texte_.clear();
+        return gezeichnet;
     }
 
 private:
@@ -235,8 +254,14 @@ void naechste_tage_zeichnen(PictureBox& b, TextBox& datum) {
         // The date once, in its own box: the box is filled over the row band, so a date
         // printed on the band before it would stand hidden under it.
         kasten_zeichnen(b, 0.01 * W, T(k), 0.21 * W, B(k), farbe);
-        text_an(b, 0.02 * W, T(k) + 0.01 * H, d.toString());
     }
+    // The dates at the entries' size, once the entries are set.
+    const auto daten_zeichnen = [&](double groesse) {
+        const double vorher = b.fontSize;
+        b.fontSize = std::min(vorher, groesse);
+        for (int k = 1; k <= 10; ++k) text_an(b, 0.02 * W, T(k) + 0.01 * H, d1->addDays(k - 1).toString());
+        b.fontSize = vorher;
+    };
 
     // The first fault ends the entries; the texts of those drawn so far are set all the same.
     Tafel tafel(b, W);
@@ -287,7 +312,7 @@ void naechste_tage_zeichnen(PictureBox& b, TextBox& datum) {
         }
     };
     eintraege();
-    tafel.texte_zeichnen();
+    daten_zeichnen(tafel.texte_zeichnen());
 }
 
 void naechste_tage_zeichnen() {
@@ -317,7 +342,6 @@ void kalender_rechts_zeichnen(PictureBox& b, TextBox& datum) {
         kasten_zeichnen(b, 0.01 * W, t(d), 0.95 * W, t(d) + 0.2 * r, farbe);
         const bool istHeute = tag == heut;
         kasten_zeichnen(b, 0.01 * W, t(d), 0.21 * W, u(d), istHeute ? kRot : farbe);
-        farbtext_an(b, 0.02 * W, t(d) + 0.001 * H, tag.toString(), istHeute ? kWeiss : kSchwarz, istHeute);
     }
 
     KalenderOptionen o;
@@ -368,7 +392,15 @@ void kalender_rechts_zeichnen(PictureBox& b, TextBox& datum) {
     const Tagesspalten spalten{0.5, 0.21, 0.23, 0.6, 0.4, 0.23, QStringLiteral("Training"), 0.65, -1,
                                0.85, 12,  0.95, true, false};
     for (int d = 1; d <= 35; ++d) ferien_und_training(tafel, W, oben(d), u(d), D.addDays(d - 1), spalten);
-    tafel.texte_zeichnen();
+    // The dates at the entries' size, once the entries are set; today's white and bold.
+    const double vorher = b.fontSize;
+    b.fontSize = std::min(vorher, tafel.texte_zeichnen());
+    for (int d = 1; d <= 35; ++d) {
+        const Date tag = D.addDays(d - 1);
+        const bool istHeute = tag == heut;
+        farbtext_an(b, 0.02 * W, t(d) + 0.001 * H, tag.toString(), istHeute ? kWeiss : kSchwarz, istHeute);
+    }
+    b.fontSize = vorher;
 }
 
 void kalender_rechts_zeichnen() {

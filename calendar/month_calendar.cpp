@@ -53,7 +53,7 @@ void zelltext(PictureBox& b, double x, double y, double rechts, double unten, co
 // its first letters ("Mo" to "M"), which still name the day; a mark that cannot shorten is
 // left out: cut to "…" it would say nothing.
 void kurztext(PictureBox& b, double x, double y, double rechts, double unten, const QString& t, const QColor& farbe,
-              bool fett, bool kuerzbar = false) {
+              bool fett, double groesse, bool kuerzbar = false) {
     const double vorher = b.fontSize;
     const bool warFett = b.fontBold;
     const double platz = rechts - x - 3 * b.abbildung().proPixelX;
@@ -66,7 +66,7 @@ void kurztext(PictureBox& b, double x, double y, double rechts, double unten, co
         if (fettPasst || schlichtPasst) {
             b.fontSize = vorher;
             b.fontBold = warFett;
-            zelltext(b, x, y, rechts, unten, k, farbe, fett && fettPasst, vorher);
+            zelltext(b, x, y, rechts, unten, k, farbe, fett && fettPasst, groesse);
             return;
         }
         if (!kuerzbar) break;
@@ -82,8 +82,40 @@ QColor planfarbe(const QString& farbe, const QColor& sonst) {
     return sonst;
 }
 
-// Layers 1 to 8 of one day cell.
-void tageszelle_zeichnen(PictureBox& b, const Monatsraster& g, int c, int r, const Date& d) {
+// The sizes of the day cells' heads, so that a week's row does not jump between sizes: the
+// date strip's dates and "TE" marks in one, the weekdays and "Heute" below them in another,
+// each the largest from the picture's size down at which its marks fit their boxes.
+struct Kopfgroessen {
+    double datum;
+    double wochentag;
+};
+Kopfgroessen kopfgroessen(PictureBox& b, const Monatsraster& g) {
+    const double px = b.abbildung().proPixelX;
+    QStringList wochentage;
+    for (Date d = Date::fromYmd(2024, 1, 1); d.day() <= 7; d = d.addDays(1)) wochentage << d.format(QStringLiteral("ddd"));
+    const double rechts = g.x2(1) - 2 * px;
+    const double tag = spaltengroesse(b, wochentage, rechts - (g.x1(1) + 0.105 * g.Wp), 0.023 * g.H, true,
+                                      Zellenlage::AnfangInnen);
+    // A "TE" mark too wide for its box at 6 pt is left out (kurztext): then the dates keep
+    // the picture's size.
+    const double teBreite = rechts - (g.x2(1) - 0.025 * g.Wp);
+    const double vorher = b.fontSize;
+    const bool warFett = b.fontBold;
+    b.fontSize = 6;
+    b.fontBold = false;
+    const bool teGezeigt = b.textWidth(QStringLiteral("TE")) <= teBreite - px;
+    b.fontSize = vorher;
+    b.fontBold = warFett;
+    const double te = teGezeigt ? spaltengroesse(b, {QStringLiteral("TE")}, teBreite, 0.03 * g.H, true,
+                                                 Zellenlage::AnfangInnen)
+                                : vorher;
+    return {te, tag};
+}
+
+// Layers 1 to 8 of one day cell, its heads at the sizes given; returns the row its marks go
+// in (today's after "Heute").
+Markenreihe tageszelle_zeichnen(PictureBox& b, const Monatsraster& g, int c, int r, const Date& d,
+                                const Kopfgroessen& kopf) {
     const Datenbestand& ds = daten();
     const double x1 = g.x1(c), x2 = g.x2(c), y1 = g.y1(r), y2 = g.y2(r);
     const bool ungerade = d.day() % 2 == 1;
@@ -109,33 +141,46 @@ void tageszelle_zeichnen(PictureBox& b, const Monatsraster& g, int c, int r, con
             fuellung = item_text(v.verplant_plan[n]).isEmpty() ? kWeiss : planfarbe(item_text(v.verplant_farbe[n]), fuellung);
             kasten_zeichnen(b, te, y1, x2, y1 + band, fuellung);
         }
-        kurztext(b, te, y1 + band, x2, y1 + 0.03 * g.H, QStringLiteral("TE"), kWeiss, true);
+        kurztext(b, te, y1 + band, x2, y1 + 0.03 * g.H, QStringLiteral("TE"), kWeiss, true, kopf.datum);
         b.fontName = QStringLiteral("Tahoma");
         if (!verplant.empty()) b.fontSize = 8;
     }
+    double markenLinks = x1;
     if (d == heute()) {
         kasten_zeichnen(b, x1, y1 + 0.03 * g.H, x2, y1 + 0.053 * g.H, kKalenderGelb);
         zelltext(b, x1 + 0.005 * g.Wp, y1 + 0.03 * g.H, x1 + 0.1 * g.Wp, y1 + 0.053 * g.H, QStringLiteral("Heute"),
-                 kSchwarz, true, b.fontSize);
+                 kSchwarz, true, std::min(b.fontSize, kopf.wochentag));
+        const bool warFett = b.fontBold;
+        const double warGroesse = b.fontSize;
+        b.fontBold = true;
+        b.fontSize = std::min(b.fontSize, kopf.wochentag);
+        markenLinks = std::min(x1 + 0.005 * g.Wp + b.textWidth(QStringLiteral("Heute")) + 2 * b.abbildung().proPixelX,
+                               x1 + 0.1 * g.Wp);
+        b.fontBold = warFett;
+        b.fontSize = warGroesse;
     }
+    const double vorher = b.fontSize;
+    b.fontSize = std::min(vorher, kopf.datum);
     farbtext_an(b, x1 + 0.035 * g.Wp, y1 + 0.005 * g.H, d.format(QStringLiteral("DD.MM.")), kWeiss, true);
+    b.fontSize = vorher;
     kasten_zeichnen(b, x1 + 0.1 * g.Wp, y1 + 0.03 * g.H, x2, y1 + 0.053 * g.H, kHellgrau);
     const int wt = d.weekday();
     kurztext(b, x1 + 0.105 * g.Wp, y1 + 0.03 * g.H, x2, y1 + 0.053 * g.H, d.format(QStringLiteral("ddd")),
-             wt == 1 || wt == 7 ? kKalenderWochenende : RGB(50, 50, 50), true, true);
+             wt == 1 || wt == 7 ? kKalenderWochenende : RGB(50, 50, 50), true, kopf.wochentag, true);
+    Markenreihe reihe = g.markenreihe(c, r);
+    reihe.reihe.setLeft(markenLinks);
+    return reihe;
 }
 
 // The star and the result square of a league game; its labels go with the day's others.
-void ligaspiel_zeichnen(PictureBox& b, const Monatsraster& g, const Monatslage& lage, const KalenderLigaspiel& s,
+void ligaspiel_zeichnen(PictureBox& b, const Markenreihe& reihe, const KalenderLigaspiel& s,
                         std::vector<KalenderEtikett>& etiketten) {
-    const int n = lage.zelle(s.tag);
-    const double x0 = g.x1(Monatslage::spalte(n)) + 0.2 * g.w;
-    const double y0 = g.y1(Monatslage::zeile(n)) + 0.5 * g.h;
-    tagstern_zeichnen(b, x0, y0, kRot);
+    reihe.stern_zeichnen(b, Markenreihe::platz(0.2, 0.5), kRot);
     if (s.hat_ergebnis) {
         const QColor ergebnis =
             s.eigene_tore > s.gegner_tore ? kKalenderGruen : s.eigene_tore == s.gegner_tore ? kKalenderGelb : kRot;
-        kasten_zeichnen(b, x0 + 100, y0 - 200, x0 + 250, y0 - 50, ergebnis);
+        const QRectF feld = reihe.ergebnisfeld();
+        kasten_zeichnen(b, feld.left(), feld.top(), feld.right(), feld.bottom(), ergebnis);
         // The opponent white on dark grey, then the score on the result's colour.
         etiketten.push_back({kDunkelgrau, ligaspiel_gegner_etikett(s),
                              kWeiss, true});
@@ -193,21 +238,18 @@ bool Monatsraster::in_te_marke(int n, double x, double y) const {
     return x > x2(c) - 0.025 * Wp && x < x2(c) && y > y1(r) && y < y1(r) + 0.03 * H;
 }
 
+Markenreihe Monatsraster::markenreihe(int c, int r) const {
+    return {QRectF(QPointF(x1(c), y1(r) + 0.03 * H), QPointF(x1(c) + 0.1 * Wp, y1(r) + 0.053 * H))};
+}
+
 int montagsspalte(const Date& d) { return (d.weekday() + 5) % 7 + 1; }
 
 Date gezeigter_monat() { return dateien::gezeigter_monat_lesen().value_or(heute()).firstOfMonth(); }
 
 void kalendermarke_zeichnen(PictureBox& b, const QColor& farbe, const QString&, int spalte, int zeile, int art) {
     const Monatsraster g(b.scaleWidth(), b.scaleHeight());
-    double fx = 0, fy = 0;
-    if (art == 4) {
-        fx = 0.7;
-        fy = 0.8;
-    } else if (art == 2) {
-        fx = 0.7;
-        fy = 0.5;
-    }
-    tagstern_zeichnen(b, g.x1(spalte) + fx * g.w, g.y1(zeile) + fy * g.h, farbe);
+    const int platz = art == 4 ? Markenreihe::platz(0.7, 0.8) : art == 2 ? Markenreihe::platz(0.7, 0.5) : 0;
+    g.markenreihe(spalte, zeile).stern_zeichnen(b, platz, farbe);
 }
 
 void kalendermarke_zeichnen(const QColor& farbe, const QString& beschriftung, int spalte, int zeile, int art) {
@@ -229,9 +271,11 @@ void monatskalender_zeichnen(PictureBox& b, const Date& monat) {
 
     const Date letzter = lage.erster.addDays(Date::daysInMonth(lage.erster.year(), lage.erster.month()) - 1);
     const std::map<int, QString> beteiligung = beteiligung_prozente(lage.erster, letzter);
+    std::map<Date, Markenreihe> reihen;
+    const Kopfgroessen kopf = kopfgroessen(b, g);
     for (Date d = lage.erster; d <= letzter; d = d.addDays(1)) {
         const int n = lage.zelle(d);
-        tageszelle_zeichnen(b, g, Monatslage::spalte(n), Monatslage::zeile(n), d);
+        reihen.emplace(d, tageszelle_zeichnen(b, g, Monatslage::spalte(n), Monatslage::zeile(n), d, kopf));
     }
     b.foreColor = kSchwarz;
     b.fontBold = false;
@@ -255,17 +299,16 @@ void monatskalender_zeichnen(PictureBox& b, const Date& monat) {
     // A second star of the same colour at the same place would change no pixel, so each
     // cell gets one.
     std::set<QString> geschrieben;
-    std::set<int> sternZellen;
+    std::set<Date> sternTage;
     for (const KalenderGeburtstag& gb : tage.geburtstage) {
-        const int n = lage.zelle(gb.tag);
-        const double X0 = g.x1(Monatslage::spalte(n)) + 0.2 * g.w;
-        const double Y0 = g.y1(Monatslage::zeile(n)) + 0.8 * g.h;
-        if (sternZellen.insert(n).second) tagstern_zeichnen(b, X0, Y0, kKalenderGruen);
+        if (!reihen.count(gb.tag)) continue;
+        if (sternTage.insert(gb.tag).second) reihen.at(gb.tag).stern_zeichnen(b, Markenreihe::platz(0.2, 0.8), kKalenderGruen);
         if (!geschrieben.insert(gb.name).second) continue;
         etiketten[gb.tag].push_back(geburtstag_etikett(kHellgrau, gb.name));
     }
 
-    for (const KalenderLigaspiel& s : tage.ligaspiele) ligaspiel_zeichnen(b, g, lage, s, etiketten[s.tag]);
+    for (const KalenderLigaspiel& s : tage.ligaspiele)
+        if (reihen.count(s.tag)) ligaspiel_zeichnen(b, reihen.at(s.tag), s, etiketten[s.tag]);
 
     // The markers of a day all lie on one place, so only the last one drawn shows; it is
     // the only one drawn. A "[Text]" message is a red label with its text instead.
@@ -314,10 +357,7 @@ void monatskalender_zeichnen(PictureBox& b, const Date& monat) {
     }
     // Every day's labels in one size, so that no column or row of days jumps between sizes.
     kalender_etiketten_zeichnen(b, tage_mit_etiketten);
-    for (const auto& [tag, farbe] : marken) {
-        const int n = lage.zelle(tag);
-        kalendermarke_zeichnen(b, farbe, QString(), Monatslage::spalte(n), Monatslage::zeile(n), 4);
-    }
+    for (const auto& [tag, farbe] : marken) reihen.at(tag).stern_zeichnen(b, Markenreihe::platz(0.7, 0.8), farbe);
 
     titelbalken_auf_bild(b, BalkenStil::Erster, BalkenOrt::Hauptbild, QStringLiteral("Kalender"),
                          Date::monthName(lage.erster.month()) + QStringLiteral(" ") +

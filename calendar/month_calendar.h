@@ -35,6 +35,10 @@ struct Monatsraster {
     std::optional<int> zelle_bei(double x, double y) const;
     // Strictly inside the TE mark of cell n (the top right corner of the cell).
     bool in_te_marke(int n, double x, double y) const;
+    // The row of cell (c, r)'s marks under its date strip, left of its weekday box: its stars
+    // and the league game's result box stand there, clear of the labels below (today's row
+    // begins after its "Heute").
+    Markenreihe markenreihe(int c, int r) const;
 };
 
 // The column of a day, Monday 1 ... Sunday 7.
@@ -44,9 +48,9 @@ int montagsspalte(const Date& d);
 // when the file is missing or holds no date.
 Date gezeigter_monat();
 
-// The day marker: the day star in cell (spalte, zeile) of the month grid, at (0.7, 0.8) of
-// the cell for kind 4, (0.7, 0.5) for kind 2, at its top left corner for any other kind.
-// The label is not drawn.
+// The day marker: the day star in cell (spalte, zeile) of the month grid, in the row of marks
+// under the date strip: in the special dates' place for kind 4, the training place for kind
+// 2, the first place for any other kind. The label is not drawn.
 void kalendermarke_zeichnen(PictureBox& bild, const QColor& farbe, const QString& beschriftung, int spalte,
                             int zeile, int art);
 void kalendermarke_zeichnen(const QColor& farbe, const QString& beschriftung, int spalte, int zeile, int art);

@@ -42,6 +42,31 @@ void tagstern_zeichnen(PictureBox& bild, double x0, double y0, const QColor& far
     buendel(y0 - b, 1);
 }
 
+int Markenreihe::sternmass() const {
+    const double platzbreite = reihe.width() / plaetze;
+    return std::max(2, static_cast<int>(std::min(0.45 * platzbreite, 0.6 * reihe.height())));
+}
+
+QPointF Markenreihe::punkt(int platz) const {
+    const double platzbreite = reihe.width() / plaetze;
+    // The star's ink runs from a above its base line to a / 3 below it.
+    return {reihe.left() + (platz + 0.5) * platzbreite, reihe.center().y() + sternmass() / 3.0};
+}
+
+QRectF Markenreihe::ergebnisfeld() const {
+    const double platzbreite = reihe.width() / plaetze;
+    const double halb = std::min(0.35 * platzbreite, 0.35 * reihe.height());
+    const double x = reihe.left() + 1.5 * platzbreite;
+    const double mitte = reihe.center().y();
+    return {QPointF(x - halb, mitte - halb), QPointF(x + halb, mitte + halb)};
+}
+
+void Markenreihe::stern_zeichnen(PictureBox& b, int platz, const QColor& farbe) const {
+    const QPointF p = punkt(platz);
+    const int a = sternmass();
+    tagstern_zeichnen(b, p.x(), p.y(), farbe, a, 2 * a / 3);
+}
+
 void legendenband_zeichnen(PictureBox& b, const QRectF& band, const QColor& grau, double breite,
                            const std::vector<LegendenEintrag>& eintraege) {
     kasten_zeichnen(b, band.left(), band.top(), band.right(), band.bottom(), grau);
@@ -51,18 +76,25 @@ void legendenband_zeichnen(PictureBox& b, const QRectF& band, const QColor& grau
     const int sb = std::max(1, 2 * a / 3);
     const double unter = std::max(0, a - sb);
     const double y0 = band.center().y() + (a - unter) / 2;
+    const auto textLinks = [&](const LegendenEintrag& e) {
+        return e.kasten ? e.x + 0.02 * breite + 0.025 * breite : e.x + 2 * a + 0.004 * breite;
+    };
+    // The band's labels in one size, the one the tightest of them needs, so that the band
+    // does not jump between sizes.
+    std::vector<Spaltenmass> masse;
+    for (const LegendenEintrag& e : eintraege) masse.push_back({{e.text}, e.bis - textLinks(e)});
+    const double vorher = b.fontSize;
+    b.fontSize = gemeinsame_spaltengroesse(b, masse, h);
     for (const LegendenEintrag& e : eintraege) {
-        double textLinks = 0;
         if (e.kasten) {
             const double x2 = e.x + 0.02 * breite;
             kasten_zeichnen(b, e.x, band.top() + e.kasten->first * h, x2, band.top() + e.kasten->second * h, e.farbe);
-            textLinks = x2 + 0.025 * breite;
         } else {
             tagstern_flaechig_zeichnen(b, e.x + a, y0, e.farbe, a, sb);
-            textLinks = e.x + 2 * a + 0.004 * breite;
         }
-        zellentext_an(b, textLinks, band.top(), e.bis, band.bottom(), e.text, kSchwarz, false);
+        zellentext_an(b, textLinks(e), band.top(), e.bis, band.bottom(), e.text, kSchwarz, false);
     }
+    b.fontSize = vorher;
 }
 
 void kalender_sternlegende_zeichnen(PictureBox& b, const QRectF& oben, const QRectF& unten, const QColor& grau,

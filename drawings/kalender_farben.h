@@ -43,6 +43,27 @@ QColor ligaspiel_ergebnisfarbe(const KalenderLigaspiel& s);
 // base on y0 and its apex a above, one with its base `b` above y0 and its apex below (the
 // calendars: a 150, b 100, from y0 - 150 to y0 + 50).
 void tagstern_zeichnen(PictureBox& bild, double x0, double y0, const QColor& farbe, int a = 150, int b = 100);
+// The row of a calendar day's marks under its date strip: the stars side by side in places of
+// one width from the row's left end, so that no label lies under a star nor a star over a
+// label. Place 0 holds the league game's star and place 1 its result box, place 2 training,
+// cup and friendly games, place 3 birthdays and place 4 special dates and messages.
+struct Markenreihe {
+    QRectF reihe;
+    int plaetze = 5;
+    // The place of the marker point (fx, fy) of a day's cell: (0.2, 0.5) the league game,
+    // (0.7, 0.5) training, cup and friendly games, (0.2, 0.8) birthdays, (0.7, 0.8) special
+    // dates and messages.
+    static int platz(double fx, double fy) { return fy < 0.65 ? (fx < 0.45 ? 0 : 2) : (fx < 0.45 ? 3 : 4); }
+    // The stars' half-width `a` (a star is 2a wide and 4a / 3 high), in the row's units.
+    int sternmass() const;
+    // The base point of the star of a place, its ink centred in the row.
+    QPointF punkt(int platz) const;
+    // The league game's result box in place 1.
+    QRectF ergebnisfeld() const;
+    // The star of a place, at its size.
+    void stern_zeichnen(PictureBox& b, int platz, const QColor& farbe) const;
+};
+
 // The same star as two filled triangles: two drawing calls instead of 2a lines, for pages
 // with hundreds of stars.
 void tagstern_flaechig_zeichnen(PictureBox& bild, double x0, double y0, const QColor& farbe, int a, int b);

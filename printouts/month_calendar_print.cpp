@@ -199,39 +199,25 @@ QString monatswort(int monat) {
 Monatsraster54::Monatsraster54(const PictureBox& b)
     : W(0.85 * b.breite()), H(0.45 * b.hoehe()), cw(W / 7.5), ch(H / 8) {}
 
-namespace {
-
-// The marks' row under a day's date strip: from 0.03 H to 0.053 H, five places wide up to
-// the day number's box at 0.097 W.
-constexpr double kMarkenOben = 0.03, kMarkenUnten = 0.053, kMarkenBreite = 0.097;
-constexpr int kMarkenplaetze = 5;
-
-}  // namespace
+Markenreihe Monatsraster54::markenreihe(const Date& tag) const {
+    // The marks' row under a day's date strip: from 0.03 H to 0.053 H, five places wide up to
+    // the day number's box at 0.097 W.
+    const Monatszelle z = monatszelle(tag);
+    const double l = links(z.spalte), o = oben(z.zeile);
+    return {QRectF(QPointF(l, o + 0.03 * H), QPointF(l + 0.097 * W, o + 0.053 * H))};
+}
 
 int Monatsraster54::sternmass() const {
-    const double platz = kMarkenBreite * W / kMarkenplaetze;
-    // A star is 2a wide and 4a / 3 high (its second triangle 2a / 3 above the first's base).
-    return std::max(2, static_cast<int>(std::min(0.45 * platz, 0.6 * (kMarkenUnten - kMarkenOben) * H)));
+    // Every day's row has the same size: the first cell's stands for all.
+    const double l = links(1), o = oben(1);
+    return Markenreihe{QRectF(QPointF(l, o + 0.03 * H), QPointF(l + 0.097 * W, o + 0.053 * H))}.sternmass();
 }
 
 QPointF Monatsraster54::punkt(const Date& tag, double fx, double fy) const {
-    const Monatszelle z = monatszelle(tag);
-    // Place 1 is the league game's result box.
-    const int platz = fy < 0.65 ? (fx < 0.45 ? 0 : 2) : (fx < 0.45 ? 3 : 4);
-    const double breite = kMarkenBreite * W / kMarkenplaetze;
-    const double mitte = oben(z.zeile) + (kMarkenOben + kMarkenUnten) / 2 * H;
-    // The star's ink runs from a above its base line to a / 3 below it.
-    return {links(z.spalte) + (platz + 0.5) * breite, mitte + sternmass() / 3.0};
+    return markenreihe(tag).punkt(Markenreihe::platz(fx, fy));
 }
 
-QRectF Monatsraster54::ergebnisfeld(const Date& tag) const {
-    const Monatszelle z = monatszelle(tag);
-    const double breite = kMarkenBreite * W / kMarkenplaetze;
-    const double mitte = oben(z.zeile) + (kMarkenOben + kMarkenUnten) / 2 * H;
-    const double halb = std::min(0.35 * breite, 0.35 * (kMarkenUnten - kMarkenOben) * H);
-    const double x = links(z.spalte) + 1.5 * breite;
-    return {QPointF(x - halb, mitte - halb), QPointF(x + halb, mitte + halb)};
-}
+QRectF Monatsraster54::ergebnisfeld(const Date& tag) const { return markenreihe(tag).ergebnisfeld(); }
 
 void monatsseite_zeichnen(PictureBox& b, const Monatsseite& m) {
     b.clear();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/kalender/monatsseite.h"
+#include "drawings/kalender_farben.h"
 #include "mainwindow/print_preview.h"
 
 #include <QColor>
@@ -31,7 +32,9 @@ struct Monatsraster54 {
     // of the row under the date strip, left of the day number, so that no label lies under
     // a star nor a star over a label; the league game's result box stands beside its star.
     QPointF punkt(const Date& tag, double fx, double fy) const;
-    // The stars' half-width, and the league game's result box of a day.
+    // The row of a day's marks, the stars' half-width, and the league game's result box of a
+    // day.
+    Markenreihe markenreihe(const Date& tag) const;
     int sternmass() const;
     QRectF ergebnisfeld(const Date& tag) const;
 };

@@ -5,9 +5,9 @@
 //       picture and inside the innermost box drawn before it that holds its starting point;
 //   (b) no two texts' ink overlaps, unless they are the same text at the same place;
 //   (c) on print pages, nothing is drawn outside the page;
-//   (d) no line or box edge, drawn before or after a text, runs through the text's ink, and no
-//       filled box drawn after a text covers it (struck-through texts, row lines through
-//       names, texts under bands);
+//   (d) no line or box edge, drawn before (and not hidden by a filled box since) or after a
+//       text, runs through the text's ink, and no filled box drawn after a text covers it
+//       (struck-through texts, row lines through names, texts under bands);
 //   (e) the texts of one column (one left edge) or one row (one middle) of at least three
 //       texts have one size;
 //   (f) no text is cut to fewer than four characters before its "…" (a code of up to three
@@ -48,6 +48,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -135,26 +136,31 @@ bool gewollt(const QString& ansicht, const QString& text, char regel) {
 using test::kontrast;
 using test::leuchtdichte;
 
-// Whether the segment from a to b runs through the inside of r (one pixel in from its edges).
-bool durchInneres(QPointF a, QPointF b, const QRectF& r) {
-    const QRectF innen = r.adjusted(1, 1, -1, -1);
-    if (innen.width() <= 0 || innen.height() <= 0) return false;
-    // Clipped to the rectangle one axis after the other (Liang-Barsky).
+// The part of the segment from a to b that lies in r, if any (Liang-Barsky). Strictly: only a
+// part of some length inside r's edges, not one that only touches them.
+std::optional<std::pair<QPointF, QPointF>> abschnittIn(QPointF a, QPointF b, const QRectF& r, bool streng = false) {
     double t0 = 0, t1 = 1;
     const double dx = b.x() - a.x(), dy = b.y() - a.y();
     const double p[] = {-dx, dx, -dy, dy};
-    const double q[] = {a.x() - innen.left(), innen.right() - a.x(), a.y() - innen.top(), innen.bottom() - a.y()};
+    const double q[] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(), r.bottom() - a.y()};
     for (int i = 0; i < 4; ++i) {
         if (p[i] == 0) {
-            if (q[i] <= 0) return false;
+            if (q[i] < 0 || (streng && q[i] == 0)) return std::nullopt;
             continue;
         }
         const double t = q[i] / p[i];
         if (p[i] < 0) t0 = std::max(t0, t);
         else t1 = std::min(t1, t);
-        if (t0 >= t1) return false;
+        if (t0 > t1 || (streng && t0 == t1)) return std::nullopt;
     }
-    return true;
+    return std::pair{a + t0 * (b - a), a + t1 * (b - a)};
+}
+
+// Whether the segment from a to b runs through the inside of r (one pixel in from its edges).
+bool durchInneres(QPointF a, QPointF b, const QRectF& r) {
+    const QRectF innen = r.adjusted(1, 1, -1, -1);
+    if (innen.width() <= 0 || innen.height() <= 0) return false;
+    return abschnittIn(a, b, innen, true).has_value();
 }
 
 struct TextEintrag {
@@ -164,13 +170,28 @@ struct TextEintrag {
     std::size_t nr;  // place in the display list
 };
 
-// Rules (d) to (h) over one picture's texts.
+// Rules (d) to (h) over one picture's texts. A line or box edge drawn before a text counts
+// for (d) only where it still shows: a filled box drawn between them hides it.
 void regelnPruefen(const QString& ansicht, const PictureBox& bild, bool seite, const std::vector<TextEintrag>& texte,
                    std::vector<Befund>& befunde) {
     const auto& liste = bild.anzeigeliste();
     const auto pixel = [](const ZeichenBefehl& b, QPointF p) { return b.skala.nachPixel(p.x(), p.y()); };
     const auto melden = [&](const TextEintrag& t, char regel, const QString& was) {
         if (!gewollt(ansicht, t.b->text, regel)) befunde.push_back({ansicht, t.b->text, was, regel});
+    };
+    // Whether the stretch of the line from a to b (drawn as command i) that crosses the ink
+    // is hidden before the text comes: a filled box drawn after the line and before the text
+    // lies over all of it, so none of it shows through the letters.
+    const auto verdecktVorDemText = [&](std::size_t i, QPointF a, QPointF b, const TextEintrag& t) {
+        const auto stueck = abschnittIn(a, b, t.ink);
+        if (!stueck) return false;
+        for (std::size_t j = i + 1; j < t.nr && j < liste.size(); ++j) {
+            const ZeichenBefehl& k = liste[j];
+            if (k.art != ZeichenBefehl::Art::Rechteck || !k.gefuellt) continue;
+            const QRectF f = QRectF(pixel(k, k.p1), pixel(k, k.p2)).normalized().adjusted(-0.5, -0.5, 0.5, 0.5);
+            if (f.contains(stueck->first) && f.contains(stueck->second)) return true;
+        }
+        return false;
     };
     // (d) and (h): lines and boxes against each text.
     for (const TextEintrag& t : texte) {
@@ -190,7 +211,7 @@ void regelnPruefen(const QString& ansicht, const PictureBox& bild, bool seite, c
             const QRectF r = QRectF(a, c).normalized();
             if (!r.adjusted(-1, -1, 1, 1).intersects(ink)) continue;
             if (b.art == ZeichenBefehl::Art::Linie) {
-                if (durchInneres(a, c, ink)) {
+                if (durchInneres(a, c, ink) && !(i < t.nr && verdecktVorDemText(i, a, c, t))) {
                     melden(t, 'd', QStringLiteral("Linie %1 durch die Schrift %2").arg(rechteck(r), rechteck(ink)));
                     gekreuzt = true;
                 }
@@ -203,7 +224,8 @@ void regelnPruefen(const QString& ansicht, const PictureBox& bild, bool seite, c
             }
             const QPointF ecken[] = {r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()};
             for (int k = 0; k < 4 && !gekreuzt; ++k) {
-                if (durchInneres(ecken[k], ecken[(k + 1) % 4], ink)) {
+                if (durchInneres(ecken[k], ecken[(k + 1) % 4], ink) &&
+                    !(i < t.nr && verdecktVorDemText(i, ecken[k], ecken[(k + 1) % 4], t))) {
                     melden(t, 'd', QStringLiteral("Kastenrand %1 durch die Schrift %2").arg(rechteck(r), rechteck(ink)));
                     gekreuzt = true;
                 }

@@ -160,7 +160,7 @@ TEST_F(TagesTafelTest, RechterKalenderFuenfunddreissigTage) {
     EXPECT_LE(test::textTinte(*plan).right(), b.nachPixel(0.85 * W, 0).x() + 1);
     const ZeichenBefehl* woche = text(b, QStringLiteral("3/12"));
     ASSERT_NE(woche, nullptr);
-    EXPECT_EQ(woche->farbe, QColor(150, 150, 150));
+    EXPECT_EQ(woche->farbe, QColor(140, 140, 140));
     EXPECT_NE(text(b, QStringLiteral("Nord(A)")), nullptr);
     EXPECT_EQ(daten().liga_kopf.liga_spieltage, 38);
     auto marke = [&](int d) { return fuellungen(b, 0.91 * W, 0.115 * H + (d - 1.5) * r); };

@@ -75,11 +75,12 @@ protected:
                 v.push_back(z.fuellFarbe);
         return v;
     }
-    // The colour of the day star drawn last around (x0, y0); invalid when there is none.
-    static QColor sternfarbe(const PictureBox& b, double x0, double y0) {
+    // The colour of the day star of half-width a drawn last around (x0, y0); invalid when
+    // there is none.
+    static QColor sternfarbe(const PictureBox& b, double x0, double y0, int a = 150) {
         QColor c;
         for (const ZeichenBefehl& z : b.anzeigeliste())
-            if (z.art == ZeichenBefehl::Art::Linie && nahe(z.p1.x(), x0 - 149) && nahe(z.p1.y(), y0 - 1)) c = z.farbe;
+            if (z.art == ZeichenBefehl::Art::Linie && nahe(z.p1.x(), x0 - a + 1) && nahe(z.p1.y(), y0 - 1)) c = z.farbe;
         return c;
     }
 };

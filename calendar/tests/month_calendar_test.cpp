@@ -56,7 +56,12 @@ protected:
         }
         return f;
     }
-
+    // The colour of the star in place `platz` of cell (c, r)'s row of marks.
+    static QColor marke(const PictureBox& b, const Monatsraster& g, int c, int r, int platz) {
+        const Markenreihe m = g.markenreihe(c, r);
+        const QPointF p = m.punkt(platz);
+        return sternfarbe(b, p.x(), p.y(), m.sternmass());
+    }
 };
 
 TEST_F(MonatskalenderTest, GitterTageUndTraining) {
@@ -153,9 +158,8 @@ TEST_F(MonatskalenderTest, SpieleMarkenNachrichtenUndListe) {
     PictureBox& b = zeichnen();
     const Monatsraster g = raster(b);
 
-    // 7 September: row 2, column 6.
-    double x0 = g.x1(6) + 0.2 * g.w, y0 = g.y1(2) + 0.5 * g.h;
-    EXPECT_EQ(sternfarbe(b, x0, y0), kRot);
+    // 7 September: row 2, column 6; the league star first in the row under the date strip.
+    EXPECT_EQ(marke(b, g, 6, 2, 0), kRot);
     // Not played: the opponent black on white, the weekday on grey at the weekend, both
     // inside the day.
     const ZeichenBefehl* nord = text(b, QStringLiteral("Nord (H) "));
@@ -170,15 +174,17 @@ TEST_F(MonatskalenderTest, SpieleMarkenNachrichtenUndListe) {
     EXPECT_EQ(etikettfarbe(b, *sa), QColor(210, 210, 210));
 
     // 14 September: row 3, column 6, an away win of another league.
-    x0 = g.x1(6) + 0.2 * g.w;
-    y0 = g.y1(3) + 0.5 * g.h;
     // Played: the opponent white on dark grey, the score on the result's green.
     const ZeichenBefehl* sued = text(b, QStringLiteral("Süd (A) "));
     ASSERT_NE(sued, nullptr);
     EXPECT_EQ(sued->farbe, kWeiss);
     EXPECT_TRUE(imTag(b, g, 6, 3, *sued));
     EXPECT_EQ(etikettfarbe(b, *sued), QColor(100, 100, 100));
-    EXPECT_EQ(kastenBei(b, x0 + 100, y0 - 200)->fuellFarbe, QColor(0, 255, 0));
+    EXPECT_EQ(marke(b, g, 6, 3, 0), kRot);
+    const QRectF feld = g.markenreihe(6, 3).ergebnisfeld();
+    ASSERT_NE(kastenBei(b, feld.left(), feld.top()), nullptr);
+    EXPECT_EQ(kastenBei(b, feld.left(), feld.top())->fuellFarbe, QColor(0, 255, 0));
+    EXPECT_TRUE(g.markenreihe(6, 3).reihe.contains(feld));
     const ZeichenBefehl* ergebnis = text(b, QStringLiteral("1:3"));
     ASSERT_NE(ergebnis, nullptr);
     EXPECT_TRUE(imTag(b, g, 6, 3, *ergebnis));
@@ -186,7 +192,7 @@ TEST_F(MonatskalenderTest, SpieleMarkenNachrichtenUndListe) {
     EXPECT_EQ(text(b, QStringLiteral("X (H) ")), nullptr);
 
     // "[Ligaspiel] Derby" on 12 September (row 3, column 4): red marker, first list row.
-    EXPECT_EQ(sternfarbe(b, g.x1(4) + 0.7 * g.w, g.y1(3) + 0.8 * g.h), kRot);
+    EXPECT_EQ(marke(b, g, 4, 3, 4), kRot);
     // The list row: the day in the grey box beside the red one, the text after it.
     const ZeichenBefehl* tag = nullptr;  // not the day's own date in its cell
     for (const ZeichenBefehl* t : texte(b, QStringLiteral("12.09.")))
@@ -208,7 +214,7 @@ TEST_F(MonatskalenderTest, SpieleMarkenNachrichtenUndListe) {
     EXPECT_EQ(etikettfarbe(b, *grillen), kRot);
     EXPECT_EQ(texte(b, QStringLiteral("Grillen")).size() + texte(b, QStringLiteral(" Grillen")).size(), 1u);
     // 25 September (row 5, column 3): the special date's yellow star under the cup's magenta.
-    EXPECT_EQ(sternfarbe(b, g.x1(3) + 0.7 * g.w, g.y1(5) + 0.8 * g.h), QColor(255, 0, 255));
+    EXPECT_EQ(marke(b, g, 3, 5, 4), QColor(255, 0, 255));
     // The legend is drawn last.
     EXPECT_EQ(b.texte().back(), QStringLiteral("Nachricht"));
 }
@@ -223,15 +229,15 @@ TEST_F(MonatskalenderTest, GeburtstageEinmalJeNameAuchAmNeujahr) {
     kader(QStringLiteral("erste"), {{QStringLiteral("Anna"), Date::fromYmd(1990, 9, 3)},
                                     {QStringLiteral("Bert"), Date::fromYmd(1991, 9, 3)},
                                     {QStringLiteral("Maximilian-Alexander Schneider-Wöhrmann"), Date::fromYmd(1992, 9, 3)},
-                                    {QStringLiteral("Neu"), Date::fromYmd(1991, 1, 1)}});
+                                    {QStringLiteral("Neu"), Date::fromYmd(1991, 1, 1)},
+                                    {QStringLiteral("Heutig"), Date::fromYmd(1993, 9, 10)}});
     kader(QStringLiteral("alt"), {{QStringLiteral("Anna"), Date::fromYmd(1990, 9, 3)}});
     schreiben(QStringLiteral("\\liga\\Spielerkader_alle"), namensliste({QStringLiteral("erste"), QStringLiteral("alt")}));
     PictureBox& b = zeichnen();
     const Monatsraster g = raster(b);
     // 3 September: row 2, column 2; two names, each once, inside the day and not over each
     // other.
-    const double X0 = g.x1(2) + 0.2 * g.w, Y0 = g.y1(2) + 0.8 * g.h;
-    EXPECT_EQ(sternfarbe(b, X0, Y0), QColor(0, 255, 0));
+    EXPECT_EQ(marke(b, g, 2, 2, 3), QColor(0, 255, 0));
     ASSERT_EQ(texte(b, QStringLiteral("Anna")).size(), 1u);
     const ZeichenBefehl* anna = text(b, QStringLiteral("Anna"));
     const ZeichenBefehl* bert = text(b, QStringLiteral("Bert"));
@@ -248,6 +254,22 @@ TEST_F(MonatskalenderTest, GeburtstageEinmalJeNameAuchAmNeujahr) {
         EXPECT_TRUE(imTag(b, g, 2, 2, z)) << z.text.toStdString();
     }
     EXPECT_GE(lang, 1);
+    // Today, 10 September (row 3, column 2): the birthday's star stands in the row of marks
+    // after "Heute", not on it nor on the labels below.
+    const ZeichenBefehl* heuteText = text(b, QStringLiteral("Heute"));
+    ASSERT_NE(heuteText, nullptr);
+    const QRectF reihe = g.markenreihe(2, 3).reihe;
+    int sternlinien = 0;
+    for (const ZeichenBefehl& z : b.anzeigeliste()) {
+        if (z.art != ZeichenBefehl::Art::Linie || z.farbe != QColor(0, 255, 0)) continue;
+        if (z.p1.x() < g.x1(2) || z.p1.x() > g.x2(2) || z.p1.y() < g.y1(3) || z.p1.y() > g.y2(3)) continue;
+        ++sternlinien;
+        EXPECT_GE(z.p1.y(), reihe.top());
+        EXPECT_LE(z.p1.y(), reihe.bottom());
+        EXPECT_GT(std::min(z.p1.x(), z.p2.x()), tinte(b, *heuteText).right());
+        EXPECT_LE(std::max(z.p1.x(), z.p2.x()), reihe.right());
+    }
+    EXPECT_GT(sternlinien, 0);
 
     // January 2025 (1 January a Wednesday: row 1, column 3): a birthday on New Year's Day
     // has its star and its name like any other, and so has a "[Geburtstag]" message.
@@ -261,8 +283,8 @@ TEST_F(MonatskalenderTest, GeburtstageEinmalJeNameAuchAmNeujahr) {
     const ZeichenBefehl* neu = text(b, QStringLiteral("Neu"));
     ASSERT_NE(neu, nullptr);
     EXPECT_TRUE(imTag(b, g, 3, 1, *neu));
-    EXPECT_EQ(sternfarbe(b, g.x1(3) + 0.2 * g.w, g.y1(1) + 0.8 * g.h), QColor(0, 255, 0));
-    EXPECT_EQ(sternfarbe(b, g.x1(3) + 0.7 * g.w, g.y1(1) + 0.8 * g.h), QColor(0, 255, 0));
+    EXPECT_EQ(marke(b, g, 3, 1, 3), QColor(0, 255, 0));
+    EXPECT_EQ(marke(b, g, 3, 1, 4), QColor(0, 255, 0));
 }
 
 // Every day names its weekday, however narrow the picture: a weekday that does not fit its
