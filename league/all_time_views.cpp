@@ -58,9 +58,62 @@ Platzraster raster_zeichnen(PictureBox& b, double W, double H, int tc, EwigeArt 
     return platzraster_zeichnen(b, W, H, spieltage_anzahl(tc), tc, marken, {});
 }
 
+// The column headings over the figures: where each begins, and the end of its room (the
+// next heading, or the figures box's right edge).
+struct EwigeKopf {
+    double von, bis;
+    QString text;
+    bool fett;
+};
+std::vector<EwigeKopf> ewige_koepfe() {
+    return {{0.511, 0.70, QStringLiteral("Spiele  (S U V)"), false},
+            {0.70, 0.87, QStringLiteral("Tore  (Tordiff.)"), false},
+            {0.87, 0.98, QStringLiteral("Punkte"), true}};
+}
+
+// A row's figures, each from its column to the next one's, inside the figures box.
+struct EwigeZahl {
+    double von, bis;
+    QString text;
+    bool fett;
+};
+std::vector<EwigeZahl> ewige_zahlen(const Tabellenzeile& z) {
+    return {
+        {0.511, 0.57, druckForm(z.spiele), false},
+        {0.57, 0.61, druckForm(z.gewonnen), false},
+        {0.61, 0.65, druckForm(z.unentschieden), false},
+        {0.65, 0.70, druckForm(z.verloren), false},
+        {0.70, 0.82, druckForm(z.tore) + QStringLiteral(":") + druckForm(z.gegentore), false},
+        {0.82, 0.87, druckForm(z.differenz()), false},
+        {0.87, 0.98, druckForm(z.punkte), true},
+    };
+}
+
+// A league row's height on the screen and on the page.
+double ewige_zeilenhoehe(const EwigeBilanz& bilanz, double H, bool seite) {
+    return seite ? 0.4 * H / bilanz.ligen : 0.4 * H / std::max(7, bilanz.ligen);
+}
+
+// The left edge and right end of a league's name in its row.
+constexpr double kNameLinks = 0.21;
+constexpr double kNameRechts = 0.495;
+
 }  // namespace
 
-Platzraster ewigen_rahmen_zeichnen(PictureBox& b, double W, double H, int teams, EwigeArt art) {
+double ewige_zeilengroesse(PictureBox& b, double W, double H, const EwigeBilanz& bilanz, double hoechstens) {
+    const double halb = 0.5 * ewige_zeilenhoehe(bilanz, H, false);
+    Koerpergroesse k;
+    for (const EwigeKopf& kopf : ewige_koepfe()) k.dazu((kopf.bis - kopf.von) * W, halb, kopf.text, kopf.fett);
+    for (const EwigeLiga& e : bilanz.eintraege) {
+        if (!e.gespielt()) continue;
+        k.dazu((kNameRechts - kNameLinks) * W, halb, e.liga, true);
+        k.dazu(0.05 * W, halb, druckForm(e.endplatz) + QStringLiteral("."), true);
+        for (const EwigeZahl& z : ewige_zahlen(e.endstand)) k.dazu((z.bis - z.von) * W, halb, z.text, z.fett);
+    }
+    return k.groesse(b, hoechstens);
+}
+
+Platzraster ewigen_rahmen_zeichnen(PictureBox& b, double W, double H, int teams, EwigeArt art, double kopfGroesse) {
     // The band runs to the picture's right edge (on paper, not past it).
     kasten_zeichnen(b, 0, 0.59 * H, bis_bildrand(b, 1.2 * W), 0.62 * H, kBlau);
     b.foreColor = kWeiss;
@@ -74,26 +127,27 @@ Platzraster ewigen_rahmen_zeichnen(PictureBox& b, double W, double H, int teams,
     const Platzraster r = raster_zeichnen(b, W, H, teams, art);
 
     const double y = 0.171 * H;
-    schreiben(b, 0.511 * W, y, QStringLiteral("Spiele  (S U V)"), false);
-    schreiben(b, 0.70 * W, y, QStringLiteral("Tore  (Tordiff.)"), false);
-    schreiben(b, 0.87 * W, y, QStringLiteral("Punkte"), true);
+    // The headings stand in the size of the figures under them where the rows have one.
+    const double groesse = b.fontSize;
+    if (kopfGroesse > 0) b.fontSize = kopfGroesse;
+    for (const EwigeKopf& k : ewige_koepfe()) schreiben(b, k.von * W, y, k.text, k.fett);
     b.fontBold = false;
+    b.fontSize = groesse;
     return r;
 }
 
 void ewige_liga_zeichnen(PictureBox& b, const Platzraster& r, const EwigeBilanz& bilanz, const EwigeLiga& e,
-                         EwigeArt art) {
+                         EwigeArt art, double zeilenGroesse) {
     const double W = r.W, H = r.H;
     const bool seite = art == EwigeArt::Seite;
     // The centre picture fills its rows one after the other; the page keeps each league at
     // its place in the list.
     const QColor farbe = seite ? ewiges_rot(e.listenplatz) : ewige_zeilenfarbe(e.zeile, e.listenplatz);
-    const double lh = seite ? 0.4 * H / bilanz.ligen : 0.4 * H / std::max(7, bilanz.ligen);
+    const double lh = ewige_zeilenhoehe(bilanz, H, seite);
     const double top = 0.2 * H + ((seite ? e.listenplatz : e.zeile) - 1) * lh;
     const double mid = top + 0.5 * lh;
-    // The league's name keeps left of the figures box; on the screen its large letters reach
-    // below the row's boxes, but not into the next row or the season band.
-    const double nameRechts = 0.495 * W;
+    // The league's name keeps left of the figures box.
+    const double nameRechts = kNameRechts * W;
     if (seite) {
         // The league's colour line from the place box on: the box would hide its left part,
         // and the place in it would stand on the line.
@@ -101,17 +155,16 @@ void ewige_liga_zeichnen(PictureBox& b, const Platzraster& r, const EwigeBilanz&
         b.line(0.12 * W, top, 0.2 * W, top, farbe);
         b.drawWidth = 1;
         b.foreColor = kSchwarz;
-        zellentext_an(b, 0.21 * W, top, nameRechts, mid, e.liga, kSchwarz, false);
+        zellentext_an(b, kNameLinks * W, top, nameRechts, mid, e.liga, kSchwarz, false);
         kasten_zeichnen(b, 0.08 * W, top - 0.01 * H, 0.12 * W, mid - 0.01 * H, kBlau);
         zellentext_an(b, 0.08 * W, top - 0.01 * H, 0.12 * W, mid - 0.01 * H, druckForm(e.endplatz) + QStringLiteral("."),
                       kWeiss, true);
     } else {
         kasten_zeichnen(b, 0.14 * W, top, 0.18 * W, mid, farbe);
-        b.fontSize = 14;
-        // From the row's top down one line of the large letters, at most to the next row.
-        const double nameUnten = std::min({top + b.textHeight(e.liga), top + lh, 0.59 * H});
-        zellentext_an(b, 0.21 * W, top, nameRechts, nameUnten, e.liga, kSchwarz, true);
-        b.fontSize = 10;
+        // The name, bold, in the row's one size beside its figures, so that the row reads
+        // as one line.
+        b.fontSize = zeilenGroesse;
+        zellentext_an(b, kNameLinks * W, top, nameRechts, mid, e.liga, kSchwarz, true);
         b.fontBold = false;
         kasten_zeichnen(b, 0.08 * W, top, 0.13 * W, mid, kBlau);
         zellentext_an(b, 0.08 * W, top, 0.13 * W, mid, druckForm(e.endplatz) + QStringLiteral("."), kWeiss, true);
@@ -120,21 +173,7 @@ void ewige_liga_zeichnen(PictureBox& b, const Platzraster& r, const EwigeBilanz&
     kasten_zeichnen(b, 0.5 * W, top, 0.98 * W, mid, kWeiss);
     const Tabellenzeile& z = e.endstand;
     b.foreColor = kSchwarz;
-    // Each figure from its column to the next one's, inside the figures box.
-    const struct {
-        double von, bis;
-        QString text;
-        bool fett;
-    } zahlen[] = {
-        {0.511, 0.57, druckForm(z.spiele), false},
-        {0.57, 0.61, druckForm(z.gewonnen), false},
-        {0.61, 0.65, druckForm(z.unentschieden), false},
-        {0.65, 0.70, druckForm(z.verloren), false},
-        {0.70, 0.82, druckForm(z.tore) + QStringLiteral(":") + druckForm(z.gegentore), false},
-        {0.82, 0.87, druckForm(z.differenz()), false},
-        {0.87, 0.98, druckForm(z.punkte), true},
-    };
-    for (const auto& f : zahlen) zellentext_an(b, f.von * W, top, f.bis * W, mid, f.text, kSchwarz, f.fett);
+    for (const EwigeZahl& f : ewige_zahlen(z)) zellentext_an(b, f.von * W, top, f.bis * W, mid, f.text, kSchwarz, f.fett);
     b.fontBold = false;
 
     // The curve joins the days before the current match day's predecessor.
@@ -199,17 +238,25 @@ void ewige_tabellen_anzeigen() {
     }
     titelbalken_auf_bild(b, BalkenStil::Erster, BalkenOrt::Hauptbild, QStringLiteral("Kurzinfo - Mannschaften"), team,
                          0.075);
-    const Platzraster r = ewigen_rahmen_zeichnen(b, W, H, aktuelle->anzahlTeams(), EwigeArt::Bild);
-
     // Without a team chosen in the quick-info list the grid says what to do.
     if (team.isEmpty()) {
+        ewigen_rahmen_zeichnen(b, W, H, aktuelle->anzahlTeams(), EwigeArt::Bild);
         titelbalken_auf_bild(b, BalkenStil::Zweiter, BalkenOrt::Hauptbild, QStringLiteral("Info"),
                              meldung_mannschaft_waehlen(), 0.4);
         return;
     }
     const EwigeBilanz bilanz = ewige_bilanz_berechnen(team, ligen, heute());
-    for (const EwigeLiga& e : bilanz.eintraege)
-        if (e.gespielt()) ewige_liga_zeichnen(b, r, bilanz, e, EwigeArt::Bild);
+    // Names, places, figures and their headings in one size: 10 pt where everything fits.
+    const double groesse = ewige_zeilengroesse(b, W, H, bilanz, 10);
+    const Platzraster r = ewigen_rahmen_zeichnen(b, W, H, aktuelle->anzahlTeams(), EwigeArt::Bild, groesse);
+    bool gezeichnet = false;
+    for (const EwigeLiga& e : bilanz.eintraege) {
+        if (!e.gespielt()) continue;
+        ewige_liga_zeichnen(b, r, bilanz, e, EwigeArt::Bild, groesse);
+        gezeichnet = true;
+    }
+    // The picture goes on in 10 pt after a league's row, as it always did.
+    if (gezeichnet) b.fontSize = 10;
 }
 
 void ewige_rekorde_anzeigen() {

@@ -33,11 +33,18 @@ enum class EwigeArt { Bild, Seite };
 // The band "Alle Ligen", the chart box, the grid of a league of `teams` teams with its
 // promotion and relegation marks and place numbers, and the column headings of the rows.
 // The page throws FileError when the promotion places are no whole numbers.
-Platzraster ewigen_rahmen_zeichnen(PictureBox& bild, double W, double H, int teams, EwigeArt art);
+// The headings take kopfGroesse where it is given, else the picture's size.
+Platzraster ewigen_rahmen_zeichnen(PictureBox& bild, double W, double H, int teams, EwigeArt art,
+                                   double kopfGroesse = 0);
 
-// The row of figures and the curve of one league in which the team has played.
+// The one size of the centre picture's league rows and their headings: the largest, from
+// hoechstens down, at which every name (bold), place, figure and heading fits its cell.
+double ewige_zeilengroesse(PictureBox& bild, double W, double H, const EwigeBilanz& bilanz, double hoechstens);
+
+// The row of figures and the curve of one league in which the team has played; on the
+// centre picture the name, place and figures in zeilenGroesse (ewige_zeilengroesse).
 void ewige_liga_zeichnen(PictureBox& bild, const Platzraster& raster, const EwigeBilanz& bilanz,
-                         const EwigeLiga& liga, EwigeArt art);
+                         const EwigeLiga& liga, EwigeArt art, double zeilenGroesse = 10);
 
 // The hint of the all-time tables view shown while no team is chosen.
 QString meldung_mannschaft_waehlen();

@@ -158,13 +158,16 @@ void torzeiten_diagramme_zeichnen(PictureBox& b, double W, double H, const Torze
     const Diagramm wechsel = d(QStringLiteral("Wann wurde gewechselt?"), 0.52, kBlau);
     diagrammRahmen(b, W, H, tore);
     diagrammRahmen(b, W, H, gegen);
+    // The longest bar is 0.085 W long, but ends under the periods' labels at the chart's
+    // top, so that no bar covers a label; every bar keeps its share of the longest.
+    const double laengste = std::max(0.0, std::min(0.085 * W, (tore.c - tore.b) * H - b.textHeight()));
     const int m1 = std::max(Torzeiten::hoechster(t.tore), Torzeiten::hoechster(t.gegentore));
-    const double s1 = m1 > 0 ? 0.085 * W / m1 : 0;
+    const double s1 = m1 > 0 ? laengste / m1 : 0;
     diagrammBalken(b, W, H, tore, t.tore, s1);
     diagrammBalken(b, W, H, gegen, t.gegentore, s1);
     diagrammRahmen(b, W, H, wechsel);
     const int m2 = std::max(m1, Torzeiten::hoechster(t.wechsel));
-    const double s2 = m2 > 0 ? 0.085 * W / m2 : 0;
+    const double s2 = m2 > 0 ? laengste / m2 : 0;
     diagrammBalken(b, W, H, wechsel, t.wechsel, s2);
 }
 

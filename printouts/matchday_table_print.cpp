@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace pwk {
 
@@ -359,7 +360,8 @@ void TabelleSpieltagDruckFenster::spieltagVorschauZeichnen() {
     // team and the result each keep to their own cell, so none runs into the next.
     const int zeilen = paarungszeilen(n);
     const double pitch = 0.92 * hp / std::max(zeilen, 1);
-    // Each column in one size, the one its longest entry needs.
+    // Every column in one size, the one the longest entry of any of them needs, so that a
+    // row's names and result stand in one size.
     QStringList heim, gast, ergebnis;
     for (int r = 1; r <= zeilen; ++r) {
         const Paarung& p = tag[static_cast<std::size_t>(r - 1)];
@@ -371,9 +373,12 @@ void TabelleSpieltagDruckFenster::spieltagVorschauZeichnen() {
         const QStringList& texte;
         double links, rechts;
     } spalten[] = {{heim, 0.03, 0.44}, {gast, 0.46, 0.86}, {ergebnis, 0.87, 0.99}};
+    std::vector<Spaltenmass> masse;
+    for (const auto& s : spalten) masse.push_back({s.texte, (s.rechts - s.links) * wp});
     const double groesse = b.fontSize;
+    const double zeilenGroesse = gemeinsame_spaltengroesse(b, masse, pitch);
     for (const auto& s : spalten) {
-        b.fontSize = spaltengroesse(b, s.texte, (s.rechts - s.links) * wp, pitch, false);
+        b.fontSize = zeilenGroesse;
         for (int r = 1; r <= zeilen; ++r) {
             const double oben = 0.04 * hp + (r - 1) * pitch;
             zeilentext_an(b, s.links * wp, oben, s.rechts * wp, oben + pitch, s.texte[r - 1], kSchwarz, false);

@@ -101,7 +101,12 @@ void trainingsdiagramm_drucken(const SeitenZiel& ziel) {
     b.box(0.1 * W, 0.25 * H, W, 0.9 * H, kSchwarz);
     kasten_zeichnen(b, 0.1 * W, 0.25 * H, 0.15 * W, 0.9 * H, kWeiss);
     kasten_zeichnen(b, 0.15 * W, 0.85 * H, W, 0.9 * H, grau(210));
-    text_an(b, 0.16 * W, 0.25 * H, QStringLiteral("Anzahl der Spieler"));
+    const QString achse = QStringLiteral("Anzahl der Spieler");
+    text_an(b, 0.16 * W, 0.25 * H, achse);
+    // A month's line begins under the axis caption, so that it never runs through it: where
+    // the caption reaches below 0.26 H, at the grid's first line.
+    const double ersteGitterlinie = 0.25 * H + 0.6 * H / 24;
+    const double monatsLinieOben = 0.25 * H + b.textHeight(achse) > 0.26 * H ? ersteGitterlinie : 0.26 * H;
     for (int k = 2; k <= 24; ++k) {
         const double g = 0.25 * H + (k - 1) * 0.6 * H / 24;
         const bool beschriftet = k % 5 == 0;
@@ -125,7 +130,7 @@ void trainingsdiagramm_drucken(const SeitenZiel& ziel) {
         if (tag.month() != monat) {
             monat = tag.month();
             const double links = 0.15 * W + (i - 1) * schritt;
-            b.line(links, 0.26 * H, links, 0.84 * H, kSchwarz);
+            b.line(links, monatsLinieOben, links, 0.84 * H, kSchwarz);
             reihe = 1 - reihe;
             // The month stands in the grey band under the chart, also for a month that
             // begins at the band's left or right end.

@@ -914,31 +914,48 @@ QStringList noten_aktuell_zeichnen(PictureBox& b) {
     const double s = 0.34 * W / 5;
     const auto t = [&](int i) { return 0.2 * H + (i - 1) * p; };
     const auto u = [&](int i) { return 0.2 * H + i * p - 0.15 * p; };
+    // The column heads in the header strip, each up to the next column.
+    const std::pair<std::pair<double, double>, const char*> koepfe[] = {
+        {{0.15, 0.5}, "Spielername"}, {{0.51, 0.85}, "Note (6 bis 1)"}, {{0.86, 1.0}, "Note (Spiele)"}};
+    const auto note = [](const Notenschnittzeile& z) {
+        return druckForm(z.schnitt) + QStringLiteral(" (") + druckForm(z.anzahl) + u')';
+    };
+    const auto benotet = [](const Notenschnittzeile& z) { return z.schnitt > 0 && z.schnitt < 7; };
+    const int benannt = std::min(N, static_cast<int>(zeilen.size()));
+    // Places, names, grades and their heads in one size, the one the longest of them needs,
+    // so that neither a row nor a column nor a head jumps between sizes.
+    Koerpergroesse koerper;
+    for (const auto& [x, text] : koepfe) koerper.dazu((x.second - x.first) * W, 0.03 * H, QString::fromUtf8(text), true);
+    for (int i = 1; i <= N; ++i) koerper.dazu(0.05 * W, u(i) - t(i), druckForm(i));
+    for (int i = 1; i <= benannt; ++i) {
+        const Notenschnittzeile& z = zeilen[static_cast<std::size_t>(i - 1)];
+        koerper.dazu(0.32 * W, u(i) - t(i), z.name);
+        if (benotet(z)) koerper.dazu(0.14 * W, u(i) - t(i), note(z));
+    }
+    const double groesse = b.fontSize;
+    b.fontSize = koerper.groesse(b);
     for (int i = 1; i <= N; ++i) {
         zelle(b, 0.09 * W, t(i), 0.14 * W, u(i), kBlau, 0.09 * W, druckForm(i), kWeiss);
         kasten_zeichnen(b, 0.15 * W, t(i), 0.5 * W, u(i), i % 2 == 1 ? kHellgrau : RGB(180, 180, 180));
         kasten_zeichnen(b, 0.51 * W, t(i), 0.85 * W, u(i), kWeiss);
         kasten_zeichnen(b, 0.86 * W, t(i), W, u(i), kWeiss);
     }
-    for (int i = 1; i <= N && i <= static_cast<int>(zeilen.size()); ++i) {
+    for (int i = 1; i <= benannt; ++i) {
         const Notenschnittzeile& z = zeilen[static_cast<std::size_t>(i - 1)];
         zellentext_an(b, 0.18 * W, t(i), 0.5 * W, u(i), z.name, kSchwarz, false);
         const double a = z.schnitt;
-        if (a > 0 && a < 7) {
+        if (benotet(z)) {
             kasten_zeichnen(b, 0.51 * W, 0.2 * H + (i - 0.75) * p, 0.85 * W - (a - 1) * s, 0.2 * H + (i - 0.2) * p, kBlau);
-            zellentext_an(b, 0.86 * W, t(i), W, u(i), druckForm(a) + QStringLiteral(" (") + druckForm(z.anzahl) + u')',
-                          kSchwarz, false);
+            zellentext_an(b, 0.86 * W, t(i), W, u(i), note(z), kSchwarz, false);
         }
     }
     for (int i = 1; i <= N; ++i) {
         for (int k = 1; k <= 5; ++k) b.filledBox(0.848 * W - (k - 1) * s, t(i), 0.85 * W - (k - 1) * s, u(i), kHellgrau);
         b.box(0.51 * W, t(i), 0.85 * W, u(i), kSchwarz);
     }
-    // The column heads in the header strip, each up to the next column.
-    const std::pair<std::pair<double, double>, const char*> koepfe[] = {
-        {{0.15, 0.5}, "Spielername"}, {{0.51, 0.85}, "Note (6 bis 1)"}, {{0.86, 1.0}, "Note (Spiele)"}};
     for (const auto& [x, text] : koepfe)
         zellentext_an(b, x.first * W, 0.16 * H, x.second * W, 0.19 * H, QString::fromUtf8(text), kSchwarz, true);
+    b.fontSize = groesse;
     return fehler;
 }
 

@@ -5,6 +5,12 @@
 #include "league/all_time_views.h"
 #include "platform/controls.h"
 
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <vector>
+
 namespace pwk::test {
 namespace {
 
@@ -99,6 +105,48 @@ TEST_F(EwigeAnsichtTest, OhneLigalisteKeineDatenOhneTeamNurRaster) {
     // Without a team the grid says what to do.
     EXPECT_TRUE(enthaelt(t, QStringLiteral("Bitte wählen Sie eine Mannschaft.")));
     EXPECT_EQ(meldung_mannschaft_waehlen(), QStringLiteral("Bitte wählen Sie eine Mannschaft."));
+}
+
+// A league's row reads as one line: its name, place, figures and the headings over the
+// figures stand in one size, at most 10 pt, which a longer name makes smaller for all of
+// them; the texts of a row share one middle.
+TEST_F(EwigeAnsichtTest, ZeilenUndKoepfeInEinerGroesse) {
+    sechsLigen();
+    const QString lang = QStringLiteral("Kreisliga A2 Hohenlohe");
+    test::ligaSchreiben(lang, {"X", "A", "Y", "Z"}, 6, {{2, {Begegnung{"X", "A", "0", "2"}}}});
+    teamWaehlen(QStringLiteral("A"));
+    double kurz = 0;  // the size with the short names
+    for (const bool mitLang : {false, true}) {
+        QStringList ligen = {QStringLiteral("L1"), QStringLiteral("L2")};
+        if (mitLang) ligen << lang;
+        schreiben(QStringLiteral("\\liga\\ligen"), namensliste(ligen));
+        fenster().ereignisAusloesen(Hauptereignis::EwigeTabellen);
+        const double H = bild().hoehe();
+        std::set<double> groessen;
+        std::map<int, std::vector<double>> mitten;  // the middles of each row's texts
+        for (const ZeichenBefehl& b : bild().anzeigeliste()) {
+            if (b.art != ZeichenBefehl::Art::Text) continue;
+            const bool kopf = b.text == QStringLiteral("Punkte") || b.text.startsWith(QStringLiteral("Spiele")) ||
+                              b.text.startsWith(QStringLiteral("Tore "));
+            const bool zeile = b.p1.y() >= 0.2 * H && b.p1.y() < 0.59 * H;
+            if (!kopf && !zeile) continue;
+            groessen.insert(b.schriftGroesse);
+            const double mitte = (b.p1.y() + b.p2.y()) / 2;
+            if (zeile) mitten[static_cast<int>(std::floor((mitte - 0.2 * H) / (0.4 * H / 7)))].push_back(mitte);
+        }
+        // A row's texts share one middle, to about a pixel.
+        for (const auto& [zeile, m] : mitten) {
+            const auto [tief, hoch] = std::minmax_element(m.begin(), m.end());
+            EXPECT_LE(*hoch - *tief, 0.002 * H) << mitLang << " row " << zeile;
+        }
+        ASSERT_EQ(groessen.size(), 1u) << mitLang;
+        EXPECT_LE(*groessen.begin(), 10) << mitLang;
+        // The longer name makes the whole view smaller, not just itself.
+        if (mitLang) {
+            EXPECT_LT(*groessen.begin(), kurz);
+        }
+        kurz = *groessen.begin();
+    }
 }
 
 TEST_F(EwigeAnsichtTest, RekordeAllerLigen) {

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace pwk {
 namespace {
 
@@ -117,6 +119,17 @@ TEST_F(TabelleSpieltagTest, DialogListeUndVorschau) {
     EXPECT_EQ(g.spieltagAuswahl->text(), "Spieltag Nr. 5");
     g.aktuellerSpieltagHaken->setValue(1);
     EXPECT_EQ(g.spieltagAuswahl->text(), "Spieltag Nr. 3");
+
+    // A long name makes the whole preview smaller, not just its own column: one size for
+    // every row's names and result.
+    ligaSchreiben(kLiga, {"SV Germania Bietigheim-Bissingen II", "Team 2", "Team 3", "Team 4", "Team 5", "Team 6", "Team 7"},
+                  14, {{5, {{"SV Germania Bietigheim-Bissingen II", "Team 2", "2", "1"}}}});
+    g.spieltagAuswahl->setListIndex(3);
+    g.spieltagAuswahl->setListIndex(4);
+    std::set<double> groessen;
+    for (const ZeichenBefehl& z : p.anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Text) groessen.insert(z.schriftGroesse);
+    EXPECT_EQ(groessen.size(), 1u);
 }
 
 // The remark typed in the dialog is printed below the table; without one the table keeps

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <set>
 #include <thread>
 
 namespace pwk::test {
@@ -496,6 +497,27 @@ TEST_F(KaderAnsichtTest, NotenAktuellSchnittUndOrdnung) {
     schreiben(QStringLiteral("/liga/spiele/Noten_Die2024_(Heim)"), kurz);
     noten_aktuell_zeichnen(bild());
     EXPECT_TRUE(hatText(QStringLiteral(" 1,5  ( 2 )")));
+}
+
+// One long name among 45 players: places, names, grades and heads of the grades list stand
+// in one size, so no name or grade stands smaller than its neighbours.
+TEST_F(KaderAnsichtTest, NotenAktuellInEinerGroesse) {
+    eineLigaMitEinemSpiel();
+    QStringList namen;
+    for (int i = 1; i <= 45; ++i) namen << QStringLiteral("Spieler %1").arg(i);
+    namen[7] = QStringLiteral("Maximilian-Alexander Friedrich von Hohenlohe-Langenburg-Schillingsfürst");
+    RecordWriter w;
+    w.number(45);
+    for (const QString& n : namen) w.line({T(n), N(3), T(QString())});
+    schreiben(QStringLiteral("/liga/spiele/Noten_Die2024_(Heim)"), w);
+    kader(namen);
+    noten_aktuell_zeichnen(bild());
+    const double H = bild().scaleHeight();
+    std::set<double> groessen;
+    for (const ZeichenBefehl& z : bild().anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Text && z.p1.y() >= 0.16 * H) groessen.insert(z.schriftGroesse);
+    EXPECT_EQ(groessen.size(), 1u);
+    EXPECT_TRUE(hatText(QStringLiteral(" 2  ( 1 )")));
 }
 
 // The grades view brings the store up to date as an activation does: in a folder at rest,
