@@ -247,9 +247,15 @@ void regelnPruefen(const QString& ansicht, const PictureBox& bild, bool seite, c
         if (kern.endsWith(u'…') && kern.size() - 1 < 4)
             melden(t, 'f', QStringLiteral("auf weniger als vier Zeichen gekürzt"));
     }
-    // (e): columns by their left edge, rows by their middle.
+    // (e): columns by their left edge, rows by their middle. By design the heading band
+    // spells its strip word one letter a segment, in bold Courier New: those letters belong
+    // to the band, not to a column or row of what the view shows under it.
+    const auto streifenbuchstabe = [](const TextEintrag& t) {
+        return t.b->text.size() == 1 && t.b->fett && t.b->schrift.compare(QStringLiteral("Courier New"), Qt::CaseInsensitive) == 0;
+    };
     std::map<long, std::vector<const TextEintrag*>> spalten, zeilen;
     for (const TextEintrag& t : texte) {
+        if (streifenbuchstabe(t)) continue;
         spalten[std::lround(t.start.x())].push_back(&t);
         const QPointF o = pixel(*t.b, t.b->p1), u = pixel(*t.b, t.b->p2);
         zeilen[std::lround((o.y() + u.y()) / 2)].push_back(&t);
