@@ -3,6 +3,7 @@
 #include "platform/controls.h"
 #include "platform/beschriftungsfeld.h"
 #include "platform/fonts.h"
+#include "platform/zwei_zeilen.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -86,20 +87,8 @@ bool passt(const QWidget* w, const QFont& schrift, const QString& gezeigt) {
 // empty when it has no blank.
 QString zweiZeilen(const QString& text, const QFont& schrift, const QWidget* w) {
     const QFontMetricsF m(schrift, const_cast<QWidget*>(w));
-    QString beste;
-    double besteBreite = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != QLatin1Char(' ')) continue;
-        const QString a = text.left(i).trimmed();
-        const QString b = text.mid(i + 1).trimmed();
-        if (a.isEmpty() || b.isEmpty()) continue;
-        const double breite = std::max(m.horizontalAdvance(ohneZugriffstaste(a)), m.horizontalAdvance(ohneZugriffstaste(b)));
-        if (beste.isEmpty() || breite < besteBreite) {
-            beste = a + QLatin1Char('\n') + b;
-            besteBreite = breite;
-        }
-    }
-    return beste;
+    return zwei_zeilen(text, [&](const QString& z) { return m.horizontalAdvance(ohneZugriffstaste(z)); })
+        .join(QLatin1Char('\n'));
 }
 
 // Draws a button whose caption was set on two lines; its text() stays as it was.

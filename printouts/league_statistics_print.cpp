@@ -11,6 +11,7 @@
 #include "mainwindow/print_preview.h"
 #include "platform/picture_box.h"
 #include "platform/picture_drawing.h"
+#include "platform/zwei_zeilen.h"
 #include "printouts/page_frame.h"
 
 #include <algorithm>
@@ -28,25 +29,15 @@ SeitenEinheiten seite_beginnen(const SeitenZiel& ziel) {
 
 // The two lines of t broken at the blank that makes the longer one shortest, in the
 // picture's font; none for a text without a blank.
-QStringList zwei_zeilen(PictureBox& b, const QString& t) {
-    QStringList beste;
-    double besteBreite = 0;
-    for (qsizetype i = t.indexOf(u' '); i > 0; i = t.indexOf(u' ', i + 1)) {
-        const QStringList zwei{t.left(i).trimmed(), t.mid(i + 1).trimmed()};
-        const double w = std::max(b.textWidth(zwei[0]), b.textWidth(zwei[1]));
-        if (beste.isEmpty() || w < besteBreite) {
-            beste = zwei;
-            besteBreite = w;
-        }
-    }
-    return beste;
+QStringList zwei_zeilen_im_bild(PictureBox& b, const QString& t) {
+    return zwei_zeilen(t, [&](const QString& z) { return b.textWidth(z); });
 }
 
 // Whether t fits a head's cell breite wide and hoehe high at the picture's size: on one line,
 // or on two, each in its half of the cell.
 bool kopf_passt(PictureBox& b, const QString& t, double breite, double hoehe) {
     if (b.textHeight() <= hoehe && b.textWidth(t) <= breite) return true;
-    const QStringList zwei = zwei_zeilen(b, t);
+    const QStringList zwei = zwei_zeilen_im_bild(b, t);
     return !zwei.isEmpty() && b.textHeight() <= hoehe / 2 && b.textWidth(zwei[0]) <= breite &&
            b.textWidth(zwei[1]) <= breite;
 }
@@ -70,7 +61,7 @@ double koepfe_groesse(PictureBox& b, const QStringList& koepfe, double breite, d
 // two, each line in its half of the cell, so that it keeps the size of its row.
 void kopf_zeichnen(PictureBox& b, double x, double y, double rechts, double unten, const QString& t) {
     const double breite = rechts - x, hoehe = unten - y;
-    const QStringList zwei = zwei_zeilen(b, t);
+    const QStringList zwei = zwei_zeilen_im_bild(b, t);
     if ((b.textHeight() <= hoehe && b.textWidth(t) <= breite) || !kopf_passt(b, t, breite, hoehe)) {
         zellentext_an(b, x, y, rechts, unten, t, kWeiss, false, Zellenlage::AnfangInnen);
         return;
