@@ -107,15 +107,20 @@ void trainingsdiagramm_drucken(const SeitenZiel& ziel) {
     // the caption reaches below 0.26 H, at the grid's first line.
     const double ersteGitterlinie = 0.25 * H + 0.6 * H / 24;
     const double monatsLinieOben = 0.25 * H + b.textHeight(achse) > 0.26 * H ? ersteGitterlinie : 0.26 * H;
+    // The chart's height stands for 25 players, or for the next multiple of 25 that holds the
+    // largest attendance: a squad of 45 stays inside the chart instead of running over the
+    // page's head, and the axis counts in the same steps.
+    const int hoechstens = *std::max_element(p.begin(), p.end());
+    const int skala = 25 * std::max(1, (hoechstens + 24) / 25);
     for (int k = 2; k <= 24; ++k) {
         const double g = 0.25 * H + (k - 1) * 0.6 * H / 24;
         const bool beschriftet = k % 5 == 0;
         b.line(0.16 * W, g, W, g, beschriftet ? kSchwarz : grau(210));
-        if (beschriftet) text_an(b, 0.11 * W, g - 0.01 * H, QStringLiteral(" ") + zahl(25 - k));
+        if (beschriftet) text_an(b, 0.11 * W, g - 0.01 * H, QStringLiteral(" ") + zahl((25 - k) * skala / 25));
     }
 
     const double schritt = 0.85 * W / n;
-    const double einheit = 0.6 * H / 25;
+    const double einheit = 0.6 * H / skala;
     const auto x = [&](int i) { return 0.15 * W + (i - 0.5) * schritt; };
     const auto y = [&](int i) { return 0.85 * H - p[static_cast<std::size_t>(i - 1)] * einheit; };
     int monat = datei.sitzungen.front().tag().month();

@@ -213,6 +213,27 @@ TEST_F(TrainingsdruckTest, DiagrammZaehltNurDieSlotsDesKadersUndZeichnetLangeDat
     EXPECT_EQ(rote_linien({0.15 * u + 0.5 * schritt, 0.85 * v - 18 * 0.6 * v / 25}), 1);
 }
 
+// A squad of 45 in the coded file: the line stays inside the chart, whose axis counts up to 50.
+TEST_F(TrainingsdruckTest, DiagrammMitFuenfundvierzigSpielernBleibtImDiagramm) {
+    const QStringList kader = spielerliste(45);
+    kaderSchreiben("erste", kader);
+    beteiligung_schreiben(Beteiligungsdatei{BeteiligungsLayout::Kodiert,
+                                            {neue_sitzung(Date::fromYmd(2024, 3, 5), kader.mid(0, 40)),
+                                             neue_sitzung(Date::fromYmd(2024, 3, 12), kader.mid(0, 12))}},
+                          QStringLiteral("td"));
+    ASSERT_EQ(zeichnen(druck::Diagramm), SeitenErgebnis::Gezeichnet);
+    int rot = 0;
+    for (const ZeichenBefehl& z : seite_.anzeigeliste()) {
+        if (z.art != ZeichenBefehl::Art::Linie || z.farbe != kRot || z.linienBreite != 3) continue;
+        ++rot;
+        EXPECT_GE(std::min(z.p1.y(), z.p2.y()), 0.25 * v);
+    }
+    EXPECT_EQ(rot, 1);
+    const double schritt = 0.85 * u / 2;
+    EXPECT_EQ(rote_linien({0.15 * u + 0.5 * schritt, 0.85 * v - 40 * 0.6 * v / 50}), 1);
+    EXPECT_TRUE(textAn(seite_, "  40 ", 0.11 * u, 0.35 * v - 0.01 * v));
+}
+
 TEST_F(TrainingsdruckTest, DiagrammLeereDateiNurKopf) {
     alteDateiSchreiben({});
     ASSERT_EQ(zeichnen(druck::Diagramm), SeitenErgebnis::Gezeichnet);
