@@ -13,6 +13,7 @@
 #include "platform/picture_drawing.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace pwk {
 
@@ -162,6 +163,8 @@ void kapsel_zeichnen(PictureBox& bild, double b, const Kapsel& k) {
 }
 
 double mannschaftsband_rechts(const SeitenEinheiten& e) { return kapselkopf_rechts(e.b); }
+
+int spielerskala(double hoechstens) { return 25 * std::max(1, static_cast<int>(std::ceil(hoechstens / 25))); }
 
 void mannschaftsband_zeichnen(PictureBox& bild, const SeitenEinheiten& e, const QString& titel,
                               const Kapselband& band) {

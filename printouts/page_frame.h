@@ -139,6 +139,11 @@ void mannschaftsband_zeichnen(PictureBox& bild, const SeitenEinheiten& e, const 
 // of the band that is to stay visible starts right of it.
 double mannschaftsband_rechts(const SeitenEinheiten& e);
 
+// The number of players an attendance chart's height stands for: 25, as the charts are laid
+// out, or the next multiple of 25 that holds the largest count shown, so that a squad of 45
+// stays inside its chart and the axis counts in whole steps.
+int spielerskala(double hoechstens);
+
 // --- Lists that continue on further pages ------------------------------------------------
 
 // A printed list of n rows (its totals row counted) from oben down to at most unten, whose

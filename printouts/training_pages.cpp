@@ -48,7 +48,10 @@ const char* const kQuartal[] = {"Jan", "", "", "Apr", "", "", "Jul", "", "", "Ok
 void verlauf_zeichnen(PictureBox& b, double W, double H, const Trainingsreihe& r) {
     const int n = r.n();
     const double s = 0.8 * W / n;
-    const double u = 0.55 * H / 25;
+    int hoechstens = 0;
+    for (int i = 1; i <= n; ++i) hoechstens = std::max(hoechstens, r.c(i));
+    const int skala = spielerskala(hoechstens);
+    const double u = 0.55 * H / skala;
     auto x = [&](int i) { return 0.1 * W + (i - 1) * s; };
     auto y = [&](double v) { return 0.7 * H - v * u; };
     kasten_zeichnen(b, 0.1 * W, 0.15 * H, 0.9 * W, 0.7 * H, grau(210));
@@ -76,9 +79,10 @@ void verlauf_zeichnen(PictureBox& b, double W, double H, const Trainingsreihe& r
         }
         m = tag.month();
     }
+    const int stufe = skala / 5;
     for (int k = 1; k <= 5; ++k) {
-        gepunktet(b, 0.1 * W, y(5 * k), 0.9 * W, y(5 * k), grau(80));
-        text_an(b, 0.07 * W, y(5 * k) - 0.01 * H, zahl(5 * k));
+        gepunktet(b, 0.1 * W, y(stufe * k), 0.9 * W, y(stufe * k), grau(80));
+        text_an(b, 0.07 * W, y(stufe * k) - 0.01 * H, zahl(stufe * k));
     }
 }
 
@@ -117,7 +121,9 @@ void kennzahlen_zeichnen(PictureBox& b, double W, double H, const Reihenwerte& w
 
 void wochentage_zeichnen(PictureBox& b, double W, double H, const Reihenwerte& w) {
     const double wb = 0.29 * W / 7;
-    const double p = 0.16 * H / 25;
+    double hoechstens = 0;
+    for (int k = 0; k < 7; ++k) hoechstens = std::max(hoechstens, w.wochentag_schnitt(k));
+    const double p = 0.16 * H / spielerskala(hoechstens);
     kasten_zeichnen(b, 0.57 * W, 0.77 * H, 0.9 * W, 0.97 * H, grau(210));
     kasten_zeichnen(b, 0.6 * W, 0.78 * H, 0.89 * W, 0.94 * H, grau(200));
     const char* const tage[] = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};

@@ -107,11 +107,7 @@ void trainingsdiagramm_drucken(const SeitenZiel& ziel) {
     // the caption reaches below 0.26 H, at the grid's first line.
     const double ersteGitterlinie = 0.25 * H + 0.6 * H / 24;
     const double monatsLinieOben = 0.25 * H + b.textHeight(achse) > 0.26 * H ? ersteGitterlinie : 0.26 * H;
-    // The chart's height stands for 25 players, or for the next multiple of 25 that holds the
-    // largest attendance: a squad of 45 stays inside the chart instead of running over the
-    // page's head, and the axis counts in the same steps.
-    const int hoechstens = *std::max_element(p.begin(), p.end());
-    const int skala = 25 * std::max(1, (hoechstens + 24) / 25);
+    const int skala = spielerskala(*std::max_element(p.begin(), p.end()));
     for (int k = 2; k <= 24; ++k) {
         const double g = 0.25 * H + (k - 1) * 0.6 * H / 24;
         const bool beschriftet = k % 5 == 0;

@@ -5,11 +5,14 @@
 #include "core/tests/liga_testdaten.h"
 #include "core/training/beteiligung.h"
 #include "mainwindow/tests/druck_testhilfe.h"
+#include "platform/picture_box.h"
 #include "platform/printer.h"
 #include "platform/tests/pdf_lesen.h"
 #include "platform/tests/zeichen_testumgebung.h"
 
 #include <QDir>
+
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace pwk::test {
@@ -69,6 +72,29 @@ TEST_F(TrainingsseitenTest, GesamtseiteAusAltpaarUndAlterDatei) {
     const QString pdf = pdfText();
     EXPECT_TRUE(pdf.contains(QStringLiteral("Gesamtteilnahme absolut (durchschnitt):"))) << pdf.toStdString();
     EXPECT_TRUE(pdf.contains(QStringLiteral("3,67")));
+}
+
+// Sessions of a squad of 45: the course and the weekday bars stay inside their charts, whose
+// axis counts up to 50.
+TEST_F(TrainingsseitenTest, GesamtseiteMitFuenfundvierzigSpielernBleibtInIhrenDiagrammen) {
+    Trainingsreihe reihe;
+    for (const auto& [t, n] : {std::pair{4, 40}, std::pair{11, 12}, std::pair{18, 38}})
+        reihe.sitzungen.push_back({tag(t), n});
+    PictureBox b;
+    b.setzeLage(0, 0, 12240, 27360);
+    const double W = 10000, H = 20000;
+    trainingsuebersicht_zeichnen(b, W, H, reihe);
+    for (const ZeichenBefehl& z : b.anzeigeliste()) {
+        if (z.art == ZeichenBefehl::Art::Linie && z.farbe == kBlau) {
+            EXPECT_GE(std::min(z.p1.y(), z.p2.y()), 0.15 * H - 1);
+        }
+        // The weekday bars stand in their grey box from 0.78 H down.
+        if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && z.p1.x() > 0.6 * W && z.p1.y() > 0.5 * H) {
+            EXPECT_GE(std::min(z.p1.y(), z.p2.y()), 0.77 * H - 1);
+        }
+    }
+    const std::vector<QString> t = b.texte();
+    EXPECT_TRUE(std::any_of(t.begin(), t.end(), [](const QString& x) { return x.trimmed() == QStringLiteral("50"); }));
 }
 
 TEST_F(TrainingsseitenTest, GesamtseiteOhneSitzungUndMitBeschaedigterDatei) {
