@@ -961,10 +961,17 @@ int oeffnenUnterhalb(const QByteArray& pfad, const QByteArray& wurzel, bool wurz
     open_how wie{};
     wie.flags = kFlags;
     wie.resolve = RESOLVE_BENEATH;
-    int fd = static_cast<int>(::syscall(SYS_openat2, wurzelFd, relativ.constData(), &wie, sizeof wie));
-    if (fd < 0 && (errno == EXDEV || errno == ENOSYS)) {
-        // An absolute link (which openat2 refuses even when it leads inside), or a kernel
-        // without openat2: the resolved path must lie below the resolved root.
+    int fd = -1;
+    for (int versuch = 0; versuch < 100; ++versuch) {
+        fd = static_cast<int>(::syscall(SYS_openat2, wurzelFd, relativ.constData(), &wie, sizeof wie));
+        // While a rename runs anywhere on the system the kernel cannot rule out that a ".."
+        // of the path (or of a link on it) escapes, and asks to try again.
+        if (fd >= 0 || errno != EAGAIN) break;
+    }
+    if (fd < 0 && (errno == EXDEV || errno == ENOSYS || errno == EAGAIN)) {
+        // An absolute link (which openat2 refuses even when it leads inside), a kernel
+        // without openat2, or renames that never let it finish: the resolved path must lie
+        // below the resolved root.
         char echt[PATH_MAX], echteWurzel[PATH_MAX];
         if (::realpath(pfad.constData(), echt) && ::realpath(wurzel.constData(), echteWurzel) &&
             unterhalb(QByteArray(echt), QByteArray(echteWurzel)).isEmpty()) {
