@@ -14,11 +14,16 @@
 #include "platform/controls.h"
 #include "platform/printer.h"
 #include "platform/tests/pdf_lesen.h"
+#include "contacts/phone_chain.h"
+#include "match/matchplan_window.h"
 #include "match/team_statistics_window.h"
 #include "printouts/matchday_table_print.h"
 #include "printouts/schedule_print.h"
 #include "printouts/season_results_print.h"
 #include "printouts/season_tables_print.h"
+#include "training/plan_system.h"
+#include "training/unit_manager.h"
+#include "training/weekly_plan_editor.h"
 
 #include <QDir>
 #include <QFile>
@@ -281,6 +286,51 @@ TEST_P(SeitenPdf, JederAusdruckWirdEinPdfMitSeinemTitel) {
             return true;
         });
     }
+
+    // The print buttons of the windows that print a sheet of their own, pressed after what a
+    // coach fills in first: the phone chain's head, a unit with every option of its sheet
+    // ticked, a saved weekly plan.
+    const auto knopfDruck = [&](Hauptereignis e, const std::function<QPushButton*()>& vorbereiten,
+                                const QStringList& titel) {
+        f.ereignisAusloesen(e);
+        QPushButton* knopf = vorbereiten();
+        drucken(menueName(e) + QStringLiteral(" > ") + test::ohneKuerzel(knopf->text()), [&] {
+            knopf->click();
+            return true;
+        }, titel);
+    };
+    knopfDruck(Hauptereignis::TelefonketteDrucken, [] {
+        auto& d = Forms::of<TelefonketteDruckFenster>();
+        if (d.kopfAuswahl->listCount() > 0) d.kopfAuswahl->setListIndex(0);
+        return d.druckenKnopf;
+    }, {QStringLiteral("Telefonkette")});
+    knopfDruck(Hauptereignis::Matchplan, [] { return Forms::of<MatchplanFenster>().ausdruckenKnopf; },
+               {QStringLiteral("Gegner-Info")});
+    const auto einheit = [](bool alleAngaben) {
+        auto& d = Forms::of<EinheitenVerwaltungFenster>();
+        if (d.einheitenListe->listCount() > 0) d.einheitenListe->setListIndex(0);
+        if (!alleAngaben) return &d;
+        for (CheckBox* h : {d.naechsterSpieltagLinksHaken, d.letzterSpieltagRechtsHaken, d.tabelleHaken,
+                            d.trainingsbeteiligungHaken, d.datumAngebenHaken})
+            h->setValue(1);
+        d.bemerkungenFeld->setText(QStringLiteral("Hütchen und Leibchen mitbringen"));
+        return &d;
+    };
+    knopfDruck(Hauptereignis::TrainingseinheitenVerwalten, [&] { return einheit(true)->einheitDruckenKnopf; },
+               {QStringLiteral("Trainingseinheit"), QStringLiteral("Hütchen und Leibchen mitbringen")});
+    knopfDruck(Hauptereignis::TrainingseinheitenVerwalten, [&] { return einheit(false)->uebungenDruckenKnopf; },
+               {QStringLiteral("Beschreibung:")});
+    knopfDruck(Hauptereignis::TrainingsplaeneVerwalten, [] {
+        auto& d = Forms::of<WochenplanEditorFenster>();
+        if (d.planAuswahl->listCount() > 0) d.planAuswahl->setListIndex(0);
+        return d.druckenKnopf;
+    }, {QStringLiteral("Trainingsplan Sommervorbereitung")});
+    knopfDruck(Hauptereignis::NeuerTrainingsplan, [] { return Forms::of<TrainingsplanSystemFenster>().druckenKnopf; },
+               {QStringLiteral("Trainingsplan")});
+    drucken(menueName(Hauptereignis::EBook), [&] {
+        f.ereignisAusloesen(Hauptereignis::EBook);
+        return true;
+    }, {QStringLiteral("E-Book - Übungen")});
 
     // The player's year calendar prints the player picked in the main window's list: last,
     // since a picked player is what every later view would show.
