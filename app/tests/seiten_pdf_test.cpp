@@ -53,7 +53,9 @@ QString ohneLayout(const QString& text) {
 }
 
 // The texts that tell a printout's page on paper, by the printout's name (its title, and
-// where the page shows what the coach chose, that too).
+// where the page shows what the coach chose, that too). Datei > "Drucken" after a view
+// prints its keyword's page ("Seite <keyword>"), unless the view is named here: the table
+// kinds share one keyword and each prints its own title.
 const std::map<QString, QStringList>& seitentitel() {
     const QString liga = test::kSaisonLiga;
     const QString team = test::kSaisonMannschaft;
@@ -70,34 +72,12 @@ const std::map<QString, QStringList>& seitentitel() {
         {"Datei > Print-Outs > Kalender > die nächsten 6 Monate (1 Seite)", {"April 2024", "September 2024"}},
         {"Datei > Print-Outs > Spielernoten", {"Aktuelle Noten"}},
         {"Datei > Print-Outs > Jahreskalender (aktueller Spieler)", {"Kurzinfo - Spieler", "Lukas Müller"}},
-        {"Spielernoten > Drucken", {"Aktuelle Noten"}},
-        {"Training - Inhalt > Drucken", {"Überblick über die letzten 10 Trainingseinheiten"}},
         {"Tabelle > Drucken", {"Tabelle (Gesamt)", liga}},
-        {"SpielerGewaehlt > Drucken", {"Kurzinfo - Spieler", "Lukas Müller"}},
-        {"MannschaftGewaehlt > Drucken", {"Kurzinfo - Mannschaften", team}},
-        {"Spielbericht (Schnellinfo Spiele) > Drucken", {"Ligaspiel"}},
         {"Liga > Tabelle > Gesamt > Drucken", {"Tabelle (Gesamt)", liga}},
         {"Liga > Tabelle > Heim > Drucken", {"Tabelle (Heim)", liga}},
         {"Liga > Tabelle > Auswärts > Drucken", {"Tabelle (Auswärts)", liga}},
         {"Liga > Tabelle > Hinrunde > Drucken", {"Tabelle (Hinrunde)", liga}},
         {"Liga > Tabelle > Rückrunde > Drucken", {"Tabelle (Rückrunde)", liga}},
-        {"Liga > Ligastatistik > Ergebnisverteilung > Drucken", {"Ligastatistik: Ergebnisverteilung"}},
-        {"Liga > Ligastatistik > Kreuztabelle > Drucken", {"Ligastatistik: Kreuztabelle"}},
-        {"Liga > Ligastatistik > Serien > Drucken", {"Ligastatistik: Serien"}},
-        {"Liga > Ligastatistik > die meisten ... > Drucken", {"Ligastatistik: Die meisten ..."}},
-        {"Liga > Ligastatistik > Top6 Tabelle > Drucken", {liga, "Tendenz"}},
-        {"Liga > Saisontabellen > Drucken", {"Tabellenübersicht für " + liga}},
-        {"Liga > Ewige Bilanz > Tabellen > Drucken", {team, "Spiele (S U V)"}},
-        {"Liga > Ewige Statistiken > Die meisten... > Drucken", {"Ligastatistik: Die meisten ..."}},
-        {"Training > Trainingsbeteiligung > Übersicht > Drucken", {"Überblick über die letzten 10 Trainingseinheiten"}},
-        {"Training > Training-Statistik > Trainingsleistungen > Drucken", {"Leistungen", "Note (TEs)"}},
-        {"Training > Training-Statistik > Trainingsweltmeister > Drucken", {"Trainingsweltmeister"}},
-        {"Statistik > Wann fielen die Tore und wann wurde gewechselt? > Drucken", {"Wann fielen die Tore?"}},
-        {"Statistik > Wie fielen die Tore? > Drucken", {"Wie fielen"}},
-        {"Statistik > Was für Vorlagen führten zu den Toren? > Drucken", {"Vorlagenstatistik", "Art der Vorlage"}},
-        {"Statistik > Torschützenliste > Drucken", {"Torjäger"}},
-        {"Statistik > Saisonspiegel > Drucken", {"Saisonspiegel"}},
-        {"Statistik > Noten (aktuelle Saison) > Drucken", {"Aktuelle Noten"}},
         {"Seite Ergebnisverteilung", {"Ligastatistik: Ergebnisverteilung"}},
         {"Seite Kreuztabelle", {"Ligastatistik: Kreuztabelle"}},
         {"Seite serien", {"Ligastatistik: Serien"}},
@@ -150,11 +130,14 @@ protected:
         QDir ausgabe(DruckAuftrag::ausgabeOrdner());
         for (const QString& alt : ausgabe.entryList({QStringLiteral("*.pdf")}, QDir::Files)) ausgabe.remove(alt);
         meldungen_->gezeigt.clear();
+        schluessel_.clear();
         const bool gedruckt = ausdruck();
         test::fenster_aufraeumen();
         if (!gedruckt) return;
         if (titel.isEmpty()) {
-            const auto bekannt = seitentitel().find(name);
+            auto bekannt = seitentitel().find(name);
+            if (bekannt == seitentitel().end() && !schluessel_.isEmpty())
+                bekannt = seitentitel().find(QStringLiteral("Seite ") + schluessel_);
             EXPECT_NE(bekannt, seitentitel().end()) << "no title known for " << name.toStdString();
             if (bekannt != seitentitel().end()) titel = bekannt->second;
         }
@@ -188,6 +171,7 @@ protected:
 
     QString ablage_;
     int nummer_ = 0;
+    QString schluessel_;  // the keyword the view printed after wrote
 };
 
 TEST_P(SeitenPdf, JederAusdruckWirdEinPdfMitSeinemTitel) {
@@ -252,7 +236,8 @@ TEST_P(SeitenPdf, JederAusdruckWirdEinPdfMitSeinemTitel) {
             dateien::druck_schluessel_schreiben(druck::keine_druckseite);
             f.ereignisAusloesen(e);
             if (waehlen) waehlen();
-            if (!druckseite_registriert(dateien::druck_schluessel_lesen())) return false;
+            schluessel_ = dateien::druck_schluessel_lesen();
+            if (!druckseite_registriert(schluessel_)) return false;
             f.ereignisAusloesen(Hauptereignis::Drucken);
             Forms::of<DruckvorschauFenster>().seiteDrucken();
             return true;
@@ -299,10 +284,13 @@ TEST_P(SeitenPdf, JederAusdruckWirdEinPdfMitSeinemTitel) {
             return true;
         }, titel);
     };
-    knopfDruck(Hauptereignis::TelefonketteDrucken, [] {
-        auto& d = Forms::of<TelefonketteDruckFenster>();
-        if (d.kopfAuswahl->listCount() > 0) d.kopfAuswahl->setListIndex(0);
-        return d.druckenKnopf;
+    // The first entry of a window's choice, then its print button.
+    const auto ersteWahl = [](ComboBox* auswahl, QPushButton* knopf) {
+        if (auswahl->listCount() > 0) auswahl->setListIndex(0);
+        return knopf;
+    };
+    knopfDruck(Hauptereignis::TelefonketteDrucken, [&] {
+        return ersteWahl(Forms::of<TelefonketteDruckFenster>().kopfAuswahl, Forms::of<TelefonketteDruckFenster>().druckenKnopf);
     }, {QStringLiteral("Telefonkette")});
     knopfDruck(Hauptereignis::Matchplan, [] { return Forms::of<MatchplanFenster>().ausdruckenKnopf; },
                {QStringLiteral("Gegner-Info")});
@@ -320,10 +308,8 @@ TEST_P(SeitenPdf, JederAusdruckWirdEinPdfMitSeinemTitel) {
                {QStringLiteral("Trainingseinheit"), QStringLiteral("Hütchen und Leibchen mitbringen")});
     knopfDruck(Hauptereignis::TrainingseinheitenVerwalten, [&] { return einheit(false)->uebungenDruckenKnopf; },
                {QStringLiteral("Beschreibung:")});
-    knopfDruck(Hauptereignis::TrainingsplaeneVerwalten, [] {
-        auto& d = Forms::of<WochenplanEditorFenster>();
-        if (d.planAuswahl->listCount() > 0) d.planAuswahl->setListIndex(0);
-        return d.druckenKnopf;
+    knopfDruck(Hauptereignis::TrainingsplaeneVerwalten, [&] {
+        return ersteWahl(Forms::of<WochenplanEditorFenster>().planAuswahl, Forms::of<WochenplanEditorFenster>().druckenKnopf);
     }, {QStringLiteral("Trainingsplan Sommervorbereitung")});
     knopfDruck(Hauptereignis::NeuerTrainingsplan, [] { return Forms::of<TrainingsplanSystemFenster>().druckenKnopf; },
                {QStringLiteral("Trainingsplan")});
