@@ -19,6 +19,7 @@
 // Views not mended yet stand in kOffeneBefunde with their count per rule: they must still
 // draw, and their count must not grow, so the list can only shrink.
 #include "app/app_registrierung.h"
+#include "app/tests/ansichten_gang.h"
 #include "app/tests/kontrast.h"
 #include "app/tests/programm_testhilfe.h"
 #include "core/dateien/gemeinsame_dateien.h"
@@ -360,46 +361,6 @@ void bildPruefen(const QString& ansicht, const PictureBox& bild, bool seite, std
     }
 }
 
-QString ohneKuerzel(QString t) { return t.remove(u'&').trimmed(); }
-
-QString menuePfad(const QAction* eintrag) {
-    QStringList teile{ohneKuerzel(eintrag->text())};
-    for (const QObject* o = eintrag->parent(); o; o = o->parent())
-        if (const auto* m = qobject_cast<const QMenu*>(o)) teile.prepend(ohneKuerzel(m->title()));
-    return teile.join(QStringLiteral(" > "));
-}
-
-// Events that leave the program's own drawing: ending, the network, files picked outside,
-// the backup, the spreadsheet and the screen saves, the animations.
-const std::set<Hauptereignis>& ausgelassen() {
-    static const std::set<Hauptereignis> s = {
-        Hauptereignis::Ende,
-        Hauptereignis::News,
-        Hauptereignis::UebungenHerunterladen,
-        Hauptereignis::LigaInternet,
-        Hauptereignis::KaderInternet,
-        Hauptereignis::SpieleInternet,
-        Hauptereignis::UebungenInternet,
-        Hauptereignis::TrainingsdateiInternet,
-        Hauptereignis::InternetverzeichnisAktualisieren,
-        Hauptereignis::UebungenSenden,
-        Hauptereignis::DatenSichern,
-        Hauptereignis::DatenWiederherstellen,
-        Hauptereignis::DatenexportExcel,
-        Hauptereignis::HauptbildSpeichern,
-        Hauptereignis::EBook,
-        Hauptereignis::UebungenPacken,
-        Hauptereignis::TrainingseinheitenPacken,
-        Hauptereignis::TaktikenPacken,
-        Hauptereignis::Bildschirmausdruck,
-        Hauptereignis::AnimationsTakt,
-        Hauptereignis::MonitorTakt,
-        Hauptereignis::BildschirmfotoTakt,
-        Hauptereignis::DiaschauTakt,
-    };
-    return s;
-}
-
 QString varianteName(const test::SaisonVariante& v);
 
 class LayoutPruefung : public test::SaisonProgrammTest, public ::testing::WithParamInterface<test::SaisonVariante> {
@@ -432,15 +393,7 @@ protected:
     }
 
     // Hides every window but the main window, unloading print windows so each prints anew.
-    static void aufraeumen() {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* f = qobject_cast<Form*>(w);
-            if (!f || f->formName() == QLatin1String(HauptFenster::kName)) continue;
-            f->Unload();
-        }
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    static void aufraeumen() { test::fenster_aufraeumen(); }
 };
 
 QString varianteName(const test::SaisonVariante& v) {
@@ -488,24 +441,11 @@ TEST_P(LayoutPruefung, JedeAnsichtUndSeiteHaeltIhreTexteInIhrenKaesten) {
     };
     pruefen(QStringLiteral("Start"), *f.hauptbild);
     for (Hauptereignis e : alle_ereignisse()) {
-        if (ausgelassen().count(e) || !hauptfenster_ereignis_gesetzt(e)) continue;
-        QString name = ereignis_name(e);
-        if (ereignis_art(e) == EreignisArt::Menue) {
-            if (const QAction* a = f.menue(e)) name = menuePfad(a);
-        } else if (ereignis_art(e) == EreignisArt::Knopf) {
-            if (const auto* k = f.findChild<QPushButton*>(ereignis_steuerelement(e))) name = ohneKuerzel(k->text());
-        } else if (ereignis_art(e) == EreignisArt::Liste) {
-            auto* l = f.findChild<ListBox*>(ereignis_steuerelement(e));
-            if (!l || l->listCount() == 0) continue;
-            l->setListIndex(0);
-            // A click in the quick-info list of games shows that game's report.
-            if (e == Hauptereignis::SpielGewaehlt) name = QStringLiteral("Spielbericht (Schnellinfo Spiele)");
-        } else {
-            continue;
-        }
-        SCOPED_TRACE(name.toStdString());
+        const std::optional<QString> name = test::ereignis_vorbereiten(f, e);
+        if (!name) continue;
+        SCOPED_TRACE(name->toStdString());
         f.ereignisAusloesen(e);
-        pruefen(name, *f.hauptbild);
+        pruefen(*name, *f.hauptbild);
     }
     // Every print page by its keyword, drawn at its printed size.
     for (const DruckSchluessel& s : druck_schluessel_tabelle()) {
