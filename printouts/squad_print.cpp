@@ -53,8 +53,9 @@ struct PokalZeile {
 };
 
 void pokal_kopf(PictureBox& b, double W, double H, bool vorlaeufig) {
+    // The title band carries no word of its own: the heading badges drawn over it at the end
+    // name the page, and a title under them would only be covered.
     b.filledBox(0.1 * W, 0.1 * H, 1.1 * W, 0.15 * H, RGB(140, 140, 140));
-    if (!vorlaeufig) farbtext_an(b, 0.1 * W, 0.11 * H, QStringLiteral("Spielerkader"), kSchwarz, true);
     b.filledBox(0.1 * W, 0.15 * H, 1.1 * W, 0.2 * H, RGB(160, 160, 160));
     farbtext_an(b, (vorlaeufig ? 0.1 : 0.11) * W, 0.15 * H, QStringLiteral("Nr. / Name"), kSchwarz, true);
     farbtext_an(b, 0.34 * W, 0.15 * H,
