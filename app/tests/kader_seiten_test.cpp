@@ -3,13 +3,20 @@
 #include "app/tests/programm_testhilfe.h"
 #include "app/tests/seiten_groessen.h"
 #include "contacts/contacts_book.h"
+#include "contacts/phone_chain.h"
 #include "platform/picture_box.h"
+#include "platform/tests/text_tinte.h"
 #include "printouts/page_frame.h"
+#include "printouts/phone_chain_page.h"
 #include "printouts/squad_print.h"
 
 #include <gtest/gtest.h>
 
+#include <QLineF>
+#include <QRectF>
+
 #include <set>
+#include <vector>
 
 namespace pwk {
 namespace {
@@ -45,6 +52,62 @@ TEST_F(KaderSeitenTest, TelefonbuchSetztSeineListeInEinerGroesse) {
         EXPECT_EQ(alle.size(), 1u);
         for (int i = 0; i < 20; ++i) f.schritt(+1);
     }
+}
+
+// The edges of the boxes and the lines of a display list, in pixels of the picture's inner area.
+std::vector<QLineF> kanten(const PictureBox& b) {
+    std::vector<QLineF> k;
+    for (const ZeichenBefehl& z : b.anzeigeliste()) {
+        const QPointF a = z.skala.nachPixel(z.p1.x(), z.p1.y());
+        const QPointF e = z.skala.nachPixel(z.p2.x(), z.p2.y());
+        if (z.art == ZeichenBefehl::Art::Linie) {
+            k.emplace_back(a, e);
+        } else if (z.art == ZeichenBefehl::Art::Rechteck) {
+            k.emplace_back(a.x(), a.y(), e.x(), a.y());
+            k.emplace_back(a.x(), e.y(), e.x(), e.y());
+            k.emplace_back(a.x(), a.y(), a.x(), e.y());
+            k.emplace_back(e.x(), a.y(), e.x(), e.y());
+        }
+    }
+    return k;
+}
+
+// Whether a straight edge runs through the inside of the ink rectangle.
+bool durch(const QLineF& l, const QRectF& tinte) {
+    const QRectF innen = tinte.adjusted(0.25, 0.25, -0.25, -0.25);
+    if (innen.isEmpty()) return false;
+    if (l.y1() == l.y2())
+        return l.y1() > innen.top() && l.y1() < innen.bottom() && std::max(l.x1(), l.x2()) > innen.left() &&
+               std::min(l.x1(), l.x2()) < innen.right();
+    if (l.x1() == l.x2())
+        return l.x1() > innen.left() && l.x1() < innen.right() && std::max(l.y1(), l.y2()) > innen.top() &&
+               std::min(l.y1(), l.y2()) < innen.bottom();
+    return false;
+}
+
+// The phone chain of the 45 players, as the dialog prints it on the first "Ja": every street,
+// number and birthday of a card stands clear of the card's name strip and of every other
+// edge, in one size over all cards, whatever its letters reach below the line.
+TEST_F(KaderSeitenTest, TelefonketteOhneKanteDurchDieKartenzeilen) {
+    hauptfenster().ereignisAusloesen(Hauptereignis::TelefonketteDrucken);
+    TelefonketteDruckFenster& dialog = Forms::of<TelefonketteDruckFenster>();
+    dialog.druckenKnopf->click();
+    telefonkette_zeichnen(seite_, dialog.kopfAuswahl->text());
+    const std::vector<QLineF> k = kanten(seite_);
+    std::set<double> groessen;
+    int zeilen = 0;
+    for (const ZeichenBefehl& z : seite_.anzeigeliste()) {
+        // The cards' lines: plain texts between the hint band and the foot box.
+        const double y = z.p1.y() / einheiten_setzen(seite_, Einheitenpaar::Seitenfenster).h;
+        if (z.art != ZeichenBefehl::Art::Text || z.fett || z.text.trimmed().isEmpty() || y < 0.2 || y > 1.05) continue;
+        ++zeilen;
+        groessen.insert(z.schriftGroesse);
+        const QRectF tinte = test::textTinte(z);
+        for (const QLineF& l : k) EXPECT_FALSE(durch(l, tinte)) << z.text.toStdString() << " crossed by an edge at "
+                                                                 << l.y1();
+    }
+    EXPECT_GE(zeilen, 4 * 45 + 4) << "every player's four lines and the head's";
+    EXPECT_EQ(groessen.size(), 1u) << *groessen.begin() << " to " << *groessen.rbegin() << " pt";
 }
 
 // The cup and friendly page names itself in its heading badges alone: no title lies hidden
