@@ -52,7 +52,7 @@ void kontaktliste_zeichnen(PictureBox& b, const std::vector<Kontakt>& kontakte, 
     const auto nummer = [](int k) { return QStringLiteral(" %1 ").arg(k); };
     // The whole list in one size, the one its longest entry needs in its cell, so that a long
     // name or a two-digit number does not stand smaller than the rest of its row and column.
-    Koerpergroesse koerper;
+    Koerpergroesse koerper(Zellenlage::AnfangInnen);
     for (int k = von; k <= bis; ++k) {
         koerper.dazu(0.03 * w, r, nummer(k));
         if (const Kontakt* kontakt = kontakt_nr(k))

@@ -160,7 +160,7 @@ void telefonkette_zeichnen(PictureBox& b, const QString& kopf) {
 
     // The cards' lines in one size, the one the longest street or number needs in its card,
     // so that a long street does not stand smaller than the lines around it.
-    Koerpergroesse zeilengroesse;
+    Koerpergroesse zeilengroesse(Zellenlage::AnfangInnen);
     const auto messen = [&](double c, double r, const Kartentexte& t) {
         const Kartenflaeche f(g, c, r);
         for (const QString& z : t.zeilen())

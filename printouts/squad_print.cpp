@@ -220,7 +220,7 @@ void pokal_freundschaft_seite_zeichnen(PictureBox& b) {
     const double zellhoehe = r - 0.01 * H;
     // The whole body in one size, the one its longest text needs in its cell, so that the
     // name column does not stand smaller than the figures beside it.
-    Koerpergroesse koerper;
+    Koerpergroesse koerper(Zellenlage::AnfangInnen);
     for (int p = 1; p <= n; ++p)
         for (const Zelltext& t : zelltexte(p, zeilen[static_cast<std::size_t>(p - 1)]))
             koerper.dazu((t.rechts - t.links) * W, zellhoehe, t.text);

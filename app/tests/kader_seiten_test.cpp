@@ -4,7 +4,10 @@
 #include "app/tests/seiten_groessen.h"
 #include "contacts/contacts_book.h"
 #include "contacts/phone_chain.h"
+#include "core/dateien/gemeinsame_dateien.h"
+#include "core/kader/kader.h"
 #include "platform/picture_box.h"
+#include "platform/tests/pdf_lesen.h"
 #include "platform/tests/text_tinte.h"
 #include "printouts/page_frame.h"
 #include "printouts/phone_chain_page.h"
@@ -12,9 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QLineF>
 #include <QRectF>
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -108,6 +113,28 @@ TEST_F(KaderSeitenTest, TelefonketteOhneKanteDurchDieKartenzeilen) {
     }
     EXPECT_GE(zeilen, 4 * 45 + 4) << "every player's four lines and the head's";
     EXPECT_EQ(groessen.size(), 1u) << *groessen.begin() << " to " << *groessen.rbegin() << " pt";
+}
+
+// The address list of the 45 players on its two sheets: every name whole, a long one on the
+// row's two lines rather than cut, and every text of both sheets in one size.
+TEST_F(KaderSeitenTest, AdresslisteDrucktJedenNamenGanzInEinerGroesse) {
+    hauptfenster().ereignisAusloesen(Hauptereignis::KaderAdressenDrucken);
+    const QStringList pdfs = QDir(DruckAuftrag::ausgabeOrdner()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    ASSERT_EQ(pdfs.size(), 1);
+    const QString pdf = QDir(DruckAuftrag::ausgabeOrdner()).filePath(pdfs.front());
+    ASSERT_EQ(test::pdfSeiten(pdf), 2);
+    const std::vector<test::Wort> woerter = test::pdfWoerter(pdf);
+    const KaderDaten k = kader_lesen(dateien::aktueller_kader_lesen());
+    ASSERT_EQ(k.kader_anzahl, 45);
+    for (int i = 1; i <= k.kader_anzahl; ++i)
+        for (const QString& teil : item_text(k.kader_name[i]).split(u' ', Qt::SkipEmptyParts))
+            EXPECT_TRUE(test::finde(woerter, teil)) << teil.toStdString();
+    std::set<long> hoehen;
+    for (const test::Wort& w : woerter) {
+        EXPECT_FALSE(w.text.contains(u'…')) << w.text.toStdString();
+        hoehen.insert(std::lround(w.rahmen.height() * 10));
+    }
+    EXPECT_EQ(hoehen.size(), 1u) << "word heights from " << *hoehen.begin() / 10.0 << " to " << *hoehen.rbegin() / 10.0;
 }
 
 // The cup and friendly page names itself in its heading badges alone: no title lies hidden
