@@ -55,17 +55,13 @@ void seite_zeichnen(PictureBox& b, const KaderDaten& k, int erster, int letzter)
     };
     // A name too long for the upper line goes onto both, its given names over its surname.
     const double namensbreite = (0.33 - 0.17) * W;
-    const auto namenszeilen = [](const QString& name) {
-        const qsizetype blank = name.lastIndexOf(u' ');
-        return blank > 0 ? QStringList{name.left(blank), name.mid(blank + 1)} : QStringList{name};
-    };
     // The body's one size over the whole squad, so that no long name stands smaller than its
     // neighbours and every page of the list prints in the same size; a name is measured by
     // the lines it may take.
     Koerpergroesse koerper(Zellenlage::AnfangInnen);
     for (int i = 1; i <= k.kader_anzahl; ++i) {
         for (const Eintrag& e : eintraege(i)) koerper.dazu((e.rechts - e.links) * W, zeile, e.text);
-        for (const QString& t : namenszeilen(item_text(k.kader_name[i]))) koerper.dazu(namensbreite, zeile, t);
+        for (const QString& t : namen_in_zwei_zeilen(item_text(k.kader_name[i]))) koerper.dazu(namensbreite, zeile, t);
     }
 
     // The title and the headings take the body's size, so that no column mixes sizes.
@@ -92,7 +88,7 @@ void seite_zeichnen(PictureBox& b, const KaderDaten& k, int erster, int letzter)
             zelle(e.links, oben, e.rechts, oben + zeile, e.text, false);
         }
         const QString name = item_text(k.kader_name[i]);
-        const QStringList teile = namenszeilen(name);
+        const QStringList teile = namen_in_zwei_zeilen(name);
         const bool eineZeile =
             teile.size() == 1 ||
             spaltengroesse(b, {name}, namensbreite, zeile, false, Zellenlage::AnfangInnen) >= b.fontSize;

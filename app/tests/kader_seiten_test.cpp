@@ -137,6 +137,35 @@ TEST_F(KaderSeitenTest, AdresslisteDrucktJedenNamenGanzInEinerGroesse) {
     EXPECT_EQ(hoehen.size(), 1u) << "word heights from " << *hoehen.begin() / 10.0 << " to " << *hoehen.rbegin() / 10.0;
 }
 
+// The squad page of the 45 players: one long name does not make the whole name column
+// small; it takes both halves of its row, and the column stays near the figures' size.
+TEST_F(KaderSeitenTest, KaderseiteNamenNahDerGroesseDerZahlen) {
+    ASSERT_TRUE(spielerkader_seite_zeichnen(seite_));
+    const KaderDaten k = kader_lesen(dateien::aktueller_kader_lesen());
+    QStringList namen;
+    for (int i = 1; i <= k.kader_anzahl; ++i) namen << item_text(k.kader_name[i]);
+    std::set<double> namensgroessen, zahlengroessen;
+    int namenstexte = 0;
+    for (const ZeichenBefehl& z : seite_.anzeigeliste()) {
+        if (z.art != ZeichenBefehl::Art::Text) continue;
+        if (z.text.contains(u'…')) ADD_FAILURE() << "cut: " << z.text.toStdString();
+        const bool name = std::any_of(namen.begin(), namen.end(), [&](const QString& n) {
+            return n == z.text || n.startsWith(z.text + u' ') || n.endsWith(u' ' + z.text);
+        });
+        if (name) {
+            namensgroessen.insert(z.schriftGroesse);
+            ++namenstexte;
+        } else if (z.text.trimmed() == QStringLiteral("212")) {
+            zahlengroessen.insert(z.schriftGroesse);
+        }
+    }
+    EXPECT_GE(namenstexte, 45);
+    ASSERT_EQ(namensgroessen.size(), 1u);
+    ASSERT_EQ(zahlengroessen.size(), 1u);
+    EXPECT_GT(*namensgroessen.begin(), 0.8 * *zahlengroessen.begin())
+        << *namensgroessen.begin() << " pt names beside " << *zahlengroessen.begin() << " pt figures";
+}
+
 // The cup and friendly page names itself in its heading badges alone: no title lies hidden
 // under them on the band.
 TEST_F(KaderSeitenTest, PokalUndFreundschaftsseiteVerstecktKeinenTitelUnterIhrenSchildern) {
