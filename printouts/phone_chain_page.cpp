@@ -61,19 +61,23 @@ struct Kartenflaeche {
           zeile((g.unten(r) - g.streifenUnten(r)) / 4) {}
 };
 
-// The name shrinks to its strip on its own. The four lines are set at the picture's size,
-// which the page sets once for the lines of every card, and each starts inside its own
-// line, so that no letter reaches up into the name strip's edge or the line above.
-void karte(PictureBox& b, const Kettenraster& g, double c, double r, const Kartentexte& t) {
+// The name shrinks from the picture's size to its strip on its own. The four lines are set
+// at zeilengroesse, which the page measures once for the lines of every card, and each
+// starts inside its own line, so that no letter reaches up into the name strip's edge or
+// the line above.
+void karte(PictureBox& b, const Kettenraster& g, double c, double r, const Kartentexte& t, double zeilengroesse) {
     const Kartenflaeche f(g, c, r);
     if (!t.name.isEmpty()) zellentext_an(b, f.links, g.oben(r), f.rechts, g.streifenUnten(r), t.name, kSchwarz, true);
     const double oben = g.streifenUnten(r);
+    const double groesse = b.fontSize;
+    b.fontSize = zeilengroesse;
     const std::array<QString, 4> zeilen = t.zeilen();
     for (std::size_t n = 0; n < zeilen.size(); ++n)
         if (!zeilen[n].isEmpty())
             zellentext_an(b, f.links, oben + static_cast<double>(n) * f.zeile, f.rechts,
                           oben + static_cast<double>(n + 1) * f.zeile, zeilen[n], kSchwarz, false,
                           Zellenlage::AnfangInnen);
+    b.fontSize = groesse;
 }
 
 QString datumstext(const QString& t) {
@@ -168,20 +172,19 @@ void telefonkette_zeichnen(PictureBox& b, const QString& kopf) {
     };
     for (const Platzkarte& p : karten) messen(p.c, p.r, p.texte);
     if (kopfkarte) messen(g.kopfspalte(), 0, *kopfkarte);
-    b.fontSize = zeilengroesse.groesse(b);
+    const double zeilen = zeilengroesse.groesse(b);
 
     for (const Platzkarte& p : karten) {
         kettenkasten(b, g, p.c, p.r, false);
-        karte(b, g, p.c, p.r, p.texte);
+        karte(b, g, p.c, p.r, p.texte, zeilen);
     }
     b.circle(g.mitte(), g.y0, 0.35 * w, kSchwarz, 0.0, 3.18, 0.2);
     b.circle(g.mitte(), g.y0 + 0.15 * h, 0.25 * w, kSchwarz, 0.85, 2.33, 1.05);
 
     kettenkasten(b, g, g.kopfspalte(), 0, true);
-    if (kopfkarte) karte(b, g, g.kopfspalte(), 0, *kopfkarte);
+    if (kopfkarte) karte(b, g, g.kopfspalte(), 0, *kopfkarte, zeilen);
     kettenkasten(b, g, g.kopfspalte(), kReihen + 1, true);
-    if (kopfkarte) karte(b, g, g.kopfspalte(), kReihen + 1, {kopfkarte->name, {}, {}, {}, {}});
-    b.fontSize = 8;
+    if (kopfkarte) karte(b, g, g.kopfspalte(), kReihen + 1, {kopfkarte->name, {}, {}, {}, {}}, zeilen);
 
     b.box(0.11 * w, 1.05 * h, 1.1 * w, 1.24 * h, kSchwarz);
     kasten_zeichnen(b, 0.11 * w, 1.06 * h, 1.1 * w, 1.08 * h, QColor(210, 210, 210));

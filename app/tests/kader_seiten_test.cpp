@@ -112,7 +112,12 @@ TEST_F(KaderSeitenTest, TelefonketteOhneKanteDurchDieKartenzeilen) {
                                                                  << l.y1();
     }
     EXPECT_GE(zeilen, 4 * 45 + 4) << "every player's four lines and the head's";
-    EXPECT_EQ(groessen.size(), 1u) << *groessen.begin() << " to " << *groessen.rbegin() << " pt";
+    ASSERT_EQ(groessen.size(), 1u) << *groessen.begin() << " to " << *groessen.rbegin() << " pt";
+    // The names head their cards: only a long one shrinks to the lines' size or below.
+    int groessereNamen = 0;
+    for (const ZeichenBefehl& z : seite_.anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Text && z.fett && z.schriftGroesse > *groessen.begin()) ++groessereNamen;
+    EXPECT_GE(groessereNamen, 40);
 }
 
 // The address list of the 45 players on its two sheets: every name whole, a long one on the
