@@ -26,18 +26,7 @@
 namespace pwk {
 namespace {
 
-class KaderSeitenTest : public test::SaisonProgrammTest {
-protected:
-    KaderSeitenTest() : SaisonProgrammTest(test::kSaisonGrosseLiga) {}
-    void SetUp() override {
-        SaisonProgrammTest::SetUp();
-        if (HasFatalFailure()) return;
-        hauptfenster_starten();
-        seite_.setzeLage(0, 0, kSeitenBreite, kSeitenHoehe);
-    }
-
-    PictureBox seite_{nullptr, QStringLiteral("Seite")};
-};
+using KaderSeitenTest = test::GrosseSaisonSeitenTest;
 
 // The contacts book of 20 contacts, whose board members and referees' officers have long
 // names: the list as it opens and scrolled to its end sets every number and entry of its

@@ -1,7 +1,10 @@
 // The sizes of a page's or list's texts gathered by column or row, for the tests that check
-// a table sets each column and row in one size.
+// a table sets each column and row in one size, and the fixture of the page tests on the
+// realistic season with 20 teams and 45 players.
 #pragma once
 
+#include "app/tests/programm_testhilfe.h"
+#include "mainwindow/print_preview.h"
 #include "platform/picture_box.h"
 #include "printouts/page_frame.h"
 
@@ -61,5 +64,20 @@ inline void eineGroesseJeGruppe(const PictureBox& b, const char* was, const Schl
     }
     EXPECT_GE(gruppen, mindestens);
 }
+
+// The whole program on the season with 20 teams and 45 players, its main window started, and
+// a page picture of the printed page's size for the tests to draw into.
+class GrosseSaisonSeitenTest : public SaisonProgrammTest {
+protected:
+    GrosseSaisonSeitenTest() : SaisonProgrammTest(kSaisonGrosseLiga) {}
+    void SetUp() override {
+        SaisonProgrammTest::SetUp();
+        if (HasFatalFailure()) return;
+        hauptfenster_starten();
+        seite_.setzeLage(0, 0, kSeitenBreite, kSeitenHoehe);
+    }
+
+    PictureBox seite_{nullptr, QStringLiteral("Seite")};
+};
 
 }  // namespace pwk::test

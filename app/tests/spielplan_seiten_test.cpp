@@ -27,18 +27,7 @@ using test::Schluessel;
 using test::spalte;
 using test::zeile;
 
-class SpielplanSeitenTest : public test::SaisonProgrammTest {
-protected:
-    SpielplanSeitenTest() : SaisonProgrammTest(test::kSaisonGrosseLiga) {}
-    void SetUp() override {
-        SaisonProgrammTest::SetUp();
-        if (HasFatalFailure()) return;
-        hauptfenster_starten();
-        seite_.setzeLage(0, 0, kSeitenBreite, kSeitenHoehe);
-    }
-
-    PictureBox seite_{nullptr, QStringLiteral("Seite")};
-};
+using SpielplanSeitenTest = test::GrosseSaisonSeitenTest;
 
 // The whole season's fixture list, 38 match days, as "Spielplan (mit Uhrzeit)" prints it.
 TEST_F(SpielplanSeitenTest, SpielplanDruckSetztJedeSpalteUndZeileInEinerGroesse) {
