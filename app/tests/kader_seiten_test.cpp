@@ -10,6 +10,7 @@
 #include "platform/tests/pdf_lesen.h"
 #include "platform/tests/text_tinte.h"
 #include "printouts/page_frame.h"
+#include "printouts/next_match_sheet.h"
 #include "printouts/phone_chain_page.h"
 #include "printouts/squad_print.h"
 
@@ -158,6 +159,20 @@ TEST_F(KaderSeitenTest, KaderseiteNamenNahDerGroesseDerZahlen) {
     ASSERT_EQ(zahlengroessen.size(), 1u);
     EXPECT_GT(*namensgroessen.begin(), 0.8 * *zahlengroessen.begin())
         << *namensgroessen.begin() << " pt names beside " << *zahlengroessen.begin() << " pt figures";
+}
+
+// The sheet for the next match lists squad rows 1 to 25 with their birthdays: no name, the
+// longest of the season's included, runs over another text.
+TEST_F(KaderSeitenTest, NaechstesSpielBlattOhneNamenUeberDenGeburtstagen) {
+    KommendesSpielDruckSeite& blatt = Forms::of<KommendesSpielDruckSeite>();
+    std::vector<std::pair<QString, QRectF>> tinte;
+    for (const ZeichenBefehl& z : blatt.seitenBild->anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Text && !z.text.trimmed().isEmpty()) tinte.emplace_back(z.text, test::textTinte(z));
+    ASSERT_GT(tinte.size(), 50u);
+    for (std::size_t i = 0; i < tinte.size(); ++i)
+        for (std::size_t j = i + 1; j < tinte.size(); ++j)
+            EXPECT_FALSE(tinte[i].second.intersects(tinte[j].second))
+                << tinte[i].first.toStdString() << " over " << tinte[j].first.toStdString();
 }
 
 // The cup and friendly page names itself in its heading badges alone: no title lies hidden
