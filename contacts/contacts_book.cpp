@@ -46,19 +46,31 @@ void kontaktliste_zeichnen(PictureBox& b, const std::vector<Kontakt>& kontakte, 
                                         {Kontakt::Ort, 0.55, 0.7, 0.695},
                                         {Kontakt::Telefon1, 0.7, 0.85, 0.845},
                                         {Kontakt::Telefon2, 0.85, 1.05, 1.0}};
+    const auto kontakt_nr = [&](int k) -> const Kontakt* {
+        return k >= 1 && k <= static_cast<int>(kontakte.size()) ? &kontakte[static_cast<std::size_t>(k - 1)] : nullptr;
+    };
+    const auto nummer = [](int k) { return QStringLiteral(" %1 ").arg(k); };
+    // The whole list in one size, the one its longest entry needs in its cell, so that a long
+    // name or a two-digit number does not stand smaller than the rest of its row and column.
+    Koerpergroesse koerper(Zellenlage::AnfangInnen);
+    for (int k = von; k <= bis; ++k) {
+        koerper.dazu(0.03 * w, r, nummer(k));
+        if (const Kontakt* kontakt = kontakt_nr(k))
+            for (const Zelle& z : kZellen) koerper.dazu((z.textRechts - z.links) * w, r, kontakt->text(z.feld));
+    }
+    b.fontSize = koerper.groesse(b);
     for (int k = von, p = 1; k <= bis; ++k, ++p) {
         const double y1 = 0.22 * h + r * (p - 1);
         const double y2 = 0.22 * h + r * p;
         schattierung = schattierung == 1 ? 2 : 1;
         kasten_zeichnen(b, 0.02 * w, y1, 0.05 * w, y2, QColor(0, 0, 255), Qt::white);
         // The rows touch, so every text starts inside its own row.
-        zellentext_an(b, 0.02 * w, y1, 0.05 * w, y2, QStringLiteral(" %1 ").arg(k), Qt::white, false,
+        zellentext_an(b, 0.02 * w, y1, 0.05 * w, y2, nummer(k), Qt::white, false,
                       Zellenlage::AnfangInnen);
         const QColor farbe = rot == k               ? QColor(255, 0, 0)
                              : schattierung == 2 ? QColor(180, 180, 180)
                                                  : QColor(210, 210, 210);
-        const Kontakt* kontakt =
-            k >= 1 && k <= static_cast<int>(kontakte.size()) ? &kontakte[static_cast<std::size_t>(k - 1)] : nullptr;
+        const Kontakt* kontakt = kontakt_nr(k);
         for (const Zelle& z : kZellen) {
             b.filledBox(z.links * w, y1, z.rechts * w, y2, farbe);
             if (kontakt)
@@ -66,6 +78,7 @@ void kontaktliste_zeichnen(PictureBox& b, const std::vector<Kontakt>& kontakte, 
                               Zellenlage::AnfangInnen);
         }
     }
+    b.fontSize = 8;
 }
 
 TelefonnummernFenster::TelefonnummernFenster() : Form(QString::fromUtf8(kName)) {

@@ -368,7 +368,7 @@ double Koerpergroesse::groesse(PictureBox& b) const { return groesse(b, b.fontSi
 double Koerpergroesse::groesse(PictureBox& b, double hoechstens) const {
     double g = hoechstens;
     for (const auto& [raum, gruppe] : gruppen_)
-        g = std::min(g, spaltengroesse(b, gruppe.texte, gruppe.breite, gruppe.hoehe, std::get<2>(raum)));
+        g = std::min(g, spaltengroesse(b, gruppe.texte, gruppe.breite, gruppe.hoehe, std::get<2>(raum), lage_));
     return g;
 }
 

@@ -106,9 +106,11 @@ double spaltengroesse(PictureBox& b, const QStringList& texte, double breite, do
 // The one size of a table's body, so that neither a column nor a row jumps between sizes:
 // the cells' texts gathered by the room they have (width and height in picture units, and
 // weight), each group at the size its longest text needs (spaltengroesse), and the
-// smallest of these for every cell.
+// smallest of these for every cell. The cells' heights are measured for the placement the
+// texts are drawn with (as spaltengroesse does).
 class Koerpergroesse {
 public:
+    explicit Koerpergroesse(Zellenlage lage = Zellenlage::Mitte) : lage_(lage) {}
     void dazu(double breite, double hoehe, const QString& text, bool fett = false);
     // From the picture's current size (or hoechstens) down; the picture's font is left as it was.
     double groesse(PictureBox& b) const;
@@ -120,6 +122,7 @@ private:
         double hoehe = 0;
         QStringList texte;
     };
+    Zellenlage lage_;
     std::map<std::tuple<long, long, bool>, Gruppe> gruppen_;
 };
 

@@ -14,6 +14,7 @@
 #include <QDir>
 
 #include <algorithm>
+#include <vector>
 
 namespace pwk {
 
@@ -35,50 +36,67 @@ void seite_zeichnen(PictureBox& b, const KaderDaten& k, int erster, int letzter)
         zellentext_an(b, links * W, oben, rechts * W, unten, t, kSchwarz, fett, Zellenlage::AnfangInnen);
     };
     const double p = 0.8 / 25;
-    // The rows are walked twice: first to measure every entry, for the body's one size (so a
-    // long name does not stand smaller than its neighbours), then to draw them at it.
-    Koerpergroesse koerper;
-    bool messen = true;
-    const auto eintrag = [&](double links, double oben, double rechts, double unten, const QString& t) {
-        if (messen)
-            koerper.dazu((rechts - links) * W, unten - oben, t);
-        else
-            zelle(links, oben, rechts, unten, t, false);
+    const double zeile = 0.5 * p * H;
+    // A row's texts by column, up to the next column's rule or start, each half a row high:
+    // number, name, street, phone and mobile on the upper line, place and phone II on the
+    // lower one.
+    struct Eintrag {
+        double links, rechts;
+        bool unten;
+        QString text;
     };
-    for (const bool durchgang : {true, false}) {
-        messen = durchgang;
-        // The title and the headings take the body's size, so that no column mixes sizes.
-        if (!messen) {
-            b.fontSize = koerper.groesse(b);
-            b.filledBox(0.1 * W, 0.1 * H, 1.1 * W, 0.14 * H, RGB(220, 220, 220));
-            zelle(0.11, 0.1 * H, 1.1, 0.14 * H, QStringLiteral("Spielerkader - Adressen"), true);
-            b.line(0.1 * W, 0.14 * H, 1.1 * W, 0.14 * H, kSchwarz);
-            // The heading band holds both heading lines and starts inside the frame.
-            kasten_zeichnen(b, 0.1 * W, 0.15 * H, 1.1 * W, 0.2 * H, RGB(160, 160, 160));
-            const double kopfMitte = 0.175 * H;
-            zelle(0.11, 0.15 * H, 0.33, kopfMitte, QStringLiteral("Nr. / Name"), true);
-            zelle(0.34, 0.15 * H, 0.62, kopfMitte, QStringLiteral("Anschrift"), true);
-            zelle(0.34, kopfMitte, 0.62, 0.2 * H, QStringLiteral("Straße / Adresse"), false);
-            zelle(0.63, 0.15 * H, 1.1, kopfMitte, QStringLiteral("Telefonnummern"), true);
-            zelle(0.63, kopfMitte, 1.1, 0.2 * H, QStringLiteral("Telefon / Handy"), false);
+    const auto eintraege = [&](int i) {
+        return std::vector<Eintrag>{{0.11, 0.17, false, QStringLiteral("[ %1 ]").arg(i)},
+                                    {0.34, 0.62, false, item_text(k.kader_strasse[i])},
+                                    {0.63, 0.84, false, item_text(k.kader_telefon1[i])},
+                                    {0.85, 1.1, false, item_text(k.kader_handy[i])},
+                                    {0.34, 0.62, true, item_text(k.kader_ort[i])},
+                                    {0.63, 0.84, true, item_text(k.kader_telefon2[i])}};
+    };
+    // A name too long for the upper line goes onto both, its given names over its surname.
+    const double namensbreite = (0.33 - 0.17) * W;
+    // The body's one size over the whole squad, so that no long name stands smaller than its
+    // neighbours and every page of the list prints in the same size; a name is measured by
+    // the lines it may take.
+    Koerpergroesse koerper(Zellenlage::AnfangInnen);
+    for (int i = 1; i <= k.kader_anzahl; ++i) {
+        for (const Eintrag& e : eintraege(i)) koerper.dazu((e.rechts - e.links) * W, zeile, e.text);
+        for (const QString& t : namen_in_zwei_zeilen(item_text(k.kader_name[i]))) koerper.dazu(namensbreite, zeile, t);
+    }
+
+    // The title and the headings take the body's size, so that no column mixes sizes.
+    b.fontSize = koerper.groesse(b);
+    b.filledBox(0.1 * W, 0.1 * H, 1.1 * W, 0.14 * H, RGB(220, 220, 220));
+    zelle(0.11, 0.1 * H, 1.1, 0.14 * H, QStringLiteral("Spielerkader - Adressen"), true);
+    b.line(0.1 * W, 0.14 * H, 1.1 * W, 0.14 * H, kSchwarz);
+    // The heading band holds both heading lines and starts inside the frame.
+    kasten_zeichnen(b, 0.1 * W, 0.15 * H, 1.1 * W, 0.2 * H, RGB(160, 160, 160));
+    const double kopfMitte = 0.175 * H;
+    zelle(0.11, 0.15 * H, 0.33, kopfMitte, QStringLiteral("Nr. / Name"), true);
+    zelle(0.34, 0.15 * H, 0.62, kopfMitte, QStringLiteral("Anschrift"), true);
+    zelle(0.34, kopfMitte, 0.62, 0.2 * H, QStringLiteral("Straße / Adresse"), false);
+    zelle(0.63, 0.15 * H, 1.1, kopfMitte, QStringLiteral("Telefonnummern"), true);
+    zelle(0.63, kopfMitte, 1.1, 0.2 * H, QStringLiteral("Telefon / Handy"), false);
+    for (int i = erster; i <= letzter; ++i) {
+        const int j = i - erster + 1;
+        const double y = (0.2 + (j - 1) * p) * H;
+        const double m = y + zeile;
+        b.filledBox(0.1 * W, y, 1.1 * W, m, j % 2 == 1 ? RGB(230, 230, 230) : RGB(245, 245, 245));
+        b.line(0.1 * W, y, 1.1 * W, y, RGB(120, 120, 120));
+        for (const Eintrag& e : eintraege(i)) {
+            const double oben = e.unten ? m : y;
+            zelle(e.links, oben, e.rechts, oben + zeile, e.text, false);
         }
-        for (int i = erster; i <= letzter; ++i) {
-            const int j = i - erster + 1;
-            const double y = (0.2 + (j - 1) * p) * H;
-            const double m = (0.2 + (j - 0.5) * p) * H;
-            const double u = (0.2 + j * p) * H;
-            if (!messen) {
-                b.filledBox(0.1 * W, y, 1.1 * W, m, j % 2 == 1 ? RGB(230, 230, 230) : RGB(245, 245, 245));
-                b.line(0.1 * W, y, 1.1 * W, y, RGB(120, 120, 120));
-            }
-            // Each column up to the next one's rule or start.
-            eintrag(0.11, y, 0.17, m, QStringLiteral("[ %1 ]").arg(i));
-            eintrag(0.17, y, 0.33, m, item_text(k.kader_name[i]));
-            eintrag(0.34, y, 0.62, m, item_text(k.kader_strasse[i]));
-            eintrag(0.63, y, 0.84, m, item_text(k.kader_telefon1[i]));
-            eintrag(0.85, y, 1.1, m, item_text(k.kader_handy[i]));
-            eintrag(0.34, m, 0.62, u, item_text(k.kader_ort[i]));
-            eintrag(0.63, m, 0.84, u, item_text(k.kader_telefon2[i]));
+        const QString name = item_text(k.kader_name[i]);
+        const QStringList teile = namen_in_zwei_zeilen(name);
+        const bool eineZeile =
+            teile.size() == 1 ||
+            spaltengroesse(b, {name}, namensbreite, zeile, false, Zellenlage::AnfangInnen) >= b.fontSize;
+        if (eineZeile) {
+            zelle(0.17, y, 0.33, m, name, false);
+        } else {
+            zelle(0.17, y, 0.33, m, teile[0], false);
+            zelle(0.17, m, 0.33, m + zeile, teile[1], false);
         }
     }
     b.fontSize = 8;

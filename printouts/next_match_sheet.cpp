@@ -126,6 +126,13 @@ SeitenErgebnis KommendesSpielDruckSeite::seiteZeichnen() {
         text_bei(b, x0 + 0.01 * pw, oben + 0.001 * ph, titel, 10, true, kWeiss);
         ++zeile;
     };
+    // The names in one size, the one the longest listed name needs before the birthdays'
+    // column, so that no name runs over its birthday.
+    QStringList namen;
+    for (int i = 1; i <= kVerfuegbarkeitZeilen; ++i)
+        if (!item_text(k.kader_name[i]).isEmpty()) namen << item_text(k.kader_name[i]);
+    b.fontSize = 10;
+    const double namensgroesse = spaltengroesse(b, namen, 0.195 * pw, rh, false);
     const auto spielerzeile = [&](const QColor& marke, int kaderzeile) {
         const double oben = y0 + (zeile - 1) * rh;
         b.filledBox(x0, oben, x0 + 0.5 * w, oben + rh, spielerzeilen % 2 == 0 ? kWeiss : RGB(230, 230, 230));
@@ -135,7 +142,9 @@ SeitenErgebnis KommendesSpielDruckSeite::seiteZeichnen() {
             const std::size_t i = static_cast<std::size_t>(kaderzeile - 1);
             const double ty = oben + 0.001 * ph;
             text_bei(b, x0 + 0.005 * pw, ty, ruecken[i], 10, false);
-            text_bei(b, x0 + 0.05 * pw, ty, item_text(k.kader_name[kaderzeile]), 10, false);
+            b.fontSize = namensgroesse;
+            zeilentext_an(b, x0 + 0.05 * pw, oben, x0 + 0.245 * pw, oben + rh, item_text(k.kader_name[kaderzeile]),
+                          kSchwarz, false);
             text_bei(b, x0 + 0.25 * pw, ty, geburtstag(k.kader_geburtstag[kaderzeile]), 10, false);
             text_bei(b, x0 + 0.4 * pw, ty, pass[i], 10, false);
         }

@@ -12,6 +12,10 @@
 #include "platform/picture_drawing.h"
 #include "printouts/page_frame.h"
 
+#include <array>
+#include <optional>
+#include <vector>
+
 namespace pwk {
 
 namespace {
@@ -42,20 +46,38 @@ void kettenkasten(PictureBox& b, const Kettenraster& g, double c, double r, bool
 
 // What a card shows: the name in its strip (on two lines where it is long), below it the
 // street, the phone, the mobile and the birthday, each on a line of its own inside the
-// card, shrunk to fit (never into the next card or line). Empty texts are left out.
+// card (never into the next card or line). Empty texts are left out.
 struct Kartentexte {
     QString name, strasse, telefon, handy, geburtstag;
+    std::array<QString, 4> zeilen() const { return {strasse, telefon, handy, geburtstag}; }
 };
-void karte(PictureBox& b, const Kettenraster& g, double c, double r, const Kartentexte& t) {
-    const double links = g.links(c) + 0.01 * g.w;
-    const double rechts = g.rechts(c) - 0.005 * g.w;
-    if (!t.name.isEmpty()) zellentext_an(b, links, g.oben(r), rechts, g.streifenUnten(r), t.name, kSchwarz, true);
+
+// The text area of a card: left and right, and the height of one of its four lines.
+struct Kartenflaeche {
+    double links, rechts, zeile;
+    Kartenflaeche(const Kettenraster& g, double c, double r)
+        : links(g.links(c) + 0.01 * g.w),
+          rechts(g.rechts(c) - 0.005 * g.w),
+          zeile((g.unten(r) - g.streifenUnten(r)) / 4) {}
+};
+
+// The name shrinks from the picture's size to its strip on its own. The four lines are set
+// at zeilengroesse, which the page measures once for the lines of every card, and each
+// starts inside its own line, so that no letter reaches up into the name strip's edge or
+// the line above.
+void karte(PictureBox& b, const Kettenraster& g, double c, double r, const Kartentexte& t, double zeilengroesse) {
+    const Kartenflaeche f(g, c, r);
+    if (!t.name.isEmpty()) zellentext_an(b, f.links, g.oben(r), f.rechts, g.streifenUnten(r), t.name, kSchwarz, true);
     const double oben = g.streifenUnten(r);
-    const QString zeilen[] = {t.strasse, t.telefon, t.handy, t.geburtstag};
-    const double zeile = (g.unten(r) - oben) / 4;
-    for (int n = 0; n < 4; ++n)
+    const double groesse = b.fontSize;
+    b.fontSize = zeilengroesse;
+    const std::array<QString, 4> zeilen = t.zeilen();
+    for (std::size_t n = 0; n < zeilen.size(); ++n)
         if (!zeilen[n].isEmpty())
-            zeilentext_an(b, links, oben + n * zeile, rechts, oben + (n + 1) * zeile, zeilen[n], kSchwarz, false);
+            zellentext_an(b, f.links, oben + static_cast<double>(n) * f.zeile, f.rechts,
+                          oben + static_cast<double>(n + 1) * f.zeile, zeilen[n], kSchwarz, false,
+                          Zellenlage::AnfangInnen);
+    b.fontSize = groesse;
 }
 
 QString datumstext(const QString& t) {
@@ -105,6 +127,11 @@ void telefonkette_zeichnen(PictureBox& b, const QString& kopf) {
                 QColor(255, 255, 255), true);
 
     // Every player of the squad file can take part: the chain has a place for each.
+    struct Platzkarte {
+        int c, r;
+        Kartentexte texte;
+    };
+    std::vector<Platzkarte> karten;
     const int spieler = std::min(k.kader_anzahl, kKettenPlaetze);
     for (int r = 1; r <= kReihen; ++r) {
         for (int c = 1; c <= kKettenSpalten; ++c) {
@@ -113,33 +140,51 @@ void telefonkette_zeichnen(PictureBox& b, const QString& kopf) {
             for (int i = 1; i <= spieler; ++i) {
                 const QString name = item_text(k.kader_name[i]);
                 if (name != kette[platz - 1]) continue;
-                kettenkasten(b, g, c, r, false);
                 const QString strasse = item_text(k.kader_strasse[i]);
                 const QString telefon = item_text(k.kader_telefon1[i]);
                 const QString handy = item_text(k.kader_handy[i]);
-                karte(b, g, c, r,
-                      {name, strasse != QStringLiteral("[Strasse]") ? strasse : QString(),
-                       telefon != QStringLiteral("[Telefon1]") ? telefon : QString(),
-                       handy != QStringLiteral("[Handy]") ? handy : QString(),
-                       datumstext(item_text(k.kader_geburtstag[i]))});
+                karten.push_back({c, r,
+                                  {name, strasse != QStringLiteral("[Strasse]") ? strasse : QString(),
+                                   telefon != QStringLiteral("[Telefon1]") ? telefon : QString(),
+                                   handy != QStringLiteral("[Handy]") ? handy : QString(),
+                                   datumstext(item_text(k.kader_geburtstag[i]))}});
             }
         }
+    }
+    const Kontakt* kopfKontakt = nullptr;
+    for (const Kontakt& kontakt : kontakte)
+        if (kontakt.text(Kontakt::Name) == kopf) kopfKontakt = &kontakt;
+    std::optional<Kartentexte> kopfkarte;
+    if (kopfKontakt)
+        kopfkarte = Kartentexte{
+            kopfKontakt->text(Kontakt::Name), kopfKontakt->text(Kontakt::Strasse), kopfKontakt->text(Kontakt::Telefon1),
+            // "0" is a contact's number left empty, as in the foot's list.
+            kopfKontakt->text(Kontakt::Telefon2) != QStringLiteral("0") ? kopfKontakt->text(Kontakt::Telefon2) : QString(),
+            kopfKontakt->text(Kontakt::Geburtstag)};
+
+    // The cards' lines in one size, the one the longest street or number needs in its card,
+    // so that a long street does not stand smaller than the lines around it.
+    Koerpergroesse zeilengroesse(Zellenlage::AnfangInnen);
+    const auto messen = [&](double c, double r, const Kartentexte& t) {
+        const Kartenflaeche f(g, c, r);
+        for (const QString& z : t.zeilen())
+            if (!z.isEmpty()) zeilengroesse.dazu(f.rechts - f.links, f.zeile, z);
+    };
+    for (const Platzkarte& p : karten) messen(p.c, p.r, p.texte);
+    if (kopfkarte) messen(g.kopfspalte(), 0, *kopfkarte);
+    const double zeilen = zeilengroesse.groesse(b);
+
+    for (const Platzkarte& p : karten) {
+        kettenkasten(b, g, p.c, p.r, false);
+        karte(b, g, p.c, p.r, p.texte, zeilen);
     }
     b.circle(g.mitte(), g.y0, 0.35 * w, kSchwarz, 0.0, 3.18, 0.2);
     b.circle(g.mitte(), g.y0 + 0.15 * h, 0.25 * w, kSchwarz, 0.85, 2.33, 1.05);
 
-    const Kontakt* kopfKontakt = nullptr;
-    for (const Kontakt& kontakt : kontakte)
-        if (kontakt.text(Kontakt::Name) == kopf) kopfKontakt = &kontakt;
     kettenkasten(b, g, g.kopfspalte(), 0, true);
-    if (kopfKontakt)
-        karte(b, g, g.kopfspalte(), 0,
-              {kopfKontakt->text(Kontakt::Name), kopfKontakt->text(Kontakt::Strasse), kopfKontakt->text(Kontakt::Telefon1),
-               // "0" is a contact's number left empty, as in the foot's list.
-               kopfKontakt->text(Kontakt::Telefon2) != QStringLiteral("0") ? kopfKontakt->text(Kontakt::Telefon2) : QString(),
-               kopfKontakt->text(Kontakt::Geburtstag)});
+    if (kopfkarte) karte(b, g, g.kopfspalte(), 0, *kopfkarte, zeilen);
     kettenkasten(b, g, g.kopfspalte(), kReihen + 1, true);
-    if (kopfKontakt) karte(b, g, g.kopfspalte(), kReihen + 1, {kopfKontakt->text(Kontakt::Name), {}, {}, {}, {}});
+    if (kopfkarte) karte(b, g, g.kopfspalte(), kReihen + 1, {kopfkarte->name, {}, {}, {}, {}}, zeilen);
 
     b.box(0.11 * w, 1.05 * h, 1.1 * w, 1.24 * h, kSchwarz);
     kasten_zeichnen(b, 0.11 * w, 1.06 * h, 1.1 * w, 1.08 * h, QColor(210, 210, 210));

@@ -53,8 +53,9 @@ struct PokalZeile {
 };
 
 void pokal_kopf(PictureBox& b, double W, double H, bool vorlaeufig) {
+    // The title band carries no word of its own: the heading badges drawn over it at the end
+    // name the page, and a title under them would only be covered.
     b.filledBox(0.1 * W, 0.1 * H, 1.1 * W, 0.15 * H, RGB(140, 140, 140));
-    if (!vorlaeufig) farbtext_an(b, 0.1 * W, 0.11 * H, QStringLiteral("Spielerkader"), kSchwarz, true);
     b.filledBox(0.1 * W, 0.15 * H, 1.1 * W, 0.2 * H, RGB(160, 160, 160));
     farbtext_an(b, (vorlaeufig ? 0.1 : 0.11) * W, 0.15 * H, QStringLiteral("Nr. / Name"), kSchwarz, true);
     farbtext_an(b, 0.34 * W, 0.15 * H,
@@ -86,6 +87,12 @@ void kopf_zeichnen(PictureBox& b, double W, double H) {
 
 }  // namespace
 
+QStringList namen_in_zwei_zeilen(const QString& name) {
+    QString nachname, vornamen;
+    name_teilen(name, nachname, vornamen);
+    return nachname.isEmpty() || vornamen.isEmpty() ? QStringList{name} : QStringList{vornamen, nachname};
+}
+
 bool spielerkader_seite_zeichnen(PictureBox& b) {
     b.fontName = QStringLiteral("Tahoma");
     dateien::menue_schreiben(QStringLiteral("Spielerkader"));
@@ -112,20 +119,31 @@ bool spielerkader_seite_zeichnen(PictureBox& b) {
     const double r = 0.8 * H / 25;
     kopf_zeichnen(b, W, H);
     const Date heute = pwk::heute();
-    // The name column in one size, the one its longest name needs.
-    QStringList namen;
-    for (int p = 1; p <= n; ++p) namen << e.spieler[static_cast<std::size_t>(p - 1)].name;
+    // The name column in one size, the one its longest name needs, no larger than the
+    // figures beside it: a name too long for one line at it takes both halves of its row,
+    // given names over surname, so a long name does not make the whole column small.
+    const double namensbreite = 0.155 * W;
+    QStringList namenszeilen;
+    for (int p = 1; p <= n; ++p) namenszeilen << namen_in_zwei_zeilen(e.spieler[static_cast<std::size_t>(p - 1)].name);
     const double grundgroesse = b.fontSize;
-    const double namensgroesse = spaltengroesse(b, namen, 0.155 * W, r, false);
+    const double namensgroesse = spaltengroesse(b, namenszeilen, namensbreite, r / 2, false, Zellenlage::AnfangInnen);
     for (int p = 1; p <= n; ++p) {
         const SpielerSaisonwerte& w = e.spieler[static_cast<std::size_t>(p - 1)];
         const double y = 0.2 * H + (p - 1) * r;
         b.filledBox(0.1 * W, y, 1.1 * W, y + r, p % 2 == 1 ? RGB(250, 250, 250) : RGB(255, 255, 255));
         const double t = y + 0.005 * H;
         text_an(b, 0.11 * W, t, QStringLiteral("[") + druckForm(p) + QStringLiteral("]"));
-        // The name in its column, up to the rule before the games' figures.
+        // The name in its column, up to the rule before the games' figures: on the figures'
+        // line where it fits there, else on the row's two halves.
         b.fontSize = namensgroesse;
-        zellentext_an(b, 0.17 * W, y, 0.325 * W, y + r, w.name, kSchwarz, false, Zellenlage::AnfangInnen);
+        const QStringList teile = namen_in_zwei_zeilen(w.name);
+        if (teile.size() == 1 || spaltengroesse(b, {w.name}, namensbreite, r, false) >= namensgroesse) {
+            text_an(b, 0.17 * W, t, w.name);
+        } else {
+            zellentext_an(b, 0.17 * W, y, 0.325 * W, y + r / 2, teile[0], kSchwarz, false, Zellenlage::AnfangInnen);
+            zellentext_an(b, 0.17 * W, y + r / 2, 0.325 * W, y + r, teile[1], kSchwarz, false,
+                          Zellenlage::AnfangInnen);
+        }
         b.fontSize = grundgroesse;
         spielwerte_zeichnen(b, 0.35, t, W, w.liga);
         // A player who attended nothing has no attendance count.
@@ -219,7 +237,7 @@ void pokal_freundschaft_seite_zeichnen(PictureBox& b) {
     const double zellhoehe = r - 0.01 * H;
     // The whole body in one size, the one its longest text needs in its cell, so that the
     // name column does not stand smaller than the figures beside it.
-    Koerpergroesse koerper;
+    Koerpergroesse koerper(Zellenlage::AnfangInnen);
     for (int p = 1; p <= n; ++p)
         for (const Zelltext& t : zelltexte(p, zeilen[static_cast<std::size_t>(p - 1)]))
             koerper.dazu((t.rechts - t.links) * W, zellhoehe, t.text);

@@ -5,6 +5,8 @@
 
 #include "mainwindow/print_preview.h"
 
+#include <QStringList>
+
 namespace pwk {
 
 class PictureBox;
@@ -13,6 +15,10 @@ class PictureBox;
 // their tables, so that the sheet uses the paper's printable width.
 constexpr double kKaderRahmenLinks = 0.08;
 constexpr double kKaderRahmenRechts = 1.12;
+
+// A name as it stands on the two lines of a row where it is too long for one: its given
+// names, then its surname (split at the last blank); a name without a blank stays whole.
+QStringList namen_in_zwei_zeilen(const QString& name);
 
 // Draws the squad page into the picture (width / 1.25, height / 2.25). Writes
 // "Spielerkader" into \liga\menu first. A missing selection or squad file throws (nothing

@@ -63,8 +63,6 @@ struct Gewollt {
     const char* grund;
 };
 constexpr Gewollt kGewollt[] = {
-    {"Datei > Print-Outs > Spielerkader (Freundschaftsspiele", "Spielerkader",
-     "the heading badges lie over the title band and hide its title, which the larger badge repeats"},
     {"Seite Mannschaftsstatistik", "Statistik: ", "the title badges are drawn over the page's title line"},
     {"Seite spiele", "Ligaspiel:", "the title badges are drawn over the heading, which they repeat"},
     {"Seite wiefielen", "Wie fielen die Tore?", "the title over its grey shadow"},

@@ -3,6 +3,7 @@
 // pairing or name stands smaller than its neighbours, no two-digit day or count smaller than
 // the one-digit ones.
 #include "app/tests/programm_testhilfe.h"
+#include "app/tests/seiten_groessen.h"
 #include "core/kalender/spielplan_termine.h"
 #include "mainwindow/print_preview.h"
 #include "platform/picture_box.h"
@@ -20,62 +21,13 @@
 namespace pwk {
 namespace {
 
-// The sizes of the texts of a page's part, gathered by a key (a column's left edge or a
-// row's number); texts the key leaves out (std::nullopt) are not counted.
-using Schluessel = std::function<std::optional<long>(const ZeichenBefehl&, const SeitenEinheiten&)>;
-std::map<long, std::set<double>> groessen(const PictureBox& b, const Schluessel& schluessel) {
-    const SeitenEinheiten e = einheiten_setzen(b, Einheitenpaar::Seitenfenster);
-    std::map<long, std::set<double>> g;
-    for (const ZeichenBefehl& z : b.anzeigeliste()) {
-        if (z.art != ZeichenBefehl::Art::Text || z.text.trimmed().isEmpty()) continue;
-        if (const std::optional<long> k = schluessel(z, e)) g[*k].insert(z.schriftGroesse);
-    }
-    return g;
-}
+using test::eineGroesseJeGruppe;
+using test::groessen;
+using test::Schluessel;
+using test::spalte;
+using test::zeile;
 
-// Texts from oben to unten (shares of the page height), keyed by their left edge in
-// thousandths of the page width: one key per column.
-Schluessel spalte(double oben, double unten) {
-    return [=](const ZeichenBefehl& z, const SeitenEinheiten& e) -> std::optional<long> {
-        const double y = z.p1.y() / e.h;
-        if (y < oben || y >= unten) return std::nullopt;
-        return std::lround(z.p1.x() / e.b * 1000);
-    };
-}
-
-// Texts of the rows from oben, each hoehe high (shares of the page height), keyed by row.
-Schluessel zeile(double oben, double hoehe, int reihen) {
-    return [=](const ZeichenBefehl& z, const SeitenEinheiten& e) -> std::optional<long> {
-        const double mitte = (z.p1.y() + z.p2.y()) / 2 / e.h;
-        const long r = static_cast<long>(std::floor((mitte - oben) / hoehe));
-        return r >= 0 && r < reihen ? std::optional<long>(r) : std::nullopt;
-    };
-}
-
-class SpielplanSeitenTest : public test::SaisonProgrammTest {
-protected:
-    SpielplanSeitenTest() : SaisonProgrammTest(test::kSaisonGrosseLiga) {}
-    void SetUp() override {
-        SaisonProgrammTest::SetUp();
-        if (HasFatalFailure()) return;
-        hauptfenster_starten();
-        seite_.setzeLage(0, 0, kSeitenBreite, kSeitenHoehe);
-    }
-
-    // Every group of the key with one size; at least `mindestens` groups of two or more texts.
-    static void eineGroesseJeGruppe(const PictureBox& b, const char* was, const Schluessel& schluessel,
-                                    int mindestens) {
-        SCOPED_TRACE(was);
-        int gruppen = 0;
-        for (const auto& [k, g] : groessen(b, schluessel)) {
-            EXPECT_EQ(g.size(), 1u) << "group " << k << ": " << *g.begin() << " to " << *g.rbegin() << " pt";
-            ++gruppen;
-        }
-        EXPECT_GE(gruppen, mindestens);
-    }
-
-    PictureBox seite_{nullptr, QStringLiteral("Seite")};
-};
+using SpielplanSeitenTest = test::GrosseSaisonSeitenTest;
 
 // The whole season's fixture list, 38 match days, as "Spielplan (mit Uhrzeit)" prints it.
 TEST_F(SpielplanSeitenTest, SpielplanDruckSetztJedeSpalteUndZeileInEinerGroesse) {

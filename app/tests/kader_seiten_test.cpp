@@ -1,0 +1,189 @@
+// The squad's and contacts' lists and pages on a club's season with 20 teams and 45 players:
+// each table in one size per column and row, and no text hidden under what is drawn later.
+#include "app/tests/programm_testhilfe.h"
+#include "app/tests/seiten_groessen.h"
+#include "contacts/contacts_book.h"
+#include "contacts/phone_chain.h"
+#include "core/dateien/gemeinsame_dateien.h"
+#include "core/kader/kader.h"
+#include "platform/picture_box.h"
+#include "platform/tests/pdf_lesen.h"
+#include "platform/tests/text_tinte.h"
+#include "printouts/page_frame.h"
+#include "printouts/next_match_sheet.h"
+#include "printouts/phone_chain_page.h"
+#include "printouts/squad_print.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QLineF>
+#include <QRectF>
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+namespace pwk {
+namespace {
+
+using KaderSeitenTest = test::GrosseSaisonSeitenTest;
+
+// The contacts book of 20 contacts, whose board members and referees' officers have long
+// names: the list as it opens and scrolled to its end sets every number and entry of its
+// 14 rows in one size.
+TEST_F(KaderSeitenTest, TelefonbuchSetztSeineListeInEinerGroesse) {
+    hauptfenster().ereignisAusloesen(Hauptereignis::WichtigeTelefonnummern);
+    TelefonnummernFenster& f = Forms::of<TelefonnummernFenster>();
+    const PictureBox& b = *f.kontaktListe;
+    const SeitenEinheiten e{b.scaleWidth(), b.scaleHeight()};
+    const double zeilenhoehe = 0.8 / 15;
+    for (const char* lage : {"as opened", "at the last contact"}) {
+        SCOPED_TRACE(lage);
+        test::eineGroesseJeGruppe(b, "columns", test::spalte(0.22, 1.0), 6, e);
+        test::eineGroesseJeGruppe(b, "rows", test::zeile(0.22, zeilenhoehe, 14), 14, e);
+        std::set<double> alle;
+        for (const auto& [k, g] : test::groessen(b, test::spalte(0.22, 1.0), e)) alle.insert(g.begin(), g.end());
+        EXPECT_EQ(alle.size(), 1u);
+        for (int i = 0; i < 20; ++i) f.schritt(+1);
+    }
+}
+
+// The edges of the boxes and the lines of a display list, in pixels of the picture's inner area.
+std::vector<QLineF> kanten(const PictureBox& b) {
+    std::vector<QLineF> k;
+    for (const ZeichenBefehl& z : b.anzeigeliste()) {
+        const QPointF a = z.skala.nachPixel(z.p1.x(), z.p1.y());
+        const QPointF e = z.skala.nachPixel(z.p2.x(), z.p2.y());
+        if (z.art == ZeichenBefehl::Art::Linie) {
+            k.emplace_back(a, e);
+        } else if (z.art == ZeichenBefehl::Art::Rechteck) {
+            k.emplace_back(a.x(), a.y(), e.x(), a.y());
+            k.emplace_back(a.x(), e.y(), e.x(), e.y());
+            k.emplace_back(a.x(), a.y(), a.x(), e.y());
+            k.emplace_back(e.x(), a.y(), e.x(), e.y());
+        }
+    }
+    return k;
+}
+
+// Whether a straight edge runs through the inside of the ink rectangle.
+bool durch(const QLineF& l, const QRectF& tinte) {
+    const QRectF innen = tinte.adjusted(0.25, 0.25, -0.25, -0.25);
+    if (innen.isEmpty()) return false;
+    if (l.y1() == l.y2())
+        return l.y1() > innen.top() && l.y1() < innen.bottom() && std::max(l.x1(), l.x2()) > innen.left() &&
+               std::min(l.x1(), l.x2()) < innen.right();
+    if (l.x1() == l.x2())
+        return l.x1() > innen.left() && l.x1() < innen.right() && std::max(l.y1(), l.y2()) > innen.top() &&
+               std::min(l.y1(), l.y2()) < innen.bottom();
+    return false;
+}
+
+// The phone chain of the 45 players, as the dialog prints it on the first "Ja": every street,
+// number and birthday of a card stands clear of the card's name strip and of every other
+// edge, in one size over all cards, whatever its letters reach below the line.
+TEST_F(KaderSeitenTest, TelefonketteOhneKanteDurchDieKartenzeilen) {
+    hauptfenster().ereignisAusloesen(Hauptereignis::TelefonketteDrucken);
+    TelefonketteDruckFenster& dialog = Forms::of<TelefonketteDruckFenster>();
+    dialog.druckenKnopf->click();
+    telefonkette_zeichnen(seite_, dialog.kopfAuswahl->text());
+    const std::vector<QLineF> k = kanten(seite_);
+    std::set<double> groessen;
+    int zeilen = 0;
+    for (const ZeichenBefehl& z : seite_.anzeigeliste()) {
+        // The cards' lines: plain texts between the hint band and the foot box.
+        const double y = z.p1.y() / einheiten_setzen(seite_, Einheitenpaar::Seitenfenster).h;
+        if (z.art != ZeichenBefehl::Art::Text || z.fett || z.text.trimmed().isEmpty() || y < 0.2 || y > 1.05) continue;
+        ++zeilen;
+        groessen.insert(z.schriftGroesse);
+        const QRectF tinte = test::textTinte(z);
+        for (const QLineF& l : k) EXPECT_FALSE(durch(l, tinte)) << z.text.toStdString() << " crossed by an edge at "
+                                                                 << l.y1();
+    }
+    EXPECT_GE(zeilen, 4 * 45 + 4) << "every player's four lines and the head's";
+    ASSERT_EQ(groessen.size(), 1u) << *groessen.begin() << " to " << *groessen.rbegin() << " pt";
+    // The names head their cards: only a long one shrinks to the lines' size or below.
+    int groessereNamen = 0;
+    for (const ZeichenBefehl& z : seite_.anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Text && z.fett && z.schriftGroesse > *groessen.begin()) ++groessereNamen;
+    EXPECT_GE(groessereNamen, 40);
+}
+
+// The address list of the 45 players on its two sheets: every name whole, a long one on the
+// row's two lines rather than cut, and every text of both sheets in one size.
+TEST_F(KaderSeitenTest, AdresslisteDrucktJedenNamenGanzInEinerGroesse) {
+    hauptfenster().ereignisAusloesen(Hauptereignis::KaderAdressenDrucken);
+    const QStringList pdfs = QDir(DruckAuftrag::ausgabeOrdner()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    ASSERT_EQ(pdfs.size(), 1);
+    const QString pdf = QDir(DruckAuftrag::ausgabeOrdner()).filePath(pdfs.front());
+    ASSERT_EQ(test::pdfSeiten(pdf), 2);
+    const std::vector<test::Wort> woerter = test::pdfWoerter(pdf);
+    const KaderDaten k = kader_lesen(dateien::aktueller_kader_lesen());
+    ASSERT_EQ(k.kader_anzahl, 45);
+    for (int i = 1; i <= k.kader_anzahl; ++i)
+        for (const QString& teil : item_text(k.kader_name[i]).split(u' ', Qt::SkipEmptyParts))
+            EXPECT_TRUE(test::finde(woerter, teil)) << teil.toStdString();
+    std::set<long> hoehen;
+    for (const test::Wort& w : woerter) {
+        EXPECT_FALSE(w.text.contains(u'…')) << w.text.toStdString();
+        hoehen.insert(std::lround(w.rahmen.height() * 10));
+    }
+    EXPECT_EQ(hoehen.size(), 1u) << "word heights from " << *hoehen.begin() / 10.0 << " to " << *hoehen.rbegin() / 10.0;
+}
+
+// The squad page of the 45 players: one long name does not make the whole name column
+// small; it takes both halves of its row, and the column stays near the figures' size.
+TEST_F(KaderSeitenTest, KaderseiteNamenNahDerGroesseDerZahlen) {
+    ASSERT_TRUE(spielerkader_seite_zeichnen(seite_));
+    const KaderDaten k = kader_lesen(dateien::aktueller_kader_lesen());
+    QStringList namen;
+    for (int i = 1; i <= k.kader_anzahl; ++i) namen << item_text(k.kader_name[i]);
+    std::set<double> namensgroessen, zahlengroessen;
+    int namenstexte = 0;
+    for (const ZeichenBefehl& z : seite_.anzeigeliste()) {
+        if (z.art != ZeichenBefehl::Art::Text) continue;
+        if (z.text.contains(u'…')) ADD_FAILURE() << "cut: " << z.text.toStdString();
+        const bool name = std::any_of(namen.begin(), namen.end(), [&](const QString& n) {
+            return n == z.text || n.startsWith(z.text + u' ') || n.endsWith(u' ' + z.text);
+        });
+        if (name) {
+            namensgroessen.insert(z.schriftGroesse);
+            ++namenstexte;
+        } else if (z.text.trimmed() == QStringLiteral("212")) {
+            zahlengroessen.insert(z.schriftGroesse);
+        }
+    }
+    EXPECT_GE(namenstexte, 45);
+    ASSERT_EQ(namensgroessen.size(), 1u);
+    ASSERT_EQ(zahlengroessen.size(), 1u);
+    EXPECT_GT(*namensgroessen.begin(), 0.8 * *zahlengroessen.begin())
+        << *namensgroessen.begin() << " pt names beside " << *zahlengroessen.begin() << " pt figures";
+}
+
+// The sheet for the next match lists squad rows 1 to 25 with their birthdays: no name, the
+// longest of the season's included, runs over another text.
+TEST_F(KaderSeitenTest, NaechstesSpielBlattOhneNamenUeberDenGeburtstagen) {
+    KommendesSpielDruckSeite& blatt = Forms::of<KommendesSpielDruckSeite>();
+    std::vector<std::pair<QString, QRectF>> tinte;
+    for (const ZeichenBefehl& z : blatt.seitenBild->anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Text && !z.text.trimmed().isEmpty()) tinte.emplace_back(z.text, test::textTinte(z));
+    ASSERT_GT(tinte.size(), 50u);
+    for (std::size_t i = 0; i < tinte.size(); ++i)
+        for (std::size_t j = i + 1; j < tinte.size(); ++j)
+            EXPECT_FALSE(tinte[i].second.intersects(tinte[j].second))
+                << tinte[i].first.toStdString() << " over " << tinte[j].first.toStdString();
+}
+
+// The cup and friendly page names itself in its heading badges alone: no title lies hidden
+// under them on the band.
+TEST_F(KaderSeitenTest, PokalUndFreundschaftsseiteVerstecktKeinenTitelUnterIhrenSchildern) {
+    pokal_freundschaft_seite_zeichnen(seite_);
+    std::vector<double> titel;
+    for (const ZeichenBefehl& z : seite_.anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Text && z.text == QStringLiteral("Spielerkader")) titel.push_back(z.schriftGroesse);
+    EXPECT_EQ(titel, (std::vector<double>{13, 13})) << "only the large badge's title and its shadow";
+}
+
+}  // namespace
+}  // namespace pwk
