@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <tuple>
 #include <utility>
 
@@ -344,6 +345,36 @@ double spaltengroesse(PictureBox& b, const QStringList& texte, double breite, do
                 if (codesPassen()) break;
             }
         }
+    }
+    b.fontName = name;
+    b.fontSize = groesse;
+    b.fontBold = warFett;
+    return gefunden;
+}
+
+QString auf_breite_gekuerzt(PictureBox& b, const QString& t, double breite, bool fett) {
+    const bool warFett = b.fontBold;
+    b.fontBold = fett;
+    const QString kern = t.trimmed();
+    const QString r = b.textWidth(t) <= breite ? t : b.textWidth(kern) <= breite ? kern : gekuerzt(b, kern, breite);
+    b.fontBold = warFett;
+    return r;
+}
+
+std::optional<double> kuerzestform_groesse(PictureBox& b, const QString& t, double breite, bool fett) {
+    const QString name = b.fontName;
+    const double groesse = b.fontSize;
+    const bool warFett = b.fontBold;
+    if (!istSkalierbareSchrift(b.fontName)) b.fontName = QStringLiteral("Tahoma");
+    b.fontBold = fett;
+    const QString kern = t.trimmed();
+    const QString kuerzeste =
+        kern.size() < kKleinsterRest ? kern : kern.left(kKleinsterRest).trimmed() + QStringLiteral("…");
+    std::optional<double> gefunden;
+    for (double s = kKleinsteGroesse; s >= kNotGroesse - 1e-9; s -= kGroessenSchritt) {
+        b.fontSize = s;
+        if (b.textWidth(kern) <= breite || b.textWidth(kuerzeste) <= breite) break;
+        gefunden = std::max(kNotGroesse, s - kGroessenSchritt);
     }
     b.fontName = name;
     b.fontSize = groesse;

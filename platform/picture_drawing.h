@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <map>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -102,6 +103,17 @@ double bis_bildrand(const PictureBox& b, double x);
 // zellentext_an measures it for texts set that way.
 double spaltengroesse(PictureBox& b, const QStringList& texte, double breite, double hoehe, bool fett,
                       Zellenlage lage = Zellenlage::Mitte);
+
+// Where the cell rule, set at 6 pt, would keep less of a text too wide for a cell breite wide
+// than it must (a code of up to three characters whole, a longer text four characters and
+// "…"): the size below 6 pt, down to 5 pt, at which it keeps that (5 where none does); none
+// where 6 pt keeps it. For labels that must all share one size even where one of them keeps
+// its four characters only below 6 pt; a column of names does not take it.
+std::optional<double> kuerzestform_groesse(PictureBox& b, const QString& t, double breite, bool fett);
+// t as it fits one line breite wide at the picture's font, in the weight given: whole, without
+// its blanks, or cut at its end with "…". For labels set at such a size below 6 pt, where the
+// cell rule would set a text too wide at 6 pt.
+QString auf_breite_gekuerzt(PictureBox& b, const QString& t, double breite, bool fett);
 
 // The one size of a table's body, so that neither a column nor a row jumps between sizes:
 // the cells' texts gathered by the room they have (width and height in picture units, and
