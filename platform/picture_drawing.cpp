@@ -403,6 +403,25 @@ double Koerpergroesse::groesse(PictureBox& b, double hoechstens) const {
     return g;
 }
 
+void Koerpertexte::dazu(double x, double y, double rechts, double unten, const QString& t, const QColor& farbe,
+                        bool fett, bool eineZeile) {
+    if (t.isEmpty()) return;
+    texte_.push_back({x, y, rechts, unten, t, farbe, fett, eineZeile});
+    groesse_.dazu(rechts - x, unten - y, t, fett);
+}
+
+double Koerpertexte::setzen(PictureBox& b) const {
+    const double vorher = b.fontSize;
+    b.fontSize = groesse_.groesse(b);
+    const double gesetzt = b.fontSize;
+    for (const Text& t : texte_) {
+        if (t.eineZeile) zeilentext_an(b, t.x, t.y, t.rechts, t.unten, t.text, t.farbe, t.fett);
+        else zellentext_an(b, t.x, t.y, t.rechts, t.unten, t.text, t.farbe, t.fett);
+    }
+    b.fontSize = vorher;
+    return gesetzt;
+}
+
 double gemeinsame_spaltengroesse(PictureBox& b, const std::vector<Spaltenmass>& spalten, double hoehe) {
     Koerpergroesse k;
     for (const Spaltenmass& s : spalten)

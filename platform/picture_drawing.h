@@ -135,6 +135,28 @@ private:
     std::map<std::tuple<long, long, bool>, Gruppe> gruppen_;
 };
 
+// The texts of a table's body, gathered while its boxes are drawn and set at the end all at
+// one size, the Koerpergroesse of their cells, each by the cell rule (on one line only where
+// asked, as zeilentext_an sets a list's rows). An empty text is left out.
+class Koerpertexte {
+public:
+    void dazu(double x, double y, double rechts, double unten, const QString& t, const QColor& farbe, bool fett,
+              bool eineZeile = false);
+    // Sets the texts at the one size, from the picture's current one down, and returns it; the
+    // picture's font size is left as it was.
+    double setzen(PictureBox& b) const;
+
+private:
+    struct Text {
+        double x, y, rechts, unten;
+        QString text;
+        QColor farbe;
+        bool fett, eineZeile;
+    };
+    std::vector<Text> texte_;
+    Koerpergroesse groesse_;
+};
+
 // The one size of texts that stand in columns of different widths but must not differ in
 // size, as the cells of one table row or the columns of boxes side by side: the smallest of
 // the sizes spaltengroesse gives each column, each in its own width and weight.

@@ -13,7 +13,6 @@
 #include "quickinfo/quickinfo_drawing.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace pwk {
 
@@ -100,20 +99,9 @@ void letzte_naechste_spiele_zeichnen(PictureBox& b, const MannschaftSaison& sais
     // The rows' texts are set once every row is laid out, all in one size: the largest at
     // which every match day, date, place, name and score fits its cell (a name that fits at
     // no size is cut at the smallest), so neither a column nor a row jumps between sizes.
-    struct Zelle {
-        double x1, y1, x2, y2;
-        QString text;
-        QColor farbe;
-        bool fett;
-        bool zeile;  // one line only, cut where too wide (the names)
-    };
-    std::vector<Zelle> zellen;
-    Koerpergroesse groesse;
+    Koerpertexte texte;
     const auto zelle = [&](double x1, double y1, double x2, double y2, const QString& text, const QColor& farbe,
-                           bool fett, bool zeile = false) {
-        zellen.push_back({x1, y1, x2, y2, text, farbe, fett, zeile});
-        groesse.dazu(x2 - x1, y2 - y1, text, fett);
-    };
+                           bool fett, bool eineZeile = false) { texte.dazu(x1, y1, x2, y2, text, farbe, fett, eineZeile); };
     for (int i = 1; i <= 10; ++i) {
         if (i > E || spiele[static_cast<std::size_t>(i - 1)].heim.isEmpty()) continue;
         const MannschaftsSpiel& sp = spiele[static_cast<std::size_t>(E - i)];
@@ -157,13 +145,7 @@ void letzte_naechste_spiele_zeichnen(PictureBox& b, const MannschaftSaison& sais
         if (!sp.tore_heim.isEmpty())
             zelle(0.95 * W, oben, W, unten, sp.tore_heim + QStringLiteral(":") + sp.tore_gast, kSchwarz, false);
     }
-    const double vorher = b.fontSize;
-    b.fontSize = groesse.groesse(b);
-    for (const Zelle& z : zellen) {
-        if (z.zeile) zeilentext_an(b, z.x1, z.y1, z.x2, z.y2, z.text, z.farbe, z.fett);
-        else zellentext_an(b, z.x1, z.y1, z.x2, z.y2, z.text, z.farbe, z.fett);
-    }
-    b.fontSize = vorher;
+    texte.setzen(b);
 }
 
 }  // namespace pwk

@@ -128,20 +128,9 @@ QStringList kurzinfo_spieler_zeichnen(PictureBox& b, const QString& spieler, con
     // is laid out, all in one size: the largest at which every heading, figure, name and
     // date fits its cell, so that neither a column nor a row of the block jumps between
     // sizes.
-    struct Blocktext {
-        double x, y, rechts, unten;
-        QString text;
-        QColor farbe;
-        bool fett;
-    };
-    std::vector<Blocktext> blocktexte;
-    Koerpergroesse blockgroesse;
+    Koerpertexte block;
     const auto text = [&](double x, double y, double rechts, double unten, const QString& t, const QColor& farbe,
-                          bool fett) {
-        if (t.isEmpty()) return;
-        blocktexte.push_back({x, y, rechts, unten, t, farbe, fett});
-        blockgroesse.dazu(rechts - x, unten - y, t, fett);
-    };
+                          bool fett) { block.dazu(x, y, rechts, unten, t, farbe, fett); };
     const auto kopf = [&](double x, double rechts, double oben, double unten, const QString& fett, const QString& normal) {
         const double mitte = (oben + unten) / 2;
         text(x, oben, rechts, mitte, fett, kSchwarz, true);
@@ -251,10 +240,7 @@ QStringList kurzinfo_spieler_zeichnen(PictureBox& b, const QString& spieler, con
             for (const auto& [x, t] : felder) feld(x.first * W, ok, x.second * W, u, kWeiss, x.first * W + 0.01 * W, t);
         }
     }
-    const double schrift = b.fontSize;
-    b.fontSize = blockgroesse.groesse(b);
-    for (const Blocktext& t : blocktexte) zellentext_an(b, t.x, t.y, t.rechts, t.unten, t.text, t.farbe, t.fett);
-    b.fontSize = schrift;
+    block.setzen(b);
     b.fontName = kTahoma;
     b.fontSize = 8;
     b.fontBold = false;
