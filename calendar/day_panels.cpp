@@ -274,8 +274,10 @@ void naechste_tage_zeichnen(PictureBox& b, TextBox& datum) {
                           false);
         if (!geburtstageGanz) return;
 
+        // The week and unit number's box reaches to 0.9 W, short of the marks at 0.91 W: to
+        // 0.88 W a narrow panel leaves "12/18" too little room at the entries' size.
         const Tagesspalten spalten{0.55, 0.23, 0.24, 0.55, 0.62, 0.56, QStringLiteral("TE"), 0.72, 4,
-                                   0.82, 4,    0.88, false, true};
+                                   0.82, 4,    0.90, false, true};
         for (int k = 1; k <= 10; ++k) {
             if (!ferien_und_training(tafel, W, E(k), B(k), d1->addDays(k - 1), spalten)) return;
         }

@@ -159,7 +159,11 @@ std::vector<Etikettlage> etiketten_anordnen(PictureBox& b, const QRectF& frei, c
 void etiketten_setzen(PictureBox& b, const std::vector<Etikettlage>& lagen) {
     for (const Etikettlage& l : lagen) {
         kasten_zeichnen(b, l.kasten.left(), l.kasten.top(), l.kasten.right(), l.kasten.bottom(), l.etikett->fuellung);
-        zellentext_an(b, l.text.left(), l.text.top(), l.text.right(), l.text.bottom(), *l.inhalt, l.etikett->schrift,
+        // Below 6 pt (taken for a label that keeps four letters only there) a label too wide
+        // is cut at that size, on one line, rather than set at 6 pt by the cell rule.
+        const QString text = b.fontSize < 6 ? auf_breite_gekuerzt(b, *l.inhalt, l.text.width(), l.etikett->fett)
+                                            : *l.inhalt;
+        zellentext_an(b, l.text.left(), l.text.top(), l.text.right(), l.text.bottom(), text, l.etikett->schrift,
                       l.etikett->fett, Zellenlage::AnfangInnen);
     }
 }
@@ -172,10 +176,17 @@ void kalender_etiketten_zeichnen(PictureBox& b, const QRectF& frei, const std::v
 
 double kalender_etiketten_groesse(PictureBox& b, const std::vector<KalenderTag>& tage) {
     Koerpergroesse koerper;
+    double kuerzeste = b.fontSize;
     for (const KalenderTag& t : tage)
-        for (const Etikettlage& l : etiketten_anordnen(b, t.frei, t.etiketten))
+        for (const Etikettlage& l : etiketten_anordnen(b, t.frei, t.etiketten)) {
             koerper.dazu(l.text.width(), l.text.height(), *l.inhalt, l.etikett->fett);
-    return koerper.groesse(b);
+            // A label side by side with others in a narrow day keeps four letters of its
+            // name: where that takes less than 6 pt, every label takes that size, so a cut
+            // name does not stand smaller than the whole ones.
+            if (const auto g = kuerzestform_groesse(b, *l.inhalt, l.text.width(), l.etikett->fett))
+                kuerzeste = std::min(kuerzeste, *g);
+        }
+    return std::min(koerper.groesse(b), kuerzeste);
 }
 
 void kalender_etiketten_zeichnen(PictureBox& b, const std::vector<KalenderTag>& tage, double groesse) {

@@ -256,14 +256,22 @@ Platzraster platzraster_zeichnen(PictureBox& b, double W, double H, int spieltag
         kasten_zeichnen(b, 0.905 * W, oben, art.markeRechts * W, unten, grau);
         zellentext_an(b, 0.915 * W, oben, art.markeRechts * W, unten, text, kSchwarz, false);
     };
+    // The place numbers in one size, the one the widest of them needs: a two-digit place
+    // does not stand smaller than the one-digit places above it.
+    QStringList plaetze;
+    for (int i = 1; i <= teams; ++i) plaetze << zahl(i);
+    const double schrift = b.fontSize;
+    const double platzgroesse = spaltengroesse(b, plaetze, 0.03 * W, r.rh - (art.platzTextUnter + 0.0025) * H, false);
     for (int i = 1; i <= teams; ++i) {
         const double y = r.zeile(i);
         b.line(0.205 * W, y, 0.895 * W, y, grau);
         if (marken && i == marken->first + 1) marke(y, QStringLiteral("Aufstieg"));
         if (marken && i - 1 == teams - marken->second) marke(y, QStringLiteral("Abstieg"));
         kasten_zeichnen(b, 0.165 * W, y + 0.0025 * H, 0.195 * W, r.zeile(i + 1) - 0.0025 * H, kBlau);
+        b.fontSize = platzgroesse;
         zellentext_an(b, 0.165 * W, y + art.platzTextUnter * H, 0.195 * W, r.zeile(i + 1) - 0.0025 * H, zahl(i), kWeiss,
                       false);
+        b.fontSize = schrift;
     }
     return r;
 }

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <tuple>
 #include <utility>
 
@@ -351,6 +352,36 @@ double spaltengroesse(PictureBox& b, const QStringList& texte, double breite, do
     return gefunden;
 }
 
+QString auf_breite_gekuerzt(PictureBox& b, const QString& t, double breite, bool fett) {
+    const bool warFett = b.fontBold;
+    b.fontBold = fett;
+    const QString kern = t.trimmed();
+    const QString r = b.textWidth(t) <= breite ? t : b.textWidth(kern) <= breite ? kern : gekuerzt(b, kern, breite);
+    b.fontBold = warFett;
+    return r;
+}
+
+std::optional<double> kuerzestform_groesse(PictureBox& b, const QString& t, double breite, bool fett) {
+    const QString name = b.fontName;
+    const double groesse = b.fontSize;
+    const bool warFett = b.fontBold;
+    if (!istSkalierbareSchrift(b.fontName)) b.fontName = QStringLiteral("Tahoma");
+    b.fontBold = fett;
+    const QString kern = t.trimmed();
+    const QString kuerzeste =
+        kern.size() < kKleinsterRest ? kern : kern.left(kKleinsterRest).trimmed() + QStringLiteral("…");
+    std::optional<double> gefunden;
+    for (double s = kKleinsteGroesse; s >= kNotGroesse - 1e-9; s -= kGroessenSchritt) {
+        b.fontSize = s;
+        if (b.textWidth(kern) <= breite || b.textWidth(kuerzeste) <= breite) break;
+        gefunden = std::max(kNotGroesse, s - kGroessenSchritt);
+    }
+    b.fontName = name;
+    b.fontSize = groesse;
+    b.fontBold = warFett;
+    return gefunden;
+}
+
 void Koerpergroesse::dazu(double breite, double hoehe, const QString& text, bool fett) {
     if (text.isEmpty()) return;
     // Cells whose room differs only by rounding share a group: the texts are measured once
@@ -370,6 +401,25 @@ double Koerpergroesse::groesse(PictureBox& b, double hoechstens) const {
     for (const auto& [raum, gruppe] : gruppen_)
         g = std::min(g, spaltengroesse(b, gruppe.texte, gruppe.breite, gruppe.hoehe, std::get<2>(raum), lage_));
     return g;
+}
+
+void Koerpertexte::dazu(double x, double y, double rechts, double unten, const QString& t, const QColor& farbe,
+                        bool fett, bool eineZeile) {
+    if (t.isEmpty()) return;
+    texte_.push_back({x, y, rechts, unten, t, farbe, fett, eineZeile});
+    groesse_.dazu(rechts - x, unten - y, t, fett);
+}
+
+double Koerpertexte::setzen(PictureBox& b) const {
+    const double vorher = b.fontSize;
+    b.fontSize = groesse_.groesse(b);
+    const double gesetzt = b.fontSize;
+    for (const Text& t : texte_) {
+        if (t.eineZeile) zeilentext_an(b, t.x, t.y, t.rechts, t.unten, t.text, t.farbe, t.fett);
+        else zellentext_an(b, t.x, t.y, t.rechts, t.unten, t.text, t.farbe, t.fett);
+    }
+    b.fontSize = vorher;
+    return gesetzt;
 }
 
 double gemeinsame_spaltengroesse(PictureBox& b, const std::vector<Spaltenmass>& spalten, double hoehe) {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <map>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -103,6 +104,17 @@ double bis_bildrand(const PictureBox& b, double x);
 double spaltengroesse(PictureBox& b, const QStringList& texte, double breite, double hoehe, bool fett,
                       Zellenlage lage = Zellenlage::Mitte);
 
+// Where the cell rule, set at 6 pt, would keep less of a text too wide for a cell breite wide
+// than it must (a code of up to three characters whole, a longer text four characters and
+// "…"): the size below 6 pt, down to 5 pt, at which it keeps that (5 where none does); none
+// where 6 pt keeps it. For labels that must all share one size even where one of them keeps
+// its four characters only below 6 pt; a column of names does not take it.
+std::optional<double> kuerzestform_groesse(PictureBox& b, const QString& t, double breite, bool fett);
+// t as it fits one line breite wide at the picture's font, in the weight given: whole, without
+// its blanks, or cut at its end with "…". For labels set at such a size below 6 pt, where the
+// cell rule would set a text too wide at 6 pt.
+QString auf_breite_gekuerzt(PictureBox& b, const QString& t, double breite, bool fett);
+
 // The one size of a table's body, so that neither a column nor a row jumps between sizes:
 // the cells' texts gathered by the room they have (width and height in picture units, and
 // weight), each group at the size its longest text needs (spaltengroesse), and the
@@ -124,6 +136,28 @@ private:
     };
     Zellenlage lage_;
     std::map<std::tuple<long, long, bool>, Gruppe> gruppen_;
+};
+
+// The texts of a table's body, gathered while its boxes are drawn and set at the end all at
+// one size, the Koerpergroesse of their cells, each by the cell rule (on one line only where
+// asked, as zeilentext_an sets a list's rows). An empty text is left out.
+class Koerpertexte {
+public:
+    void dazu(double x, double y, double rechts, double unten, const QString& t, const QColor& farbe, bool fett,
+              bool eineZeile = false);
+    // Sets the texts at the one size, from the picture's current one down, and returns it; the
+    // picture's font size is left as it was.
+    double setzen(PictureBox& b) const;
+
+private:
+    struct Text {
+        double x, y, rechts, unten;
+        QString text;
+        QColor farbe;
+        bool fett, eineZeile;
+    };
+    std::vector<Text> texte_;
+    Koerpergroesse groesse_;
 };
 
 // The one size of texts that stand in columns of different widths but must not differ in

@@ -96,6 +96,12 @@ void letzte_naechste_spiele_zeichnen(PictureBox& b, const MannschaftSaison& sais
     zellentext_an(b, 0.08 * W, 0.18 * H, W, 0.2 * H, QStringLiteral("Sp    Datum              Tab    Paarung"), kSchwarz,
                   true);
 
+    // The rows' texts are set once every row is laid out, all in one size: the largest at
+    // which every match day, date, place, name and score fits its cell (a name that fits at
+    // no size is cut at the smallest), so neither a column nor a row jumps between sizes.
+    Koerpertexte texte;
+    const auto zelle = [&](double x1, double y1, double x2, double y2, const QString& text, const QColor& farbe,
+                           bool fett, bool eineZeile = false) { texte.dazu(x1, y1, x2, y2, text, farbe, fett, eineZeile); };
     for (int i = 1; i <= 10; ++i) {
         if (i > E || spiele[static_cast<std::size_t>(i - 1)].heim.isEmpty()) continue;
         const MannschaftsSpiel& sp = spiele[static_cast<std::size_t>(E - i)];
@@ -104,26 +110,26 @@ void letzte_naechste_spiele_zeichnen(PictureBox& b, const MannschaftSaison& sais
         const Date datum = sp.datumWert();
         const bool heute_ = datum == tag;
         const bool vorbei = datum < tag;
-        const QColor zelle = vorbei ? grau(160) : heute_ ? kRot : kWeiss;
+        const QColor grund = vorbei ? grau(160) : heute_ ? kRot : kWeiss;
 
         // Every text in its cell by the cell rule, the names on one line as the rows of a
         // list and clear of their box's right edge; the own team's name in the big cell up to
         // the end of its side's slot.
         kasten_zeichnen(b, 0.07 * W, oben, 0.12 * W, unten, kBlau);
-        zellentext_an(b, 0.07 * W, oben, 0.12 * W, unten, druckForm(sp.spieltag), kWeiss, true);
+        zelle(0.07 * W, oben, 0.12 * W, unten, druckForm(sp.spieltag), kWeiss, true);
 
-        kasten_zeichnen(b, 0.13 * W, oben, 0.28 * W, unten, zelle);
-        zellentext_an(b, 0.14 * W, oben, 0.28 * W, unten, datum.toString(), heute_ ? kWeiss : kSchwarz, false);
+        kasten_zeichnen(b, 0.13 * W, oben, 0.28 * W, unten, grund);
+        zelle(0.14 * W, oben, 0.28 * W, unten, datum.toString(), heute_ ? kWeiss : kSchwarz, false);
 
-        kasten_zeichnen(b, 0.35 * W, oben, 0.93 * W, unten, zelle);
+        kasten_zeichnen(b, 0.35 * W, oben, 0.93 * W, unten, grund);
         const auto name = [&](const QString& team, double x1, double x2, double textX, double eigenX) {
             if (team != mannschaft) {
                 kasten_zeichnen(b, x1 * W, oben, x2 * W, unten, kBlau);
-                zeilentext_an(b, textX * W, oben, (x2 - 0.005) * W, unten, team, kWeiss, true);
+                zelle(textX * W, oben, (x2 - 0.005) * W, unten, team, kWeiss, true, true);
             } else {
                 // The shown team itself, quieter than the blue opponent but readable on the
                 // grey of a past game as on the white of a coming one.
-                zeilentext_an(b, eigenX * W, oben, x2 * W, unten, team, kEigenesTeamGrau, false);
+                zelle(eigenX * W, oben, x2 * W, unten, team, kEigenesTeamGrau, false, true);
             }
         };
         name(sp.heim, 0.35, 0.60, 0.36, 0.36);
@@ -132,13 +138,14 @@ void letzte_naechste_spiele_zeichnen(PictureBox& b, const MannschaftSaison& sais
         // The opponent's place; a name not in the table leaves the cell empty.
         kasten_zeichnen(b, 0.29 * W, oben, 0.34 * W, unten, vorbei ? grau(250) : kWeiss);
         const int platz = tabellenplatz(saison.tabellen_namen, sp.heim != mannschaft ? sp.heim : sp.gast);
-        if (platz > 0) zellentext_an(b, 0.29 * W, oben, 0.34 * W, unten, druckForm(platz), kSchwarz, true);
+        if (platz > 0) zelle(0.29 * W, oben, 0.34 * W, unten, druckForm(platz), kSchwarz, true);
 
         const QColor farbe = ausgang_farbe(spielausgang(sp, mannschaft));
         kasten_zeichnen(b, 0.94 * W, oben, 1.0 * W, unten, farbe);
         if (!sp.tore_heim.isEmpty())
-            zellentext_an(b, 0.95 * W, oben, W, unten, sp.tore_heim + QStringLiteral(":") + sp.tore_gast, kSchwarz, false);
+            zelle(0.95 * W, oben, W, unten, sp.tore_heim + QStringLiteral(":") + sp.tore_gast, kSchwarz, false);
     }
+    texte.setzen(b);
 }
 
 }  // namespace pwk

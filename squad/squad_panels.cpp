@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace pwk {
 
@@ -123,6 +124,23 @@ QStringList kurzinfo_spieler_zeichnen(PictureBox& b, const QString& spieler, con
         titelbalken_auf_bild(b, BalkenStil::Erster, BalkenOrt::Hauptbild, QStringLiteral("Kurzinfo - Spieler"), spieler,
                              0.075);
     }
+    // The block's texts, from the headings down to the contact line, are set once the block
+    // is laid out, all in one size: the largest at which every heading, figure, name and
+    // date fits its cell, so that neither a column nor a row of the block jumps between
+    // sizes.
+    Koerpertexte block;
+    const auto text = [&](double x, double y, double rechts, double unten, const QString& t, const QColor& farbe,
+                          bool fett) { block.dazu(x, y, rechts, unten, t, farbe, fett); };
+    const auto kopf = [&](double x, double rechts, double oben, double unten, const QString& fett, const QString& normal) {
+        const double mitte = (oben + unten) / 2;
+        text(x, oben, rechts, mitte, fett, kSchwarz, true);
+        text(x, mitte, rechts, unten, normal, kSchwarz, false);
+    };
+    const auto feld = [&](double x1, double y1, double x2, double y2, const QColor& fuellung, double tx, const QString& t,
+                          const QColor& farbe = kSchwarz, bool fett = false) {
+        kasten_zeichnen(b, x1, y1, x2, y2, fuellung);
+        text(tx, y1, x2, y2, t, farbe, fett);
+    };
     const double BL = ko.band_links * W;
     if (ko.band_umrandet)
         kasten_zeichnen(b, BL, ko.band_oben * H, 1.1 * W, 0.2 * H, kGrau);
@@ -135,15 +153,15 @@ QStringList kurzinfo_spieler_zeichnen(PictureBox& b, const QString& spieler, con
     // The headings in the band's two halves, each up to the next column rule; they start at
     // the heading line or the band's top, whichever is lower.
     const double k1 = std::max(ko.kopfzeile, ko.band_oben) * H;
-    spaltenkopf(b, 0.1 * W, 0.33 * W, k1, 0.2 * H, QStringLiteral("Nr. / Name"), QString());
-    spaltenkopf(b, 0.34 * W, 0.62 * W, k1, 0.2 * H, QStringLiteral("Spielstatistik"),
+    kopf(0.1 * W, 0.33 * W, k1, 0.2 * H, QStringLiteral("Nr. / Name"), QString());
+    kopf(0.34 * W, 0.62 * W, k1, 0.2 * H, QStringLiteral("Spielstatistik"),
                 QStringLiteral("Sp Einw. Ausw. Tore Vorlag."));
-    spaltenkopf(b, 0.63 * W, 0.84 * W, k1, 0.2 * H, QStringLiteral("Trainingsbeteili."),
+    kopf(0.63 * W, 0.84 * W, k1, 0.2 * H, QStringLiteral("Trainingsbeteili."),
                 QStringLiteral("  TG      in%   in%(-4)"));
     // The last column's box runs on to 1.05 W: its heading and birthday have the room up to
     // its end, as far as the picture shows it.
     const double sonstiges_rechts = std::max(W, bis_bildrand(b, 1.05 * W) - 0.005 * W);
-    spaltenkopf(b, 0.85 * W, sonstiges_rechts, k1, 0.2 * H, QStringLiteral("Sonstiges"),
+    kopf(0.85 * W, sonstiges_rechts, k1, 0.2 * H, QStringLiteral("Sonstiges"),
                 QStringLiteral("Alter  Geburtstag"));
     b.fontBold = false;
     const double r = 0.8 * H / 25;
@@ -152,8 +170,8 @@ QStringList kurzinfo_spieler_zeichnen(PictureBox& b, const QString& spieler, con
     const auto figuren = [&](double oben, double unten, double rechts, const Spielwerte& s) {
         const int v[] = {s.spiele, s.eingewechselt, s.ausgewechselt, s.tore, s.vorlagen};
         for (int f = 0; f < 5; ++f)
-            zellentext_an(b, (0.35 + 0.05 * f) * W, oben, f < 4 ? (0.4 + 0.05 * f) * W : rechts, unten, druckForm(v[f]),
-                          kSchwarz, false);
+            text((0.35 + 0.05 * f) * W, oben, f < 4 ? (0.4 + 0.05 * f) * W : rechts, unten, druckForm(v[f]), kSchwarz,
+                 false);
     };
 
     int treffer = 0;
@@ -162,22 +180,22 @@ QStringList kurzinfo_spieler_zeichnen(PictureBox& b, const QString& spieler, con
         ++treffer;
         b.filledBox(L, 0.2 * H, 1.1 * W, 0.2 * H + r, treffer % 2 == 1 ? kHellgrau : kWeiss);
         const double ob1 = 0.2 * H + 0.005 * H, u1 = 0.2 * H + r - 0.005 * H;
-        zelle(b, 0.065 * W, ob1, 0.1 * W, u1, kBlau, 0.066 * W, druckForm(i), kWeiss);
+        feld(0.065 * W, ob1, 0.1 * W, u1, kBlau, 0.066 * W, druckForm(i), kWeiss);
         kasten_zeichnen(b, 0.11 * W, ob1, 0.325 * W, u1, kWeiss);
         kasten_zeichnen(b, 0.34 * W, ob1, 0.61 * W, u1, kWeiss);
         kasten_zeichnen(b, 0.63 * W, ob1, 0.82 * W, u1, kWeiss);
         if (w.trainings_teilgenommen != 0)
-            zellentext_an(b, 0.638 * W, ob1, 0.69 * W, u1, druckForm(w.trainings_teilgenommen), kSchwarz, false);
-        zellentext_an(b, 0.69 * W, ob1, 0.82 * W, u1,
-                      druckForm(w.beteiligung_prozent) + QStringLiteral("  ") + druckForm(w.beteiligung_prozent_letzte4),
-                      kSchwarz, false);
+            text(0.638 * W, ob1, 0.69 * W, u1, druckForm(w.trainings_teilgenommen), kSchwarz, false);
+        text(0.69 * W, ob1, 0.82 * W, u1,
+             druckForm(w.beteiligung_prozent) + QStringLiteral("  ") + druckForm(w.beteiligung_prozent_letzte4), kSchwarz,
+             false);
         kasten_zeichnen(b, 0.85 * W, ob1, 1.05 * W, u1, kWeiss);
-        zellentext_an(b, 0.115 * W, ob1, 0.325 * W, u1, txt(k.kader_name[i]), kSchwarz, false);
+        text(0.115 * W, ob1, 0.325 * W, u1, txt(k.kader_name[i]), kSchwarz, false);
         figuren(ob1, u1, 0.61 * W, w.liga);
         // A birthday that is no date leaves the age empty; everything else is drawn.
         if (const auto alter = alter_in_jahren(k.kader_geburtstag[i], heute))
-            zellentext_an(b, 0.85 * W, ob1, 0.9 * W, u1, druckForm(*alter), kSchwarz, false);
-        zellentext_an(b, 0.9 * W, ob1, sonstiges_rechts, u1, txt(k.kader_geburtstag[i]), kSchwarz, false);
+            text(0.85 * W, ob1, 0.9 * W, u1, druckForm(*alter), kSchwarz, false);
+        text(0.9 * W, ob1, sonstiges_rechts, u1, txt(k.kader_geburtstag[i]), kSchwarz, false);
         b.filledBox(L, 0.25 * H, 1.1 * W, 0.3 * H, kGrau);
 
         const double o2 = 0.2 * H + 1.5 * r + 0.005 * H, u2 = 0.2 * H + 2.5 * r - 0.005 * H;
@@ -188,12 +206,12 @@ QStringList kurzinfo_spieler_zeichnen(PictureBox& b, const QString& spieler, con
             const QString wert = p >= w.positionen.size() ? QString()
                                  : code                   ? w.positionen[p].code
                                                           : druckForm(w.positionen[p].starts);
-            zelle(b, x, o2, (0.63 + 0.0475 * kk) * W, u2, code ? kBlau : kWeiss, x + 0.005 * W, wert,
-                  code ? kWeiss : kSchwarz, true);
+            feld(x, o2, (0.63 + 0.0475 * kk) * W, u2, code ? kBlau : kWeiss, x + 0.005 * W, wert, code ? kWeiss : kSchwarz,
+                 true);
         }
         const auto wettbewerbszeile = [&](double oben, const QString& titel, const Spielwerte& s) {
             const double unten = oben + r - 0.01 * H;
-            zellentext_an(b, 0.115 * W, oben, 0.33 * W, unten, titel, kSchwarz, true);
+            text(0.115 * W, oben, 0.33 * W, unten, titel, kSchwarz, true);
             kasten_zeichnen(b, 0.34 * W, oben, 0.6 * W, unten, kWeiss);
             figuren(oben, unten, 0.6 * W, s);
         };
@@ -219,9 +237,10 @@ QStringList kurzinfo_spieler_zeichnen(PictureBox& b, const QString& spieler, con
                 {{0.62, 0.75}, txt(k.kader_telefon2[i])},
                 {{0.76, 0.99}, txt(k.kader_handy[i])},
             };
-            for (const auto& [x, t] : felder) zelle(b, x.first * W, ok, x.second * W, u, kWeiss, x.first * W + 0.01 * W, t);
+            for (const auto& [x, t] : felder) feld(x.first * W, ok, x.second * W, u, kWeiss, x.first * W + 0.01 * W, t);
         }
     }
+    block.setzen(b);
     b.fontName = kTahoma;
     b.fontSize = 8;
     b.fontBold = false;

@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -129,6 +130,76 @@ TEST_F(SchnellinfoSaisonTest, KurzinfoEigeneMannschaftInDenSpielenLesbar) {
         EXPECT_GE(kontrast(z.farbe, *grund), 3.0) << z.farbe.name().toStdString() << " auf " << grund->name().toStdString();
     }
     EXPECT_EQ(zeilen, 10);
+}
+
+// The sizes of the picture's texts whose start lies in the area (picture units), each with
+// one of its texts, for the message.
+std::map<double, QString> groessenIn(const PictureBox& b, const QRectF& flaeche) {
+    std::map<double, QString> g;
+    for (const ZeichenBefehl& z : b.anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Text && !z.text.trimmed().isEmpty() && flaeche.contains(z.p1))
+            g.emplace(z.schriftGroesse, z.text);
+    return g;
+}
+
+std::string groessenText(const std::map<double, QString>& g) {
+    QStringList t;
+    for (const auto& [pt, text] : g) t << QStringLiteral("%1 pt \"%2\"").arg(pt).arg(text);
+    return t.join(QStringLiteral(", ")).toStdString();
+}
+
+// The start view, the team short info of the own team, with 20 teams: the last and next
+// games read at one size, match days, dates, places, names and scores alike, and so do the
+// chart's place numbers 1 to 20; the next-days panel beside it sets every entry of its rows
+// (training, unit, plan, week and unit number) and every date at one size, none below 6 pt.
+TEST_F(SchnellinfoSaisonTest, StartansichtSetztJedeListeInEinerGroesse) {
+    HauptFenster& f = hauptfenster();
+    f.mannschaftsListe->setText(test::kSaisonMannschaft);
+    ASSERT_EQ(f.mannschaftsListe->text(), test::kSaisonMannschaft);
+    const PictureBox& b = *f.hauptbild;
+    const double W = b.breite(), H = b.hoehe();
+    struct Liste {
+        const char* name;
+        QRectF flaeche;
+        std::size_t texte;  // at least
+    };
+    for (const Liste& l : {Liste{"Spiele", QRectF(QPointF(0, 0.2 * H), QPointF(1.2 * W, 0.54 * H)), 50},
+                           Liste{"Plätze", QRectF(QPointF(0.16 * W, 0.6 * H), QPointF(0.2 * W, 0.95 * H)), 20}}) {
+        SCOPED_TRACE(l.name);
+        std::size_t n = 0;
+        for (const ZeichenBefehl& z : b.anzeigeliste())
+            if (z.art == ZeichenBefehl::Art::Text && l.flaeche.contains(z.p1)) ++n;
+        EXPECT_GE(n, l.texte);
+        const auto g = groessenIn(b, l.flaeche);
+        EXPECT_EQ(g.size(), 1u) << groessenText(g);
+    }
+
+    const PictureBox& tafel = *f.naechsteTageTafel;
+    const auto g = groessenIn(tafel, QRectF(QPointF(0, 0.12 * tafel.scaleHeight()),
+                                           QPointF(tafel.scaleWidth(), tafel.scaleHeight())));
+    EXPECT_EQ(g.size(), 1u) << groessenText(g);
+    ASSERT_FALSE(g.empty());
+    EXPECT_GE(g.begin()->first, 6.0);
+    int wochen = 0;
+    static const QRegularExpression woche(QStringLiteral("^\\d+/\\d+$"));
+    for (const ZeichenBefehl& z : tafel.anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Text && woche.match(z.text).hasMatch()) ++wochen;
+    EXPECT_GT(wochen, 0);  // the planned sessions' week and unit numbers, whole
+}
+
+// The player's short info over his year calendar, after a click in the player list: its
+// headings, figures, dates and contact line read at one size.
+TEST_F(SchnellinfoSaisonTest, SpielerkurzinfoSetztIhrenBlockInEinerGroesse) {
+    HauptFenster& f = hauptfenster();
+    ListBox& liste = *f.spielerListe;
+    ASSERT_GT(liste.listCount(), 0);
+    liste.setListIndex(0);
+    f.ereignisAusloesen(Hauptereignis::SpielerGewaehlt);
+    const PictureBox& b = *f.hauptbild;
+    const double W = b.breite(), H = b.hoehe();
+    // From the heading band (0.162 H) down to the contact line, which ends above 0.34 H.
+    const auto g = groessenIn(b, QRectF(QPointF(0, 0.155 * H), QPointF(1.2 * W, 0.34 * H)));
+    EXPECT_EQ(g.size(), 1u) << groessenText(g);
 }
 
 // The quick-info list of games names each game by its opponent and side, never by its key,

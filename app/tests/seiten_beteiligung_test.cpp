@@ -257,23 +257,29 @@ TEST_F(SeiteWieAnsichtTest, SaisonverlaufDerSpieler26Bis45WieAufDemBildschirm) {
 }
 
 // The six-month page names each birthday child readably: the whole name, or at least its
-// first four letters before the "…", in the labels of the 45-player season.
+// first four letters before the "…", in the labels of the 45-player season, every label at
+// one size (a long given name cut to four letters is no smaller than the whole ones).
 TEST_F(SeiteWieAnsichtTest, SechsMonatsseiteNenntDieGeburtstagskinder) {
     PictureBox b;
     b.setzeLage(0, 0, 12240, 27360);
     sechs_monate_zeichnen(b, monatsseite_lesen(monatsseite_monat(), 6));
     if (qEnvironmentVariableIsSet("PWK_SEITE_ABLEGEN")) b.saveImage(qEnvironmentVariable("PWK_SEITE_ABLEGEN"));
     int namen = 0;
+    std::map<double, QString> groessen;
     for (const ZeichenBefehl& z : b.anzeigeliste()) {
         if (z.art != ZeichenBefehl::Art::Text) continue;
         const QString name = kadername(z.text.trimmed());
         if (name.isEmpty()) continue;
         ++namen;
+        groessen.emplace(z.schriftGroesse, z.text);
         const QString t = z.text.trimmed();
         if (t == name) continue;
         EXPECT_GE(t.chopped(1).trimmed().size(), 4) << t.toStdString();
     }
     EXPECT_GT(namen, 0);
+    EXPECT_EQ(groessen.size(), 1u) << groessen.begin()->second.toStdString() << " at " << groessen.begin()->first
+                                   << " pt, " << groessen.rbegin()->second.toStdString() << " at "
+                                   << groessen.rbegin()->first << " pt";
 }
 
 }  // namespace

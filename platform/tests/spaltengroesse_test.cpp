@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace pwk {
@@ -86,6 +87,36 @@ TEST_F(Spaltengroesse, ZeilenDieAneinanderstossenBehaltenIhreGroesse) {
         b.fontSize = 8;
     }
     EXPECT_GT(geprueft, 5);
+}
+
+// Labels that must share one size where a narrow one keeps four letters of its name only
+// below 6 pt: the size that needs, and every label cut to its cell at that size and set there
+// by the cell rule at that one size, the cut ones with four letters and "…" at least.
+TEST_F(Spaltengroesse, KuerzesteFormBestimmtDieGroesseSchmalerEtiketten) {
+    b.fontSize = 5.5;
+    const double breite = b.textWidth(QStringLiteral("Maxi…"));
+    b.fontSize = 8;
+    EXPECT_FALSE(kuerzestform_groesse(b, QStringLiteral("Tim"), breite, false).has_value());
+    EXPECT_FALSE(kuerzestform_groesse(b, QStringLiteral("Maximilian"), 3000, false).has_value());
+    const QStringList etiketten{"Tim", "Maximilian", "Fabian", " 14 "};
+    double g = 6;
+    for (const QString& t : etiketten)
+        if (const auto k = kuerzestform_groesse(b, t, breite, false)) g = std::min(g, *k);
+    EXPECT_EQ(g, 5.5);
+    EXPECT_EQ(b.fontSize, 8);
+    b.fontSize = g;
+    for (int i = 0; i < etiketten.size(); ++i)
+        zellentext_an(b, 100, 100 + 250 * i, 100 + breite, 350 + 250 * i,
+                      auf_breite_gekuerzt(b, etiketten[i], breite, false), QColor(0, 0, 0), false);
+    int gekuerzt = 0;
+    for (const ZeichenBefehl& z : b.anzeigeliste()) {
+        if (z.art != ZeichenBefehl::Art::Text) continue;
+        EXPECT_EQ(z.schriftGroesse, g) << z.text.toStdString();
+        if (!z.text.endsWith(u'…')) continue;
+        ++gekuerzt;
+        EXPECT_GE(z.text.chopped(1).trimmed().size(), 4) << z.text.toStdString();
+    }
+    EXPECT_EQ(gekuerzt, 2);  // Maximilian and Fabian
 }
 
 }  // namespace
