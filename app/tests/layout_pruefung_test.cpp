@@ -28,6 +28,7 @@
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/picture_box.h"
+#include "platform/picture_drawing.h"
 #include "platform/printer.h"
 #include "platform/tests/text_tinte.h"
 #include "platform/tests/zeichen_testumgebung.h"
@@ -140,6 +141,11 @@ constexpr double kTitelGroesse = 13;
 using test::kontrast;
 using test::leuchtdichte;
 
+// How far a text's shadow may lie from it, in pixels: 3, or on a wide picture what the title
+// badges draw, 0.004 of the page's width unit across (a page drawn over a whole preview
+// picture has a large one), with room to spare.
+double schattenAbstand(const PictureBox& bild) { return std::max(3.0, 0.005 * bild.innenPixel().width()); }
+
 // The part of the segment from a to b that lies in r, if any (Liang-Barsky). Strictly: only a
 // part of some length inside r's edges, not one that only touches them.
 std::optional<std::pair<QPointF, QPointF>> abschnittIn(QPointF a, QPointF b, const QRectF& r, bool streng = false) {
@@ -236,9 +242,10 @@ void regelnPruefen(const QString& ansicht, const PictureBox& bild, bool seite, c
             }
             if (b.gefuellt && i < t.nr && r.contains(ink.center())) grund = b.fuellFarbe;
         }
-        // Lettering with its shadow: the same text up to 3 pixels off, the paler one meant to be pale.
+        // Lettering with its shadow: the same text a shadow's offset off, the paler one meant
+        // to be pale.
         const bool schatten = std::any_of(texte.begin(), texte.end(), [&](const TextEintrag& o) {
-            return &o != &t && o.b->text == t.b->text && QLineF(o.start, t.start).length() <= 3 &&
+            return &o != &t && o.b->text == t.b->text && QLineF(o.start, t.start).length() <= schattenAbstand(bild) &&
                    leuchtdichte(o.b->farbe) < leuchtdichte(t.b->farbe);
         });
         if (!schatten && grund.isValid() && t.b->farbe.isValid() && kontrast(t.b->farbe, grund) < 3.0) {
@@ -370,9 +377,9 @@ void bildPruefen(const QString& ansicht, const PictureBox& bild, bool seite, std
             const Text& c = texte[j];
             const QRectF schnitt = a.ink.intersected(c.ink);
             if (schnitt.width() <= 1 || schnitt.height() <= 1) continue;
-            // The same text again at its place, or up to 3 pixels off: drawn again, or
+            // The same text again at its place, or a shadow's offset off: drawn again, or
             // lettering with its shadow.
-            if (a.b->text == c.b->text && QLineF(a.start, c.start).length() <= 3) continue;
+            if (a.b->text == c.b->text && QLineF(a.start, c.start).length() <= schattenAbstand(bild)) continue;
             if (gewollt(ansicht, a.b->text) || gewollt(ansicht, c.b->text)) continue;
             befunde.push_back({ansicht, a.b->text,
                                QStringLiteral("überdeckt „%1“ um %2").arg(c.b->text, rechteck(schnitt)), 'b'});
@@ -603,6 +610,38 @@ TEST(LayoutRegeln, TitelUeberDerListeZaehltNichtZuIhrerSpalte) {
         std::vector<Befund> befunde;
         bildPruefen(QStringLiteral("Prüfbild"), b, false, befunde);
         EXPECT_EQ(std::count_if(befunde.begin(), befunde.end(), [](const Befund& x) { return x.regel == 'e'; }),
+                  f.befunde);
+    }
+}
+
+// Rule (h) and a title's pale shadow: a shadow as far off as the title badges draw it on a
+// page over the whole preview picture is passed over; the same pale text further off is a
+// text of its own that does not read.
+TEST(LayoutRegeln, SchattenDesTitelsBisZuSeinemVersatz) {
+    test::zeichenUmgebung();
+    const struct {
+        const char* name;
+        double versatz;  // of the title from its shadow, in width units of the picture
+        int befunde;
+    } faelle[] = {
+        {"Schatten wie auf einer Seite im ganzen Vorschaubild", 0.004, 0},
+        {"blasser Text weit daneben", 0.03, 1},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        PictureBox b;
+        b.setzeLage(0, 0, 12240, 9000);  // as wide as a page
+        b.fontName = QStringLiteral("Tahoma");
+        b.fontSize = 13;
+        b.fontBold = true;
+        const double W = b.breite();
+        b.foreColor = QColor(210, 210, 210);
+        text_an(b, 0.1 * W, 300, QStringLiteral("Wie fielen die Tore?"));
+        b.foreColor = QColor(0, 0, 0);
+        text_an(b, (0.1 + f.versatz) * W, 300, QStringLiteral("Wie fielen die Tore?"));
+        std::vector<Befund> befunde;
+        bildPruefen(QStringLiteral("Prüfbild"), b, false, befunde);
+        EXPECT_EQ(std::count_if(befunde.begin(), befunde.end(), [](const Befund& x) { return x.regel == 'h'; }),
                   f.befunde);
     }
 }
