@@ -278,10 +278,15 @@ void ewige_rekorde_anzeigen() {
         Rekordart art;
         double oben;
     } listen[] = {{Rekordart::Heimsiege, 0.2}, {Rekordart::Auswaertssiege, 0.45}, {Rekordart::Tore, 0.7}};
+    // Each kind ordered from the order the kind before left; the three lists' pairings in
+    // one size.
+    std::vector<std::vector<Rekordspiel>> geordnet;
     for (const auto& l : listen) {
         rekordspiele_ordnen(spiele, l.art, true);
-        rekord_block(b, W, H, l.art, l.oben, spiele, true);
+        geordnet.emplace_back(spiele.begin(), spiele.begin() + static_cast<std::ptrdiff_t>(std::min(spiele.size(), kRekordplaetze)));
     }
+    const double groesse = rekord_paarungsgroesse(b, geordnet, kRekordPaarungBreite * W, kRekordZeile * H, true);
+    for (std::size_t k = 0; k < geordnet.size(); ++k) rekord_block(b, W, H, listen[k].art, listen[k].oben, geordnet[k], true, groesse);
 }
 
 void ewige_ansichten_registrieren() {

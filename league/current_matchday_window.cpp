@@ -196,6 +196,11 @@ void AktuellerSpieltagFenster::spieltagsleiste_zeichnen(int tage) {
     const double H = b.hoehe();
     const double c = 0.91 * W / tage;
     const int gezeigt = angezeigterTag();
+    // Every day's number in one size, the one the two-digit days need in their boxes.
+    QStringList tagesZahlen;
+    for (int e = 1; e <= tage; ++e) tagesZahlen << druckForm(e);
+    const double vorher = b.fontSize;
+    b.fontSize = spaltengroesse(b, tagesZahlen, c, 0.04 * H, false, Zellenlage::AnfangInnen);
     for (int e = 1; e <= tage; ++e) {
         const double x = 0.05 * W + (e - 1) * c;
         kasten_zeichnen(b, x, 0.16 * H, x + c, 0.2 * H, e == gezeigt ? RGB(150, 150, 255) : kBlau);
@@ -205,6 +210,7 @@ void AktuellerSpieltagFenster::spieltagsleiste_zeichnen(int tage) {
         zellentext_an(b, x, 0.16 * H, x + c, 0.2 * H, druckForm(e), e == gezeigt ? kSchwarz : kWeiss, false,
                       Zellenlage::AnfangInnen);
     }
+    b.fontSize = vorher;
 }
 
 int AktuellerSpieltagFenster::angezeigterTag() const {

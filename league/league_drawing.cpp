@@ -5,6 +5,7 @@
 #include "platform/picture_box.h"
 #include "platform/picture_drawing.h"
 
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <utility>
@@ -256,23 +257,35 @@ Platzraster platzraster_zeichnen(PictureBox& b, double W, double H, int spieltag
         kasten_zeichnen(b, 0.905 * W, oben, art.markeRechts * W, unten, grau);
         zellentext_an(b, 0.915 * W, oben, art.markeRechts * W, unten, text, kSchwarz, false);
     };
-    // The place numbers in one size, the one the widest of them needs: a two-digit place
-    // does not stand smaller than the one-digit places above it.
+    // The place numbers in one size, the one the widest needs in a box of nearly the whole
+    // row; the boxes keep their margins as far as a line of that size leaves room for them.
+    // Where the rows are too low for a line at all, the boxes touch and each number begins
+    // at its own box's top, as texts of touching rows do.
     QStringList plaetze;
     for (int i = 1; i <= teams; ++i) plaetze << zahl(i);
-    const double schrift = b.fontSize;
-    const double platzgroesse = spaltengroesse(b, plaetze, 0.03 * W, r.rh - (art.platzTextUnter + 0.0025) * H, false);
+    const double vorher = b.fontSize;
+    b.fontSize = spaltengroesse(b, plaetze, 0.03 * W, 0.9 * r.rh, false);
+    const double zeile = b.textHeight(zahl(teams));
+    const bool eng = 1.3 * zeile > r.rh;
+    const double rand = eng ? 0.0 : std::clamp(0.45 * (r.rh - zeile), 0.0, 0.0025 * H);
+    const double textRand = std::min(art.platzTextUnter * H, rand);
     for (int i = 1; i <= teams; ++i) {
         const double y = r.zeile(i);
         b.line(0.205 * W, y, 0.895 * W, y, grau);
         if (marken && i == marken->first + 1) marke(y, QStringLiteral("Aufstieg"));
         if (marken && i - 1 == teams - marken->second) marke(y, QStringLiteral("Abstieg"));
-        kasten_zeichnen(b, 0.165 * W, y + 0.0025 * H, 0.195 * W, r.zeile(i + 1) - 0.0025 * H, kBlau);
-        b.fontSize = platzgroesse;
-        zellentext_an(b, 0.165 * W, y + art.platzTextUnter * H, 0.195 * W, r.zeile(i + 1) - 0.0025 * H, zahl(i), kWeiss,
-                      false);
-        b.fontSize = schrift;
+        kasten_zeichnen(b, 0.165 * W, y + rand, 0.195 * W, r.zeile(i + 1) - rand, kBlau);
+        // The number's cell holds its line at the one size, so none is made smaller.
+        double oben = y + textRand, unten = r.zeile(i + 1) - rand;
+        if (!eng && unten - oben < 1.01 * zeile) {
+            const double mitte = 0.5 * (oben + unten);
+            oben = mitte - 0.505 * zeile;
+            unten = mitte + 0.505 * zeile;
+        }
+        zellentext_an(b, 0.165 * W, oben, 0.195 * W, unten, zahl(i), kWeiss, false,
+                      eng ? Zellenlage::AnfangInnen : Zellenlage::Mitte);
     }
+    b.fontSize = vorher;
     return r;
 }
 

@@ -152,13 +152,30 @@ void top6_zeile_zeichnen(PictureBox& b, double W, double H, int i, const Tabelle
 
 // --- Record games ------------------------------------------------------------------------
 
+QString rekord_paarung(const Rekordspiel& s, bool mitDatum) {
+    QString t = s.heim + QStringLiteral(" - ") + s.gast;
+    if (mitDatum) t += QStringLiteral(" (") + s.datum.format(QStringLiteral("dd.mm.yyyy")) + QStringLiteral(")");
+    return t;
+}
+
+double rekord_paarungsgroesse(PictureBox& b, const std::vector<std::vector<Rekordspiel>>& listen, double breite,
+                              double hoehe, bool mitDatum) {
+    QStringList paarungen;
+    for (const std::vector<Rekordspiel>& liste : listen)
+        for (std::size_t r = 0; r < liste.size() && r < kRekordplaetze; ++r) paarungen << rekord_paarung(liste[r], mitDatum);
+    return spaltengroesse(b, paarungen, breite, hoehe, false);
+}
+
 void rekord_block(PictureBox& b, double W, double H, Rekordart art, double oben, const std::vector<Rekordspiel>& spiele,
-                  bool schluessel_ohne_ergebnis) {
+                  bool schluessel_ohne_ergebnis, double zeilenGroesse) {
     kasten_zeichnen(b, 0.1 * W, oben * H, W, (oben + 0.04) * H, kBlau);
     zellentext_an(b, 0.2 * W, oben * H, W, (oben + 0.04) * H, rekordart_titel(art), kWeiss, true);
+    // Rank, pairing, result and key of every row in the rows' one size where one is given.
+    const double groesse = b.fontSize;
+    if (zeilenGroesse > 0) b.fontSize = zeilenGroesse;
     for (int r = 1; r <= 5; ++r) {
         const double y1 = (oben + 0.04 * r + 0.005) * H;
-        const double y2 = (oben + 0.04 * (r + 1) - 0.005) * H;
+        const double y2 = y1 + kRekordZeile * H;
         kasten_zeichnen(b, 0.1 * W, y1, 0.15 * W, y2, kBlau);
         zellentext_an(b, 0.11 * W, y1, 0.15 * W, y2, druckForm(r), kWeiss, true);
         kasten_zeichnen(b, 0.16 * W, y1, W, y2, kWeiss);
@@ -166,10 +183,7 @@ void rekord_block(PictureBox& b, double W, double H, Rekordart art, double oben,
         if (r > static_cast<int>(spiele.size())) continue;
         const Rekordspiel& s = spiele[static_cast<std::size_t>(r - 1)];
         // The pairing ends where the result begins, the result where the key box begins.
-        zeilentext_an(b, 0.17 * W, y1, 0.855 * W, y2,
-                      s.heim + QStringLiteral(" - ") + s.gast + QStringLiteral(" (") +
-                          s.datum.format(QStringLiteral("dd.mm.yyyy")) + QStringLiteral(")"),
-                      kSchwarz, false);
+        zeilentext_an(b, 0.17 * W, y1, 0.855 * W, y2, rekord_paarung(s, true), kSchwarz, false);
         // A game without a result shows its pairing and date, and its key where asked.
         if (s.hatErgebnis())
             zellentext_an(b, 0.86 * W, y1, 0.945 * W, y2, druckForm(s.tore_heim) + QStringLiteral(":") + druckForm(s.tore_gast),
@@ -177,6 +191,7 @@ void rekord_block(PictureBox& b, double W, double H, Rekordart art, double oben,
         if (s.hatErgebnis() || schluessel_ohne_ergebnis)
             zellentext_an(b, 0.96 * W, y1, W, y2, druckForm(s.schluessel), kWeiss, true);
     }
+    b.fontSize = groesse;
 }
 
 namespace {
@@ -287,7 +302,8 @@ void meisten_anzeigen() {
     const std::vector<Rekordart> arten = {Rekordart::Heimsiege, Rekordart::Auswaertssiege, Rekordart::Tore};
     const double oben[] = {0.2, 0.45, 0.7};
     const std::vector<std::vector<Rekordspiel>> listen = rekordlisten(std::move(spiele), arten);
-    for (std::size_t k = 0; k < arten.size(); ++k) rekord_block(b, W, H, arten[k], oben[k], listen[k], false);
+    const double groesse = rekord_paarungsgroesse(b, listen, kRekordPaarungBreite * W, kRekordZeile * H, true);
+    for (std::size_t k = 0; k < arten.size(); ++k) rekord_block(b, W, H, arten[k], oben[k], listen[k], false, groesse);
 }
 
 void top6_anzeigen() {

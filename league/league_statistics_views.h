@@ -37,8 +37,22 @@ void meisten_anzeigen();
 // rows with rank, pairing and date, result and key. A game without a result shows no
 // result, and its key only when schluessel_ohne_ergebnis is set; rows past the list show
 // their boxes and rank.
+// zeilenGroesse: the size every row's texts are set at (rekord_paarungsgroesse), so that the
+// lists shown together share one; 0: each text at the largest size its cell holds.
 void rekord_block(PictureBox& b, double W, double H, Rekordart art, double oben, const std::vector<Rekordspiel>& spiele,
-                  bool schluessel_ohne_ergebnis);
+                  bool schluessel_ohne_ergebnis, double zeilenGroesse = 0);
+
+// The height of a record list's row and the room of its pairing (fractions of H and W).
+inline constexpr double kRekordZeile = 0.03;
+inline constexpr double kRekordPaarungBreite = 0.685;
+
+// A record game's pairing as its row shows it: "home - away", with " (dd.mm.yyyy)" when asked.
+QString rekord_paarung(const Rekordspiel& s, bool mitDatum);
+// The one size of the pairings of the first five games of every list, the one the longest
+// needs on one line of a cell breite wide and hoehe high (picture units), from the picture's
+// current size down.
+double rekord_paarungsgroesse(PictureBox& b, const std::vector<std::vector<Rekordspiel>>& listen, double breite,
+                              double hoehe, bool mitDatum);
 
 // "Top6 Tabelle": writes "top6" and "Tabelle", rebuilds the form files with the games
 // among the top six and draws their table and games.

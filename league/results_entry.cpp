@@ -22,6 +22,7 @@ namespace pwk {
 namespace {
 
 const QString kInfo = QStringLiteral("Info");
+const QString kKeineDaten = QStringLiteral("[KEINE DATEN VORHANDEN]");
 const QString kStandardLiga = QStringLiteral("default");
 constexpr int kZeilen = kPaarungenProSpieltag;
 constexpr int kAlleZeilen = 10;  // element 10 of the date arrays: the all-rows line
@@ -275,10 +276,21 @@ void ErgebnisseEingebenFenster::keineDatenZeigen() {
     // out of the picture. The band is 0.08 of the picture's height; its 14-point title needs
     // a picture of at least 7500 twips for that, which may reach below the frame's visible
     // room, where nothing else is drawn (the band itself lies at 0.4 of the height).
+    // The title stands titelAbstand of the height above the band's rule: the picture is at
+    // least so high that this room holds the title's whole line, brackets and all, so the
+    // rule runs under the letters and not through them.
     const QRectF rahmen = lageTwips(paarungenRahmen);
-    keineDatenBild->setzeLage(120, 240, std::max(735.0, rahmen.width() - 240), std::max(7500.0, rahmen.height() - 360));
+    double titelZeile = 0;
+    if (const BalkenZiel* ziel = titelbalken_ziel(BalkenStil::Zweiter, BalkenOrt::ErgebnisseEingeben)) {
+        keineDatenBild->fontName = QStringLiteral("courier new");
+        keineDatenBild->fontSize = ziel->titelGroesse;
+        keineDatenBild->fontBold = true;
+        titelZeile = (keineDatenBild->textHeight(kKeineDaten) + kTwipsProPixel) / ziel->titelAbstand;
+    }
+    keineDatenBild->setzeLage(120, 240, std::max(735.0, rahmen.width() - 240),
+                              std::max({7500.0, rahmen.height() - 360, titelZeile}));
     keineDatenBild->setVisible(true);
-    titelbalken2_zeichnen(BalkenOrt::ErgebnisseEingeben, kInfo, QStringLiteral("[KEINE DATEN VORHANDEN]"), 0.4);
+    titelbalken2_zeichnen(BalkenOrt::ErgebnisseEingeben, kInfo, kKeineDaten, 0.4);
     for (CommandButton* k :
          {aenderungenSpeichernKnopf, datumUebernehmenKnopf, vorherigerSpieltagKnopf, naechsterSpieltagKnopf})
         k->setVisible(false);
@@ -307,6 +319,9 @@ void ErgebnisseEingebenFenster::ergebniskopf_zeichnen(const QString& liga, const
     const double w = lage.width();
     const double h = lage.height();
     PictureBox& b = *Flaeche;
+    // The head is all the surface shows: drawn anew, not over the head of the league or
+    // match day shown before.
+    b.clear();
     b.fontName = QStringLiteral("Tahoma");
     b.filledBox(0, 0.03 * h, w, 0.12 * h, QColor(120, 120, 120));
     b.box(0, 0.03 * h, w, 0.12 * h, QColor(Qt::black));

@@ -210,13 +210,22 @@ void punkteChart(Seite& s, const std::vector<int>& verlauf, int spieltage) {
     // A level's number stands left of the plot area, on its line and within the chart's
     // box also for a league of few match days (wide columns).
     const double zahlLinks = std::max(0.64 * u - 2 * c, aussenLinks + 0.005 * u);
-    for (int k = 1; k <= 10; ++k) {
-        if (10 * k >= P) continue;
+    // The levels' numbers share one size and end at the plot area, as a scale's numbers do,
+    // rather than beginning at the edge of the headings above them.
+    QStringList stufen;
+    for (int k = 1; k <= 10 && 10 * k < P; ++k) stufen << druckForm(10 * k);
+    const double luecke = 0.004 * u;
+    const double vorher = b.fontSize;
+    b.fontSize = spaltengroesse(b, stufen, links - luecke - zahlLinks, 10 * p, false);
+    for (int k = 1; k <= stufen.size(); ++k) {
         const double y = basis - 10 * k * p;
         // The level's line begins at the plot area, right of its number, not through it.
         b.line(links, y, rechts, y, kSchwarz);
-        zellentext_an(b, zahlLinks, y - 5 * p, links, y + 5 * p, druckForm(10 * k), kSchwarz, false);
+        const QString& zahl = stufen[k - 1];
+        const double x = std::max(zahlLinks, links - luecke - b.textWidth(zahl));
+        zellentext_an(b, x, y - 5 * p, links, y + 5 * p, zahl, kSchwarz, false);
     }
+    b.fontSize = vorher;
     b.box(links, oben, rechts, basis, kSchwarz);
     b.fontSize = groesse;
 }

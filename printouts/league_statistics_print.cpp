@@ -6,6 +6,7 @@
 #include "core/liga/ligaserien.h"
 #include "core/liga/ligastatistik.h"
 #include "league/league_drawing.h"
+#include "league/league_statistics_views.h"
 #include "league/result_distribution_window.h"
 #include "mainwindow/druck_schluessel.h"
 #include "mainwindow/print_preview.h"
@@ -297,6 +298,10 @@ void die_meisten_drucken(const SeitenZiel& ziel) {
     const char16_t* titel[] = {u"Der höchste Heimsieg:", u"Der höchste Auswärtssieg:", u"Die meisten Tore in einem Spiel:"};
     const std::vector<std::vector<Rekordspiel>> listen = rekordlisten(spiele, arten);
     constexpr double zeile = 0.02;
+    // The titles, places, dates, pairings and results of the three lists in one size, the
+    // one the longest pairing needs.
+    const double groesse = b.fontSize;
+    b.fontSize = rekord_paarungsgroesse(b, listen, 0.545 * W, zeile * H, false);
     for (std::size_t k = 0; k < arten.size(); ++k) {
         const double t = (0.18 + static_cast<double>(k) * (kRekordplaetze + 2) * zeile) * H;
         b.filledBox(0, t, 1.1 * W, t + zeile * H, RGB(140, 140, 140));
@@ -311,12 +316,13 @@ void die_meisten_drucken(const SeitenZiel& ziel) {
             zellentext_an(b, 0.1 * W, oben, 0.145 * W, unten, druckForm(static_cast<int>(r + 1)) + QStringLiteral("."),
                           kSchwarz, true);
             zellentext_an(b, 0.15 * W, oben, 0.345 * W, unten, s.datum.toString(), kSchwarz, false);
-            zeilentext_an(b, 0.35 * W, oben, 0.895 * W, unten, s.heim + QStringLiteral(" - ") + s.gast, kSchwarz, false);
+            zeilentext_an(b, 0.35 * W, oben, 0.895 * W, unten, rekord_paarung(s, false), kSchwarz, false);
             if (s.hatErgebnis())
                 zellentext_an(b, 0.9 * W, oben, 1.1 * W, unten,
                               druckForm(s.tore_heim) + QStringLiteral(":") + druckForm(s.tore_gast), kSchwarz, false);
         }
     }
+    b.fontSize = groesse;
 }
 
 void ligastatistik_druckseiten_registrieren() {

@@ -24,6 +24,9 @@ constexpr int kSpalten = 2;
 
 const QColor kGrau(210, 210, 210);
 
+// The heading over the five figure columns.
+const QString kZahlenKopf = QStringLiteral(" Spiele Einwe Auswe To.    Vo.");
+
 // A cell: the rectangle filled in its colour and outlined in black, its text from tx to the
 // cell's right edge by the cell rule, so a long name or a heading shrinks or is cut inside it.
 void zelle(PictureBox& b, double x1, double y1, double x2, double y2, const QColor& fuellung, double tx,
@@ -46,10 +49,11 @@ void spielerbilanz_zeichnen(PictureBox& bild, const Spielerbilanz& bilanz, const
     const int gezeigt = std::min(anzahl, kSpalten * kZeilenJeSpalte);
 
     // One size for the places, names and figures of every row (the rows of both columns stand
-    // side by side) and at most that for the headings over them.
+    // side by side) and for the headings over them, which share the heading row.
     std::vector<Spaltenmass> masse{{{QStringLiteral("Spieler Name")}, 0.17 * W, true}, {{}, 0.17 * W, false},
                                    {{}, 0.029 * W},
-                                   {{}, 0.0305 * W}};
+                                   {{}, 0.0305 * W},
+                                   {{kZahlenKopf}, 0.174 * W, true}};
     for (int p = 1; p <= gezeigt; ++p) {
         const SpielerbilanzZeile& z = bilanz.zeilen[static_cast<std::size_t>(p - 1)];
         masse[kaderNamen.contains(z.name) ? 0 : 1].texte.append(z.name);
@@ -66,8 +70,7 @@ void spielerbilanz_zeichnen(PictureBox& bild, const Spielerbilanz& bilanz, const
         const double y2 = 0.1 * H;
         zelle(bild, c + 0.11 * W, y1, c + 0.29 * W, y2, kBlau, c + 0.12 * W, QStringLiteral("Spieler Name"), kWeiss,
               true);
-        zelle(bild, c + 0.295 * W, y1, c + 0.47 * W, y2, kBlau, c + 0.296 * W,
-              QStringLiteral(" Spiele Einwe Auswe To.    Vo."), kWeiss, true);
+        zelle(bild, c + 0.295 * W, y1, c + 0.47 * W, y2, kBlau, c + 0.296 * W, kZahlenKopf, kWeiss, true);
     }
 
     // The places that fit the two columns; the rest (fewest games) are named in a note.

@@ -29,6 +29,7 @@
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/picture_box.h"
+#include "platform/picture_drawing.h"
 #include "platform/printer.h"
 #include "platform/tests/text_tinte.h"
 #include "platform/tests/zeichen_testumgebung.h"
@@ -132,8 +133,17 @@ bool gewollt(const QString& ansicht, const QString& text, char regel) {
     return false;
 }
 
+// The least size of a view's or page's title: the badges' large titles are set at 13 pt, the
+// heading bands' at 14, while the lists and tables are set at most at 11.
+constexpr double kTitelGroesse = 13;
+
 using test::kontrast;
 using test::leuchtdichte;
+
+// How far a text's shadow may lie from it, in pixels: 3, or on a wide picture what the title
+// badges draw, 0.004 of the page's width unit across (a page drawn over a whole preview
+// picture has a large one), with room to spare.
+double schattenAbstand(const PictureBox& bild) { return std::max(3.0, 0.005 * bild.innenPixel().width()); }
 
 // The part of the segment from a to b that lies in r, if any (Liang-Barsky). Strictly: only a
 // part of some length inside r's edges, not one that only touches them.
@@ -231,9 +241,10 @@ void regelnPruefen(const QString& ansicht, const PictureBox& bild, bool seite, c
             }
             if (b.gefuellt && i < t.nr && r.contains(ink.center())) grund = b.fuellFarbe;
         }
-        // Lettering with its shadow: the same text up to 3 pixels off, the paler one meant to be pale.
+        // Lettering with its shadow: the same text a shadow's offset off, the paler one meant
+        // to be pale.
         const bool schatten = std::any_of(texte.begin(), texte.end(), [&](const TextEintrag& o) {
-            return &o != &t && o.b->text == t.b->text && QLineF(o.start, t.start).length() <= 3 &&
+            return &o != &t && o.b->text == t.b->text && QLineF(o.start, t.start).length() <= schattenAbstand(bild) &&
                    leuchtdichte(o.b->farbe) < leuchtdichte(t.b->farbe);
         });
         if (!schatten && grund.isValid() && t.b->farbe.isValid() && kontrast(t.b->farbe, grund) < 3.0) {
@@ -252,9 +263,25 @@ void regelnPruefen(const QString& ansicht, const PictureBox& bild, bool seite, c
     const auto streifenbuchstabe = [](const TextEintrag& t) {
         return t.b->text.size() == 1 && t.b->fett && t.b->schrift.compare(QStringLiteral("Courier New"), Qt::CaseInsensitive) == 0;
     };
+    // By design, too, a view's or page's title (the heading band's title, a title badge's
+    // large title, a title strip's heading: bold, at 13 pt or more, a size no list or table
+    // of the program is set at) stands at the left edge of the list it heads: it is a title
+    // over the column, not an entry of it, so the column below it is measured without it.
+    // Only a title counts that stands above every entry of its column, with nothing over it
+    // but its heading's bold labels (the strip's "Kurzinfo - Mannschaften" over the team's
+    // name); a large text among or under the entries is still an entry.
+    std::map<long, std::vector<const TextEintrag*>> linkeKanten;
+    for (const TextEintrag& t : texte) linkeKanten[std::lround(t.start.x())].push_back(&t);
+    const auto titel = [&](const TextEintrag& t) {
+        if (!t.b->fett || t.b->schriftGroesse < kTitelGroesse) return false;
+        const auto& spalte = linkeKanten[std::lround(t.start.x())];
+        return std::all_of(spalte.begin(), spalte.end(), [&](const TextEintrag* o) {
+            return o == &t || t.ink.bottom() <= o->ink.top() + 1 || (o->b->fett && o->ink.bottom() <= t.ink.top() + 1);
+        });
+    };
     std::map<long, std::vector<const TextEintrag*>> spalten, zeilen;
     for (const TextEintrag& t : texte) {
-        if (streifenbuchstabe(t)) continue;
+        if (streifenbuchstabe(t) || titel(t)) continue;
         spalten[std::lround(t.start.x())].push_back(&t);
         const QPointF o = pixel(*t.b, t.b->p1), u = pixel(*t.b, t.b->p2);
         zeilen[std::lround((o.y() + u.y()) / 2)].push_back(&t);
@@ -349,9 +376,9 @@ void bildPruefen(const QString& ansicht, const PictureBox& bild, bool seite, std
             const Text& c = texte[j];
             const QRectF schnitt = a.ink.intersected(c.ink);
             if (schnitt.width() <= 1 || schnitt.height() <= 1) continue;
-            // The same text again at its place, or up to 3 pixels off: drawn again, or
+            // The same text again at its place, or a shadow's offset off: drawn again, or
             // lettering with its shadow.
-            if (a.b->text == c.b->text && QLineF(a.start, c.start).length() <= 3) continue;
+            if (a.b->text == c.b->text && QLineF(a.start, c.start).length() <= schattenAbstand(bild)) continue;
             if (gewollt(ansicht, a.b->text) || gewollt(ansicht, c.b->text)) continue;
             befunde.push_back({ansicht, a.b->text,
                                QStringLiteral("überdeckt „%1“ um %2").arg(c.b->text, rechteck(schnitt)), 'b'});
@@ -475,6 +502,85 @@ TEST_P(LayoutPruefung, JedeAnsichtUndSeiteHaeltIhreTexteInIhrenKaesten) {
                 << ansicht.toStdString() << ": " << n << " findings of rule (" << regel << ") (see "
                 << bericht.fileName().toStdString() << ")";
         }
+    }
+}
+
+// Rule (e) with a title over a list: the title heads its column and is passed over; a list
+// whose own entries differ in size is still found, under a title or with a large entry.
+TEST(LayoutRegeln, TitelUeberDerListeZaehltNichtZuIhrerSpalte) {
+    test::zeichenUmgebung();
+    const struct {
+        const char* name;
+        double titel;  // the title's size, 0: none
+        bool titelFett;
+        std::vector<double> eintraege;  // the sizes of the entries, one row each
+        int befunde;
+    } faelle[] = {
+        {"Titel über einer Liste in einer Größe", 14, true, {8, 8, 8, 8}, 0},
+        {"großes Kapselschild über einer Liste", 13, true, {8, 8, 8}, 0},
+        {"Liste mit einem kleineren Eintrag", 14, true, {8, 7, 8, 8}, 1},
+        {"ohne Titel gemischt", 0, true, {8, 7, 8}, 1},
+        {"großer fetter Eintrag mitten in der Liste", 14, true, {8, 14, 8, 8}, 1},
+        {"großer magerer Text über der Liste", 14, false, {8, 8, 8}, 1},
+        {"Zwischenüberschrift unter 13 pt", 10, true, {8, 8, 8}, 1},
+        {"Kopf aus fettem Streifentext und Titel", 16, true, {8, 8, 8}, 0},
+        {"großer fetter Text unter den Einträgen", 0, true, {8, 8, 8, 14}, 1},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        PictureBox b;
+        b.setzeLage(0, 0, 9000, 9000);
+        b.fontName = QStringLiteral("Tahoma");
+        const auto schreiben = [&](double y, double groesse, bool fett, const QString& t) {
+            b.fontSize = groesse;
+            b.fontBold = fett;
+            b.currentX = 600;
+            b.currentY = y;
+            b.print(t);
+        };
+        if (f.titel == 16) schreiben(0, 8, true, QStringLiteral("Kurzinfo - Mannschaften"));
+        if (f.titel > 0) schreiben(300, f.titel, f.titelFett, QStringLiteral("Serien"));
+        double y = 1200;
+        for (double g : f.eintraege) {
+            schreiben(y, g, g >= 13, QStringLiteral("TSV Schwäbisch Hall-Hessental"));
+            y += 400;
+        }
+        std::vector<Befund> befunde;
+        bildPruefen(QStringLiteral("Prüfbild"), b, false, befunde);
+        EXPECT_EQ(std::count_if(befunde.begin(), befunde.end(), [](const Befund& x) { return x.regel == 'e'; }),
+                  f.befunde);
+    }
+}
+
+// Rule (h) and a title's pale shadow: a shadow as far off as the title badges draw it on a
+// page over the whole preview picture is passed over; the same pale text further off is a
+// text of its own that does not read.
+TEST(LayoutRegeln, SchattenDesTitelsBisZuSeinemVersatz) {
+    test::zeichenUmgebung();
+    const struct {
+        const char* name;
+        double versatz;  // of the title from its shadow, in width units of the picture
+        int befunde;
+    } faelle[] = {
+        {"Schatten wie auf einer Seite im ganzen Vorschaubild", 0.004, 0},
+        {"blasser Text weit daneben", 0.03, 1},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        PictureBox b;
+        b.setzeLage(0, 0, 12240, 9000);  // as wide as a page
+        b.fontName = QStringLiteral("Tahoma");
+        b.fontSize = 13;
+        b.fontBold = true;
+        const double W = b.breite();
+        b.foreColor = QColor(210, 210, 210);
+        text_an(b, 0.1 * W, 300, QStringLiteral("Wie fielen die Tore?"));
+        b.foreColor = QColor(0, 0, 0);
+        text_an(b, (0.1 + f.versatz) * W, 300, QStringLiteral("Wie fielen die Tore?"));
+        std::vector<Befund> befunde;
+        bildPruefen(QStringLiteral("Prüfbild"), b, false, befunde);
+        EXPECT_EQ(std::count_if(befunde.begin(), befunde.end(), [](const Befund& x) { return x.regel == 'h'; }),
+                  f.befunde);
     }
 }
 

@@ -41,7 +41,8 @@ std::vector<const ZeichenBefehl*> texte(const PictureBox& b) {
 
 class LigaAnsichtenTest : public test::SaisonProgrammTest {
 protected:
-    LigaAnsichtenTest() : SaisonProgrammTest(test::kSaisonGrosseLiga) {}
+    explicit LigaAnsichtenTest(const test::SaisonVariante& v = test::kSaisonGrosseLiga)
+        : SaisonProgrammTest(v), variante_(v) {}
     // On the screens coaches use, as the layout check: the picture sizes decide the fit.
     void SetUp() override {
         if (qEnvironmentVariableIsEmpty("PWK_BILDSCHIRM")) GTEST_SKIP() << "runs once per screen size (ctest)";
@@ -50,7 +51,7 @@ protected:
         hauptfenster().Show();
         hauptfenster_starten();
         teams_ = liga_lesen(test::kSaisonLiga).teams;
-        ASSERT_EQ(teams_.size(), 20);
+        ASSERT_EQ(teams_.size(), variante_.teams);
     }
 
     // Whether t is a team's whole name, or the start of one ending in "…".
@@ -68,7 +69,14 @@ protected:
         SaisonProgrammTest::TearDown();
     }
 
+    test::SaisonVariante variante_;
     QStringList teams_;
+};
+
+// The realistic season of 14 teams, where the season tables' chart has fewer, wider days.
+class LigaAnsichtenVierzehnTest : public LigaAnsichtenTest {
+protected:
+    LigaAnsichtenVierzehnTest() : LigaAnsichtenTest(test::kSaison) {}
 };
 
 // Liga > Tabelle with 20 teams: every head of a count stands at the left edge of the
@@ -286,7 +294,8 @@ bool kantenDurchText(const PictureBox& b, const ZeichenBefehl& t) {
 }
 
 // The result distribution window with 20 teams: no stripe's edge runs through a count; and
-// Liga > Ewige Bilanz > Spieler keeps one size for its places, names and figures.
+// Liga > Ewige Bilanz > Spieler keeps one size for its places, names, figures and the
+// headings over them.
 TEST_F(LigaAnsichtenTest, ErgebnisverteilungUndEwigeBilanzOhneStreifenUndInEinerGroesse) {
     hauptfenster().ereignisAusloesen(Hauptereignis::Ergebnisverteilung);
     const PictureBox& v = *Forms::of<ErgebnisverteilungFenster>().statistikBild;
@@ -304,8 +313,110 @@ TEST_F(LigaAnsichtenTest, ErgebnisverteilungUndEwigeBilanzOhneStreifenUndInEiner
     const PictureBox& b = *hauptfenster().hauptbild;
     std::set<double> groessen;
     for (const ZeichenBefehl* z : texte(b))
-        if (z->p1.y() >= 0.105 * b.hoehe()) groessen.insert(z->schriftGroesse);
+        if (z->p1.y() >= 0.08 * b.hoehe()) groessen.insert(z->schriftGroesse);
     EXPECT_EQ(groessen.size(), 1u);
+}
+
+// The sizes of the texts of a picture that pass the filter.
+template <typename F>
+std::set<double> groessenVon(const PictureBox& b, F&& filter) {
+    std::set<double> g;
+    for (const ZeichenBefehl* z : texte(b))
+        if (filter(*z)) g.insert(z->schriftGroesse);
+    return g;
+}
+
+// With 20 teams the lists that stand in columns keep one size per column: the pairings of
+// the three record lists (this league and all leagues, and every row with its rank, result
+// and key), the match-day strip of "aktueller Spieltag", and the place numbers of the all-time
+// grid, each of which stays inside its box with no box edge through it.
+TEST_F(LigaAnsichtenTest, RekordlistenSpieltagsleisteUndPlatzrasterInEinerGroesse) {
+    const PictureBox& b = *hauptfenster().hauptbild;
+    for (Hauptereignis e : {Hauptereignis::DieMeisten, Hauptereignis::EwigDieMeisten}) {
+        SCOPED_TRACE(static_cast<int>(e));
+        hauptfenster().ereignisAusloesen(e);
+        int paarungen = 0;
+        for (const ZeichenBefehl* z : texte(b))
+            if (z->text.contains(QStringLiteral(" - ")) && z->text.endsWith(u')')) ++paarungen;
+        EXPECT_EQ(paarungen, 15);
+        // Below the heading band, every rank, pairing, result and key.
+        EXPECT_EQ(groessenVon(b, [&](const ZeichenBefehl& z) { return z.p1.y() > 0.24 * b.hoehe() && !z.fett; }).size(), 1u);
+        EXPECT_EQ(groessenVon(b, [&](const ZeichenBefehl& z) {
+                      return z.text.contains(QStringLiteral(" - ")) && z.text.endsWith(u')');
+                  }).size(),
+                  1u);
+    }
+
+    hauptfenster().ereignisAusloesen(Hauptereignis::AktuellerSpieltag);
+    const PictureBox& tag = *Forms::of<AktuellerSpieltagFenster>().spieltagBild;
+    int tage = 0;
+    const auto leiste = [&](const ZeichenBefehl& z) {
+        return z.p1.y() >= 0.15 * tag.hoehe() && z.p1.y() < 0.2 * tag.hoehe() && z.text.trimmed().toInt() > 0;
+    };
+    for (const ZeichenBefehl* z : texte(tag)) tage += leiste(*z);
+    EXPECT_EQ(tage, 38);
+    EXPECT_EQ(groessenVon(tag, leiste).size(), 1u);
+
+    hauptfenster().mannschaftsListe->setText(test::kSaisonMannschaft);
+    hauptfenster().ereignisAusloesen(Hauptereignis::EwigeTabellen);
+    const auto platz = [&](const ZeichenBefehl& z) {
+        return z.p1.y() >= 0.64 * b.hoehe() && z.p1.x() >= 0.16 * b.breite() && z.p1.x() < 0.19 * b.breite() &&
+               z.text.trimmed().toInt() > 0;
+    };
+    int plaetze = 0;
+    const QRectF* kasten = nullptr;
+    std::vector<QRectF> kaesten;
+    for (const ZeichenBefehl& z : b.anzeigeliste()) {
+        if (z.art == Art::Rechteck && z.gefuellt && z.fuellFarbe == QColor(0, 0, 255))
+            kaesten.push_back(QRectF(z.skala.nachPixel(z.p1.x(), z.p1.y()), z.skala.nachPixel(z.p2.x(), z.p2.y())).normalized());
+        if (z.art != Art::Text || !platz(z)) continue;
+        ++plaetze;
+        // Its box is the one drawn just before it.
+        kasten = kaesten.empty() ? nullptr : &kaesten.back();
+        ASSERT_NE(kasten, nullptr);
+        EXPECT_TRUE(kasten->adjusted(-1, -1, 1, 1).contains(test::textTinte(z))) << z.text.toStdString();
+        EXPECT_FALSE(kantenDurchText(b, z)) << z.text.toStdString();
+    }
+    EXPECT_EQ(plaetze, 20);
+    EXPECT_EQ(groessenVon(b, platz).size(), 1u);
+}
+
+// Liga > Saisontabellen with 14 teams: the chart's level numbers end at its plot area in one
+// size, so the column of the chart's heading and the right boxes' titles holds one size; and
+// Liga > Ewige Bilanz > Spieler sets its headings in the size of the rows under them.
+TEST_F(LigaAnsichtenVierzehnTest, SaisontabellenStufenzahlenAmDiagrammUndSpielerbilanzKopf) {
+    hauptfenster().ereignisAusloesen(Hauptereignis::Saisontabellen);
+    const PictureBox& b = *hauptfenster().hauptbild;
+    const ZeichenBefehl* kopf = nullptr;
+    const ZeichenBefehl* rueckrunde = nullptr;
+    for (const ZeichenBefehl* z : texte(b)) {
+        if (z->text == QStringLiteral("Wann wurden die Punkte geholt?")) kopf = z;
+        if (z->text == QStringLiteral("Rückrunde")) rueckrunde = z;
+    }
+    ASSERT_NE(kopf, nullptr);
+    ASSERT_NE(rueckrunde, nullptr);
+    const double x = kopf->skala.nachPixel(kopf->p1.x(), kopf->p1.y()).x();
+    EXPECT_EQ(groessenVon(b, [&](const ZeichenBefehl& z) {
+                  return std::abs(z.skala.nachPixel(z.p1.x(), z.p1.y()).x() - x) < 0.5;
+              }).size(),
+              1u);
+    const auto stufe = [](const ZeichenBefehl& z) {
+        bool zahl = false;
+        const int n = z.text.trimmed().toInt(&zahl);
+        return zahl && n % 10 == 0 && n >= 10 && n <= 90;
+    };
+    // The levels, left of the plot area and above the boxes of the second row.
+    int stufen = 0;
+    const auto stufenzahl = [&](const ZeichenBefehl& z) {
+        return stufe(z) && z.p1.x() >= 0.6 * b.breite() / 1.15 && z.p1.x() < 0.65 * b.breite() / 1.15 &&
+               z.p1.y() > kopf->p1.y() && z.p1.y() < rueckrunde->p1.y();
+    };
+    for (const ZeichenBefehl* z : texte(b)) stufen += stufenzahl(*z);
+    EXPECT_GE(stufen, 5);
+    EXPECT_EQ(groessenVon(b, stufenzahl).size(), 1u);
+
+    hauptfenster().ereignisAusloesen(Hauptereignis::EwigeSpielerbilanz);
+    EXPECT_EQ(groessenVon(b, [&](const ZeichenBefehl& z) { return z.p1.y() >= 0.08 * b.hoehe(); }).size(), 1u);
 }
 
 }  // namespace

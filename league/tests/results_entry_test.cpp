@@ -179,8 +179,9 @@ TEST_F(ErgebnisTest, DerDialogOeffnetAmErstenTagNachHeuteSpaetestensAmDreissigst
         const int tag = QString::fromUtf8(fall.tag).toInt();
         EXPECT_EQ(f.datumFelder(0)->text(), spieltagDatum(tag).toString());
         EXPECT_EQ(f.wochentagFelder(0)->text(), QStringLiteral("Samstag, den"));
+        // The head is drawn once, not over the one drawn before the day was read.
         const std::vector<QString> kopf = f.Flaeche->texte();
-        EXPECT_NE(std::find(kopf.begin(), kopf.end(), QStringLiteral("Liga: Kreisliga")), kopf.end());
+        EXPECT_EQ(std::count(kopf.begin(), kopf.end(), QStringLiteral("Liga: Kreisliga")), 1);
         EXPECT_NE(std::find(kopf.begin(), kopf.end(), QString::fromUtf8(fall.tag).trimmed() + QStringLiteral(". Spieltag")),
                   kopf.end());
         Forms::unloadAll();
@@ -249,6 +250,18 @@ TEST_F(ErgebnisTest, OhneLigaZeigtDerDialogKeineDaten) {
             EXPECT_FALSE(schnitt.width() > 1 && schnitt.height() > 1) << z.text.toStdString();
         }
         tinten.push_back(t);
+    }
+    // The band's rule and hairlines run under the title's ink, not through it.
+    for (const ZeichenBefehl& z : f.keineDatenBild->anzeigeliste()) {
+        if (z.art != ZeichenBefehl::Art::Text || z.text != QStringLiteral("[KEINE DATEN VORHANDEN]")) continue;
+        const QRectF t = test::textTinte(z).adjusted(1, 1, -1, -1);
+        for (const ZeichenBefehl& k : f.keineDatenBild->anzeigeliste()) {
+            if (k.art != ZeichenBefehl::Art::Rechteck) continue;
+            const QRectF r = QRectF(k.skala.nachPixel(k.p1.x(), k.p1.y()), k.skala.nachPixel(k.p2.x(), k.p2.y())).normalized();
+            if (r.right() < t.left() || r.left() > t.right()) continue;
+            EXPECT_FALSE(r.top() > t.top() && r.top() < t.bottom()) << r.top() << " in " << t.top() << "-" << t.bottom();
+            EXPECT_FALSE(r.bottom() > t.top() && r.bottom() < t.bottom()) << r.bottom();
+        }
     }
     EXPECT_LT(f.keineDatenBild->y() + 0.48 * f.keineDatenBild->height(), f.paarungenRahmen->height());
     for (CommandButton* k :

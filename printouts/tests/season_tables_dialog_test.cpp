@@ -256,10 +256,13 @@ TEST_F(SaisontabellenDialogTest, PunkteSkala) {
         std::vector<int> marken;
         for (const ZeichenBefehl& z : b.anzeigeliste()) {
             if (z.art != ZeichenBefehl::Art::Text) continue;
-            // A level's number left of the plot area, inside the chart's box even where the
-            // columns are wide; a day mark below the base line.
-            if (nahe(z.p1.x(), std::max(0.64 * u - 2 * c, 0.605 * u)))
+            // A level's number left of the plot area, ending at it, inside the chart's box
+            // even where the columns are wide; a day mark below the base line.
+            if (z.p1.x() >= 0.6 * u && z.p1.x() < 0.65 * u && z.p1.y() > 0.16 * v && z.p1.y() < 0.475 * v) {
                 oberste = std::max(oberste, z.text.trimmed().toInt());
+                EXPECT_GE(z.p1.x(), std::max(0.64 * u - 2 * c, 0.605 * u) - 1) << z.text.toStdString();
+                EXPECT_LE(z.p2.x(), 0.65 * u + 1) << z.text.toStdString();
+            }
             if (z.p1.y() >= 0.475 * v && z.p1.y() < 0.51 * v) marken.push_back(z.text.trimmed().toInt());
         }
         EXPECT_EQ(oberste, f.obersteLinie) << f.meiste;
