@@ -4,6 +4,7 @@
 #pragma once
 
 #include "mainwindow/print_preview.h"
+#include "printouts/page_frame.h"
 
 namespace pwk {
 
@@ -11,8 +12,8 @@ class PictureBox;
 
 // The left and right edge of the squad pages' frames, in page widths: a little wider than
 // their tables, so that the sheet uses the paper's printable width.
-constexpr double kKaderRahmenLinks = 0.08;
-constexpr double kKaderRahmenRechts = 1.12;
+constexpr double kKaderRahmenLinks = kBreiterRahmenLinks;
+constexpr double kKaderRahmenRechts = kBreiterRahmenRechts;
 
 // Draws the squad page into the picture (width / 1.25, height / 2.25). Writes
 // "Spielerkader" into \liga\menu first. A missing selection or squad file throws (nothing

@@ -274,9 +274,10 @@ void trainingsweltmeister_zeichnen(PictureBox& b) {
     for (int p = 1; p <= std::min(k.kader_anzahl, 50); ++p) namen << (k.kader_name[p].isEmpty() ? QString() : k.kader_name[p].toText());
     const std::vector<Weltmeisterzeile> tabelle = weltmeister_tabelle(namen, auswertungsdatei_lesen_oder_leer(td));
 
-    b.filledBox(0.09 * w, 0.1 * h, 1.11 * w, 0.15 * h, grau(140));
-    // The band starts at the frame's left edge, as the title band above it does.
-    kasten_zeichnen(b, 0.09 * w, 0.16 * h, 1.11 * w, 0.19 * h, grau(160));
+    // The frame spans the paper's printable width; the bands start and end at it.
+    const double links = kBreiterRahmenLinks * w, rechts = kBreiterRahmenRechts * w;
+    b.filledBox(links, 0.1 * h, rechts, 0.15 * h, grau(140));
+    kasten_zeichnen(b, links, 0.16 * h, rechts, 0.19 * h, grau(160));
     farbtext_an(b, 0.1 * w, 0.165 * h, QStringLiteral("alle erfassten Trainingsspiele - keine Spielformen"), kSchwarz, true);
     if (!tabelle.empty()) {
         b.fontSize = 8;
@@ -292,7 +293,7 @@ void trainingsweltmeister_zeichnen(PictureBox& b) {
     b.fontSize = 8;
     b.fontBold = false;
     b.foreColor = kSchwarz;
-    umriss(b, 0.09 * w, 0.09 * h, 1.11 * w, 1.28 * h);
+    umriss(b, links, 0.09 * h, rechts, 1.28 * h);
 }
 
 TrainingsbeteiligungDruckSeite::TrainingsbeteiligungDruckSeite() : DruckSeitenFenster(kName) { setWindowTitle(QStringLiteral("Trainingsbeteiligung - alle Daten")); }

@@ -7,8 +7,10 @@
 #include "core/training/beteiligung_auswertung.h"
 #include "mainwindow/main_window.h"
 #include "platform/picture_box.h"
+#include "platform/printer.h"
 #include "platform/tests/pdf_lesen.h"
 #include "platform/tests/text_tinte.h"
+#include "printouts/page_frame.h"
 #include "printouts/training_pages.h"
 #include "training/attendance_capture.h"
 #include "training/training_forms.h"
@@ -90,7 +92,8 @@ TEST_F(WeltmeisterTest, ErfassteEinheitErgibtDieGedruckteRangliste) {
 }
 
 // The printed ranking of a squad of 45: every name and figure stands inside its box, clear
-// of the box's bottom line, in one size; the grey band under the title starts at the frame.
+// of the box's bottom line, in one size; the grey band under the title starts at the frame,
+// and the frame spans the paper's printable width.
 class WeltmeisterSaisonTest : public test::SaisonProgrammTest {
 protected:
     WeltmeisterSaisonTest() : SaisonProgrammTest(test::kSaison) {}
@@ -109,7 +112,7 @@ TEST_F(WeltmeisterSaisonTest, FuenfundvierzigZeilenStehenInIhrenKaestenUndDasBan
         if (z.art != ZeichenBefehl::Art::Rechteck || !z.gefuellt) continue;
         if (z.fuellFarbe == RGB(160, 160, 160)) {
             band = true;
-            EXPECT_NEAR(z.p1.x(), 0.09 * w, 1);
+            EXPECT_NEAR(z.p1.x(), kBreiterRahmenLinks * w, 1);
         }
         if (z.p1.y() >= 0.25 * h - 1) kaesten.push_back(&z);
     }
@@ -139,6 +142,13 @@ TEST_F(WeltmeisterSaisonTest, FuenfundvierzigZeilenStehenInIhrenKaestenUndDasBan
     EXPECT_GE(zeilen, 40);
     EXPECT_EQ(zeilentexte, 9 * zeilen);
     EXPECT_EQ(groessen.size(), 1u);
+
+    // On paper the sheet spans at least 90 % of the printable width.
+    const QRectF inhalt = b.zeichnung().inhalt();
+    const DruckAuftrag papier;
+    const QSizeF bereich(papier.seitenBreite(), papier.seitenHoehe());
+    const Seitenmassstab m = seitenmassstab(inhalt.right() * kTwipsProPixel, inhalt.bottom() * kTwipsProPixel, bereich);
+    EXPECT_GE(inhalt.width() * kTwipsProPixel * m.quer, 0.9 * bereich.width());
 }
 
 }  // namespace
