@@ -170,14 +170,20 @@ std::array<QString, 9> weltmeister_texte(const Weltmeisterzeile& z, int platz) {
 
 // The pitch of the rows and the height of a row's boxes: the gap under each box gives way
 // where a box would not hold a line at 6 pt, so that no text sits on its box's bottom line.
+// A row's texts share one baseline where its box holds a line down to the lowest ink the font
+// can have at 6 pt; in a lower box (45 rows on a small screen) each text's ink stands in its
+// middle, so that no letter reaches out of the box.
 struct WeltmeisterZeilen {
     double r;
     double kasten;
+    Zellenlage lage;
 };
 WeltmeisterZeilen weltmeister_zeilen(PictureBox& b, double h, int n, double hoehe) {
     const double r = hoehe * h / n;
-    const double luecke = std::clamp(r - zeilen_mindestabstand(b, 1.0, Zellenlage::AnfangInnen), 0.0, 0.005 * h);
-    return {r, r - luecke};
+    const double tiefste = zeilen_mindestabstand(b, 1.0, Zellenlage::AnfangInnen);
+    const Zellenlage lage = r >= tiefste ? Zellenlage::AnfangInnen : Zellenlage::Mitte;
+    const double luecke = std::clamp(r - zeilen_mindestabstand(b, 1.0, lage), 0.0, 0.005 * h);
+    return {r, r - luecke, lage};
 }
 
 }  // namespace
@@ -191,8 +197,7 @@ double weltmeister_schriftgroesse(PictureBox& b, double w, double h, const std::
         const WeltmeisterSpalte& spalte = kWeltmeisterSpalten[s];
         QStringList texte{QString::fromUtf8(spalte.kopf)};
         for (std::size_t i = 0; i < t.size(); ++i) texte << weltmeister_texte(t[i], static_cast<int>(i) + 1)[s];
-        groesse = std::min(groesse, spaltengroesse(b, texte, (spalte.bis - spalte.von) * w, z.kasten, true,
-                                                   Zellenlage::AnfangInnen));
+        groesse = std::min(groesse, spaltengroesse(b, texte, (spalte.bis - spalte.von) * w, z.kasten, true, z.lage));
     }
     return groesse;
 }
@@ -225,7 +230,7 @@ void weltmeister_zeilen_zeichnen(PictureBox& b, double w, double h, const std::v
         for (std::size_t s = 0; s < texte.size(); ++s) {
             const WeltmeisterSpalte& spalte = kWeltmeisterSpalten[s];
             zellentext_an(b, spalte.von * w, oben, spalte.bis * w, unten, texte[s], s == 0 ? kWeiss : kSchwarz,
-                          spalte.fett, Zellenlage::AnfangInnen);
+                          spalte.fett, zeilen.lage);
         }
         b.fontSize = vorher;
     }

@@ -39,16 +39,13 @@ std::vector<const ZeichenBefehl*> texte(const PictureBox& b) {
     return t;
 }
 
-class LigaAnsichtenTest : public test::SaisonProgrammTest {
+class LigaAnsichtenTest : public test::BildschirmSaisonTest {
 protected:
-    LigaAnsichtenTest() : SaisonProgrammTest(test::kSaisonGrosseLiga) {}
+    LigaAnsichtenTest() : BildschirmSaisonTest(test::kSaisonGrosseLiga) {}
     // On the screens coaches use, as the layout check: the picture sizes decide the fit.
     void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("PWK_BILDSCHIRM")) GTEST_SKIP() << "runs once per screen size (ctest)";
-        SaisonProgrammTest::SetUp();
-        if (HasFatalFailure()) return;
-        hauptfenster().Show();
-        hauptfenster_starten();
+        BildschirmSaisonTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         teams_ = liga_lesen(test::kSaisonLiga).teams;
         ASSERT_EQ(teams_.size(), 20);
     }
@@ -61,11 +58,6 @@ protected:
         for (const QString& n : teams_)
             if (n.startsWith(anfang)) return true;
         return false;
-    }
-
-    void TearDown() override {
-        if (qEnvironmentVariableIsEmpty("PWK_BILDSCHIRM")) return;
-        SaisonProgrammTest::TearDown();
     }
 
     QStringList teams_;

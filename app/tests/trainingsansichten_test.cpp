@@ -46,21 +46,10 @@ std::set<double> groessen(const PictureBox& b, const std::function<bool(const Ze
     return g;
 }
 
-class TrainingsansichtenTest : public test::SaisonProgrammTest {
+// The picture sizes of the screen decide how low the 45 rows are.
+class TrainingsansichtenTest : public test::BildschirmSaisonTest {
 protected:
-    TrainingsansichtenTest() : SaisonProgrammTest(test::kSaison) {}
-    // The picture sizes of the screen decide how low the 45 rows are, as in the layout check.
-    void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("PWK_BILDSCHIRM")) GTEST_SKIP() << "runs once per screen size (ctest)";
-        SaisonProgrammTest::SetUp();
-        if (HasFatalFailure()) return;
-        hauptfenster().Show();
-        hauptfenster_starten();
-    }
-    void TearDown() override {
-        if (qEnvironmentVariableIsEmpty("PWK_BILDSCHIRM")) return;
-        SaisonProgrammTest::TearDown();
-    }
+    TrainingsansichtenTest() : BildschirmSaisonTest(test::kSaison) {}
 };
 
 // Training > Training-Statistik > Trainingsleistungen: the places, names and grades of 45

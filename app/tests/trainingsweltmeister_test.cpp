@@ -17,7 +17,9 @@
 
 #include <QDir>
 #include <algorithm>
+#include <map>
 #include <set>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace pwk {
@@ -119,6 +121,8 @@ TEST_F(WeltmeisterSaisonTest, FuenfundvierzigZeilenStehenInIhrenKaestenUndDasBan
     EXPECT_TRUE(band);
     int zeilentexte = 0;
     std::set<double> groessen;
+    // Each row's texts on one baseline: the tops of their lines, by the blue box of the row.
+    std::map<long, std::set<long>> zeilenanfaenge;
     for (const ZeichenBefehl& t : b.anzeigeliste()) {
         if (t.art != ZeichenBefehl::Art::Text || t.p2.y() < 0.25 * h || t.text.trimmed().isEmpty()) continue;
         const double mitte = (t.p1.y() + t.p2.y()) / 2;
@@ -127,6 +131,7 @@ TEST_F(WeltmeisterSaisonTest, FuenfundvierzigZeilenStehenInIhrenKaestenUndDasBan
             if (t.p1.x() < k->p1.x() || t.p1.x() > k->p2.x() || mitte < k->p1.y() || mitte > k->p2.y()) continue;
             ++zeilentexte;
             groessen.insert(t.schriftGroesse);
+            zeilenanfaenge[std::lround(k->p1.y())].insert(std::lround(t.p1.y()));
             // The letters' ink inside the box, within a pixel, as the layout check measures.
             const QRectF kasten = QRectF(k->skala.nachPixel(k->p1.x(), k->p1.y()), k->skala.nachPixel(k->p2.x(), k->p2.y()));
             const QRectF tinte = test::textTinte(t);
@@ -142,6 +147,7 @@ TEST_F(WeltmeisterSaisonTest, FuenfundvierzigZeilenStehenInIhrenKaestenUndDasBan
     EXPECT_GE(zeilen, 40);
     EXPECT_EQ(zeilentexte, 9 * zeilen);
     EXPECT_EQ(groessen.size(), 1u);
+    for (const auto& [zeile, anfaenge] : zeilenanfaenge) EXPECT_EQ(anfaenge.size(), 1u) << zeile;
 
     // On paper the sheet spans at least 90 % of the printable width.
     const QRectF inhalt = b.zeichnung().inhalt();
