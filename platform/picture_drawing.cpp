@@ -303,8 +303,16 @@ double spaltengroesse(PictureBox& b, const QStringList& texte, double breite, do
     const auto passt = [&] {
         if (b.textHeight() > hoehe) return false;
         if (lage == Zellenlage::AnfangInnen && tiefsteTinte(b, fett) > hoehe) return false;
-        for (const QString& t : texte)
+        for (const QString& t : texte) {
             if (b.textWidth(t) > breite) return false;
+            // Set to begin at the cell's top, a text whose ink, centred, would begin above the
+            // cell and, begun at the top, would end below it is made smaller by the cell rule:
+            // the column takes the size at which none of its texts is.
+            if (lage == Zellenlage::ZeilenanfangOben) {
+                const auto [anfang, ende] = tintenSpanne(b, t, fett);
+                if (anfang + ende > hoehe && ende > hoehe) return false;
+            }
+        }
         return true;
     };
     double gefunden = kKleinsteGroesse;
@@ -422,8 +430,8 @@ double Koerpertexte::setzen(PictureBox& b) const {
     return gesetzt;
 }
 
-double gemeinsame_spaltengroesse(PictureBox& b, const std::vector<Spaltenmass>& spalten, double hoehe) {
-    Koerpergroesse k;
+double gemeinsame_spaltengroesse(PictureBox& b, const std::vector<Spaltenmass>& spalten, double hoehe, Zellenlage lage) {
+    Koerpergroesse k(lage);
     for (const Spaltenmass& s : spalten)
         for (const QString& t : s.texte) k.dazu(s.breite, hoehe, t, s.fett);
     return k.groesse(b, std::max(kKleinsteGroesse, b.fontSize));

@@ -99,8 +99,9 @@ double bis_bildrand(const PictureBox& b, double x);
 // takes the cell rule's further steps). Where only codes of up to three characters (a
 // two-digit count) are too wide at 6 pt, the size below 6 pt, down to 5 pt, at which they
 // fit without their blanks, as the cell rule sets them, so the whole column takes it. The
-// picture's font is left as it was. With Zellenlage::AnfangInnen the height is measured as
-// zellentext_an measures it for texts set that way.
+// picture's font is left as it was. With Zellenlage::AnfangInnen or
+// Zellenlage::ZeilenanfangOben the height is measured as zellentext_an measures it for texts
+// set that way, so every text of the column stands at the size measured.
 double spaltengroesse(PictureBox& b, const QStringList& texte, double breite, double hoehe, bool fett,
                       Zellenlage lage = Zellenlage::Mitte);
 
@@ -168,6 +169,7 @@ struct Spaltenmass {
     double breite;
     bool fett = false;
 };
-double gemeinsame_spaltengroesse(PictureBox& b, const std::vector<Spaltenmass>& spalten, double hoehe);
+double gemeinsame_spaltengroesse(PictureBox& b, const std::vector<Spaltenmass>& spalten, double hoehe,
+                                 Zellenlage lage = Zellenlage::Mitte);
 
 }  // namespace pwk

@@ -48,6 +48,11 @@ enum class Einheitenpaar {
     Voll,  // the picture's full width and height
 };
 
+// The left and right edge of a page window's frame (Seitenfenster units) on pages that use
+// the paper's printable width: a little wider than their tables.
+constexpr double kBreiterRahmenLinks = 0.08;
+constexpr double kBreiterRahmenRechts = 1.12;
+
 // The units of a page picture in the pair asked for; every page takes its units here.
 SeitenEinheiten einheiten_setzen(const PictureBox& bild, Einheitenpaar paar);
 // The units of the target's picture in the pair asked for.

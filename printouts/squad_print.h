@@ -4,6 +4,7 @@
 #pragma once
 
 #include "mainwindow/print_preview.h"
+#include "printouts/page_frame.h"
 
 #include <QStringList>
 
@@ -13,8 +14,8 @@ class PictureBox;
 
 // The left and right edge of the squad pages' frames, in page widths: a little wider than
 // their tables, so that the sheet uses the paper's printable width.
-constexpr double kKaderRahmenLinks = 0.08;
-constexpr double kKaderRahmenRechts = 1.12;
+constexpr double kKaderRahmenLinks = kBreiterRahmenLinks;
+constexpr double kKaderRahmenRechts = kBreiterRahmenRechts;
 
 // A name as it stands on the two lines of a row where it is too long for one: its given
 // names, then its surname (split at the last blank); a name without a blank stays whole.

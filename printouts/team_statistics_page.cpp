@@ -53,20 +53,35 @@ void diagramm(PictureBox& b, const SeitenEinheiten& e, const QString& kategorie,
     const double h = 0.85 / zeilen;
     const double f = 25.0 / zeilen;
     const double s = m.groesster > 0 ? 0.49 * W / m.groesster : 0.49 * W;
+    const auto zeile = [&](int i) {
+        return i <= static_cast<int>(m.zeilen.size()) ? m.zeilen[static_cast<std::size_t>(i - 1)] : Kategoriewert{};
+    };
+    // Place, name and figure of a row on one baseline, in the one size the longest of them
+    // needs in its row, so that no figure stands lower than its name or runs into the next row.
+    const double r = h * H;
+    Koerpergroesse koerper(Zellenlage::AnfangInnen);
     for (int i = 1; i <= zeilen; ++i) {
-        const Kategoriewert z =
-            i <= static_cast<int>(m.zeilen.size()) ? m.zeilen[static_cast<std::size_t>(i - 1)] : Kategoriewert{};
+        const Kategoriewert z = zeile(i);
+        koerper.dazu(0.05 * W, r, druckForm(i));
+        koerper.dazu(0.32 * W, r, z.name);
+        if (z.hat_wert) koerper.dazu(0.09 * W, r, druckForm(rundeGerade(z.wert, 2)));
+    }
+    b.fontBold = false;
+    b.fontSize = koerper.groesse(b);
+    for (int i = 1; i <= zeilen; ++i) {
+        const Kategoriewert z = zeile(i);
         const double t = (0.1 + (i - 1) * h) * H;
         const double u = (0.1 + i * h) * H;
         const QColor farbe = i % 2 == 1 ? grau(200) : grau(210);
         kasten_zeichnen(b, 0, t, W, u, farbe, farbe);
-        b.fontBold = false;
-        text_an(b, 0.02 * W, t, druckForm(i));
-        text_an(b, 0.08 * W, t, z.name);
+        zellentext_an(b, 0.02 * W, t, 0.07 * W, u, druckForm(i), kSchwarz, false, Zellenlage::AnfangInnen);
+        zellentext_an(b, 0.08 * W, t, 0.40 * W, u, z.name, kSchwarz, false, Zellenlage::AnfangInnen);
         kasten_zeichnen(b, 0.41 * W, t + 0.005 * f * H, 0.9 * W, u - 0.005 * f * H, grau(50), grau(90));
         kasten_zeichnen(b, 0.41 * W, t + 0.008 * f * H, 0.41 * W + z.wert * s, u - 0.008 * f * H, kBlau, kBlau);
-        if (z.hat_wert) text_an(b, 0.91 * W, t + 0.008 * f * H, druckForm(rundeGerade(z.wert, 2)));
+        if (z.hat_wert)
+            zellentext_an(b, 0.91 * W, t, W, u, druckForm(rundeGerade(z.wert, 2)), kSchwarz, false, Zellenlage::AnfangInnen);
     }
+    b.fontSize = 8;
     b.line(0.07 * W, 0.1 * H, 0.07 * W, 0.95 * H, kSchwarz);
     b.line(0.4 * W, 0.1 * H, 0.4 * W, 0.95 * H, kSchwarz);
 }

@@ -123,7 +123,8 @@ void wochentage_zeichnen(PictureBox& b, double W, double H, const Reihenwerte& w
     const double wb = 0.29 * W / 7;
     double hoechstens = 0;
     for (int k = 0; k < 7; ++k) hoechstens = std::max(hoechstens, w.wochentag_schnitt(k));
-    const double p = 0.16 * H / spielerskala(hoechstens);
+    const int skala = spielerskala(hoechstens);
+    const double p = 0.16 * H / skala;
     kasten_zeichnen(b, 0.57 * W, 0.77 * H, 0.9 * W, 0.97 * H, grau(210));
     kasten_zeichnen(b, 0.6 * W, 0.78 * H, 0.89 * W, 0.94 * H, grau(200));
     const char* const tage[] = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
@@ -136,10 +137,13 @@ void wochentage_zeichnen(PictureBox& b, double W, double H, const Reihenwerte& w
         kasten_zeichnen(b, 0.6 * W + (k - 1) * wb + 0.1 * wb, 0.935 * H - a * p, 0.6 * W + k * wb - 0.1 * wb,
                         0.935 * H, kBlau);
     }
+    // Five steps up to the scale's top, as the course chart counts: a squad of 45 reads
+    // 10 to 50 over the whole chart, not 5 to 25 over its lower half.
+    const int stufe = skala / 5;
     for (int k = 1; k <= 5; ++k) {
-        const double y = 0.94 * H - 5 * k * p;
+        const double y = 0.94 * H - stufe * k * p;
         if (k < 5) gepunktet(b, 0.6 * W, y, 0.89 * W, y, kSchwarz);
-        text_an(b, 0.57 * W, y - 0.01 * H, zahl(5 * k));
+        text_an(b, 0.57 * W, y - 0.01 * H, zahl(stufe * k));
     }
 }
 
@@ -166,14 +170,20 @@ std::array<QString, 9> weltmeister_texte(const Weltmeisterzeile& z, int platz) {
 
 // The pitch of the rows and the height of a row's boxes: the gap under each box gives way
 // where a box would not hold a line at 6 pt, so that no text sits on its box's bottom line.
+// A row's texts share one baseline where its box holds a line down to the lowest ink the font
+// can have at 6 pt; in a lower box (45 rows on a small screen) each text's ink stands in its
+// middle, so that no letter reaches out of the box.
 struct WeltmeisterZeilen {
     double r;
     double kasten;
+    Zellenlage lage;
 };
 WeltmeisterZeilen weltmeister_zeilen(PictureBox& b, double h, int n, double hoehe) {
     const double r = hoehe * h / n;
-    const double luecke = std::clamp(r - zeilen_mindestabstand(b, 1.0), 0.0, 0.005 * h);
-    return {r, r - luecke};
+    const double tiefste = zeilen_mindestabstand(b, 1.0, Zellenlage::AnfangInnen);
+    const Zellenlage lage = r >= tiefste ? Zellenlage::AnfangInnen : Zellenlage::Mitte;
+    const double luecke = std::clamp(r - zeilen_mindestabstand(b, 1.0, lage), 0.0, 0.005 * h);
+    return {r, r - luecke, lage};
 }
 
 }  // namespace
@@ -187,7 +197,7 @@ double weltmeister_schriftgroesse(PictureBox& b, double w, double h, const std::
         const WeltmeisterSpalte& spalte = kWeltmeisterSpalten[s];
         QStringList texte{QString::fromUtf8(spalte.kopf)};
         for (std::size_t i = 0; i < t.size(); ++i) texte << weltmeister_texte(t[i], static_cast<int>(i) + 1)[s];
-        groesse = std::min(groesse, spaltengroesse(b, texte, (spalte.bis - spalte.von) * w, z.kasten, true));
+        groesse = std::min(groesse, spaltengroesse(b, texte, (spalte.bis - spalte.von) * w, z.kasten, true, z.lage));
     }
     return groesse;
 }
@@ -213,13 +223,14 @@ void weltmeister_zeilen_zeichnen(PictureBox& b, double w, double h, const std::v
         kasten_zeichnen(b, 0.15 * w, oben, 0.4 * w, unten, kWeiss);
         kasten_zeichnen(b, 0.41 * w, oben, 0.65 * w, unten, kWeiss);
         kasten_zeichnen(b, 0.66 * w, oben, 0.9 * w, unten, grau(210));
-        // Every column in the one size of the table, so no figure jumps between sizes.
+        // Every column in the one size of the table, so no figure jumps between sizes, and on
+        // the row's one baseline, clear of the box's edges whatever letters a text holds.
         b.fontSize = groesse;
         const std::array<QString, 9> texte = weltmeister_texte(t[static_cast<std::size_t>(i - 1)], i);
         for (std::size_t s = 0; s < texte.size(); ++s) {
             const WeltmeisterSpalte& spalte = kWeltmeisterSpalten[s];
             zellentext_an(b, spalte.von * w, oben, spalte.bis * w, unten, texte[s], s == 0 ? kWeiss : kSchwarz,
-                          spalte.fett);
+                          spalte.fett, zeilen.lage);
         }
         b.fontSize = vorher;
     }
@@ -274,9 +285,10 @@ void trainingsweltmeister_zeichnen(PictureBox& b) {
     for (int p = 1; p <= std::min(k.kader_anzahl, 50); ++p) namen << (k.kader_name[p].isEmpty() ? QString() : k.kader_name[p].toText());
     const std::vector<Weltmeisterzeile> tabelle = weltmeister_tabelle(namen, auswertungsdatei_lesen_oder_leer(td));
 
-    b.filledBox(0.09 * w, 0.1 * h, 1.11 * w, 0.15 * h, grau(140));
-    // The band starts at the frame's left edge, as the title band above it does.
-    kasten_zeichnen(b, 0.09 * w, 0.16 * h, 1.11 * w, 0.19 * h, grau(160));
+    // The frame spans the paper's printable width; the bands start and end at it.
+    const double links = kBreiterRahmenLinks * w, rechts = kBreiterRahmenRechts * w;
+    b.filledBox(links, 0.1 * h, rechts, 0.15 * h, grau(140));
+    kasten_zeichnen(b, links, 0.16 * h, rechts, 0.19 * h, grau(160));
     farbtext_an(b, 0.1 * w, 0.165 * h, QStringLiteral("alle erfassten Trainingsspiele - keine Spielformen"), kSchwarz, true);
     if (!tabelle.empty()) {
         b.fontSize = 8;
@@ -292,7 +304,7 @@ void trainingsweltmeister_zeichnen(PictureBox& b) {
     b.fontSize = 8;
     b.fontBold = false;
     b.foreColor = kSchwarz;
-    umriss(b, 0.09 * w, 0.09 * h, 1.11 * w, 1.28 * h);
+    umriss(b, links, 0.09 * h, rechts, 1.28 * h);
 }
 
 TrainingsbeteiligungDruckSeite::TrainingsbeteiligungDruckSeite() : DruckSeitenFenster(kName) { setWindowTitle(QStringLiteral("Trainingsbeteiligung - alle Daten")); }

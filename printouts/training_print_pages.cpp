@@ -165,8 +165,10 @@ void trainingsweltmeister_drucken(const SeitenZiel& ziel) {
     zellentext_an(b, 0.1 * w, 0.16 * h, 1.11 * w, 0.19 * h,
                   QStringLiteral("alle erfassten Trainingsspiele - keine Spielformen"), kSchwarz, true);
     if (!tabelle.empty()) {
-        // The rows keep the pitch of 25 rows however many there are, under their headings.
-        const double hoehe = 0.03 * static_cast<double>(tabelle.size());
+        // The rows keep the pitch of 25 rows under their headings; more rows share the height
+        // of 25, so that a squad of 45 stays on the paper in the ranking's size instead of the
+        // whole sheet being shrunk to fit.
+        const double hoehe = 0.03 * static_cast<double>(std::min<std::size_t>(tabelle.size(), 25));
         const double groesse = weltmeister_schriftgroesse(b, w, h, tabelle, hoehe);
         weltmeister_kopf_zeichnen(b, w, h, 0.2, 0.245, groesse);
         weltmeister_zeilen_zeichnen(b, w, h, tabelle, 0.25, hoehe, groesse);

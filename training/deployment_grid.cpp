@@ -88,12 +88,25 @@ void EinsatzplanungFenster::einsatzplanung_zeichnen() {
 
     const QStringList reihen = nach_nachname(kader);
     const Masse m{b.scaleWidth(), b.scaleHeight(), static_cast<int>(reihen.size())};
+    // The numbers and the names each in one size, the size the column's longest entry needs
+    // in its row as the rows set it.
+    QStringList nummern, namen;
+    for (int r = 1; r <= m.n; ++r) {
+        nummern << QString::number(r);
+        namen << nachname_zuerst(reihen[r - 1]);
+    }
+    const double zeile = m.unten(1) - m.oben(1);
+    const double nummernGroesse = spaltengroesse(b, nummern, 0.024 * m.w, zeile, true, Zellenlage::ZeilenanfangOben);
+    const double namenGroesse = spaltengroesse(b, namen, 0.127 * m.w, zeile, false, Zellenlage::ZeilenanfangOben);
     for (int r = 1; r <= m.n; ++r) {
         kasten_zeichnen(b, 0.04 * m.w, m.oben(r), 0.065 * m.w, m.unten(r), kBlau);
-        zellentext_an(b, 0.041 * m.w, m.oben(r), 0.065 * m.w, m.unten(r), QString::number(r), kWeiss, true, Zellenlage::ZeilenanfangOben);
+        b.fontSize = nummernGroesse;
+        zellentext_an(b, 0.041 * m.w, m.oben(r), 0.065 * m.w, m.unten(r), nummern[r - 1], kWeiss, true, Zellenlage::ZeilenanfangOben);
         kasten_zeichnen(b, 0.07 * m.w, m.oben(r), 0.2 * m.w, m.unten(r), kWeiss);
-        zellentext_an(b, 0.073 * m.w, m.oben(r), 0.2 * m.w, m.unten(r), nachname_zuerst(reihen[r - 1]), kSchwarz,
-                          false, Zellenlage::ZeilenanfangOben);
+        b.fontSize = namenGroesse;
+        zellentext_an(b, 0.073 * m.w, m.oben(r), 0.2 * m.w, m.unten(r), namen[r - 1], kSchwarz, false,
+                      Zellenlage::ZeilenanfangOben);
+        b.fontSize = 8;
     }
     const Date heute = Clock::current().today();
     const BeteiligungDaten& bt = *daten().beteiligung_daten;

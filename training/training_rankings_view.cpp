@@ -52,6 +52,24 @@ void trainingsleistungen_zeichnen() {
     const double u = 0.34 * W / 5;
     const auto T = [&](int i) { return 0.2 * H + (i - 1) * h; };
     const auto B = [&](int i) { return 0.2 * H + (i - 0.15) * h; };
+    const auto note = [&](const Leistungszeile& z) {
+        const double gerundet = static_cast<double>(rundeVerhaeltnis(100LL * z.notensumme, z.anzahl)) / 100.0;
+        return druckForm(gerundet) + QStringLiteral(" (") + druckForm(z.anzahl) + QStringLiteral(")");
+    };
+    const auto mit_note = [](const Leistungszeile& z) {
+        const std::optional<double> a = z.mittel();
+        return a && *a > 0 && *a < 7;
+    };
+    // One size for the whole table, the size its longest place, name or grade needs in its
+    // box as the boxes set it, so no row and no column jumps between sizes.
+    Koerpergroesse koerper(Zellenlage::ZeilenanfangOben);
+    for (int i = 1; i <= n; ++i) {
+        const Leistungszeile& z = zeilen[static_cast<std::size_t>(i - 1)];
+        koerper.dazu(0.05 * W, 0.85 * h, druckForm(i));
+        koerper.dazu(0.32 * W, 0.85 * h, z.name);
+        if (mit_note(z)) koerper.dazu(0.14 * W, 0.85 * h, note(z));
+    }
+    b.fontSize = koerper.groesse(b);
     for (int i = 1; i <= n; ++i) {
         kasten_zeichnen(b, 0.09 * W, T(i), 0.14 * W, B(i), kBlau);
         zellentext_an(b, 0.09 * W, T(i), 0.14 * W, B(i), druckForm(i), kWeiss, false, Zellenlage::ZeilenanfangOben);
@@ -62,14 +80,11 @@ void trainingsleistungen_zeichnen() {
     for (int i = 1; i <= n; ++i) {
         const Leistungszeile& z = zeilen[static_cast<std::size_t>(i - 1)];
         zellentext_an(b, 0.18 * W, T(i), 0.50 * W, B(i), z.name, kSchwarz, false, Zellenlage::ZeilenanfangOben);
-        const std::optional<double> a = z.mittel();
-        if (a && *a > 0 && *a < 7) {
-            kasten_zeichnen(b, 0.51 * W, 0.2 * H + (i - 0.75) * h, 0.85 * W - (*a - 1) * u, 0.2 * H + (i - 0.2) * h,
+        if (mit_note(z)) {
+            const double a = *z.mittel();
+            kasten_zeichnen(b, 0.51 * W, 0.2 * H + (i - 0.75) * h, 0.85 * W - (a - 1) * u, 0.2 * H + (i - 0.2) * h,
                             kBlau);
-            const double gerundet = static_cast<double>(rundeVerhaeltnis(100LL * z.notensumme, z.anzahl)) / 100.0;
-            zellentext_an(b, 0.86 * W, T(i), 1.0 * W, B(i),
-                              druckForm(gerundet) + QStringLiteral(" (") + druckForm(z.anzahl) + QStringLiteral(")"),
-                              kSchwarz, false, Zellenlage::ZeilenanfangOben);
+            zellentext_an(b, 0.86 * W, T(i), 1.0 * W, B(i), note(z), kSchwarz, false, Zellenlage::ZeilenanfangOben);
         }
     }
     for (int i = 1; i <= n; ++i) {
@@ -77,10 +92,11 @@ void trainingsleistungen_zeichnen() {
             b.filledBox(0.848 * W - (k - 1) * u, T(i), 0.85 * W - (k - 1) * u, B(i), kHellgrau);
         b.box(0.51 * W, T(i), 0.85 * W, B(i), kSchwarz);
     }
-    // The column headings in the grey band.
+    // The column headings in the grey band, no larger than the rows under them.
     zellentext_an(b, 0.15 * W, 0.16 * H, 0.50 * W, 0.19 * H, QStringLiteral("Spielername"), kSchwarz, true);
     zellentext_an(b, 0.51 * W, 0.16 * H, 0.85 * W, 0.19 * H, QStringLiteral("Note (6 bis 1)"), kSchwarz, true);
     zellentext_an(b, 0.86 * W, 0.16 * H, 1.0 * W, 0.19 * H, QStringLiteral("Note (TEs)"), kSchwarz, true);
+    b.fontSize = 8;
     if (n < 1) keine_daten(b);
 }
 

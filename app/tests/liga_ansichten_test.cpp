@@ -39,17 +39,14 @@ std::vector<const ZeichenBefehl*> texte(const PictureBox& b) {
     return t;
 }
 
-class LigaAnsichtenTest : public test::SaisonProgrammTest {
+class LigaAnsichtenTest : public test::BildschirmSaisonTest {
 protected:
     explicit LigaAnsichtenTest(const test::SaisonVariante& v = test::kSaisonGrosseLiga)
-        : SaisonProgrammTest(v), variante_(v) {}
+        : BildschirmSaisonTest(v), variante_(v) {}
     // On the screens coaches use, as the layout check: the picture sizes decide the fit.
     void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("PWK_BILDSCHIRM")) GTEST_SKIP() << "runs once per screen size (ctest)";
-        SaisonProgrammTest::SetUp();
-        if (HasFatalFailure()) return;
-        hauptfenster().Show();
-        hauptfenster_starten();
+        BildschirmSaisonTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         teams_ = liga_lesen(test::kSaisonLiga).teams;
         ASSERT_EQ(teams_.size(), variante_.teams);
     }
@@ -62,11 +59,6 @@ protected:
         for (const QString& n : teams_)
             if (n.startsWith(anfang)) return true;
         return false;
-    }
-
-    void TearDown() override {
-        if (qEnvironmentVariableIsEmpty("PWK_BILDSCHIRM")) return;
-        SaisonProgrammTest::TearDown();
     }
 
     test::SaisonVariante variante_;

@@ -73,4 +73,23 @@ protected:
     SaisonVariante variante_;
 };
 
+// The season on a configured screen (PWK_BILDSCHIRM, set by ctest once per screen size) with
+// the main window shown and started: the picture sizes of that screen decide the fit, as in
+// the layout check. Skipped on the default screen.
+class BildschirmSaisonTest : public SaisonProgrammTest {
+protected:
+    using SaisonProgrammTest::SaisonProgrammTest;
+    void SetUp() override {
+        if (qEnvironmentVariableIsEmpty("PWK_BILDSCHIRM")) GTEST_SKIP() << "runs once per screen size (ctest)";
+        SaisonProgrammTest::SetUp();
+        if (HasFatalFailure()) return;
+        hauptfenster().Show();
+        hauptfenster_starten();
+    }
+    void TearDown() override {
+        if (qEnvironmentVariableIsEmpty("PWK_BILDSCHIRM")) return;
+        SaisonProgrammTest::TearDown();
+    }
+};
+
 }  // namespace pwk::test

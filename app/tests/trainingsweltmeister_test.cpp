@@ -7,15 +7,19 @@
 #include "core/training/beteiligung_auswertung.h"
 #include "mainwindow/main_window.h"
 #include "platform/picture_box.h"
+#include "platform/printer.h"
 #include "platform/tests/pdf_lesen.h"
 #include "platform/tests/text_tinte.h"
+#include "printouts/page_frame.h"
 #include "printouts/training_pages.h"
 #include "training/attendance_capture.h"
 #include "training/training_forms.h"
 
 #include <QDir>
 #include <algorithm>
+#include <map>
 #include <set>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace pwk {
@@ -90,7 +94,8 @@ TEST_F(WeltmeisterTest, ErfassteEinheitErgibtDieGedruckteRangliste) {
 }
 
 // The printed ranking of a squad of 45: every name and figure stands inside its box, clear
-// of the box's bottom line, in one size; the grey band under the title starts at the frame.
+// of the box's bottom line, in one size; the grey band under the title starts at the frame,
+// and the frame spans the paper's printable width.
 class WeltmeisterSaisonTest : public test::SaisonProgrammTest {
 protected:
     WeltmeisterSaisonTest() : SaisonProgrammTest(test::kSaison) {}
@@ -109,13 +114,15 @@ TEST_F(WeltmeisterSaisonTest, FuenfundvierzigZeilenStehenInIhrenKaestenUndDasBan
         if (z.art != ZeichenBefehl::Art::Rechteck || !z.gefuellt) continue;
         if (z.fuellFarbe == RGB(160, 160, 160)) {
             band = true;
-            EXPECT_NEAR(z.p1.x(), 0.09 * w, 1);
+            EXPECT_NEAR(z.p1.x(), kBreiterRahmenLinks * w, 1);
         }
         if (z.p1.y() >= 0.25 * h - 1) kaesten.push_back(&z);
     }
     EXPECT_TRUE(band);
     int zeilentexte = 0;
     std::set<double> groessen;
+    // Each row's texts on one baseline: the tops of their lines, by the blue box of the row.
+    std::map<long, std::set<long>> zeilenanfaenge;
     for (const ZeichenBefehl& t : b.anzeigeliste()) {
         if (t.art != ZeichenBefehl::Art::Text || t.p2.y() < 0.25 * h || t.text.trimmed().isEmpty()) continue;
         const double mitte = (t.p1.y() + t.p2.y()) / 2;
@@ -124,6 +131,7 @@ TEST_F(WeltmeisterSaisonTest, FuenfundvierzigZeilenStehenInIhrenKaestenUndDasBan
             if (t.p1.x() < k->p1.x() || t.p1.x() > k->p2.x() || mitte < k->p1.y() || mitte > k->p2.y()) continue;
             ++zeilentexte;
             groessen.insert(t.schriftGroesse);
+            zeilenanfaenge[std::lround(k->p1.y())].insert(std::lround(t.p1.y()));
             // The letters' ink inside the box, within a pixel, as the layout check measures.
             const QRectF kasten = QRectF(k->skala.nachPixel(k->p1.x(), k->p1.y()), k->skala.nachPixel(k->p2.x(), k->p2.y()));
             const QRectF tinte = test::textTinte(t);
@@ -139,6 +147,14 @@ TEST_F(WeltmeisterSaisonTest, FuenfundvierzigZeilenStehenInIhrenKaestenUndDasBan
     EXPECT_GE(zeilen, 40);
     EXPECT_EQ(zeilentexte, 9 * zeilen);
     EXPECT_EQ(groessen.size(), 1u);
+    for (const auto& [zeile, anfaenge] : zeilenanfaenge) EXPECT_EQ(anfaenge.size(), 1u) << zeile;
+
+    // On paper the sheet spans at least 90 % of the printable width.
+    const QRectF inhalt = b.zeichnung().inhalt();
+    const DruckAuftrag papier;
+    const QSizeF bereich(papier.seitenBreite(), papier.seitenHoehe());
+    const Seitenmassstab m = seitenmassstab(inhalt.right() * kTwipsProPixel, inhalt.bottom() * kTwipsProPixel, bereich);
+    EXPECT_GE(inhalt.width() * kTwipsProPixel * m.quer, 0.9 * bereich.width());
 }
 
 }  // namespace

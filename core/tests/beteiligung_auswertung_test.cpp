@@ -122,6 +122,18 @@ TEST_F(ReiheTest, AltpaarUndAlteDateiErgebenDieReihe) {
     EXPECT_DOUBLE_EQ(w.wochentag_schnitt(1), 0);
 }
 
+// With more than 25 players no session comes below 25: the lowest is still a session's
+// count, with its date.
+TEST(Reihe, NiedrigsteBeteiligungEinesGrossenKadersMitDatum) {
+    Trainingsreihe r;
+    for (const auto& [tag, n] : {std::pair{3, 32}, {4, 28}, {5, 31}, {6, 28}})
+        r.sitzungen.push_back({Date::fromYmd(2024, 4, tag), n});
+    const Reihenwerte w = reihenwerte(r);
+    EXPECT_EQ(w.niedrigste, 28);
+    EXPECT_EQ(w.niedrigste_datum, Date::fromYmd(2024, 4, 4));
+    EXPECT_EQ(w.hoechste, 32);
+}
+
 TEST_F(ReiheTest, FehlendeQuellenSindLeerBeschaedigteWerfen) {
     EXPECT_EQ(trainingsreihe_lesen(QStringLiteral("td")).n(), 0);
     const Reihenwerte w = reihenwerte(Trainingsreihe{});

@@ -176,7 +176,9 @@ Reihenwerte reihenwerte(const Trainingsreihe& reihe) {
             w.hoechste = s.teilnehmer;
             w.hoechste_datum = s.datum;
         }
-        if (s.teilnehmer < w.niedrigste) {
+        // The lowest count of the sessions shown, with its date: a squad of more than 25
+        // never comes below 25, and a start at 25 would print 25 without a date.
+        if (!w.niedrigste_datum || s.teilnehmer < w.niedrigste) {
             w.niedrigste = s.teilnehmer;
             w.niedrigste_datum = s.datum;
         }

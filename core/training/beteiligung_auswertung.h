@@ -79,7 +79,7 @@ struct Reihenwerte {
     double durchschnitt = 0;  // total / n to two decimals, a half to the even digit
     std::optional<int> hoechste;  // none when no session had a participant
     std::optional<Date> hoechste_datum;
-    int niedrigste = 25;
+    int niedrigste = 25;  // the lowest count of the sessions (the first of equal ones); 25 without one
     std::optional<Date> niedrigste_datum;
     std::array<int, 7> wochentag_anzahl{};  // Monday to Sunday
     std::array<int, 7> wochentag_summe{};

@@ -119,5 +119,33 @@ TEST_F(Spaltengroesse, KuerzesteFormBestimmtDieGroesseSchmalerEtiketten) {
     EXPECT_EQ(gekuerzt, 2);  // Maximilian and Fabian
 }
 
+// Strips of boxes set to begin at their top (Zellenlage::ZeilenanfangOben) shrink a text
+// whose ink would leave a low box, and that depends on its letters ("g", "p" reach lower
+// than "Leon"): a column measured that way keeps the size it gives for every entry, in
+// every box height, as the cell rule sets them.
+TEST_F(Spaltengroesse, KaestenMitZeilenanfangObenBehaltenIhreGroesse) {
+    const QStringList namen{"Leon Fischer", "Jörg Weiß", "Philipp Schmitz", " 3,47  ( 212 )", "Spieler"};
+    int kleiner = 0;
+    for (double hoehe = 90; hoehe <= 240; hoehe += 5) {
+        SCOPED_TRACE(hoehe);
+        const double g = spaltengroesse(b, namen, 3000, hoehe, false, Zellenlage::ZeilenanfangOben);
+        EXPECT_LE(g, spaltengroesse(b, namen, 3000, hoehe, false));
+        if (g < spaltengroesse(b, namen, 3000, hoehe, false)) ++kleiner;
+        b.clear();
+        b.fontSize = g;
+        for (int i = 0; i < namen.size(); ++i)
+            zellentext_an(b, 100, 100 + 2 * hoehe * i, 3100, 100 + hoehe * (2 * i + 1), namen[i], QColor(0, 0, 0),
+                          false, Zellenlage::ZeilenanfangOben);
+        for (const ZeichenBefehl& z : b.anzeigeliste()) {
+            if (z.art == ZeichenBefehl::Art::Text) {
+                EXPECT_EQ(z.schriftGroesse, g) << z.text.toStdString();
+            }
+        }
+        b.fontSize = 8;
+    }
+    // Some heights are low enough for the ink to matter.
+    EXPECT_GT(kleiner, 0);
+}
+
 }  // namespace
 }  // namespace pwk

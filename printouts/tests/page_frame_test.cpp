@@ -183,7 +183,7 @@ TEST_F(SeitenrahmenTest, SeitenfensterZeichnenInDenEinheitenDerAeusserenGroesse)
         {"KaderDruckSeite Spielerkader", fenster("KaderDruckSeite"), {QPointF(0.1, 0.1), QPointF(1.1, 0.15)}},
         {"KaderPokalFreundschaftDruckSeite Pokal", fenster("KaderPokalFreundschaftDruckSeite"), {QPointF(0.1, 0.1), QPointF(1.1, 0.15)}},
         {"TrainingsbeteiligungDruckSeite Trainingsbeteiligung", fenster("TrainingsbeteiligungDruckSeite"), {QPointF(0, 0.075), QPointF(1.1, 0.1)}},
-        {"TrainingsweltmeisterDruckSeite Trainingsweltmeister", fenster("TrainingsweltmeisterDruckSeite"), {QPointF(0.09, 0.1), QPointF(1.11, 0.15)}},
+        {"TrainingsweltmeisterDruckSeite Trainingsweltmeister", fenster("TrainingsweltmeisterDruckSeite"), {QPointF(kBreiterRahmenLinks, 0.1), QPointF(kBreiterRahmenRechts, 0.15)}},
         {"SpielplanDruckSeite Spielplan",
          [](PictureBox& b) -> const PictureBox& {
              spielplan_seite_zeichnen(b, QStringLiteral("Spielplan"));

@@ -57,8 +57,24 @@ TEST_F(MannschaftsseiteTest, MehrAls25Spieler) {
     ASSERT_EQ(zeichnen(), SeitenErgebnis::Gezeichnet);
     for (const QString& n : kader) EXPECT_EQ(texte(seite_, n).size(), 1u) << n.toStdString();
     const double h = 0.85 / 27;
-    EXPECT_TRUE(textAn(seite_, "Spieler27", 0.08 * kDruckW, 0.1 * kDruckH));
-    EXPECT_TRUE(textAn(seite_, " 27 ", 0.02 * kDruckW, (0.1 + 26 * h) * kDruckH));
+    // The scorer leads: place, name and goals of the first row on one baseline inside the
+    // row, the figure no lower than the name.
+    const std::vector<const ZeichenBefehl*> name = texte(seite_, QStringLiteral("Spieler27"));
+    ASSERT_EQ(name.size(), 1u);
+    EXPECT_NEAR(name[0]->p1.x(), 0.08 * kDruckW, 1);
+    EXPECT_GE(name[0]->p1.y(), 0.1 * kDruckH - 1);
+    EXPECT_LE(name[0]->p2.y(), (0.1 + h) * kDruckH + 1);
+    int ersteZeile = 0;
+    for (const ZeichenBefehl* z : texte(seite_, QStringLiteral(" 1 "))) {
+        if (z->p1.y() > (0.1 + h) * kDruckH) continue;
+        ++ersteZeile;
+        EXPECT_NEAR(z->p1.y(), name[0]->p1.y(), 0.5) << z->p1.x();
+    }
+    EXPECT_EQ(ersteZeile, 2);  // the place and the goals
+    const std::vector<const ZeichenBefehl*> letzte = texte(seite_, QStringLiteral(" 27 "));
+    ASSERT_EQ(letzte.size(), 1u);
+    EXPECT_NEAR(letzte[0]->p1.x(), 0.02 * kDruckW, 1);
+    EXPECT_GE(letzte[0]->p1.y(), (0.1 + 26 * h) * kDruckH - 1);
     EXPECT_TRUE(kastenDa(seite_, kBlau, 0.41 * kDruckW, (0.1 + 0.008 * 25 / 27) * kDruckH, 0.9 * kDruckW,
                          (0.1 + h - 0.008 * 25 / 27) * kDruckH));
 }

@@ -95,6 +95,12 @@ TEST_F(TrainingsseitenTest, GesamtseiteMitFuenfundvierzigSpielernBleibtInIhrenDi
     }
     const std::vector<QString> t = b.texte();
     EXPECT_TRUE(std::any_of(t.begin(), t.end(), [](const QString& x) { return x.trimmed() == QStringLiteral("50"); }));
+    // The weekday chart's axis counts to the same 50 at its top, left of the bars.
+    const auto& liste = b.anzeigeliste();
+    EXPECT_TRUE(std::any_of(liste.begin(), liste.end(), [&](const ZeichenBefehl& z) {
+        return z.art == ZeichenBefehl::Art::Text && z.text.trimmed() == QStringLiteral("50") && std::abs(z.p1.x() - 0.57 * W) < 1 &&
+               z.p1.y() < 0.79 * H;
+    }));
 }
 
 TEST_F(TrainingsseitenTest, GesamtseiteOhneSitzungUndMitBeschaedigterDatei) {

@@ -14,6 +14,9 @@
 #include "printouts/tests/druckseiten_testhilfe.h"
 
 #include <QFile>
+#include <map>
+#include <set>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace pwk {
@@ -169,6 +172,22 @@ TEST_F(TrainingsdruckTest, DreissigSpielerDreissigZeilen) {
     EXPECT_EQ(texte(seite_, "S26").size(), 1u);
 }
 
+// A ranking of 30 players shares the height of 25 rows, so the page ends on the paper and
+// is not shrunk as a whole to fit.
+TEST_F(TrainingsdruckTest, WeltmeisterMitDreissigSpielernBleibtAufDemPapier) {
+    const QStringList kader = spielerliste(30);
+    kaderSchreiben("erste", kader);
+    std::vector<Eintrag> zeilen;  // the old file holds the first 25; every squad member gets a row
+    for (const QString& n : kader) zeilen.push_back({n, kTeilgenommen, {}, "1"});
+    alteDateiSchreiben({sitzung(Date::fromYmd(2024, 1, 3), zeilen, "J", 2, 1)});
+    ASSERT_EQ(zeichnen(druck::trainingsweltmeister), SeitenErgebnis::Gezeichnet);
+    double unten = 0;
+    for (const ZeichenBefehl& z : seite_.anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Rechteck && z.fuellFarbe == kBlau) unten = std::max(unten, z.p2.y());
+    EXPECT_GT(unten, 0.9 * v);
+    EXPECT_LE(unten, (0.25 + 0.75) * v + 1);
+}
+
 // Neither attendance file: the pages say so and draw nothing.
 TEST_F(TrainingsdruckTest, OhneBeteiligungsdateiFehlerweg) {
     QFile::remove(beteiligungsdatei_pfad(BeteiligungsLayout::Kodiert, QStringLiteral("td")));
@@ -267,17 +286,24 @@ TEST_F(TrainingsdruckTest, WeltmeisterSiegeNiederlagenUndMenue) {
                                 "J", 1, 3),
                         sitzung(Date::fromYmd(2024, 1, 4), {{"A", kTeilgenommen, {}, "1"}}, "j", 5, 0)});
     ASSERT_EQ(zeichnen(druck::trainingsweltmeister), SeitenErgebnis::Gezeichnet);
-    // Row k spans 0.25 v + k r to 0.25 v + (k + 1) r - 0.005 v; the ink of its texts
-    // stands in the middle of that height.
+    // Row k spans 0.25 v + k r to 0.25 v + (k + 1) r - 0.005 v; its texts stand on one
+    // baseline, their lines (down to the lowest ink the font can have) in the middle of
+    // that height.
     const double r = 0.03 * v;
+    std::map<int, std::set<long>> anfaenge;
     auto inZeile = [&](const char* text, double x, int k) {
-        const double mitte = 0.25 * v + k * r + (r - 0.005 * v) / 2;
+        const double oben = 0.25 * v + k * r;
+        const double unten = oben + r - 0.005 * v;
         for (const ZeichenBefehl* z : texte(seite_, QString::fromUtf8(text))) {
             const QFont f = zeichenSchrift(z->schrift, z->schriftGroesse, z->fett);
             const QFontMetricsF m = schriftMetrik(f);
-            const double tinte =
-                z->p1.y() + (m.ascent() + oberlaengenUeberstand(f) + m.tightBoundingRect(z->text).center().y()) * z->skala.proPixelY;
-            if (nahe(z->p1.x(), x) && std::abs(tinte - mitte) < 1) return true;
+            const double tiefste = z->p1.y() + (m.ascent() + oberlaengenUeberstand(f) +
+                                                std::max(m.descent(), m.tightBoundingRect(QStringLiteral("gjpqy")).bottom())) *
+                                                   z->skala.proPixelY;
+            if (!nahe(z->p1.x(), x) || z->p1.y() < oben - 1 || tiefste > unten + 1) continue;
+            EXPECT_NEAR(z->p1.y() - oben, unten - tiefste, 2) << text;
+            anfaenge[k].insert(std::lround(z->p1.y()));
+            return true;
         }
         return false;
     };
@@ -294,6 +320,7 @@ TEST_F(TrainingsdruckTest, WeltmeisterSiegeNiederlagenUndMenue) {
     EXPECT_TRUE(inZeile("P1", 0.16 * u, 4));
     EXPECT_TRUE(inZeile(" 1 : 3 ", 0.69 * u, 4));
     EXPECT_TRUE(inZeile("-2 ", 0.78 * u, 4));
+    for (const auto& [k, a] : anfaenge) EXPECT_EQ(a.size(), 1u) << k;
     EXPECT_EQ(dateien::menue_lesen(), "Trainingsweltmeister");
 }
 
