@@ -302,8 +302,16 @@ double spaltengroesse(PictureBox& b, const QStringList& texte, double breite, do
     const auto passt = [&] {
         if (b.textHeight() > hoehe) return false;
         if (lage == Zellenlage::AnfangInnen && tiefsteTinte(b, fett) > hoehe) return false;
-        for (const QString& t : texte)
+        for (const QString& t : texte) {
             if (b.textWidth(t) > breite) return false;
+            // Set to begin at the top, a text whose ink in the cell's middle would have its line
+            // begin above the cell must have its ink end inside the cell from the cell's top, or
+            // the cell rule makes it smaller.
+            if (lage == Zellenlage::ZeilenanfangOben) {
+                const auto [anfang, ende] = tintenSpanne(b, t, fett);
+                if (hoehe / 2 - (anfang + ende) / 2 < 0 && ende > hoehe) return false;
+            }
+        }
         return true;
     };
     double gefunden = kKleinsteGroesse;

@@ -98,8 +98,8 @@ double bis_bildrand(const PictureBox& b, double x);
 // takes the cell rule's further steps). Where only codes of up to three characters (a
 // two-digit count) are too wide at 6 pt, the size below 6 pt, down to 5 pt, at which they
 // fit without their blanks, as the cell rule sets them, so the whole column takes it. The
-// picture's font is left as it was. With Zellenlage::AnfangInnen the height is measured as
-// zellentext_an measures it for texts set that way.
+// picture's font is left as it was. With Zellenlage::AnfangInnen or ZeilenanfangOben the
+// height is measured as zellentext_an measures it for texts set that way.
 double spaltengroesse(PictureBox& b, const QStringList& texte, double breite, double hoehe, bool fett,
                       Zellenlage lage = Zellenlage::Mitte);
 

@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace pwk {
@@ -106,6 +107,37 @@ TEST_F(TrainingsnamenTest, ListenZeigenKategorieUndBeschreibungStattDateinamen) 
     anzeigen.uebungAuswahl->setText(zweite);
     EXPECT_EQ(anzeigen.uebungAuswahl->text(), zweite);
     EXPECT_NE(anzeigen.uebungAuswahl->currentText(), zweite);
+}
+
+// The training content panel of the weekly plan editor (the unit composer and the unit
+// manager draw the same panel) at heights a small and a large screen give it: its heading,
+// the table of category names and counts under it and the sums beside it, whose rows meet the
+// table's, stand in one size, for every unit of the season.
+TEST_F(TrainingsnamenTest, TrainingsinhaltKopfUndKategorienInEinerGroesse) {
+    WochenplanEditorFenster& f = Forms::of<WochenplanEditorFenster>();
+    f.Show();
+    ASSERT_GT(f.einheitenListe->listCount(), 0);
+    for (const int hoehe : {97, 120, 160}) {
+        setzeLageTwips(f.inhaltBild, 0, 0, 532 * 15, hoehe * 15);
+        for (int i = 0; i < f.einheitenListe->listCount(); ++i) {
+            f.einheitenListe->setListIndex(i);
+            SCOPED_TRACE(QStringLiteral("%1 px, %2").arg(hoehe).arg(f.einheitenListe->list(i)).toStdString());
+            const PictureBox& b = *f.inhaltBild;
+            std::optional<double> kopf;
+            int namen = 0;
+            for (const ZeichenBefehl& z : b.anzeigeliste()) {
+                if (z.art != ZeichenBefehl::Art::Text) continue;
+                if (z.text == QStringLiteral("Trainingsinhalt")) kopf = z.schriftGroesse;
+            }
+            ASSERT_TRUE(kopf);
+            for (const ZeichenBefehl& z : b.anzeigeliste()) {
+                if (z.art != ZeichenBefehl::Art::Text || z.text == QStringLiteral("Trainingsinhalt")) continue;
+                ++namen;
+                EXPECT_EQ(z.schriftGroesse, *kopf) << z.text.toStdString();
+            }
+            EXPECT_GT(namen, 0);
+        }
+    }
 }
 
 class EinheitSeiteTest : public TrainingsnamenTest {

@@ -88,5 +88,31 @@ TEST_F(Spaltengroesse, ZeilenDieAneinanderstossenBehaltenIhreGroesse) {
     EXPECT_GT(geprueft, 5);
 }
 
+// Boxes of a strip whose texts begin at the top where the cell is low
+// (Zellenlage::ZeilenanfangOben): the cell rule makes a text smaller until its ink ends inside
+// the cell; a column measured that way keeps its size when its entries are set that way.
+TEST_F(Spaltengroesse, KastenleisteVomZeilenanfangBehaeltIhreGroesse) {
+    const QStringList namen{"Trainingsinhalt", "Grundlagenausdauer", "Schnelligkeit"};
+    int kleiner = 0;
+    for (double hoehe = 150; hoehe <= 300; hoehe += 5) {
+        SCOPED_TRACE(hoehe);
+        const double g = spaltengroesse(b, namen, 3000, hoehe, true, Zellenlage::ZeilenanfangOben);
+        EXPECT_LE(g, spaltengroesse(b, namen, 3000, hoehe, true));
+        if (g < 8) ++kleiner;
+        b.clear();
+        b.fontSize = g;
+        for (int i = 0; i < namen.size(); ++i)
+            zellentext_an(b, 100, 100 + hoehe * i, 3100, 100 + hoehe * (i + 1), namen[i], QColor(0, 0, 0), true,
+                          Zellenlage::ZeilenanfangOben);
+        for (const ZeichenBefehl& z : b.anzeigeliste()) {
+            if (z.art == ZeichenBefehl::Art::Text) {
+                EXPECT_EQ(z.schriftGroesse, g) << z.text.toStdString();
+            }
+        }
+        b.fontSize = 8;
+    }
+    EXPECT_GT(kleiner, 0);
+}
+
 }  // namespace
 }  // namespace pwk
