@@ -5,6 +5,7 @@
 #include "app/tests/programm_testhilfe.h"
 #include "core/training/anzeigenamen.h"
 #include "core/training/uebung.h"
+#include "exercises/uebung_zeichnen.h"
 #include "exercises/exercise_manager.h"
 #include "exercises/exercise_viewer.h"
 #include "platform/picture_box.h"
@@ -138,6 +139,34 @@ TEST_F(TrainingsnamenTest, TrainingsinhaltKopfUndKategorienInEinerGroesse) {
             EXPECT_GT(namen, 0);
         }
     }
+}
+
+// Every exercise of the season's catalogue in the unit composer's preview, labelled: no pass
+// number lies on a player's or coach's tile, so both the number and the letter read.
+TEST_F(TrainingsnamenTest, PassnummernLiegenAufKeinerSpielerkachel) {
+    EinheitZusammenstellenFenster& f = Forms::of<EinheitZusammenstellenFenster>();
+    f.Show();
+    const QStringList uebungen = uebungsindex_lesen();
+    ASSERT_FALSE(uebungen.isEmpty());
+    int nummern = 0;
+    for (const QString& name : uebungen) {
+        SCOPED_TRACE(name.toStdString());
+        uebung_darstellen(QStringLiteral("TE_erstellen_picture2"), uebung_lesen(name), 1);
+        std::vector<QRectF> kacheln, passnummern;
+        QRectF zuletzt;  // the last filled box: the tile a label is written on
+        for (const ZeichenBefehl& z : f.vorschauBild->anzeigeliste()) {
+            if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt) zuletzt = QRectF(z.p1, z.p2).normalized();
+            if (z.art != ZeichenBefehl::Art::Text) continue;
+            if (z.text == u"S" || z.text == u"T") kacheln.push_back(zuletzt);
+            bool zahl = false;
+            z.text.trimmed().toInt(&zahl);
+            if (zahl && zuletzt.contains(z.p1)) passnummern.push_back(zuletzt);
+        }
+        nummern += static_cast<int>(passnummern.size());
+        for (const QRectF& n : passnummern)
+            for (const QRectF& k : kacheln) EXPECT_FALSE(n.intersects(k));
+    }
+    EXPECT_GT(nummern, 0);
 }
 
 class EinheitSeiteTest : public TrainingsnamenTest {
