@@ -9,6 +9,7 @@
 #include "exercises/exercise_manager.h"
 #include "exercises/exercise_viewer.h"
 #include "platform/picture_box.h"
+#include "platform/tests/text_tinte.h"
 #include "printouts/unit_print_pages.h"
 #include "training/assignment_dialog.h"
 #include "training/training_forms.h"
@@ -248,6 +249,26 @@ TEST_F(EinheitSeiteTest, UebungenKaderTabelleUndDiagrammStehenGanzInIhrenKaesten
     ASSERT_GT(marken.size(), 1u);
     for (std::size_t i = 1; i < marken.size(); ++i)
         EXPECT_GT(marken[i]->p1.x(), marken[i - 1]->p2.x()) << marken[i]->text.toStdString();
+
+    // The panels' headings stand inside their bars, clear of the bars' edges.
+    int koepfe = 0;
+    for (const ZeichenBefehl& z : b.anzeigeliste()) {
+        const bool kopf = z.text == QStringLiteral("Trainingsbeteiligung") || z.text == QStringLiteral("aktuelle Tabelle") ||
+                          z.text.endsWith(QStringLiteral(". Spieltag"));
+        if (z.art != ZeichenBefehl::Art::Text || !kopf) continue;
+        ++koepfe;
+        const QRectF tinte = test::textTinte(z);
+        const QPointF oben = z.skala.nachPixel(0, 0.19 * v);
+        const QPointF unten = z.skala.nachPixel(0, 0.21 * v);
+        EXPECT_GT(tinte.top(), oben.y()) << z.text.toStdString();
+        EXPECT_LT(tinte.bottom(), unten.y()) << z.text.toStdString();
+    }
+    EXPECT_EQ(koepfe, 4);  // the last and the next match day, the table and the chart
+
+    // The remarks print without scroll bars.
+    QPlainTextEdit* bemerkungen = f.bemerkungenFeld->mehrzeiligesFeld();
+    EXPECT_EQ(bemerkungen->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(bemerkungen->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }
 
 }  // namespace
