@@ -13,8 +13,6 @@
 #include "platform/printer.h"
 #include "start/start_screen.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 
 namespace pwk {
@@ -44,45 +42,6 @@ QString ziffern(int n, int stellen) { return QStringLiteral("%1").arg(n, stellen
 // How many exercises a category holds, as a reader says it: "1 Übung", "12 Übungen".
 QString anzahl_uebungen(int n) {
     return n == 1 ? QStringLiteral("1 Übung") : QStringLiteral("%1 Übungen").arg(n);
-}
-
-// The description as the lines of the text box: each line of the text on its own, broken at
-// blanks so that it fits breite at the size given (a word wider than that alone is broken
-// where it must), each line without its leading blanks.
-QStringList beschreibungszeilen(PictureBox& b, const QString& text, double breite, double schrift) {
-    const QString name = b.fontName;
-    const double groesse = b.fontSize;
-    const bool fett = b.fontBold;
-    b.fontName = QStringLiteral("Tahoma");
-    b.fontSize = schrift;
-    b.fontBold = false;
-    const auto passt = [&](const QString& t) { return b.textWidth(t) <= breite; };
-    QStringList zeilen;
-    static const QRegularExpression umbruch(QStringLiteral("\\r\\n|\\r|\\n"));
-    for (const QString& absatz : text.split(umbruch)) {
-        QString zeile;
-        for (QString wort : absatz.split(u' ', Qt::SkipEmptyParts)) {
-            const QString mit = zeile.isEmpty() ? wort : zeile + u' ' + wort;
-            if (passt(mit)) {
-                zeile = mit;
-                continue;
-            }
-            if (!zeile.isEmpty()) zeilen << zeile;
-            // A word wider than the line alone: as much of it as fits, line by line.
-            while (!passt(wort) && wort.size() > 1) {
-                qsizetype n = wort.size() - 1;
-                while (n > 1 && !passt(wort.left(n))) --n;
-                zeilen << wort.left(n);
-                wort = wort.mid(n);
-            }
-            zeile = wort;
-        }
-        if (!zeile.isEmpty()) zeilen << zeile;
-    }
-    b.fontName = name;
-    b.fontSize = groesse;
-    b.fontBold = fett;
-    return zeilen;
 }
 
 PictureBox* neuesBild(QWidget* eltern, const QString& name) {
@@ -216,7 +175,7 @@ void EbookDruckFenster::ebook_uebungen_einzeichnen(int nr, const QString& ue_fil
     // all of it stays in the box.
     const QString beschreibung = u ? u->beschreibung.toText() : QString();
     double schrift = 8;
-    QStringList zeilen = beschreibungszeilen(b, beschreibung, (0.69 - 0.01) * w, schrift);
+    QStringList zeilen = umbrochene_zeilen(b, beschreibung, (0.69 - 0.01) * w, schrift);
     // Line j stands on ruling line j, which lies (j + 1) tenths down, or closer together
     // where the lines need it, the last a little above the box's foot, so the letters that
     // reach below the line stay on the paper.
@@ -231,7 +190,7 @@ void EbookDruckFenster::ebook_uebungen_einzeichnen(int nr, const QString& ue_fil
     double abstand = 0.1 * h;
     while (zeilen.size() > 9 && schrift > 6) {
         const double kleiner = schrift - 0.5;
-        const QStringList neu = beschreibungszeilen(b, beschreibung, (0.69 - 0.01) * w, kleiner);
+        const QStringList neu = umbrochene_zeilen(b, beschreibung, (0.69 - 0.01) * w, kleiner);
         const double naeher = std::min(0.1 * h, kZeilenraum * h / static_cast<double>(neu.size()));
         if (zeilenhoehe(schrift) <= kZeilenraum * h / static_cast<double>(zeilen.size())) break;
         schrift = kleiner;

@@ -2,6 +2,7 @@
 // combo boxes show category and first description words, never a generated file name, and
 // still stand for the file; the printed unit sheet shows its exercises, descriptions,
 // squad, table and chart whole, inside their boxes.
+#include "app/tests/kontrast.h"
 #include "app/tests/programm_testhilfe.h"
 #include "core/training/anzeigenamen.h"
 #include "core/training/uebung.h"
@@ -10,6 +11,7 @@
 #include "exercises/exercise_viewer.h"
 #include "platform/picture_box.h"
 #include "platform/tests/text_tinte.h"
+#include "printouts/plan_print.h"
 #include "printouts/unit_print_pages.h"
 #include "training/assignment_dialog.h"
 #include "training/training_forms.h"
@@ -168,6 +170,56 @@ TEST_F(TrainingsnamenTest, PassnummernLiegenAufKeinerSpielerkachel) {
             for (const QRectF& k : kacheln) EXPECT_FALSE(n.intersects(k));
     }
     EXPECT_GT(nummern, 0);
+}
+
+// The ground a text stands on: the last filled box drawn before it that holds its start, else
+// the picture's back colour.
+QColor grundUnter(const PictureBox& b, const ZeichenBefehl& text) {
+    QColor grund = b.backColor();
+    for (const ZeichenBefehl& z : b.anzeigeliste()) {
+        if (&z == &text) break;
+        if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && QRectF(z.p1, z.p2).normalized().contains(text.p1))
+            grund = z.fuellFarbe;
+    }
+    return grund;
+}
+
+// The season's first weekly plan on paper: every text of its overview, unit columns and
+// description boxes reads on its ground (a share too large for its short bar stands beside
+// it), and every description line ends before the category boxes at the box's right.
+TEST_F(TrainingsnamenTest, WochenplanBlaetterLesbarUndBeschreibungenNebenDenKategorien) {
+    WochenplanEditorFenster& w = Forms::of<WochenplanEditorFenster>();
+    w.Show();
+    ASSERT_GT(w.planAuswahl->listCount(), 0);
+    w.planAuswahl->setText(w.planAuswahl->list(0));
+    w.planLaden();
+    WochenplanDruckSeite& d = Forms::of<WochenplanDruckSeite>();
+    d.seiteNeuZeichnen();
+    ASSERT_GT(d.einheiten_anzahl(), 0);
+    int texte = 0;
+    auto lesbar = [&](const PictureBox& b, const char* teil) {
+        for (const ZeichenBefehl& z : b.anzeigeliste()) {
+            if (z.art != ZeichenBefehl::Art::Text || z.text.trimmed().isEmpty()) continue;
+            ++texte;
+            EXPECT_GE(test::kontrast(z.farbe, grundUnter(b, z)), 3.0) << teil << ": " << z.text.toStdString();
+        }
+    };
+    lesbar(*d.uebersichtsBild, "Übersicht");
+    lesbar(*d.einheitenSpalten(0), "Einheiten");
+    int zeilen = 0;
+    for (int i = 0; i < 5 * d.einheiten_anzahl(); ++i) {
+        const PictureBox& b = *d.beschreibungsBilder(i);
+        lesbar(b, "Beschreibung");
+        for (const ZeichenBefehl& z : b.anzeigeliste()) {
+            // The description's lines: at the left, below "Beschreibung der Übung".
+            if (z.art != ZeichenBefehl::Art::Text || z.p1.y() < 0.2 * b.hoehe() || z.p1.x() > 0.5 * b.breite()) continue;
+            ++zeilen;
+            EXPECT_LE(z.p2.x(), 0.7 * b.breite()) << z.text.toStdString();
+            EXPECT_LE(z.p2.y(), b.hoehe()) << z.text.toStdString();
+        }
+    }
+    EXPECT_GT(texte, 100);
+    EXPECT_GT(zeilen, 20);
 }
 
 class EinheitSeiteTest : public TrainingsnamenTest {
