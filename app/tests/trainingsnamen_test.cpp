@@ -4,12 +4,15 @@
 // squad, table and chart whole, inside their boxes.
 #include "app/tests/kontrast.h"
 #include "app/tests/programm_testhilfe.h"
+#include "core/dateien/einstellungen.h"
 #include "core/training/anzeigenamen.h"
 #include "core/training/uebung.h"
 #include "exercises/uebung_zeichnen.h"
 #include "exercises/exercise_manager.h"
+#include "exercises/exercise_pictures.h"
 #include "exercises/exercise_viewer.h"
 #include "platform/picture_box.h"
+#include "platform/picture_drawing.h"
 #include "platform/tests/text_tinte.h"
 #include "printouts/plan_print.h"
 #include "printouts/unit_print_pages.h"
@@ -220,6 +223,36 @@ TEST_F(TrainingsnamenTest, WochenplanBlaetterLesbarUndBeschreibungenNebenDenKate
     }
     EXPECT_GT(texte, 100);
     EXPECT_GT(zeilen, 20);
+}
+
+// An exercise saved as a picture: "Kategorie" ends before the category's band, the band's
+// word stands whole inside the picture, and the footer reads on its grey.
+TEST_F(TrainingsnamenTest, UebungsbildZeigtKategorieUndFussGanzUndLesbar) {
+    UebungenBildSpeichernFenster& f = Forms::of<UebungenBildSpeichernFenster>();
+    f.Show();
+    f.bilderSpeichern();
+    const PictureBox& b = *f.uebungsBild;
+    const ZeichenBefehl* kategorie = nullptr;
+    const ZeichenBefehl* wort = nullptr;
+    std::optional<QRectF> band;
+    int fuss = 0;
+    for (const ZeichenBefehl& z : b.anzeigeliste()) {
+        if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && z.fuellFarbe == QColor(0, 0, 255) && z.p1.y() <= 0)
+            band = QRectF(z.p1, z.p2).normalized();
+        if (z.art != ZeichenBefehl::Art::Text) continue;
+        if (z.text == QStringLiteral("Kategorie")) kategorie = &z;
+        else if (band && !wort) wort = &z;
+        if (z.text == produktzeile()) {
+            ++fuss;
+            EXPECT_GE(test::kontrast(z.farbe, grundUnter(b, z)), 3.0);
+        }
+    }
+    ASSERT_NE(kategorie, nullptr);
+    ASSERT_NE(wort, nullptr);
+    ASSERT_TRUE(band);
+    EXPECT_LE(kategorie->p2.x(), band->left());
+    EXPECT_LE(wort->p2.x(), bild_rechts(b));
+    EXPECT_EQ(fuss, 1);
 }
 
 class EinheitSeiteTest : public TrainingsnamenTest {
