@@ -21,6 +21,20 @@ protected:
         b.fontName = QStringLiteral("Tahoma");
         b.fontSize = 8;
     }
+    // Set at size g in cells of the height given, one under the other, in the placement
+    // given, every entry keeps g.
+    void setztAlleInGroesse(const QStringList& namen, double hoehe, double g, Zellenlage lage) {
+        b.clear();
+        b.fontSize = g;
+        for (int i = 0; i < namen.size(); ++i)
+            zellentext_an(b, 100, 100 + hoehe * i, 3100, 100 + hoehe * (i + 1), namen[i], QColor(0, 0, 0), true, lage);
+        for (const ZeichenBefehl& z : b.anzeigeliste()) {
+            if (z.art == ZeichenBefehl::Art::Text) {
+                EXPECT_EQ(z.schriftGroesse, g) << z.text.toStdString();
+            }
+        }
+        b.fontSize = 8;
+    }
     PictureBox b;
 };
 
@@ -73,17 +87,7 @@ TEST_F(Spaltengroesse, ZeilenDieAneinanderstossenBehaltenIhreGroesse) {
         EXPECT_LE(g, spaltengroesse(b, namen, 3000, hoehe, true));
         if (g <= 6) continue;
         ++geprueft;
-        b.clear();
-        b.fontSize = g;
-        for (int i = 0; i < namen.size(); ++i)
-            zellentext_an(b, 100, 100 + hoehe * i, 3100, 100 + hoehe * (i + 1), namen[i], QColor(0, 0, 0), true,
-                          Zellenlage::AnfangInnen);
-        for (const ZeichenBefehl& z : b.anzeigeliste()) {
-            if (z.art == ZeichenBefehl::Art::Text) {
-                EXPECT_EQ(z.schriftGroesse, g) << z.text.toStdString();
-            }
-        }
-        b.fontSize = 8;
+        setztAlleInGroesse(namen, hoehe, g, Zellenlage::AnfangInnen);
     }
     EXPECT_GT(geprueft, 5);
 }
@@ -99,17 +103,7 @@ TEST_F(Spaltengroesse, KastenleisteVomZeilenanfangBehaeltIhreGroesse) {
         const double g = spaltengroesse(b, namen, 3000, hoehe, true, Zellenlage::ZeilenanfangOben);
         EXPECT_LE(g, spaltengroesse(b, namen, 3000, hoehe, true));
         if (g < 8) ++kleiner;
-        b.clear();
-        b.fontSize = g;
-        for (int i = 0; i < namen.size(); ++i)
-            zellentext_an(b, 100, 100 + hoehe * i, 3100, 100 + hoehe * (i + 1), namen[i], QColor(0, 0, 0), true,
-                          Zellenlage::ZeilenanfangOben);
-        for (const ZeichenBefehl& z : b.anzeigeliste()) {
-            if (z.art == ZeichenBefehl::Art::Text) {
-                EXPECT_EQ(z.schriftGroesse, g) << z.text.toStdString();
-            }
-        }
-        b.fontSize = 8;
+        setztAlleInGroesse(namen, hoehe, g, Zellenlage::ZeilenanfangOben);
     }
     EXPECT_GT(kleiner, 0);
 }
