@@ -13,8 +13,6 @@
 #include "platform/printer.h"
 #include "start/start_screen.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 
 namespace pwk {
@@ -25,6 +23,8 @@ const QColor kGrauA = RGB(130, 130, 130);
 const QColor kGrauB = RGB(150, 150, 150);
 const QColor kHellgrau = RGB(210, 210, 210);
 const QColor kDunkelgrau = RGB(50, 50, 50);
+// Grey writing on white that still reads (3.9 : 1); words on the grey boxes are black.
+const QColor kSchriftgrau = kGrauA;
 
 // A text whose anchor is (x, y): its top-left corner 0.005 W to the right and 0.001 H below.
 void anker(PictureBox& b, double x, double y, const QString& t, const QColor& farbe, bool fett, double groesse) {
@@ -42,45 +42,6 @@ QString ziffern(int n, int stellen) { return QStringLiteral("%1").arg(n, stellen
 // How many exercises a category holds, as a reader says it: "1 Übung", "12 Übungen".
 QString anzahl_uebungen(int n) {
     return n == 1 ? QStringLiteral("1 Übung") : QStringLiteral("%1 Übungen").arg(n);
-}
-
-// The description as the lines of the text box: each line of the text on its own, broken at
-// blanks so that it fits breite at the size given (a word wider than that alone is broken
-// where it must), each line without its leading blanks.
-QStringList beschreibungszeilen(PictureBox& b, const QString& text, double breite, double schrift) {
-    const QString name = b.fontName;
-    const double groesse = b.fontSize;
-    const bool fett = b.fontBold;
-    b.fontName = QStringLiteral("Tahoma");
-    b.fontSize = schrift;
-    b.fontBold = false;
-    const auto passt = [&](const QString& t) { return b.textWidth(t) <= breite; };
-    QStringList zeilen;
-    static const QRegularExpression umbruch(QStringLiteral("\\r\\n|\\r|\\n"));
-    for (const QString& absatz : text.split(umbruch)) {
-        QString zeile;
-        for (QString wort : absatz.split(u' ', Qt::SkipEmptyParts)) {
-            const QString mit = zeile.isEmpty() ? wort : zeile + u' ' + wort;
-            if (passt(mit)) {
-                zeile = mit;
-                continue;
-            }
-            if (!zeile.isEmpty()) zeilen << zeile;
-            // A word wider than the line alone: as much of it as fits, line by line.
-            while (!passt(wort) && wort.size() > 1) {
-                qsizetype n = wort.size() - 1;
-                while (n > 1 && !passt(wort.left(n))) --n;
-                zeilen << wort.left(n);
-                wort = wort.mid(n);
-            }
-            zeile = wort;
-        }
-        if (!zeile.isEmpty()) zeilen << zeile;
-    }
-    b.fontName = name;
-    b.fontSize = groesse;
-    b.fontBold = fett;
-    return zeilen;
 }
 
 PictureBox* neuesBild(QWidget* eltern, const QString& name) {
@@ -144,7 +105,7 @@ void EbookDruckFenster::titel_blatt() {
         const double oben = 0.1 * H + static_cast<double>(i) * r;
         const double unten = oben + r;
         kasten_zeichnen(b, 0.01 * W, oben, 0.3 * W, unten, i % 2 == 0 ? kGrauA : kGrauB);
-        anker(b, 0.01 * W, oben, k.wort, kHellgrau, true, 12);
+        anker(b, 0.01 * W, oben, k.wort, kSchwarz, true, 12);
         b.line(0.31 * W, unten, 0.6 * W, unten, kSchwarz);
         b.line(0.61 * W, unten, 0.8 * W, unten, kSchwarz);
         if (k.uebungen.isEmpty()) continue;
@@ -161,10 +122,10 @@ void EbookDruckFenster::deckblatt(const QString& kategorie_text, int anzahl_ue_k
     const double W = b.breite();
     const double H = b.hoehe();
     weiss(b);
-    anker(b, 0.2 * W, 0.46 * H, produktzeile(), kHellgrau, true, 8);
-    anker(b, 0.2 * W, 0.48 * H, QStringLiteral("E-Book - Kategorie"), kHellgrau, true, 12);
+    anker(b, 0.2 * W, 0.46 * H, produktzeile(), kSchriftgrau, true, 8);
+    anker(b, 0.2 * W, 0.48 * H, QStringLiteral("E-Book - Kategorie"), kSchriftgrau, true, 12);
     anker(b, 0.2 * W, 0.5 * H, kategorie_text, kSchwarz, true, 24);
-    anker(b, 0.2 * W, 0.55 * H, QStringLiteral("Anzahl der Übungen: ") + strForm(anzahl_ue_kat), kHellgrau, true, 12);
+    anker(b, 0.2 * W, 0.55 * H, QStringLiteral("Anzahl der Übungen: %1").arg(anzahl_ue_kat), kSchriftgrau, true, 12);
 }
 
 void EbookDruckFenster::seitenende(const QString& kategorie_text, int seiten_ausgabe) {
@@ -181,12 +142,12 @@ void EbookDruckFenster::seitenende(const QString& kategorie_text, int seiten_aus
         const bool gewaehlt = woerter[k - 1] == kategorie_text;
         kasten_zeichnen(b, x1, y1, 0.01 * W + c * W / 8, 0.01 * H + (q + 1) * H / 4,
                         gewaehlt ? kBlau : (k % 2 == 1 ? kGrauA : kGrauB));
-        anker(b, x1, y1, woerter[k - 1], gewaehlt ? kWeiss : kHellgrau, true, 8);
+        anker(b, x1, y1, woerter[k - 1], gewaehlt ? kWeiss : kSchwarz, true, 8);
     }
     const Einstellungen e = einstellungen();
     anker(b, 0.01 * W, 0.76 * H,
           QStringLiteral("PWK Pitchwerk") + QString(9, u' ') + e.produktWebadresse() + QString(13, u' ') + e.email(),
-          kHellgrau, true, 6);
+          kSchriftgrau, true, 6);
     anker(b, 0.9 * W, 0.5 * H, QStringLiteral("Seite ") + ziffern(seiten_ausgabe, 2), kSchwarz, true, 10);
 }
 
@@ -214,7 +175,7 @@ void EbookDruckFenster::ebook_uebungen_einzeichnen(int nr, const QString& ue_fil
     // all of it stays in the box.
     const QString beschreibung = u ? u->beschreibung.toText() : QString();
     double schrift = 8;
-    QStringList zeilen = beschreibungszeilen(b, beschreibung, (0.69 - 0.01) * w, schrift);
+    QStringList zeilen = umbrochene_zeilen(b, beschreibung, (0.69 - 0.01) * w, schrift);
     // Line j stands on ruling line j, which lies (j + 1) tenths down, or closer together
     // where the lines need it, the last a little above the box's foot, so the letters that
     // reach below the line stay on the paper.
@@ -229,7 +190,7 @@ void EbookDruckFenster::ebook_uebungen_einzeichnen(int nr, const QString& ue_fil
     double abstand = 0.1 * h;
     while (zeilen.size() > 9 && schrift > 6) {
         const double kleiner = schrift - 0.5;
-        const QStringList neu = beschreibungszeilen(b, beschreibung, (0.69 - 0.01) * w, kleiner);
+        const QStringList neu = umbrochene_zeilen(b, beschreibung, (0.69 - 0.01) * w, kleiner);
         const double naeher = std::min(0.1 * h, kZeilenraum * h / static_cast<double>(neu.size()));
         if (zeilenhoehe(schrift) <= kZeilenraum * h / static_cast<double>(zeilen.size())) break;
         schrift = kleiner;
@@ -253,7 +214,7 @@ void EbookDruckFenster::ebook_uebungen_einzeichnen(int nr, const QString& ue_fil
         if (k == kOhneKategorie) continue;
         const double oben = 0.3 * h + i * h / 14;
         kasten_zeichnen(b, 0.7 * w, oben, w, 0.3 * h + (i + 1) * h / 14, RGB(240, 240, 240), kHellgrau);
-        tahomatext_an(b, 0.705 * w, oben + 0.001 * h, k, RGB(150, 150, 150), true, 6);
+        tahomatext_an(b, 0.705 * w, oben + 0.001 * h, k, kDunkelgrau, true, 6);
     }
     for (int j = 1; j <= zeilen.size(); ++j) {
         tahomatext_an(b, 0.01 * w, 0.1 * h + abstand * j - ueberLinie, zeilen[j - 1], kSchwarz, false, schrift);
@@ -311,6 +272,11 @@ DruckErgebnis EbookDruckFenster::drucken() {
     if (!job.start()) return fehlschlag();
     const double PW = job.seitenBreite();
     const double PH = job.seitenHoehe();
+    // A drawing ends before its texts begin (at 0.45 of the printable width), so the texts'
+    // white box does not cover the pitch's right side: on paper narrower than the page
+    // picture it is printed smaller, in its own proportions.
+    const double zeichnungBreite = std::min(zeichnungsBilder(0)->breite(), 0.42 * PW);
+    const double zeichnungHoehe = zeichnungsBilder(0)->hoehe() * zeichnungBreite / zeichnungsBilder(0)->breite();
 
     titel_top();
     job.drawPicture(*titelBild, 0.1 * PW, 0.1 * PH);
@@ -347,7 +313,8 @@ DruckErgebnis EbookDruckFenster::drucken() {
                 textBilder(s)->clear();
                 if (i + s >= m) continue;
                 ebook_uebungen_einzeichnen(s, k.uebungen[i + s], k.wort, ++nummer);
-                job.drawPicture(*zeichnungsBilder(s), 0.02 * PW, (0.02 + 0.18 * s) * PH);
+                job.drawPicture(*zeichnungsBilder(s), 0.02 * PW, (0.02 + 0.18 * s) * PH, zeichnungBreite,
+                                zeichnungHoehe);
                 job.drawPicture(*textBilder(s), 0.45 * PW, (0.02 + 0.18 * s) * PH);
             }
             seitenende(k.wort, seite);

@@ -13,12 +13,28 @@
 #include "platform/picture_drawing.h"
 
 #include <QDir>
+#include <algorithm>
 
 namespace pwk {
 
 namespace {
 
 const QString kZiel = QStringLiteral("Uebungen speichern");
+
+// The width of t in bold Tahoma of the size given; the picture's font is left as it was.
+double textbreite(PictureBox& b, const QString& t, double groesse) {
+    const QString name = b.fontName;
+    const double vorher = b.fontSize;
+    const bool fett = b.fontBold;
+    b.fontName = QStringLiteral("Tahoma");
+    b.fontSize = groesse;
+    b.fontBold = true;
+    const double breite = b.textWidth(t);
+    b.fontName = name;
+    b.fontSize = vorher;
+    b.fontBold = fett;
+    return breite;
+}
 
 }  // namespace
 
@@ -75,11 +91,17 @@ void UebungenBildSpeichernFenster::bilderSpeichern() {
         uebung_darstellen(kZiel, u, 1);
         const double w = b.breite();
         const double h = b.hoehe();
-        tahomatext_an(b, 0.625 * w, 0.001 * h, QStringLiteral("Kategorie"), RGB(120, 120, 120), true, 6);
-        kasten_zeichnen(b, 0.75 * w, 0, w, 0.03 * h, kBlau);
-        tahomatext_an(b, 0.755 * w, 0.001 * h, hauptkategorie(name), kWeiss, true, 6);
+        // The category's band holds its word whole inside the picture, growing to the left
+        // where it must, and "Kategorie" ends before the band.
+        const QString kategorie = hauptkategorie(name);
+        const double bandLinks = std::min(0.75 * w, bild_rechts(b) - textbreite(b, kategorie, 6) - 0.01 * w);
+        tahomatext_an(b, std::min(0.625 * w, bandLinks - textbreite(b, QStringLiteral("Kategorie"), 6) - 0.005 * w), 0.001 * h,
+                      QStringLiteral("Kategorie"), RGB(120, 120, 120), true, 6);
+        kasten_zeichnen(b, bandLinks, 0, w, 0.03 * h, kBlau);
+        tahomatext_an(b, bandLinks + 0.005 * w, 0.001 * h, kategorie, kWeiss, true, 6);
         kasten_zeichnen(b, 0.3 * w, 0.96 * h, w, h, RGB(200, 200, 200));
-        tahomatext_an(b, 0.305 * w, 0.961 * h, fuss, kWeiss, true, 6);
+        // Black on the light grey: white would not read.
+        tahomatext_an(b, 0.305 * w, 0.961 * h, fuss, kSchwarz, true, 6);
         if (!b.saveBitmap(datei)) fehlend << name;
     }
     if (!fehlend.isEmpty()) {

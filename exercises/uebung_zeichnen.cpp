@@ -250,8 +250,41 @@ double eintritt(double ax, double ay, double bx, double by, double l, double o, 
     return t0;
 }
 
+// Where the segment from a to b enters the first of the boxes it meets, as a share of the
+// way (1 when it meets none).
+double ersterEintritt(QPointF a, QPointF b, const std::vector<QRectF>& kaesten) {
+    double t = 1;
+    for (const QRectF& k : kaesten) t = std::min(t, eintritt(a.x(), a.y(), b.x(), b.y(), k.left(), k.top(), k.right(), k.bottom()));
+    return t;
+}
+
+// How far a numbered pass's number box moves from the pass's end back along its line so that
+// it lies on none of the tiles, with a small gap that keeps the two apart to the eye: the first
+// place, in steps of a quarter of the box's smaller side, where it is free; none where it is
+// free at the end or nowhere on the line.
+QPointF nummerVersatz(const QRectF& kasten, QPointF von, QPointF bis, const std::vector<QRectF>& kacheln) {
+    const double abstand = 0.15 * std::min(kasten.width(), kasten.height());
+    const auto frei = [&](const QRectF& k) {
+        const QRectF mitAbstand = k.adjusted(-abstand, -abstand, abstand, abstand);
+        return std::none_of(kacheln.begin(), kacheln.end(), [&](const QRectF& t) { return t.intersects(mitAbstand); });
+    };
+    if (frei(kasten)) return {};
+    const QPointF zurueck = von - bis;
+    const double laenge = std::hypot(zurueck.x(), zurueck.y());
+    const double schritt = 0.25 * std::min(kasten.width(), kasten.height());
+    if (laenge <= 0 || schritt <= 0) return {};
+    const int schritte = std::min(400, static_cast<int>(std::ceil(laenge / schritt)));
+    for (int i = 1; i <= schritte; ++i) {
+        const QPointF versatz = zurueck * (static_cast<double>(i) / schritte);
+        if (frei(kasten.translated(versatz))) return versatz;
+    }
+    return {};
+}
+
+// kacheln: the tiles of the exercise's players and coaches, which a pass's number must leave
+// readable (and stay readable on).
 void wegZeichnen(PictureBox& b, double W, double H, double s, const QString& art, double x1, double y1, double x2,
-                 double y2, int pass_nummer, int beschriften) {
+                 double y2, int pass_nummer, int beschriften, const std::vector<QRectF>& kacheln) {
     const bool pass = art == u"Passweg";
     const double X2 = W * x2;
     const double Y2 = H * y2;
@@ -261,8 +294,8 @@ void wegZeichnen(PictureBox& b, double W, double H, double s, const QString& art
     double r = X2 + s * (pass ? 0.015 : 0.01) * W;
     double u = Y2 + s * (pass ? 0.02 : 0.01) * H;
 
-    const double nummerX = pass_nummer >= 10 ? l - 0.005 * W : l;
-    const double nummerY = o;
+    double nummerX = pass_nummer >= 10 ? l - 0.005 * W : l;
+    double nummerY = o;
     b.fontName = QStringLiteral("Tahoma");
     b.fontSize -= 2;
     const bool nummer = beschriften == 1 && pass;
@@ -272,6 +305,17 @@ void wegZeichnen(PictureBox& b, double W, double H, double s, const QString& art
         // wholly on black.
         k = kachelschrift(b, l, o, r, u, nummerX, nummerY, druckForm(pass_nummer), true);
         o = std::min(o, k.y);
+        // The receiver usually stands at the pass's end: where the number's box would lie on
+        // a tile there (hiding its letter, or under it), it stands on the line just before.
+        const QPointF v = nummerVersatz(QRectF(QPointF(l, o), QPointF(r, u)), {W * x1, H * y1}, {X2, Y2}, kacheln);
+        l += v.x();
+        r += v.x();
+        o += v.y();
+        u += v.y();
+        k.x += v.x();
+        k.y += v.y();
+        nummerX += v.x();
+        nummerY += v.y();
     }
 
     QColor farbe = kSchwarz;
@@ -294,6 +338,18 @@ void wegZeichnen(PictureBox& b, double W, double H, double s, const QString& art
     // anyway: so it never runs under the number.
     const double t = nummer ? eintritt(W * x1, H * y1, X2, Y2, l, o, r, u) : 1.0;
     b.line(W * x1, H * y1, W * x1 + t * (X2 - W * x1), H * y1 + t * (Y2 - H * y1), farbe);
+    // A number moved back along the line: the line goes on from its box to the receiver's
+    // tile, where it ends.
+    if (nummer && !QRectF(QPointF(l, o), QPointF(r, u)).contains(QPointF(X2, Y2))) {
+        const QPointF ende(X2, Y2);
+        const QPointF start(W * x1, H * y1);
+        const double raus = eintritt(X2, Y2, start.x(), start.y(), l, o, r, u);
+        const QPointF hinter = ende + raus * (start - ende);
+        if (raus < 1) {
+            const QPointF stopp = hinter + ersterEintritt(hinter, ende, kacheln) * (ende - hinter);
+            b.line(hinter.x(), hinter.y(), stopp.x(), stopp.y(), farbe);
+        }
+    }
     b.drawWidth = 1;
     b.drawStyle = LinienStil::Durchgezogen;
 
@@ -559,8 +615,11 @@ void element_kachel_zeichnen(PictureBox& b, const UebungsElement& e, double x0, 
     }
 }
 
-void element_zeichnen(PictureBox& b, bool druckziel, const QString& art, double x1, double y1, double x2, double y2,
-                      const QString& text, const QString& farbe, int pass_nummer, int beschriften) {
+namespace {
+
+void elementZeichnen(PictureBox& b, bool druckziel, const QString& art, double x1, double y1, double x2, double y2,
+                     const QString& text, const QString& farbe, int pass_nummer, int beschriften,
+                     const std::vector<QRectF>& kacheln) {
     const double W = b.breite();
     const double H = b.hoehe();
     const double s = druckziel ? 1.5 : 1.0;
@@ -568,7 +627,7 @@ void element_zeichnen(PictureBox& b, bool druckziel, const QString& art, double 
     const double y = H * y1;
 
     if (art.contains(u"weg") || art == u"Sprint" || art == u"Dribbling") {
-        wegZeichnen(b, W, H, s, art, x1, y1, x2, y2, pass_nummer, beschriften);
+        wegZeichnen(b, W, H, s, art, x1, y1, x2, y2, pass_nummer, beschriften, kacheln);
     } else if (art == u"Fahne") {
         b.filledBox(x - 0.00025 * W, y - 0.02 * H, x + 0.00025 * W, y + 0.02 * H, RGB(150, 150, 0));
         b.filledBox(x - 0.003 * W, y - 0.03 * H, x + 0.0075 * W, y - 0.02 * H, RGB(255, 220, 0));
@@ -615,6 +674,34 @@ void element_zeichnen(PictureBox& b, bool druckziel, const QString& art, double 
     }
 }
 
+// The tiles the exercise's players and coaches take in the picture, as element_zeichnen
+// draws them.
+std::vector<QRectF> spielerkacheln(PictureBox& b, bool druckziel, const std::vector<UebungsElement>& elemente,
+                                   int beschriften) {
+    const double W = b.breite();
+    const double H = b.hoehe();
+    const bool fett = b.fontBold;
+    b.fontBold = true;
+    std::vector<QRectF> kacheln;
+    for (const UebungsElement& e : elemente) {
+        const QString art = e.art();
+        if (art != u"Spieler" && art != u"Trainer") continue;
+        double l, o, r, u;
+        spielerkachel(b, W, H, druckziel ? 1.5 : 1.0, W * e.x1(), H * e.y1(), art == u"Spieler" ? QStringLiteral("S") : QStringLiteral("T"),
+                      beschriften == 1, l, o, r, u);
+        kacheln.emplace_back(QPointF(l, o), QPointF(r, u));
+    }
+    b.fontBold = fett;
+    return kacheln;
+}
+
+}  // namespace
+
+void element_zeichnen(PictureBox& b, bool druckziel, const QString& art, double x1, double y1, double x2, double y2,
+                      const QString& text, const QString& farbe, int pass_nummer, int beschriften) {
+    elementZeichnen(b, druckziel, art, x1, y1, x2, y2, text, farbe, pass_nummer, beschriften, {});
+}
+
 void uebung_zeichnen(const QString& ziel, const QString& element_art, const QString& spielfeld, double x1,
                      double y1, double x2, double y2, const QString& text, const QString& farbe, int pass_nummer,
                      int beschriften) {
@@ -637,11 +724,16 @@ void uebung_darstellen(const QString& ziel, const QString& feldart, const std::v
         bild->clear();
     }
     uebung_zeichnen(ziel, {}, feldart, 0, 0, 0, 0, {}, {}, 0, beschriften);
+    // The whole exercise is known here, so a pass's number can keep clear of the players'
+    // and coaches' tiles, whichever order they come in.
+    const bool druckziel = ziel.contains(u"Plain");
+    const std::vector<QRectF> kacheln = spielerkacheln(*bild, druckziel, elemente, beschriften);
     int pass = 0;
     for (const UebungsElement& e : elemente) {
         const QString art = e.art();
         if (art == u"Passweg") ++pass;
-        uebung_zeichnen(ziel, art, {}, e.x1(), e.y1(), e.x2(), e.y2(), e.text(), e.farbe(), pass, beschriften);
+        elementZeichnen(*bild, druckziel, art, e.x1(), e.y1(), e.x2(), e.y2(), e.text(), e.farbe(), pass, beschriften,
+                        kacheln);
     }
 }
 

@@ -75,7 +75,9 @@ void reliefkasten_zeichnen(PictureBox& bild, double links, double oben, double r
                            const QColor& fuellung);
 
 // The whole exercise into the key's picture: line style solid and cleared (unless
-// vorbereiten is false), the pitch, then every element with its pass number.
+// vorbereiten is false), the pitch, then every element with its pass number. A pass's number
+// that would lie on a player's or coach's tile stands on the pass's line just before it, and
+// the line goes on from the number to the tile.
 void uebung_darstellen(const QString& ziel, const QString& feldart, const std::vector<UebungsElement>& elemente,
                        int beschriften, bool vorbereiten = true);
 inline void uebung_darstellen(const QString& ziel, const Uebung& u, int beschriften, bool vorbereiten = true) {

@@ -4,6 +4,7 @@
 #include "platform/schriftstand.h"
 
 #include <QRectF>
+#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -293,6 +294,42 @@ double bild_unten(const PictureBox& b) { return b.scaleTop() + b.scaleHeight(); 
 double bild_rechts(const PictureBox& b) { return b.scaleLeft() + b.scaleWidth(); }
 
 double bis_bildrand(const PictureBox& b, double x) { return std::min(x, bild_rechts(b)); }
+
+QStringList umbrochene_zeilen(PictureBox& b, const QString& text, double breite, double schrift) {
+    const QString name = b.fontName;
+    const double groesse = b.fontSize;
+    const bool fett = b.fontBold;
+    b.fontName = QStringLiteral("Tahoma");
+    b.fontSize = schrift;
+    b.fontBold = false;
+    const auto passt = [&](const QString& t) { return b.textWidth(t) <= breite; };
+    QStringList zeilen;
+    static const QRegularExpression umbruch(QStringLiteral("\\r\\n|\\r|\\n"));
+    for (const QString& absatz : text.split(umbruch)) {
+        QString zeile;
+        for (QString wort : absatz.split(u' ', Qt::SkipEmptyParts)) {
+            const QString mit = zeile.isEmpty() ? wort : zeile + u' ' + wort;
+            if (passt(mit)) {
+                zeile = mit;
+                continue;
+            }
+            if (!zeile.isEmpty()) zeilen << zeile;
+            // A word wider than the line alone: as much of it as fits, line by line.
+            while (!passt(wort) && wort.size() > 1) {
+                qsizetype n = wort.size() - 1;
+                while (n > 1 && !passt(wort.left(n))) --n;
+                zeilen << wort.left(n);
+                wort = wort.mid(n);
+            }
+            zeile = wort;
+        }
+        if (!zeile.isEmpty()) zeilen << zeile;
+    }
+    b.fontName = name;
+    b.fontSize = groesse;
+    b.fontBold = fett;
+    return zeilen;
+}
 
 double spaltengroesse(PictureBox& b, const QStringList& texte, double breite, double hoehe, bool fett, Zellenlage lage) {
     const QString name = b.fontName;

@@ -92,6 +92,12 @@ double bild_rechts(const PictureBox& b);
 // the edge ends, so that on paper it stays on the page.
 double bis_bildrand(const PictureBox& b, double x);
 
+// A text as the lines of a box breite wide (picture units) in Tahoma of the size given: each
+// line of the text on its own, broken at blanks so that it fits (a word wider than the box
+// alone is broken where it must), each line without its leading blanks. The picture's font is
+// left as it was.
+QStringList umbrochene_zeilen(PictureBox& b, const QString& text, double breite, double groesse);
+
 // The one size of a column's texts, so that a column does not jump between sizes: the
 // largest size from the picture's current one down to 6 pt, in steps of 0.25 pt, at which
 // every text fits one line of a cell breite wide and hoehe high (picture units) in the

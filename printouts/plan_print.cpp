@@ -64,7 +64,7 @@ void plan_kopf_zeichnen(PictureBox& b, const QString& titel) {
     kasten_zeichnen(b, 0.01 * W, 0.02 * H, 0.8 * W, 0.045 * H, kDunkelgrau);
     text(b, 0.02 * W, 0.021 * H, titel, 14, true, kWeiss);
     kasten_zeichnen(b, 0.01 * W, 0.045 * H, 0.9 * W, 0.06 * H, kHellgrau);
-    text(b, 0.02 * W, 0.046 * H, produktzeile(), 8, true, kWeiss);
+    text(b, 0.02 * W, 0.046 * H, produktzeile(), 8, true, kSchwarz);
 }
 
 double kategorie_zeilenabstand(int kategorien) { return kategorien > 18 ? 0.36 / kategorien : 0.02; }
@@ -120,7 +120,7 @@ void uebersichtsseite_zeichnen(PictureBox& b, const PlanUebersicht& u) {
     text(b, 0.12 * W, 0.581 * H, QStringLiteral("Kategorisierungen der Übungen"), 8, true, planText);
     kasten_zeichnen(b, 0.06 * W, 0.09 * H, 0.08 * W, 0.97 * H, kHellgrau);
     kasten_zeichnen(b, 0.04 * W, 0.975 * H, 0.9 * W, 0.99 * H, kBlassgrau, kWeiss);
-    text(b, 0.24 * W, 0.976 * H, QStringLiteral("Trainingsplan ") + produktzeile(), 8, true, kWeiss);
+    text(b, 0.24 * W, 0.976 * H, QStringLiteral("Trainingsplan ") + produktzeile(), 8, true, kDunkelgrau);
 
     const int n = static_cast<int>(a.zeilen.size());
     const double q = kategorie_zeilenabstand(n) * H;
@@ -134,7 +134,12 @@ void uebersichtsseite_zeichnen(PictureBox& b, const PlanUebersicht& u) {
         kasten_zeichnen(b, 0.29 * W, oben, 0.9 * W, unten, kHellgrau);
         const double ende = 0.29 * W + anzahl * (0.61 * W / a.groesste);
         kasten_zeichnen(b, 0.29 * W, oben, ende, unten, kDunkelgrau);
-        text(b, ende - 0.04 * W, oben + 0.001 * H, kategorie_prozent(anzahl, a.summe), groesse, true, kWeiss);
+        // White at the bar's end; a bar too short for its share has it dark just after it.
+        const QString anteil = kategorie_prozent(anzahl, a.summe);
+        if (ende - 0.04 * W >= 0.29 * W + 0.005 * W)
+            text(b, ende - 0.04 * W, oben + 0.001 * H, anteil, groesse, true, kWeiss);
+        else
+            text(b, ende + 0.005 * W, oben + 0.001 * H, anteil, groesse, true, kSchwarz);
     }
 }
 
@@ -186,9 +191,9 @@ void einheitenspalte_zeichnen(PictureBox& b, double W, double H, int i, const Ei
     kasten_zeichnen(b, 0.01 * W, 0.51 * H, 0.06 * W, 0.52 * H, zaehler);
     text(b, 0.015 * W, 0.511 * H, QStringLiteral("%1/%2").arg(i).arg(N), 8, true, schrift);
 
-    text(b, 0.01 * W, 0.54 * H, QStringLiteral("PWK Pitchwerk"), 7, true, kFussgrau);
+    text(b, 0.01 * W, 0.54 * H, QStringLiteral("PWK Pitchwerk"), 7, true, kDunkelgrau);
     if (!einstellungen().produktWebadresse().isEmpty())
-        text(b, 0.01 * W, 0.545 * H, einstellungen().produktWebadresse(), 7, true, kFussgrau);
+        text(b, 0.01 * W, 0.545 * H, einstellungen().produktWebadresse(), 7, true, kDunkelgrau);
 }
 
 QString beschreibungszeile(QString zeile) {
@@ -198,7 +203,7 @@ QString beschreibungszeile(QString zeile) {
     return zeile;
 }
 
-void beschreibung_schreiben(PictureBox& b, double W, double H, const QString& name, const Uebung& u, int laenge) {
+void beschreibung_schreiben(PictureBox& b, double W, double H, const QString& name, const Uebung& u) {
     const double w = b.breite();
     const double h = b.hoehe();
     kasten_zeichnen(b, 0.1 * W, 0, 0.3 * W, 0.01 * H, kBlau);
@@ -213,14 +218,29 @@ void beschreibung_schreiben(PictureBox& b, double W, double H, const QString& na
         if (wort == kOhneKategorie) continue;
         const double oben = 0.3 * h + 0.1 * h * j;
         kasten_zeichnen(b, 0.7 * w, oben, w, 0.4 * h + 0.1 * h * j, kFussgrau, kHellgrau);
-        text(b, 0.7 * w + 0.005 * W, oben + 0.001 * H, wort, 6, true, RGB(150, 150, 150));
+        text(b, 0.7 * w + 0.005 * W, oben + 0.001 * H, wort, 6, true, kDunkelgrau);
     }
 
-    // The wrap counts a line break as a character; on paper it is a blank.
-    const QStringList zeilen = beschreibung_umbrechen(u.beschreibung.toText(), laenge, Einrueckung::DreiAusserLetzter,
-                                                      Schluss::KuerzerAlsLaenge);
+    // The description, its line breaks as blanks, broken at words into lines that end before
+    // the category boxes, one between two ruled lines; as many as the box holds, the last
+    // of a longer text ending with "…".
+    const double breite = 0.7 * w - 0.01 * W - 0.01 * w;
+    QStringList zeilen = umbrochene_zeilen(b, beschreibungszeile(u.beschreibung.toText()), breite, 8);
+    b.fontName = QStringLiteral("Tahoma");
+    const double groesse = b.fontSize;
+    b.fontSize = 8;
+    const double zeile = b.textHeight();
+    const int platz = std::max(1, static_cast<int>(std::floor((h - 0.021 * H - zeile) / (0.01 * H))) + 1);
+    if (zeilen.size() > platz) {
+        zeilen = zeilen.mid(0, platz);
+        QString& letzte = zeilen.last();
+        while (letzte.contains(u' ') && b.textWidth(letzte + QStringLiteral(" …")) > breite)
+            letzte = letzte.left(letzte.lastIndexOf(u' '));
+        letzte += QStringLiteral(" …");
+    }
+    b.fontSize = groesse;
     for (int q = 1; q <= zeilen.size(); ++q) {
-        text(b, 0.01 * W, 0.001 * H + 0.01 * H * (q + 1), beschreibungszeile(zeilen[q - 1]), 8, false, kSchwarz);
+        text(b, 0.01 * W, 0.001 * H + 0.01 * H * (q + 1), zeilen[q - 1], 8, false, kSchwarz);
     }
 }
 
@@ -344,7 +364,7 @@ void PlanDruckFenster::einheitZeichnen(int n, const PlanDruckEinheit& e, const U
         std::array<QString, 5> felder;
         for (int j = 0; j < 5; ++j) felder[static_cast<std::size_t>(j)] = u->kategorie(j);
         kategorien_zaehlen(kategorien, felder);
-        beschreibung_schreiben(*beschreibungsBilder(i), W, H, s, *u, art_.zeilenLaenge);
+        beschreibung_schreiben(*beschreibungsBilder(i), W, H, s, *u);
         uebung_darstellen(art_.schluessel + u' ' + QString::number(i + 1), u->feldart.toText(), u->elemente, 1);
     }
 }
@@ -391,13 +411,13 @@ DruckErgebnis PlanDruckFenster::drucken() {
 
 WochenplanDruckSeite::WochenplanDruckSeite()
     : PlanDruckFenster(QString::fromLatin1(kName),
-                       {true, QStringLiteral("Drucken Plain_Plan"), 0.30, 40, 0.47, RGB(240, 240, 240)}) {
+                       {true, QStringLiteral("Drucken Plain_Plan"), 0.30, 0.47, RGB(240, 240, 240)}) {
     setWindowTitle(QStringLiteral("Drucken_Wochenplan"));
 }
 
 TrainingsplanDruckSeite::TrainingsplanDruckSeite()
     : PlanDruckFenster(QString::fromLatin1(kName),
-                       {false, QStringLiteral("Drucken Plain_PlanNeu"), 0.35, 55, 0.44, kWeiss}) {
+                       {false, QStringLiteral("Drucken Plain_PlanNeu"), 0.35, 0.44, kWeiss}) {
     setWindowTitle(QStringLiteral("Ausdruck Trainingsplan"));
 }
 

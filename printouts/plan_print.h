@@ -74,7 +74,7 @@ struct EinheitenSpalte {
 void einheitenspalte_zeichnen(PictureBox& b, double W, double H, int i, const EinheitenSpalte& s);
 
 // Name bar, category boxes and description lines of an exercise into its description box.
-void beschreibung_schreiben(PictureBox& b, double W, double H, const QString& name, const Uebung& u, int laenge);
+void beschreibung_schreiben(PictureBox& b, double W, double H, const QString& name, const Uebung& u);
 // A description line as printed: a line break (CR LF, CR or LF) is one blank.
 QString beschreibungszeile(QString zeile);
 
@@ -85,7 +85,6 @@ struct PlanDruckArt {
     bool wochenplan = true;  // the weekly plan (else the plan system's hand-over file)
     QString schluessel;  // the renderer's key of the exercise panels, without the number
     double beschreibungBreite = 0.30;  // of the page's width
-    int zeilenLaenge = 40;  // characters of a description line
     double beschreibungLinks = 0.47;  // of the printer page's width
     QColor panelFarbe;  // back colour of the exercise panels
 };

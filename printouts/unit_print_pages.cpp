@@ -309,7 +309,8 @@ void panel_zeichnen(PictureBox& b, const EinheitSeite& s, bool links, const QStr
     kasten_zeichnen(b, l, 0.19 * s.v, r, 0.21 * s.v, kKopfblau);
     schrift(b, 8, false);
     b.foreColor = kSchwarz;
-    text(b, l + 0.01 * s.u, 0.195 * s.v, titel);
+    // In the middle of its bar, so the bar's lower edge does not run along the letters.
+    zellentext_an(b, l + 0.01 * s.u, 0.19 * s.v, r, 0.21 * s.v, titel, kSchwarz, false);
 }
 
 void spieltag_panel(PictureBox& b, const EinheitSeite& s, bool links, int tag, const BlattSpieltage& st) {
@@ -538,6 +539,8 @@ SeitenErgebnis TrainingseinheitDruckSeite::seiteZeichnen() {
         schrift(b, 8, false);
         setzeLageTwips(bemerkungenFeld, 0.71 * u, 1.1 * v, 0.38 * u, 0.15 * v);
         bemerkungenFeld->setText(a.bemerkungen);
+        // The remarks, as the descriptions, whole on paper and without scroll bars.
+        beschreibung_einpassen(bemerkungenFeld);
 
         kasten_zeichnen(b, 0.11 * u, 0.11 * v, 1.1 * u, 0.36 * v, kWeiss);
         kasten_zeichnen(b, 0.11 * u, 0.13 * v, 1.1 * u, 0.18 * v, kHellgrau);

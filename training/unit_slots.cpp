@@ -6,6 +6,8 @@
 #include "platform/picture_drawing.h"
 #include "training/unit_composer.h"
 
+#include <algorithm>
+
 namespace pwk {
 
 namespace {
@@ -41,8 +43,35 @@ void zusammenstellung_zeichnen(PictureBox& b, const Zusammenstellung& z) {
         zellentext_an(b, x + 0.01 * W, y, rechts, unten, t, farbe, fett, Zellenlage::ZeilenanfangOben);
     };
 
+    const QString namen[] = {QStringLiteral("Intensität:"), QStringLiteral("Umfang:"), QStringLiteral("Spaß:")};
+    QStringList summen;
+    for (const int summe : z.summen) summen << druckForm(summe);
+
+    // The heading, the table of categories and counts below it and the sums beside it, whose
+    // rows line up with the table's, stand in one size: the one the longest of them needs in
+    // its cell, the heading's cell a little lower than the rows'.
+    const double groesse = b.fontSize;
+    QStringList linkeNamen, rechteNamen, zahlen;
+    for (std::size_t e = 0; e < z.kategorien.size() && e < 10; ++e) {
+        (e < 5 ? linkeNamen : rechteNamen) << z.kategorien[e].first;
+        zahlen << druckForm(z.kategorien[e].second);
+    }
+    const double tabellenGroesse =
+        std::min({spaltengroesse(b, {QStringLiteral("Trainingsinhalt")}, 0.58 * W, 0.14 * H, true,
+                                 Zellenlage::ZeilenanfangOben),
+                  spaltengroesse(b, linkeNamen, 0.27 * W, 0.16 * H, false, Zellenlage::ZeilenanfangOben),
+                  spaltengroesse(b, rechteNamen, 0.22 * W, 0.16 * H, false, Zellenlage::ZeilenanfangOben),
+                  spaltengroesse(b, zahlen, 0.05 * W, 0.16 * H, false, Zellenlage::ZeilenanfangOben),
+                  spaltengroesse(b, QStringList(std::begin(namen), std::end(namen)) + summen, 0.28 * W, 0.15 * H, true,
+                                 Zellenlage::ZeilenanfangOben)});
+    const auto zelle = [&](double x, double y, double r, double u, const QString& t, const QColor& farbe, bool fett) {
+        b.fontSize = tabellenGroesse;
+        text(x, y, r, u, t, farbe, fett);
+        b.fontSize = groesse;
+    };
+
     kasten_zeichnen(b, 0.01 * W, 0.01 * H, 0.6 * W, 0.15 * H, kBlau);
-    text(0.01 * W, 0.01 * H, 0.6 * W, 0.15 * H, QStringLiteral("Trainingsinhalt"), kWeiss, true);
+    zelle(0.01 * W, 0.01 * H, 0.6 * W, 0.15 * H, QStringLiteral("Trainingsinhalt"), kWeiss, true);
 
     for (int e = 0; e < 10; ++e) {
         const int k = e % 5;
@@ -54,29 +83,28 @@ void zusammenstellung_zeichnen(PictureBox& b, const Zusammenstellung& z) {
         // The name's box ends where its count's box begins, so no edge runs through the count.
         kasten_zeichnen(b, nameL, oben, zahlL, unten, kWeiss);
         const bool belegt = static_cast<std::size_t>(e) < z.kategorien.size();
-        if (belegt) text(nameL, oben, zahlL, unten, z.kategorien[static_cast<std::size_t>(e)].first, kSchwarz, false);
+        if (belegt) zelle(nameL, oben, zahlL, unten, z.kategorien[static_cast<std::size_t>(e)].first, kSchwarz, false);
         const double zahlR = (links ? 0.35 : 0.64) * W;
         kasten_zeichnen(b, zahlL, oben, zahlR, unten, kHellgrau);
         if (belegt) {
-            text(zahlL, oben, zahlR, unten, druckForm(z.kategorien[static_cast<std::size_t>(e)].second), kSchwarz, false);
+            zelle(zahlL, oben, zahlR, unten, druckForm(z.kategorien[static_cast<std::size_t>(e)].second), kSchwarz, false);
         }
     }
 
-    const QString namen[] = {QStringLiteral("Intensität:"), QStringLiteral("Umfang:"), QStringLiteral("Spaß:")};
     const QColor balken[] = {kRot, RGB(0, 255, 0), RGB(255, 255, 0)};
     for (int r = 0; r < 3; ++r) {
         const double labelOben = (0.01 + 0.15 * (2 * r)) * H;
         const double wertOben = (0.01 + 0.15 * (2 * r + 1)) * H;
         const double wertUnten = (0.01 + 0.15 * (2 * r + 2)) * H;
         kasten_zeichnen(b, 0.66 * W, labelOben, 0.95 * W, wertOben, kBlau);
-        text(0.66 * W, labelOben, 0.95 * W, wertOben, namen[r], kWeiss, true);
+        zelle(0.66 * W, labelOben, 0.95 * W, wertOben, namen[r], kWeiss, true);
         kasten_zeichnen(b, 0.66 * W, wertOben, 0.95 * W, wertUnten, kWeiss);
         const int summe = z.summen[static_cast<std::size_t>(r)];
         if (z.anzahl > 0) {
             const double laenge = 0.29 * W * summe / (10.0 * z.anzahl);
             if (laenge > 0) kasten_zeichnen(b, 0.66 * W, wertOben, 0.66 * W + laenge, wertUnten, balken[r]);
         }
-        text(0.66 * W, wertOben, 0.95 * W, wertUnten, druckForm(summe), kSchwarz, true);
+        zelle(0.66 * W, wertOben, 0.95 * W, wertUnten, druckForm(summe), kSchwarz, true);
     }
 }
 

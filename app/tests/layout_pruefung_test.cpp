@@ -68,7 +68,6 @@ constexpr Gewollt kGewollt[] = {
     {"Seite spiele", "Ligaspiel:", "the title badges are drawn over the heading, which they repeat"},
     {"Seite wiefielen", "Wie fielen die Tore?", "the title over its grey shadow"},
     {"Seite wasvorlagen", "Vorlagenstatistik", "the title over its grey shadow"},
-    {"Training > neu > Trainingseinheit", "S", "an exercise's pass ends at its receiver, whose tile lies over the pass's number"},
 };
 
 // Texts that rules (d) to (h) pass over by design: (view, text, rule), and why.

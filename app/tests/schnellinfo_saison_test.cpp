@@ -9,6 +9,7 @@
 #include "core/dateien/gemeinsame_dateien.h"
 #include "core/saison/ligaspiele.h"
 #include "core/tests/spieldatei_testdaten.h"
+#include "core/dateien/record.h"
 #include "core/training/uebung.h"
 #include "exercises/ebook.h"
 #include "mainwindow/druck_schluessel.h"
@@ -19,6 +20,7 @@
 #include "platform/controls.h"
 #include "platform/msgbox.h"
 #include "platform/picture_box.h"
+#include "platform/tests/pdf_lesen.h"
 #include "platform/tests/text_tinte.h"
 #include "platform/tests/zeichen_testumgebung.h"
 #include "start/tests/saison/echte_saison.h"
@@ -257,6 +259,62 @@ TEST_F(SchnellinfoSaisonTest, EbookTexteStehenAufIhrenZeilen) {
         std::sort(zeilen.begin(), zeilen.end(), [](const QRectF& a, const QRectF& c) { return a.top() < c.top(); });
         for (std::size_t i = 1; i < zeilen.size(); ++i) EXPECT_LE(zeilen[i - 1].bottom(), zeilen[i].top() + 1) << i;  // within a pixel
     }
+}
+
+// Every text of the e-book's contents page, a cover, a footer and every exercise's text box
+// reads on the box or page under it (contrast at least 3 : 1).
+TEST_F(SchnellinfoSaisonTest, EbookTexteLesbarAufIhremGrund) {
+    EbookDruckFenster& e = Forms::of<EbookDruckFenster>();
+    const QStringList index = uebungsindex_lesen();
+    ASSERT_FALSE(index.isEmpty());
+    int texte = 0;
+    auto pruefen = [&](const PictureBox& b, const char* teil) {
+        for (const ZeichenBefehl& z : b.anzeigeliste()) {
+            if (z.art != ZeichenBefehl::Art::Text || z.text.trimmed().isEmpty()) continue;
+            ++texte;
+            const std::optional<QColor> grund = fuellungUnter(b, z);
+            ASSERT_TRUE(grund) << teil << ": " << z.text.toStdString();
+            EXPECT_GE(kontrast(z.farbe, *grund), 3.0) << teil << ": " << z.text.toStdString();
+        }
+    };
+    e.titel_blatt();
+    pruefen(*e.inhaltBild, "Inhalt");
+    e.deckblatt(QStringLiteral("Passen"), 2);
+    pruefen(*e.deckblattBild, "Deckblatt");
+    e.seitenende(QStringLiteral("Passen"), 3);
+    pruefen(*e.fusszeileBild, "Fußzeile");
+    for (const QString& uebung : index) {
+        e.textBilder(0)->clear();
+        e.ebook_uebungen_einzeichnen(0, uebung, hauptkategorie(uebung), 7);
+        pruefen(*e.textBilder(0), "Übung");
+    }
+    EXPECT_GT(texte, 40);
+}
+
+// On paper an exercise's drawing ends before its texts begin, so the texts' white box covers
+// nothing of the pitch, and it begins on the paper: a label at the pitch's right side, on the
+// realistic season's first exercise, stands left of "Beschreibung", and no word of the page
+// begins left of the paper's edge.
+TEST_F(SchnellinfoSaisonTest, EbookZeichnungEndetVorIhrerBeschreibung) {
+    const QString erste = uebungsindex_lesen().value(0);
+    ASSERT_FALSE(erste.isEmpty());
+    Uebung u = uebung_lesen(erste);
+    u.elemente.push_back(UebungsElement::punkt(QStringLiteral("Text"), QString(), 0.8, 0.5, QStringLiteral("Rechtsaussen")));
+    writeRecords(uebung_pfad(erste), uebungDatei(u));
+    meldungen_->standard = Antwort::Ja;
+    EbookDruckFenster& e = Forms::of<EbookDruckFenster>();
+    ASSERT_TRUE(e.letzterDruck().gedruckt) << e.letzterDruck().fehler.toStdString();
+    const std::vector<test::Wort> woerter = test::pdfWoerter(e.letzterDruck().pdfPfad);
+    const std::optional<test::Wort> marke = test::finde(woerter, QStringLiteral("Rechtsaussen"));
+    ASSERT_TRUE(marke);
+    std::optional<double> beschreibung;
+    for (const test::Wort& w : woerter) {
+        if (w.seite != marke->seite) continue;
+        EXPECT_GE(w.rahmen.left(), 0) << w.text.toStdString();
+        if (w.text == QStringLiteral("Beschreibung") && !beschreibung) beschreibung = w.rahmen.left();
+    }
+    ASSERT_TRUE(beschreibung);
+    EXPECT_LT(marke->rahmen.right(), *beschreibung);
 }
 
 // A league game in which every player of the squad scores once, added to the season's game

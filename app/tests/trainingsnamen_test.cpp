@@ -2,12 +2,19 @@
 // combo boxes show category and first description words, never a generated file name, and
 // still stand for the file; the printed unit sheet shows its exercises, descriptions,
 // squad, table and chart whole, inside their boxes.
+#include "app/tests/kontrast.h"
 #include "app/tests/programm_testhilfe.h"
+#include "core/dateien/einstellungen.h"
 #include "core/training/anzeigenamen.h"
 #include "core/training/uebung.h"
+#include "exercises/uebung_zeichnen.h"
 #include "exercises/exercise_manager.h"
+#include "exercises/exercise_pictures.h"
 #include "exercises/exercise_viewer.h"
 #include "platform/picture_box.h"
+#include "platform/picture_drawing.h"
+#include "platform/tests/text_tinte.h"
+#include "printouts/plan_print.h"
 #include "printouts/unit_print_pages.h"
 #include "training/assignment_dialog.h"
 #include "training/training_forms.h"
@@ -20,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace pwk {
@@ -108,6 +116,145 @@ TEST_F(TrainingsnamenTest, ListenZeigenKategorieUndBeschreibungStattDateinamen) 
     EXPECT_NE(anzeigen.uebungAuswahl->currentText(), zweite);
 }
 
+// The training content panel of the weekly plan editor (the unit composer and the unit
+// manager draw the same panel) at heights a small and a large screen give it: its heading,
+// the table of category names and counts under it and the sums beside it, whose rows meet the
+// table's, stand in one size, for every unit of the season.
+TEST_F(TrainingsnamenTest, TrainingsinhaltKopfUndKategorienInEinerGroesse) {
+    WochenplanEditorFenster& f = Forms::of<WochenplanEditorFenster>();
+    f.Show();
+    ASSERT_GT(f.einheitenListe->listCount(), 0);
+    for (const int hoehe : {97, 120, 160}) {
+        setzeLageTwips(f.inhaltBild, 0, 0, 532 * 15, hoehe * 15);
+        for (int i = 0; i < f.einheitenListe->listCount(); ++i) {
+            f.einheitenListe->setListIndex(i);
+            SCOPED_TRACE(QStringLiteral("%1 px, %2").arg(hoehe).arg(f.einheitenListe->list(i)).toStdString());
+            const PictureBox& b = *f.inhaltBild;
+            std::optional<double> kopf;
+            int namen = 0;
+            for (const ZeichenBefehl& z : b.anzeigeliste()) {
+                if (z.art != ZeichenBefehl::Art::Text) continue;
+                if (z.text == QStringLiteral("Trainingsinhalt")) kopf = z.schriftGroesse;
+            }
+            ASSERT_TRUE(kopf);
+            for (const ZeichenBefehl& z : b.anzeigeliste()) {
+                if (z.art != ZeichenBefehl::Art::Text || z.text == QStringLiteral("Trainingsinhalt")) continue;
+                ++namen;
+                EXPECT_EQ(z.schriftGroesse, *kopf) << z.text.toStdString();
+            }
+            EXPECT_GT(namen, 0);
+        }
+    }
+}
+
+// Every exercise of the season's catalogue in the unit composer's preview, labelled: no pass
+// number lies on a player's or coach's tile, so both the number and the letter read.
+TEST_F(TrainingsnamenTest, PassnummernLiegenAufKeinerSpielerkachel) {
+    EinheitZusammenstellenFenster& f = Forms::of<EinheitZusammenstellenFenster>();
+    f.Show();
+    const QStringList uebungen = uebungsindex_lesen();
+    ASSERT_FALSE(uebungen.isEmpty());
+    int nummern = 0;
+    for (const QString& name : uebungen) {
+        SCOPED_TRACE(name.toStdString());
+        uebung_darstellen(QStringLiteral("TE_erstellen_picture2"), uebung_lesen(name), 1);
+        std::vector<QRectF> kacheln, passnummern;
+        QRectF zuletzt;  // the last filled box: the tile a label is written on
+        for (const ZeichenBefehl& z : f.vorschauBild->anzeigeliste()) {
+            if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt) zuletzt = QRectF(z.p1, z.p2).normalized();
+            if (z.art != ZeichenBefehl::Art::Text) continue;
+            if (z.text == u"S" || z.text == u"T") kacheln.push_back(zuletzt);
+            bool zahl = false;
+            z.text.trimmed().toInt(&zahl);
+            if (zahl && zuletzt.contains(z.p1)) passnummern.push_back(zuletzt);
+        }
+        nummern += static_cast<int>(passnummern.size());
+        for (const QRectF& n : passnummern)
+            for (const QRectF& k : kacheln) EXPECT_FALSE(n.intersects(k));
+    }
+    EXPECT_GT(nummern, 0);
+}
+
+// The ground a text stands on: the last filled box drawn before it that holds its start, else
+// the picture's back colour.
+QColor grundUnter(const PictureBox& b, const ZeichenBefehl& text) {
+    QColor grund = b.backColor();
+    for (const ZeichenBefehl& z : b.anzeigeliste()) {
+        if (&z == &text) break;
+        if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && QRectF(z.p1, z.p2).normalized().contains(text.p1))
+            grund = z.fuellFarbe;
+    }
+    return grund;
+}
+
+// The season's first weekly plan on paper: every text of its overview, unit columns and
+// description boxes reads on its ground (a share too large for its short bar stands beside
+// it), and every description line ends before the category boxes at the box's right.
+TEST_F(TrainingsnamenTest, WochenplanBlaetterLesbarUndBeschreibungenNebenDenKategorien) {
+    WochenplanEditorFenster& w = Forms::of<WochenplanEditorFenster>();
+    w.Show();
+    ASSERT_GT(w.planAuswahl->listCount(), 0);
+    w.planAuswahl->setText(w.planAuswahl->list(0));
+    w.planLaden();
+    WochenplanDruckSeite& d = Forms::of<WochenplanDruckSeite>();
+    d.seiteNeuZeichnen();
+    ASSERT_GT(d.einheiten_anzahl(), 0);
+    int texte = 0;
+    auto lesbar = [&](const PictureBox& b, const char* teil) {
+        for (const ZeichenBefehl& z : b.anzeigeliste()) {
+            if (z.art != ZeichenBefehl::Art::Text || z.text.trimmed().isEmpty()) continue;
+            ++texte;
+            EXPECT_GE(test::kontrast(z.farbe, grundUnter(b, z)), 3.0) << teil << ": " << z.text.toStdString();
+        }
+    };
+    lesbar(*d.uebersichtsBild, "Übersicht");
+    lesbar(*d.einheitenSpalten(0), "Einheiten");
+    int zeilen = 0;
+    for (int i = 0; i < 5 * d.einheiten_anzahl(); ++i) {
+        const PictureBox& b = *d.beschreibungsBilder(i);
+        lesbar(b, "Beschreibung");
+        for (const ZeichenBefehl& z : b.anzeigeliste()) {
+            // The description's lines: at the left, below "Beschreibung der Übung".
+            if (z.art != ZeichenBefehl::Art::Text || z.p1.y() < 0.2 * b.hoehe() || z.p1.x() > 0.5 * b.breite()) continue;
+            ++zeilen;
+            EXPECT_LE(z.p2.x(), 0.7 * b.breite()) << z.text.toStdString();
+            EXPECT_LE(z.p2.y(), b.hoehe()) << z.text.toStdString();
+        }
+    }
+    EXPECT_GT(texte, 100);
+    EXPECT_GT(zeilen, 20);
+}
+
+// An exercise saved as a picture: "Kategorie" ends before the category's band, the band's
+// word stands whole inside the picture, and the footer reads on its grey.
+TEST_F(TrainingsnamenTest, UebungsbildZeigtKategorieUndFussGanzUndLesbar) {
+    UebungenBildSpeichernFenster& f = Forms::of<UebungenBildSpeichernFenster>();
+    f.Show();
+    f.bilderSpeichern();
+    const PictureBox& b = *f.uebungsBild;
+    const ZeichenBefehl* kategorie = nullptr;
+    const ZeichenBefehl* wort = nullptr;
+    std::optional<QRectF> band;
+    int fuss = 0;
+    for (const ZeichenBefehl& z : b.anzeigeliste()) {
+        if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && z.fuellFarbe == QColor(0, 0, 255) && z.p1.y() <= 0)
+            band = QRectF(z.p1, z.p2).normalized();
+        if (z.art != ZeichenBefehl::Art::Text) continue;
+        if (z.text == QStringLiteral("Kategorie")) kategorie = &z;
+        else if (band && !wort) wort = &z;
+        if (z.text == produktzeile()) {
+            ++fuss;
+            EXPECT_GE(test::kontrast(z.farbe, grundUnter(b, z)), 3.0);
+        }
+    }
+    ASSERT_NE(kategorie, nullptr);
+    ASSERT_NE(wort, nullptr);
+    ASSERT_TRUE(band);
+    EXPECT_LE(kategorie->p2.x(), band->left());
+    EXPECT_LE(wort->p2.x(), bild_rechts(b));
+    EXPECT_EQ(fuss, 1);
+}
+
 class EinheitSeiteTest : public TrainingsnamenTest {
 protected:
     void SetUp() override {
@@ -187,6 +334,26 @@ TEST_F(EinheitSeiteTest, UebungenKaderTabelleUndDiagrammStehenGanzInIhrenKaesten
     ASSERT_GT(marken.size(), 1u);
     for (std::size_t i = 1; i < marken.size(); ++i)
         EXPECT_GT(marken[i]->p1.x(), marken[i - 1]->p2.x()) << marken[i]->text.toStdString();
+
+    // The panels' headings stand inside their bars, clear of the bars' edges.
+    int koepfe = 0;
+    for (const ZeichenBefehl& z : b.anzeigeliste()) {
+        const bool kopf = z.text == QStringLiteral("Trainingsbeteiligung") || z.text == QStringLiteral("aktuelle Tabelle") ||
+                          z.text.endsWith(QStringLiteral(". Spieltag"));
+        if (z.art != ZeichenBefehl::Art::Text || !kopf) continue;
+        ++koepfe;
+        const QRectF tinte = test::textTinte(z);
+        const QPointF oben = z.skala.nachPixel(0, 0.19 * v);
+        const QPointF unten = z.skala.nachPixel(0, 0.21 * v);
+        EXPECT_GT(tinte.top(), oben.y()) << z.text.toStdString();
+        EXPECT_LT(tinte.bottom(), unten.y()) << z.text.toStdString();
+    }
+    EXPECT_EQ(koepfe, 4);  // the last and the next match day, the table and the chart
+
+    // The remarks print without scroll bars.
+    QPlainTextEdit* bemerkungen = f.bemerkungenFeld->mehrzeiligesFeld();
+    EXPECT_EQ(bemerkungen->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(bemerkungen->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }
 
 }  // namespace

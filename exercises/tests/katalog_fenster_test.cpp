@@ -24,6 +24,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <QImage>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -434,7 +435,6 @@ TEST_F(EbookTest, SeitenInhaltFussUndLaufendeNummern) {
     EXPECT_FALSE(titel.contains(QStringLiteral("01 Übung")));
     EXPECT_TRUE(titel.contains(QStringLiteral("Seite 04 - 05")));
     EXPECT_TRUE(titel.contains(QStringLiteral("PWK Pitchwerk")));
-    // (pdftotext joins the two blanks after the colon)
     EXPECT_TRUE(pdfText(2).contains(QStringLiteral("Anzahl der Übungen: 6")));
     const auto deckblatt = Forms::of<EbookDruckFenster>().deckblattBild->texte();
     EXPECT_TRUE(deckblatt.empty());  // cleared after painting
@@ -444,8 +444,16 @@ TEST_F(EbookTest, SeitenInhaltFussUndLaufendeNummern) {
     EXPECT_TRUE(s2.contains(QStringLiteral("005")));
     // The description whole, on lines that fit left of the category boxes: the word of 60
     // letters, wider than that, goes on over a line break, and the next word begins a line.
-    const QString ohneRaum = QString(s2).remove(QRegularExpression(QStringLiteral("\\s")));
-    EXPECT_TRUE(ohneRaum.contains(QString(60, u'x') + QString(20, u'y')));
+    // (read word by word: beside a line the drawing may hold a label of its own)
+    std::vector<test::Wort> beschreibung;
+    for (const test::Wort& w : test::pdfWoerter(QDir(DruckAuftrag::ausgabeOrdner()).filePath(pdfs().front())))
+        if (w.seite == 3 && QRegularExpression(QStringLiteral("^[xy]+$")).match(w.text).hasMatch()) beschreibung.push_back(w);
+    std::sort(beschreibung.begin(), beschreibung.end(), [](const test::Wort& a, const test::Wort& b) {
+        return a.rahmen.top() < b.rahmen.top() || (a.rahmen.top() == b.rahmen.top() && a.rahmen.left() < b.rahmen.left());
+    });
+    QString ohneRaum;
+    for (const test::Wort& w : beschreibung) ohneRaum += w.text;
+    EXPECT_TRUE(ohneRaum.contains(QString(60, u'x') + QString(20, u'y'))) << s2.toStdString();
     EXPECT_TRUE(s2.contains(QString(20, u'y')));
     EXPECT_FALSE(s2.contains(QStringLiteral("x y")));
     const QString s3 = pdfText(4);

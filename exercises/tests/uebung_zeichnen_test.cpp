@@ -8,7 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineF>
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace pwk {
 namespace {
@@ -392,6 +396,74 @@ TEST_F(UebungZeichnenTest, DarstellenZaehltPaesseUndBereitetVor) {
     EXPECT_EQ(zeile(bild->anzeigeliste().front()), QStringLiteral("F 30,20 2970,1980 #00ff00"));
     uebung_darstellen(QStringLiteral("TE_erstellen 2"), QStringLiteral("halb"), elemente, 0);
     EXPECT_TRUE(bild->texte().empty());
+}
+
+// A pass to a receiver who stands at its end, or a little below it, drawn before or after the
+// pass, on screen and on paper: the pass's number keeps clear of every player's and coach's
+// tile, so neither the number nor the letter is covered; the pass's line runs on to the
+// receiver's tile and never under the number.
+TEST_F(UebungZeichnenTest, PassnummerBleibtNebenDenKacheln) {
+    using E = UebungsElement;
+    const E pass = E::weg(QStringLiteral("Passweg"), QStringLiteral("Rot"), 0.7, 0.2, 0.7, 0.6);
+    const struct {
+        const char* name;
+        const char* ziel;
+        const char* fenster;
+        const char* bild;
+        std::vector<E> elemente;
+        double empfaengerY;  // where the receiver stands; 0: nobody at the pass's end
+    } faelle[] = {
+        {"Empfänger am Ende, danach", "TE_erstellen 2", "EinheitZusammenstellenFenster", "platzBilder(2)",
+         {E::punkt(QStringLiteral("Spieler"), QStringLiteral("Blau"), 0.7, 0.2, kOhneText), pass,
+          E::punkt(QStringLiteral("Spieler"), QStringLiteral("Blau"), 0.7, 0.6, kOhneText)},
+         0.6},
+        {"Empfänger unter dem Ende", "TE_erstellen 2", "EinheitZusammenstellenFenster", "platzBilder(2)",
+         {pass, E::punkt(QStringLiteral("Spieler"), QStringLiteral("Blau"), 0.7, 0.66, kOhneText)}, 0.66},
+        {"Trainer am Ende, davor", "TE_erstellen 2", "EinheitZusammenstellenFenster", "platzBilder(2)",
+         {E::punkt(QStringLiteral("Trainer"), QStringLiteral("Rot"), 0.7, 0.6, kOhneText), pass}, 0.6},
+        {"auf Papier", "Drucken Plain 1", "TrainingseinheitSchlichtDruckSeite", "uebungsBilder(0)",
+         {pass, E::punkt(QStringLiteral("Spieler"), QStringLiteral("Gelb"), 0.7, 0.6, kOhneText)}, 0.6},
+        {"niemand am Ende", "TE_erstellen 2", "EinheitZusammenstellenFenster", "platzBilder(2)",
+         {E::punkt(QStringLiteral("Spieler"), QStringLiteral("Blau"), 0.2, 0.6, kOhneText), pass}, 0},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        PictureBox* bild = zielbild(QString::fromUtf8(f.fenster), QString::fromUtf8(f.bild));
+        uebung_darstellen(QString::fromUtf8(f.ziel), QStringLiteral("halb"), f.elemente, 1);
+        const auto& liste = bild->anzeigeliste();
+        const QPointF ende(0.7 * bild->breite(), 0.6 * bild->hoehe());
+        std::vector<QRectF> kacheln;
+        std::optional<QRectF> nummer;
+        std::vector<QLineF> linien;
+        QRectF zuletzt;  // the last filled box: the tile a label is written on
+        for (const ZeichenBefehl& b : liste) {
+            if (b.art == ZeichenBefehl::Art::Rechteck && b.gefuellt) zuletzt = QRectF(b.p1, b.p2).normalized();
+            if (b.art == ZeichenBefehl::Art::Text && (b.text == u"S" || b.text == u"T")) kacheln.push_back(zuletzt);
+            if (b.art == ZeichenBefehl::Art::Text && b.text == u"1") nummer = zuletzt;
+            if (b.art == ZeichenBefehl::Art::Linie && b.linienBreite == 2) linien.emplace_back(b.p1, b.p2);
+        }
+        ASSERT_TRUE(nummer);
+        ASSERT_EQ(kacheln.size(), f.elemente.size() - 1);
+        for (const QRectF& k : kacheln) EXPECT_FALSE(k.intersects(*nummer));
+        // With nobody there the number stands at the pass's end.
+        if (f.empfaengerY == 0) {
+            EXPECT_TRUE(nummer->contains(ende));
+        }
+        // No stretch of the line lies inside the number's box.
+        const QRectF innen = nummer->adjusted(1, 1, -1, -1);
+        for (const QLineF& l : linien)
+            for (int i = 0; i <= 20; ++i) EXPECT_FALSE(innen.contains(l.pointAt(i / 20.0))) << i;
+        if (f.empfaengerY == 0 || nummer->contains(ende)) continue;
+        // Moved back along the line, the number leaves the line to go on to the receiver's tile:
+        // one of its stretches ends on the tile's edge.
+        const QPointF steht(0.7 * bild->breite(), f.empfaengerY * bild->hoehe());
+        const auto empfaenger =
+            std::find_if(kacheln.begin(), kacheln.end(), [&](const QRectF& k) { return k.contains(steht); });
+        ASSERT_NE(empfaenger, kacheln.end());
+        EXPECT_TRUE(std::any_of(linien.begin(), linien.end(), [&](const QLineF& l) {
+            return empfaenger->adjusted(-1, -1, 1, 1).contains(l.p2()) && !empfaenger->adjusted(1, 1, -1, -1).contains(l.p2());
+        }));
+    }
 }
 
 }  // namespace

@@ -22,6 +22,20 @@ protected:
         b.fontName = QStringLiteral("Tahoma");
         b.fontSize = 8;
     }
+    // Set at size g in cells of the height given, one under the other, in the placement
+    // given, every entry keeps g.
+    void setztAlleInGroesse(const QStringList& namen, double hoehe, double g, Zellenlage lage) {
+        b.clear();
+        b.fontSize = g;
+        for (int i = 0; i < namen.size(); ++i)
+            zellentext_an(b, 100, 100 + hoehe * i, 3100, 100 + hoehe * (i + 1), namen[i], QColor(0, 0, 0), true, lage);
+        for (const ZeichenBefehl& z : b.anzeigeliste()) {
+            if (z.art == ZeichenBefehl::Art::Text) {
+                EXPECT_EQ(z.schriftGroesse, g) << z.text.toStdString();
+            }
+        }
+        b.fontSize = 8;
+    }
     PictureBox b;
 };
 
@@ -74,17 +88,7 @@ TEST_F(Spaltengroesse, ZeilenDieAneinanderstossenBehaltenIhreGroesse) {
         EXPECT_LE(g, spaltengroesse(b, namen, 3000, hoehe, true));
         if (g <= 6) continue;
         ++geprueft;
-        b.clear();
-        b.fontSize = g;
-        for (int i = 0; i < namen.size(); ++i)
-            zellentext_an(b, 100, 100 + hoehe * i, 3100, 100 + hoehe * (i + 1), namen[i], QColor(0, 0, 0), true,
-                          Zellenlage::AnfangInnen);
-        for (const ZeichenBefehl& z : b.anzeigeliste()) {
-            if (z.art == ZeichenBefehl::Art::Text) {
-                EXPECT_EQ(z.schriftGroesse, g) << z.text.toStdString();
-            }
-        }
-        b.fontSize = 8;
+        setztAlleInGroesse(namen, hoehe, g, Zellenlage::AnfangInnen);
     }
     EXPECT_GT(geprueft, 5);
 }
@@ -144,6 +148,22 @@ TEST_F(Spaltengroesse, KaestenMitZeilenanfangObenBehaltenIhreGroesse) {
         b.fontSize = 8;
     }
     // Some heights are low enough for the ink to matter.
+    EXPECT_GT(kleiner, 0);
+}
+
+// Boxes of a strip whose texts begin at the top where the cell is low
+// (Zellenlage::ZeilenanfangOben): the cell rule makes a text smaller until its ink ends inside
+// the cell; a column measured that way keeps its size when its entries are set that way.
+TEST_F(Spaltengroesse, KastenleisteVomZeilenanfangBehaeltIhreGroesse) {
+    const QStringList namen{"Trainingsinhalt", "Grundlagenausdauer", "Schnelligkeit"};
+    int kleiner = 0;
+    for (double hoehe = 150; hoehe <= 300; hoehe += 5) {
+        SCOPED_TRACE(hoehe);
+        const double g = spaltengroesse(b, namen, 3000, hoehe, true, Zellenlage::ZeilenanfangOben);
+        EXPECT_LE(g, spaltengroesse(b, namen, 3000, hoehe, true));
+        if (g < 8) ++kleiner;
+        setztAlleInGroesse(namen, hoehe, g, Zellenlage::ZeilenanfangOben);
+    }
     EXPECT_GT(kleiner, 0);
 }
 
