@@ -1,7 +1,6 @@
 #include "core/sicherung/sicherung.h"
 
 #include "core/dateien/dateikopie.h"
-#include "core/dateien/numbers.h"
 #include "core/dateien/paths.h"
 #include "core/dateien/spieltag_wort.h"
 #include "core/sicherung/schreibform.h"
