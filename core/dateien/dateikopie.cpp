@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <cerrno>
 #include <cstring>
 
@@ -65,10 +66,10 @@ bool kopieren(int quelle, int ziel, qint64 n) {
     return true;
 }
 
-// The target as a new regular file (a link planted at the name is not followed, a pipe does
-// not block); -1 when it cannot be made.
-int zielOeffnen(const QString& pfad) {
-    const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDWR | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+// The target as a new regular file in its open folder (a link planted at the name is not
+// followed, a pipe does not block); -1 when it cannot be made.
+int zielOeffnen(int ordner, const QByteArray& name) {
+    const int fd = ::openat(ordner, name.constData(), O_RDWR | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
     struct stat st {};
     if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
         ::close(fd);
@@ -85,12 +86,45 @@ bool pruefen(int fd, qint64 n, std::uint64_t summe, QByteArray& puffer) {
     return ganzLesen(fd, puffer.data(), n) && pruefsumme(puffer) == summe;
 }
 
-bool eineDatei(const NeueDatei& d, QByteArray& puffer) {
-    try {
-        schreibordner_pruefen(d.ziel);
-    } catch (const PwkFehler&) {
-        return false;
+// The folders the files go into, each checked and opened once for all its files: a folder
+// that leads out of the working folder is refused, and no name is resolved from the root
+// again for every file.
+class Zielordner {
+public:
+    Zielordner() = default;
+    Zielordner(const Zielordner&) = delete;
+    Zielordner& operator=(const Zielordner&) = delete;
+    ~Zielordner() {
+        for (const int fd : std::as_const(offen_))
+            if (fd >= 0) ::close(fd);
     }
+
+    // The open folder of the path, and in `name` its last component; -1 when it is refused or
+    // cannot be opened.
+    int ordner(const QString& pfad, QByteArray& name) {
+        const qsizetype schnitt = pfad.lastIndexOf(u'/');
+        const QString ordner = schnitt > 0 ? pfad.left(schnitt) : schnitt == 0 ? QStringLiteral("/") : QStringLiteral(".");
+        name = QFile::encodeName(pfad.mid(schnitt + 1));
+        const auto it = offen_.constFind(ordner);
+        if (it != offen_.cend()) return *it;
+        int fd = -1;
+        try {
+            schreibordner_pruefen(pfad);
+            fd = ::open(QFile::encodeName(ordner).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        } catch (const PwkFehler&) {
+        }
+        offen_.insert(ordner, fd);
+        return fd;
+    }
+
+private:
+    QHash<QString, int> offen_;
+};
+
+bool eineDatei(const NeueDatei& d, Zielordner& ordner, QByteArray& puffer) {
+    QByteArray name;
+    const int zielOrdner = ordner.ordner(d.ziel, name);
+    if (zielOrdner < 0 || name.isEmpty()) return false;
     int quelle = -1;
     if (!d.quelle.isEmpty()) {
         // The source may be a link inside the working folder, as the reader allows; what is
@@ -103,7 +137,7 @@ bool eineDatei(const NeueDatei& d, QByteArray& puffer) {
             return false;
         }
     }
-    const int ziel = zielOeffnen(d.ziel);
+    const int ziel = zielOeffnen(zielOrdner, name);
     if (ziel < 0) {
         if (quelle >= 0) ::close(quelle);
         return false;
@@ -155,7 +189,8 @@ std::uint64_t pruefsumme(QByteArrayView bytes) {
 std::vector<bool> neueDateienAnlegen(const std::vector<NeueDatei>& dateien) {
     std::vector<bool> ok(dateien.size(), false);
     QByteArray puffer;
-    for (std::size_t i = 0; i < dateien.size(); ++i) ok[i] = eineDatei(dateien[i], puffer);
+    Zielordner zielordner;
+    for (std::size_t i = 0; i < dateien.size(); ++i) ok[i] = eineDatei(dateien[i], zielordner, puffer);
     if (dateien.empty()) return ok;
     const int ordner = ::open(QFile::encodeName(QFileInfo(dateien.front().ziel).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     const bool synchron = ordner >= 0 && ::syncfs(ordner) == 0;

@@ -682,10 +682,10 @@ Literal literalZerlegen(const QString& literal) {
     return l;
 }
 
-// The components of the split literal + names below the root, checked as described in the header.
-QStringList zerlegen(const Literal& literal, const QStringList& names) {
-    QStringList teile = literal.teile;
-    QString teil = literal.letzter;
+// The last component: the literal's last part completed by the names, checked as described
+// in the header; empty when there is none.
+QString letzterTeil(const QString& letzter, const QStringList& names) {
+    QString teil = letzter;
     for (const QString& name : names) {
         if (!nameFuerDatei(name)) throw nameNichtErlaubt(name);
         teil += dateiname(name);
@@ -695,12 +695,17 @@ QStringList zerlegen(const Literal& literal, const QStringList& names) {
     if (!names.isEmpty() && enthaeltMarke(teil)) {
         throw nameNichtErlaubt(teil);
     }
-    if (!teil.isEmpty()) {
-        for (const QChar c : std::as_const(teil)) {
-            if (c.unicode() < 0x20 || c.unicode() == 0x7F) throw nameNichtErlaubt(teil);
-        }
-        teile << teil;
+    for (const QChar c : std::as_const(teil)) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F) throw nameNichtErlaubt(teil);
     }
+    return teil;
+}
+
+// The components of the split literal + names below the root, checked as described in the header.
+QStringList zerlegen(const Literal& literal, const QStringList& names) {
+    QStringList teile = literal.teile;
+    const QString teil = letzterTeil(literal.letzter, names);
+    if (!teil.isEmpty()) teile << teil;
     return teile;
 }
 
@@ -769,12 +774,29 @@ QString pfad_wie_geschrieben(const QString& wurzel, const QString& literal, cons
 }
 
 QString Pfadaufloesung::pfad(const QString& literal, const QStringList& names) {
-    return pfad_unter(arbeitsordner(), literal, names);
+    if (arbeitsordner_.isEmpty()) arbeitsordner_ = arbeitsordner();
+    return pfad_unter(arbeitsordner_, literal, names);
 }
 
 QString Pfadaufloesung::pfad_unter(const QString& wurzel, const QString& literal, const QStringList& names) {
-    return aufloesen(basis_von(wurzel), zerlegen(literal, names),
-                     [this](const QString& ordner, const QString& teil) { return finden(ordner, teil); });
+    // A literal's folders are resolved once below each root; only the last component, which
+    // the names complete, is looked up per path.
+    auto it = literale_.find({wurzel, literal});
+    if (it == literale_.end()) {
+        const Literal l = literalZerlegen(literal);
+        Literalordner o{basis_von(wurzel), true, l.letzter};
+        for (const QString& teil : l.teile) {
+            const QString real = o.gibtEs ? finden(o.ordner, teil) : QString();
+            if (real.isEmpty()) o.gibtEs = false;
+            o.ordner += u'/';
+            o.ordner += real.isEmpty() ? teil : real;
+        }
+        it = literale_.insert({wurzel, literal}, std::move(o));
+    }
+    const QString teil = letzterTeil(it->letzter, names);
+    if (teil.isEmpty()) return it->ordner;
+    const QString real = it->gibtEs ? finden(it->ordner, teil) : QString();
+    return it->ordner + u'/' + (real.isEmpty() ? teil : real);
 }
 
 QString Pfadaufloesung::finden(const QString& ordner, const QString& teil) {

@@ -23,6 +23,7 @@
 #include <QString>
 #include <QStringList>
 #include <stdexcept>
+#include <utility>
 
 namespace pwk {
 
@@ -65,9 +66,18 @@ private:
         QHash<QByteArray, unsigned char> namen;  // every entry with its type from the listing
         QHash<QByteArray, QByteArray> nachFaltung;  // case-folded name -> first real name in byte order
     };
+    // The folders of a literal below a root, as resolved: the folder's path, whether each
+    // folder on the way exists, and the literal's last part.
+    struct Literalordner {
+        QString ordner;
+        bool gibtEs = true;
+        QString letzter;
+    };
     QString finden(const QString& ordner, const QString& teil);
 
     QHash<QString, Ordnerinhalt> ordner_;
+    QHash<std::pair<QString, QString>, Literalordner> literale_;  // by root and literal
+    QString arbeitsordner_;  // the working folder, asked once
 };
 
 // literal + names as messages name them: the path pfad() finds, relative to the working

@@ -1,9 +1,9 @@
 #include "core/sicherung/sicherung.h"
 
 #include "core/dateien/dateikopie.h"
-#include "core/dateien/numbers.h"
 #include "core/dateien/paths.h"
 #include "core/dateien/spieltag_wort.h"
+#include "core/sicherung/schreibform.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -21,6 +21,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -85,44 +86,43 @@ private:
     Zeilen zeilen_;
 };
 
-// Goes through a file's bytes as Satzkopie reads them in a layout and writes what the copy
+// Goes through a file's bytes as Satzkopie reads them in a layout and tells what the copy
 // would write, straight from the bytes, where every item already stands in the form the
-// writer gives it: a quoted text without line end or NUL in a file of valid UTF-8, a number
-// as the writer writes its value, a date without time, or nothing; items that the layout
-// makes dates or whole numbers are such already; items are separated by commas or CR LF;
-// and the file ends with CR LF after the layout's last item. Only the line ends may then
-// differ from the copy's (an exercise's categories, one a line, go onto one line), and
-// mostly nothing does. Anything else (a number in another form, a date with a time, an older
-// grade file, a damaged file) goes to Satzkopie, which lays it out or reports it. Nothing is
-// allocated per item.
+// writer gives it: a quoted text without NUL in a file of valid UTF-8 (line ends inside a
+// text stay as they are), a number as the writer writes its value, a date without time, or
+// nothing; items that the layout makes dates or whole numbers are such already; items are
+// separated by commas or CR LF; and the file ends with CR LF after the layout's last item.
+// Only the line ends may then differ from the copy's (an exercise's categories, one a line,
+// go onto one line), and mostly nothing does: the bytes are copied into a new content only
+// from the first separator that differs. Anything else (a number in another form, a date
+// with a time, an older grade file, a damaged file) goes to Satzkopie, which lays it out or
+// reports it. Nothing is allocated per item.
 class Satzpruefung {
 public:
     struct Abweichung {};
 
-    Satzpruefung(const char* anfang, const char* ende) : anfang_(anfang), p_(anfang), ende_(ende) {
-        aus_.reserve(ende - anfang + 8);
-    }
+    Satzpruefung(const char* anfang, const char* ende) : anfang_(anfang), p_(anfang), ende_(ende), kopiert_(anfang) {}
 
     // The whole numbers of the line just read (kKeineZahl for other items).
     static constexpr long long kKeineZahl = LLONG_MIN;
     const std::vector<long long>& zeile(int k, unsigned datum = 0, unsigned ganz = 0) {
         zahlen_.clear();
         for (int i = 0; i < k; ++i) {
-            const char* anfang = p_;
             const Art a = item();
             if ((datum & (1u << i)) && a != Art::Datum) throw Abweichung{};
             if ((ganz & (1u << i)) && a != Art::Zahl) throw Abweichung{};
             zahlen_.push_back(a == Art::Zahl ? zahl_ : kKeineZahl);
-            aus_.append(anfang, p_ - anfang);
             // The separator read, and the one the copy writes.
+            const bool letztes = i + 1 == k;
             if (p_ < ende_ && *p_ == ',') {
+                if (letztes) anders(1, "\r\n");
                 ++p_;
             } else if (ende_ - p_ >= 2 && p_[0] == '\r' && p_[1] == '\n') {
+                if (!letztes) anders(2, ",");
                 p_ += 2;
             } else {
                 throw Abweichung{};
             }
-            aus_.append(i + 1 < k ? "," : "\r\n");
         }
         return zahlen_;
     }
@@ -147,11 +147,19 @@ public:
         return {zahl};
     }
     // A line the copy puts in front.
-    void voran(const std::vector<Item>& z) { aus_.prepend(RecordWriter().line(z).bytes()); }
+    void voran(const std::vector<Item>& z) { vorne_ = RecordWriter().line(z).bytes(); }
     // Whether the whole file was read and ended with a line end.
     bool amEnde() const { return p_ == ende_ && p_ > anfang_ && p_[-1] == '\n'; }
+    // Whether the copy writes the bytes as they are.
+    bool unveraendert() const { return !anders_ && vorne_.isEmpty(); }
     // What the copy writes.
-    const QByteArray& ergebnis() const { return aus_; }
+    QByteArray ergebnis() const {
+        QByteArray aus = vorne_;
+        aus.reserve(vorne_.size() + aus_.size() + (ende_ - kopiert_));
+        aus += aus_;
+        aus.append(kopiert_, ende_ - kopiert_);
+        return aus;
+    }
 
 private:
     enum class Art { Leer, Text, Zahl, Dezimal, Datum };  // Zahl: a whole number in the range of int
@@ -159,17 +167,23 @@ private:
     static bool ziffer(char c) { return c >= '0' && c <= '9'; }
     bool trenner(const char* p) const { return p < ende_ && (*p == ',' || *p == '\r'); }
 
+    // The separator of n bytes at p_ becomes `statt` in the copy.
+    void anders(qsizetype n, const char* statt) {
+        if (!anders_) aus_.reserve(ende_ - anfang_ + 8);
+        anders_ = true;
+        aus_.append(kopiert_, p_ - kopiert_);
+        aus_.append(statt);
+        kopiert_ = p_ + n;
+    }
+
     Art item() {
         if (p_ >= ende_) throw Abweichung{};
         const char c = *p_;
         if (c == ',' || c == '\r') return Art::Leer;
         if (c == '"') {
-            const char* q = p_ + 1;
-            while (q < ende_ && *q != '"') {
-                if (*q == '\r' || *q == '\n' || *q == '\0') throw Abweichung{};
-                ++q;
-            }
-            if (q >= ende_ || !trenner(q + 1)) throw Abweichung{};
+            // The writer leaves out a NUL; everything else up to the closing quote it keeps.
+            const char* q = static_cast<const char*>(std::memchr(p_ + 1, '"', static_cast<std::size_t>(ende_ - p_ - 1)));
+            if (!q || std::memchr(p_ + 1, '\0', static_cast<std::size_t>(q - p_ - 1)) || !trenner(q + 1)) throw Abweichung{};
             p_ = q + 1;
             return Art::Text;
         }
@@ -192,20 +206,11 @@ private:
         // A number as the writer writes the value the reader takes from it.
         const char* q = p_;
         double v = 0;
-        if (!((c >= '0' && c <= '9') || c == '-') || !detail::scanSimpleNumber(q, ende_, v) || !trenner(q))
+        if (!((c >= '0' && c <= '9') || c == '-') || !detail::scanSimpleNumber(q, ende_, v) || !trenner(q) ||
+            !zahl_in_schreibform(p_, q, v))
             throw Abweichung{};
-        const bool ganz = v == std::trunc(v) && std::fabs(v) < 1e15;
-        form_.resize(0);
-        if (ganz) {
-            char buf[24];
-            const auto res = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(v));
-            form_.append(buf, res.ptr - buf);
-        } else {
-            dateiFormAnhaengen(form_, v);
-        }
-        if (QByteArrayView(p_, q - p_) != QByteArrayView(form_)) throw Abweichung{};
         p_ = q;
-        if (!ganz || v < INT_MIN || v > INT_MAX) return Art::Dezimal;
+        if (v != std::trunc(v) || v < INT_MIN || v > INT_MAX) return Art::Dezimal;
         zahl_ = static_cast<long long>(v);
         return Art::Zahl;
     }
@@ -213,9 +218,11 @@ private:
     const char* anfang_;
     const char* p_;
     const char* ende_;
+    const char* kopiert_;  // the bytes before it are in aus_ as the copy writes them
+    bool anders_ = false;
     QByteArray aus_;
+    QByteArray vorne_;
     long long zahl_ = 0;
-    QByteArray form_;  // the writer's form of the number just read
     std::vector<long long> zahlen_;
 };
 
@@ -340,18 +347,24 @@ constexpr Layout uebung{uebungSaetze<Satzkopie>, uebungSaetze<Satzpruefung>};
 constexpr Layout einheit{einheitSaetze<Satzkopie>, einheitSaetze<Satzpruefung>};
 constexpr Layout wochenplan{wochenplanSaetze<Satzkopie>, wochenplanSaetze<Satzpruefung>};
 
-// What copying the bytes in the layout writes, where Satzpruefung can tell it; nothing where
-// Satzkopie must read them.
-std::optional<QByteArray> schnellkopie(const QByteArray& bytes, const Layout& layout) {
-    if (!istUtf8(bytes)) return std::nullopt;
+// What copying the bytes in the layout writes, where Satzpruefung can tell it.
+enum class Schnellkopie {
+    Nein,  // Satzkopie must read them
+    Gleich,  // the bytes as they are
+    Anders,  // what `anders` holds
+};
+Schnellkopie schnellkopie(const QByteArray& bytes, const Layout& layout, QByteArray& anders) {
+    if (!istUtf8(bytes)) return Schnellkopie::Nein;
     Satzpruefung p(bytes.constData(), bytes.constData() + bytes.size());
     try {
         layout.pruefung(p);
     } catch (const Satzpruefung::Abweichung&) {
-        return std::nullopt;
+        return Schnellkopie::Nein;
     }
-    if (!p.amEnde()) return std::nullopt;
-    return p.ergebnis();
+    if (!p.amEnde()) return Schnellkopie::Nein;
+    if (p.unveraendert()) return Schnellkopie::Gleich;
+    anders = p.ergebnis();
+    return Schnellkopie::Anders;
 }
 
 QString alsText(const Item& it) {
@@ -701,13 +714,14 @@ public:
             return kopieren(lesenLiteral, schreibLiteral, names, layout, fehlen).has_value();
         if (++gelesen_ % 32 == 0) abbruchPruefen();
         const QString name = anzeige(schreibLiteral, names);
-        if (const std::optional<QByteArray> kopie = schnellkopie(bytes, layout)) {
+        QByteArray anders;
+        if (const Schnellkopie k = schnellkopie(bytes, layout, anders); k != Schnellkopie::Nein) {
             try {
                 const QString ziel = zielpfad(schreibLiteral, names);
-                if (*kopie == bytes)
+                if (k == Schnellkopie::Gleich)
                     stagen_kopie(ziel, quelle, bytes, name, stufe(schreibLiteral));
                 else
-                    stagen(ziel, *kopie, name, stufe(schreibLiteral));
+                    stagen(ziel, anders, name, stufe(schreibLiteral));
             } catch (const PwkFehler& f) {
                 fehler(name, f.meldung());
             }

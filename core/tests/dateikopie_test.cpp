@@ -21,6 +21,11 @@ TEST_F(DateikopieTest, CopiesAreCheckedBySizeAndChecksum) {
     const QString quelle = unten(QStringLiteral("quelle"));
     schreibeUnten(QStringLiteral("quelle"), inhalt);
     QDir().mkpath(unten(QStringLiteral("ziel/Ordner")));
+    // Folders that are links: one leading out of the working folder, one leading inside it.
+    const QString draussen = wurzel_.filePath(QStringLiteral("draussen"));
+    QDir().mkpath(draussen);
+    ASSERT_TRUE(QFile::link(draussen, unten(QStringLiteral("hinaus"))));
+    ASSERT_TRUE(QFile::link(unten(QStringLiteral("ziel")), unten(QStringLiteral("drinnen"))));
     struct Fall {
         const char* name;
         NeueDatei datei;
@@ -34,6 +39,9 @@ TEST_F(DateikopieTest, CopiesAreCheckedBySizeAndChecksum) {
         {"source of another size", {unten("ziel/e"), {}, quelle, inhalt.size() - 1, pruefsumme(inhalt.chopped(1))}, false},
         {"source missing", {unten("ziel/f"), {}, unten("fehlt"), 3, 0}, false},
         {"target a folder", {unten("ziel/Ordner"), {}, quelle, inhalt.size(), pruefsumme(inhalt)}, false},
+        {"into a folder leading out", {unten("hinaus/g"), {}, quelle, inhalt.size(), pruefsumme(inhalt)}, false},
+        {"bytes into a folder leading out", {unten("hinaus/h"), "1\r\n", {}, 0, 0}, false},
+        {"into a folder leading inside", {unten("drinnen/i"), {}, quelle, inhalt.size(), pruefsumme(inhalt)}, true},
     };
     std::vector<NeueDatei> dateien;
     for (const Fall& f : faelle) dateien.push_back(f.datei);
@@ -42,6 +50,8 @@ TEST_F(DateikopieTest, CopiesAreCheckedBySizeAndChecksum) {
     EXPECT_EQ(lesen(unten("ziel/a")), inhalt);
     EXPECT_EQ(lesen(unten("ziel/b")), "1\r\n");
     EXPECT_EQ(lesen(unten("ziel/c")), "");
+    EXPECT_EQ(lesen(unten("ziel/i")), inhalt);
+    EXPECT_TRUE(QDir(draussen).isEmpty());
     QByteArray gelesen;
     EXPECT_TRUE(dateiMitSumme(unten("ziel/a"), inhalt.size(), pruefsumme(inhalt), gelesen));
     EXPECT_EQ(gelesen, inhalt);

@@ -247,6 +247,10 @@ TEST_F(SicherungTest, BackupHoldsWhatTheLayoutCopyWritesForEveryFormOfAFile) {
         {"a byte-order mark", "\xef\xbb\xbf" "1\r\n\"Tor\",17\r\n" + ereignis + rest},
         {"more after the layout", "1\r\n\"Tor\",17\r\n" + ereignis + rest + "\"mehr\"\r\n"},
         {"a text over two lines", "1\r\n\"Tor\",17\r\n" + QByteArray(ereignis).replace("\"x\"", "\"x\r\ny\"") + rest},
+        {"texts with a lone CR, a lone LF and only a line end",
+         "1\r\n\"Tor\",17\r\n" + QByteArray(ereignis).replace("\"A\",\"B\",\"\"", "\"A\ry\",\"B\nz\",\"\r\n\"") + rest},
+        {"decimals at the edges of the written form",
+         "1\r\n\"Tor\",17\r\n\"A\",\"B\",\"\",,\"x\"\r\n1,2\r\n0.0001,0.00001,-0.5,12345678901234.5,0.10,1.0,-0,0.1234567890123456\r\n" + rest},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -279,6 +283,57 @@ TEST_F(SicherungTest, BackupNamesADamagedFileOfEveryKind) {
         const Sicherungsergebnis e = sichern();
         ASSERT_EQ(e.nicht_gesichert.size(), 1);
         EXPECT_EQ(sicherung_anzeige(e.nicht_gesichert.front()).toCaseFolded(), QString::fromLatin1(rel).toCaseFolded());
+    }
+}
+
+// Among many exercises, most of them copied as they are, the damaged ones are named, each
+// once, and every other one is saved with its bytes.
+TEST_F(SicherungTest, BackupNamesTheDamagedFilesAmongManyAndSavesTheRest) {
+    fuellen();
+    const QByteArray gut = "\"K1\",\"K2\",\"K3\",\"K4\",\"K5\"\r\n1,2,3\r\n\"Aufbau\r\nAblauf\"\r\n\"halb\"\r\n2\r\n"
+                           "\"Kreis\",\"Rot\",0.05,0.1,0.85,0.8,\"AB\"\r\n\"Pfeil\",\"Blau\",0.07,0.115,0.83,0.785,\"\"\r\n";
+    const std::map<int, QByteArray> beschaedigt{
+        {7, QByteArray(gut).replace("Ablauf", QByteArray("Ab\0lauf", 8))},  // a NUL, as only binary files hold
+        {40, gut.left(gut.indexOf("\"Pfeil\""))},                       // an element missing
+        {41, QByteArray(gut).replace("\"halb\"", "\"halb")},               // a text not closed
+        {99, QByteArray(gut).replace("2\r\n\"Kreis", "x\r\n\"Kreis")},       // no count
+    };
+    QStringList namen_;
+    for (int i = 0; i < 100; ++i) {
+        namen_ << QStringLiteral("U%1").arg(i);
+        const auto b = beschaedigt.find(i);
+        schreibeUnten(QStringLiteral("liga/uebungen/U%1").arg(i), b == beschaedigt.end() ? gut : b->second);
+    }
+    w("liga/uebungen/alle_uebungen", liste(namen_));
+    ASSERT_TRUE(sicherungsbaum_anlegen(sicherung_));
+    const Sicherungsergebnis e = sichern();
+    QStringList erwartet;
+    for (const auto& [i, inhalt] : beschaedigt) erwartet << QStringLiteral("\\liga\\uebungen\\U%1").arg(i);
+    EXPECT_EQ(e.nicht_gesichert, erwartet);
+    for (int i = 0; i < 100; ++i) {
+        if (!beschaedigt.count(i)) {
+            EXPECT_EQ(inSicherung(QStringLiteral("liga/uebungen/U%1").arg(i)), gut.toStdString()) << i;
+        }
+    }
+}
+
+// A file copied as it is that changes after it was read, before the backup writes, is named
+// as not saved: what the backup holds of it is not what was checked.
+TEST_F(SicherungTest, BackupNamesAFileChangedBetweenItsCheckAndItsCopy) {
+    for (const char* minute : {"18", "118"}) {
+        SCOPED_TRACE(minute);
+        fuellen();
+        const QByteArray vorher = spiel().bytes();
+        const QByteArray nachher = QByteArray(vorher).replace("\"Tor\",17", "\"Tor\"," + QByteArray(minute));
+        QDir(sicherung_).removeRecursively();
+        ASSERT_TRUE(sicherungsbaum_anlegen(sicherung_));
+        SicherungsRueckmeldung r;
+        r.balken = [&](int wert) {
+            if (wert == 100) schreibeUnten(QStringLiteral("liga/spiele/SP106_k1"), nachher);
+        };
+        const Sicherungsergebnis e = daten_sichern(sicherung_, r);
+        EXPECT_EQ(e.nicht_gesichert, QStringList{QStringLiteral("\\liga\\spiele\\SP106_k1")});
+        EXPECT_EQ(inSicherung("liga/spiele/Pokalspiele_p1"), vorher.toStdString());
     }
 }
 
