@@ -6,10 +6,17 @@
 #include "contacts/phone_chain.h"
 #include "core/dateien/gemeinsame_dateien.h"
 #include "core/kader/kader.h"
+#include "core/kontakte/adressliste.h"
+#include "core/liga/gegneranalyse.h"
+#include "mainwindow/druck_schluessel.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/print_preview.h"
+#include "match/matchplan_window.h"
 #include "platform/picture_box.h"
 #include "platform/tests/pdf_lesen.h"
 #include "platform/tests/text_tinte.h"
 #include "printouts/page_frame.h"
+#include "printouts/matchplan_print.h"
 #include "printouts/next_match_sheet.h"
 #include "printouts/phone_chain_page.h"
 #include "printouts/squad_print.h"
@@ -183,6 +190,34 @@ TEST_F(KaderSeitenTest, PokalUndFreundschaftsseiteVerstecktKeinenTitelUnterIhren
     for (const ZeichenBefehl& z : seite_.anzeigeliste())
         if (z.art == ZeichenBefehl::Art::Text && z.text == QStringLiteral("Spielerkader")) titel.push_back(z.schriftGroesse);
     EXPECT_EQ(titel, (std::vector<double>{13, 13})) << "only the large badge's title and its shadow";
+}
+
+// The cup and friendly page of the 45 players uses the page's width: every name stands whole
+// (the longest of the season included) at the figures' size, readable, and the friendly
+// figures reach out to the band's right end.
+TEST_F(KaderSeitenTest, PokalUndFreundschaftsseiteDrucktJedenNamenGanzUeberDieBreite) {
+    pokal_freundschaft_seite_zeichnen(seite_);
+    const SeitenEinheiten e = einheiten_setzen(seite_, Einheitenpaar::Seitenfenster);
+    const KaderDaten k = kader_lesen(dateien::aktueller_kader_lesen());
+    ASSERT_EQ(k.kader_anzahl, 45);
+    std::set<QString> namen;
+    std::set<double> groessen;
+    double rechts = 0;
+    for (const ZeichenBefehl& z : seite_.anzeigeliste()) {
+        if (z.art != ZeichenBefehl::Art::Text || z.p1.y() < 0.2 * e.h) continue;
+        EXPECT_FALSE(z.text.contains(u'…')) << "cut: " << z.text.toStdString();
+        namen.insert(z.text);
+        groessen.insert(z.schriftGroesse);
+        rechts = std::max(rechts, z.p1.x() / e.b);
+    }
+    for (int i = 1; i <= k.kader_anzahl; ++i) {
+        QString nachname, vornamen;
+        name_teilen(item_text(k.kader_name[i]), nachname, vornamen);
+        EXPECT_TRUE(namen.count(nachname + QStringLiteral(", ") + vornamen)) << nachname.toStdString();
+    }
+    ASSERT_EQ(groessen.size(), 1u);
+    EXPECT_GE(*groessen.begin(), 7.5) << "the body at " << *groessen.begin() << " pt";
+    EXPECT_GT(rechts, 1.0) << "the last figures' column starts at " << rechts << " W";
 }
 
 }  // namespace
