@@ -571,7 +571,9 @@ void gegneranalyse_zeichnen(const QString& ziel) {
         return;
     }
     liga_kopf_aktualisieren(g.saison, g.teamanzahl, g.spieltage);
-    if (g.letztes_datum) f.spieldatumFeld->setText(datum_anzeige(*g.letztes_datum));
+    // Printing reads the form and leaves it as it stands: the date box keeps the match date
+    // it shows (on opening, the next league match's), not the opponent's last fixture.
+    if (g.letztes_datum && ziel != QStringLiteral("Druck")) f.spieldatumFeld->setText(datum_anzeige(*g.letztes_datum));
     if (!b) return;
 
     const double W = b->breite();

@@ -220,5 +220,23 @@ TEST_F(KaderSeitenTest, PokalUndFreundschaftsseiteDrucktJedenNamenGanzUeberDieBr
     EXPECT_GT(rechts, 1.0) << "the last figures' column starts at " << rechts << " W";
 }
 
+// The match plan opens on the next league match, its opponent and date; printing it keeps
+// both, however often it prints.
+TEST_F(KaderSeitenTest, MatchplanBehaeltBeimAusdruckDasDatumDesNaechstenSpiels) {
+    const std::optional<NaechstesLigaspiel> naechstes =
+        naechstes_ligaspiel(dateien::aktuelle_liga_lesen(), dateien::aktuelle_mannschaft_lesen(), heute());
+    ASSERT_TRUE(naechstes && naechstes->datum);
+    const QString datum = naechstes->datum->format(QStringLiteral("dd.mm.yyyy"));
+    hauptfenster().ereignisAusloesen(Hauptereignis::Matchplan);
+    MatchplanFenster& f = Forms::of<MatchplanFenster>();
+    EXPECT_EQ(f.spieldatumFeld->text(), datum);
+    for (const char* mal : {"first print", "second print"}) {
+        SCOPED_TRACE(mal);
+        f.ausdruckenKnopf->click();
+        EXPECT_EQ(f.gegnerAuswahl->text(), naechstes->gegner);
+        EXPECT_EQ(f.spieldatumFeld->text(), datum);
+    }
+}
+
 }  // namespace
 }  // namespace pwk
