@@ -238,5 +238,40 @@ TEST_F(KaderSeitenTest, MatchplanBehaeltBeimAusdruckDasDatumDesNaechstenSpiels) 
     }
 }
 
+// The printed match plan without a line-up: the 45 players left out stand whole in a list of
+// their own on the second sheet, one size, none over another; the pitch shows its positions
+// free of them.
+TEST_F(KaderSeitenTest, MatchplanDrucktDieNichtAufgestelltenGanzAufEinemEigenenBlatt) {
+    hauptfenster().ereignisAusloesen(Hauptereignis::Matchplan);
+    Forms::of<MatchplanFenster>().ausdruckenKnopf->click();
+    const QStringList pdfs = QDir(DruckAuftrag::ausgabeOrdner()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    ASSERT_EQ(pdfs.size(), 1);
+    EXPECT_EQ(test::pdfSeiten(QDir(DruckAuftrag::ausgabeOrdner()).filePath(pdfs.front())), 2);
+    MatchplanDruckSeite& druck = Forms::of<MatchplanDruckSeite>();
+    const KaderDaten k = kader_lesen(dateien::aktueller_kader_lesen());
+    ASSERT_EQ(k.kader_anzahl, 45);
+    QStringList namen;
+    for (int i = 1; i <= k.kader_anzahl; ++i) namen << item_text(k.kader_name[i]);
+    std::vector<std::pair<QString, QRectF>> gefunden;
+    std::set<double> groessen, zeilen;
+    for (const ZeichenBefehl& z : druck.restBild->anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Text && namen.contains(z.text)) {
+            gefunden.emplace_back(z.text, test::textTinte(z));
+            groessen.insert(z.schriftGroesse);
+            zeilen.insert(z.p1.y());
+        }
+    EXPECT_EQ(gefunden.size(), 45u);
+    EXPECT_EQ(groessen.size(), 1u);
+    EXPECT_EQ(zeilen.size(), 15u) << "three columns, one baseline a row";
+    for (std::size_t i = 0; i < gefunden.size(); ++i)
+        for (std::size_t j = i + 1; j < gefunden.size(); ++j)
+            EXPECT_FALSE(gefunden[i].second.intersects(gefunden[j].second))
+                << gefunden[i].first.toStdString() << " over " << gefunden[j].first.toStdString();
+    for (const ZeichenBefehl& z : druck.kastenBilder[0]->anzeigeliste()) {
+        if (z.art != ZeichenBefehl::Art::Text || z.text.trimmed().isEmpty()) continue;
+        for (const QString& n : namen) EXPECT_FALSE(n.startsWith(z.text.trimmed())) << z.text.toStdString() << " on the pitch";
+    }
+}
+
 }  // namespace
 }  // namespace pwk
