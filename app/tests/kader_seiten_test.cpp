@@ -273,5 +273,34 @@ TEST_F(KaderSeitenTest, MatchplanDrucktDieNichtAufgestelltenGanzAufEinemEigenenB
     }
 }
 
+// The sheet for the next match with a bench of every available player: every row of the
+// list, its boxes and texts, ends inside the page's frame, and every name stands whole; so
+// does the pairing of two long club names in the heading.
+TEST_F(KaderSeitenTest, NaechstesSpielBlattHaeltDieBankImRahmen) {
+    KommendesSpielDruckSeite& blatt = Forms::of<KommendesSpielDruckSeite>();
+    const PictureBox& b = *blatt.seitenBild;
+    const SeitenEinheiten e = einheiten_setzen(b, Einheitenpaar::Seitenfenster);
+    double rahmen = 0, rechts = 0;
+    for (const ZeichenBefehl& z : b.anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Rechteck && !z.gefuellt) {
+            rahmen = std::max({rahmen, z.p1.y(), z.p2.y()});
+            rechts = std::max({rechts, z.p1.x(), z.p2.x()});
+        }
+    EXPECT_NEAR(rahmen / e.h, 1.28, 1e-6);
+    EXPECT_NEAR(rechts / e.b, 1.11, 1e-6);
+    int bankzeilen = 0;
+    for (const ZeichenBefehl& z : b.anzeigeliste()) {
+        if (z.art == ZeichenBefehl::Art::Text && !z.text.trimmed().isEmpty()) {
+            EXPECT_LE(z.p2.y(), rahmen) << z.text.toStdString();
+            EXPECT_LE(z.p2.x(), rechts) << z.text.toStdString();
+            EXPECT_FALSE(z.text.contains(u'…')) << "cut: " << z.text.toStdString();
+        } else if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt) {
+            EXPECT_LE(std::max(z.p1.y(), z.p2.y()), rahmen);
+            bankzeilen += z.fuellFarbe == RGB(255, 255, 0) ? 1 : 0;
+        }
+    }
+    EXPECT_GE(bankzeilen, 20) << "the fixture's bench";
+}
+
 }  // namespace
 }  // namespace pwk
