@@ -302,5 +302,37 @@ TEST_F(KaderSeitenTest, NaechstesSpielBlattHaeltDieBankImRahmen) {
     EXPECT_GE(bankzeilen, 20) << "the fixture's bench";
 }
 
+// The printed match report of every league game: no two players' cards on the pitch reach
+// into one another.
+TEST_F(KaderSeitenTest, SpielberichtseiteOhneUeberlappendeSpielerkarten) {
+    ListBox& liste = *hauptfenster().spieleListe;
+    ASSERT_GT(liste.listCount(), 0);
+    dateien::druck_schluessel_schreiben(druck::spiele);
+    int karten = 0;
+    for (int i = 0; i < liste.listCount(); ++i) {
+        liste.setListIndex(i);
+        SCOPED_TRACE(liste.list(i).toStdString());
+        ASSERT_EQ(druckseite_zeichnen({Forms::of<DruckvorschauFenster>(), seite_, DruckFensterArt::Drucker, 1, nullptr}),
+                  SeitenErgebnis::Gezeichnet);
+        const SeitenEinheiten e = einheiten_setzen(seite_, Einheitenpaar::Geteilt);
+        // A card: the white box of the name and figures, 0.05 H high, on the pitch.
+        std::vector<QRectF> k;
+        for (const ZeichenBefehl& z : seite_.anzeigeliste()) {
+            const QRectF r = QRectF(z.p1, z.p2).normalized();
+            if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && z.fuellFarbe == kWeiss &&
+                std::abs(r.height() - 0.05 * e.h) < 1e-6 * e.h && r.width() > 0.05 * e.b)
+                k.push_back(r);
+        }
+        karten += static_cast<int>(k.size());
+        for (std::size_t a = 0; a < k.size(); ++a)
+            for (std::size_t c = a + 1; c < k.size(); ++c) {
+                const QRectF s = k[a].intersected(k[c]);
+                EXPECT_FALSE(s.width() > 0 && s.height() > 0) << "cards at " << k[a].left() / e.b << " and "
+                                                              << k[c].left() / e.b << " W";
+            }
+    }
+    EXPECT_GT(karten, 11);
+}
+
 }  // namespace
 }  // namespace pwk
