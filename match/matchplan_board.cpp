@@ -354,6 +354,25 @@ void spielerliste_blaettern(int schritt) {
 
 // --- Line-up pitch -----------------------------------------------------------------------
 
+QStringList nicht_aufgestellte() {
+    const MatchplanDaten& m = matchplan_daten();
+    const KaderDaten& k = daten().kader_daten;
+    const int P = static_cast<int>(gewaehlte_taktik().size());
+    QStringList bankliste;
+    for (int j = 1; j <= k.kader_anzahl; ++j) {
+        if (m.bank(j) == 1) bankliste.append(item_text(k.kader_name[j]));
+    }
+    const QStringList bank10 = bankliste.mid(0, 10);
+    const auto feld_begin = m.feld_belegung.begin() + 1;
+    QStringList rest;
+    for (int j = 1; j <= k.kader_anzahl; ++j) {
+        const QString name = item_text(k.kader_name[j]);
+        if (bank10.contains(name) || std::find(feld_begin, feld_begin + P, name) != feld_begin + P) continue;
+        rest.append(name);
+    }
+    return rest;
+}
+
 void taktikfeld_zeichnen(double x, double y, const Feldmodus& modus) {
     const QString* text = std::get_if<QString>(&modus);
     const bool druck = text && *text == QStringLiteral("Druck");
@@ -402,15 +421,11 @@ void taktikfeld_zeichnen(double x, double y, const Feldmodus& modus) {
         for (int j = 1; j <= k.kader_anzahl; ++j) {
             if (m.bank(j) == 1) bankliste.append(item_text(k.kader_name[j]));
         }
-        // The rest: neither on the first ten bench places nor on a drawn position.
-        const QStringList bank10 = bankliste.mid(0, 10);
-        const auto feld_begin = m.feld_belegung.begin() + 1;
+        // The rest on the pitch's foot; the printout lists them whole on its page instead,
+        // where they cover no position.
         QStringList rest;
-        for (int j = 1; j <= k.kader_anzahl; ++j) {
-            const QString name = item_text(k.kader_name[j]);
-            if (bank10.contains(name) || std::find(feld_begin, feld_begin + P, name) != feld_begin + P) continue;
-            rest.append(name.left(12));
-        }
+        if (!druck)
+            for (const QString& name : nicht_aufgestellte()) rest.append(name.left(12));
         std::vector<QRectF> positionen;
         for (int i = 1; i <= P; ++i) positionen.emplace_back(links(i), obenkante(i), 0.2 * W, 0.08 * H);
         // Rows of at least a line at 6 pt with room around it; as many to a column (up to
@@ -571,7 +586,9 @@ void gegneranalyse_zeichnen(const QString& ziel) {
         return;
     }
     liga_kopf_aktualisieren(g.saison, g.teamanzahl, g.spieltage);
-    if (g.letztes_datum) f.spieldatumFeld->setText(datum_anzeige(*g.letztes_datum));
+    // Printing reads the form and leaves it as it stands: the date box keeps the match date
+    // it shows (on opening, the next league match's), not the opponent's last fixture.
+    if (g.letztes_datum && ziel != QStringLiteral("Druck")) f.spieldatumFeld->setText(datum_anzeige(*g.letztes_datum));
     if (!b) return;
 
     const double W = b->breite();
@@ -620,6 +637,7 @@ void matchplan_board_registrieren() {
     m.aufstellung_uebernehmen = aufstellung_uebernehmen;
     m.formation_zeichnen = formation_zeichnen;
     m.gegneranalyse_zeichnen = gegneranalyse_zeichnen;
+    m.nicht_aufgestellte = nicht_aufgestellte;
 }
 
 }  // namespace pwk

@@ -17,6 +17,9 @@ void taktikfeld_zeichnen(double x, double y, const Feldmodus& modus);
 void aufstellung_uebernehmen(const QStringList& namen, const QString& taktik);
 void formation_zeichnen(int reset, const QString& gruppe, int schritt);
 void gegneranalyse_zeichnen(const QString& ziel);
+// The players neither on the first ten bench places nor on a position of the chosen
+// tactic, whole names in squad order.
+QStringList nicht_aufgestellte();
 
 // The filter buttons' labels, 1 to 15 (12 to 15 empty).
 const QStringList& positionsfilter_texte();

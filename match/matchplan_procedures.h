@@ -38,6 +38,9 @@ struct MatchplanProzeduren {
     std::function<void(const QStringList& namen, const QString& taktik)> aufstellung_uebernehmen;
     // The opponent drawing of the opponent list ("Druck": into the print page).
     std::function<void(const QString& ziel)> gegneranalyse_zeichnen;
+    // The players the line-up leaves out: neither on the bench's ten places nor on a
+    // position; the printout lists them beside the pitch.
+    std::function<QStringList()> nicht_aufgestellte;
 
     // The print page's boxes the "Druck" drawings go into (0 the pitch, 1 the opponent, 3
     // the formation); the print page fills it. Null, or a null box: nothing is drawn.

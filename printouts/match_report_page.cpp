@@ -18,6 +18,7 @@
 #include "quickinfo/match_report_view.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 namespace pwk {
@@ -198,14 +199,31 @@ void aufstellung_auf_feld_drucken(PictureBox& b, double W, double H, const Spiel
     const Kartenlage& k = stil.karten;
     const std::vector<Taktikposition> positionen = taktik_lesen(d.spiel.taktik);
     const std::vector<int> karten = stil.kartenmarken ? karten_im_spiel(d.kader, d.spiel) : std::vector<int>{};
-    for (std::size_t p = 0; p < positionen.size(); ++p) {
-        const Taktikposition& pos = positionen[p];
-        if (pos.leer)
+    for (std::size_t p = 0; p < positionen.size(); ++p)
+        if (positionen[p].leer)
             throw FileError(taktik_pfad(d.spiel.taktik),
                             QStringLiteral("Die Position %1 der Taktik hat keine Koordinaten.").arg(p + 1));
-        const double basis = k.mitte_W * W + k.mitte_H * H + k.tiefe * H * pos.y;
-        const double rechts = k.rechts_W * W + k.quer * W * pos.x - 0.25 * W * pos.y;
-        const double links = rechts - k.breite_W * W - k.breite_H * H;
+    const auto basis_von = [&](const Taktikposition& pos) { return k.mitte_W * W + k.mitte_H * H + k.tiefe * H * pos.y; };
+    const auto rechts_von = [&](const Taktikposition& pos) {
+        return k.rechts_W * W + k.quer * W * pos.x - 0.25 * W * pos.y;
+    };
+    // The cards' one width: the layout's own, narrowed where two cards side by side at
+    // overlapping heights would reach into one another, so that each keeps a small gap to
+    // its neighbour (no narrower than 0.7 of the layout's width, where positions nearly meet).
+    const double voll = k.breite_W * W + k.breite_H * H;
+    double breite = voll;
+    for (const Taktikposition& a : positionen)
+        for (const Taktikposition& c : positionen) {
+            const double abstand = rechts_von(c) - rechts_von(a);
+            if (abstand > 0 && std::abs(basis_von(a) - basis_von(c)) < 0.05 * H)
+                breite = std::min(breite, abstand - 0.01 * W);
+        }
+    breite = std::max(breite, 0.7 * voll);
+    for (std::size_t p = 0; p < positionen.size(); ++p) {
+        const Taktikposition& pos = positionen[p];
+        const double basis = basis_von(pos);
+        const double rechts = rechts_von(pos);
+        const double links = rechts - breite;
         const QString name = p < d.spiel.aufstellung.size() ? d.spiel.aufstellung[p] : QString();
         kasten_zeichnen(b, rechts, basis + 0.02 * H, links, basis - 0.03 * H, kWeiss);
         drucke(b, links + 0.01 * W, basis - 0.03 * H, name);

@@ -8,6 +8,8 @@
 
 #include <QPalette>
 
+#include <algorithm>
+
 namespace pwk {
 
 namespace {
@@ -36,6 +38,42 @@ struct Druckort {
     double x, y;
 };
 constexpr std::array<Druckort, 4> kDruckorte{{{0, 0.04, 0.029}, {1, 0.715, 0.029}, {3, 0.65, 0.245}, {4, 0.04, 0.475}}};
+
+// A frame of the page with its heading tab, where it has a heading.
+void rahmen_zeichnen(PictureBox& b, const Rahmen& r, double W, double H) {
+    b.box(r.x1 * W, r.y1 * H, r.x2 * W, r.y2 * H, kSchwarz);
+    if (!r.titel) return;
+    kasten_zeichnen(b, r.x1 * W + 0.02 * W, r.y1 * H - 0.004 * H, r.x1 * W + 0.02 * W + r.reiter * W,
+                    r.y1 * H + 0.004 * H, RGB(210, 210, 210));
+    farbtext_an(b, r.x1 * W + 0.025 * W, r.y1 * H - 0.003 * H, QString::fromUtf8(r.titel), kSchwarz, true);
+}
+
+// The players the line-up leaves out, on a sheet of their own after the plan: whole names
+// in three columns, filled top to bottom, all in the one size the longest needs. On the
+// pitch they would cover the positions at its foot, and the plan's page has no room left
+// for a squad of 45 without shrinking the whole plan.
+void nicht_aufgestellte_zeichnen(PictureBox& b, double W, double H, const QStringList& namen) {
+    constexpr int kSpalten = 3;
+    constexpr double oben = 0.02, links = 0.03, rechts = 0.95, fuss = 0.58;
+    const int reihen = (static_cast<int>(namen.size()) + kSpalten - 1) / kSpalten;
+    // Rows of a name's line with room around it, closer where a long squad needs it.
+    const double zeile = std::min(0.016, (fuss - oben - 0.02) / std::max(reihen, 1));
+    const double spalte = (rechts - links - 0.02) / kSpalten;
+    const double unten = oben + 0.015 + reihen * zeile + 0.005;
+    rahmen_zeichnen(b, Rahmen{links, oben, rechts, unten, "Nicht aufgestellt", 0.25, 0, 0, 0, 0}, W, H);
+    b.fontName = QStringLiteral("Tahoma");
+    b.fontSize = 10;
+    const double groesse = spaltengroesse(b, namen, (spalte - 0.01) * W, zeile * H, false, Zellenlage::AnfangInnen);
+    b.fontSize = groesse;
+    for (int i = 0; i < namen.size(); ++i) {
+        const double x = links + 0.01 + (i / reihen) * spalte;
+        const double y = oben + 0.015 + (i % reihen) * zeile;
+        // One baseline across a row, whatever a name's letters reach.
+        zellentext_an(b, x * W, y * H, (x + spalte - 0.01) * W, (y + zeile) * H, namen[i], kSchwarz, false,
+                      Zellenlage::AnfangInnen);
+    }
+    b.fontSize = 8;
+}
 
 }  // namespace
 
@@ -87,6 +125,9 @@ MatchplanDruckSeite::MatchplanDruckSeite() : DruckSeitenFenster(QString::fromLat
         kastenBilder[static_cast<std::size_t>(k)]->setBackColor(grund);
         kastenBilder[static_cast<std::size_t>(k)]->hide();
     }
+    restBild = new PictureBox(druckBild, QStringLiteral("restBild"));
+    restBild->setBackColor(kWeiss);
+    restBild->hide();
 }
 
 MatchplanDruckSeite::~MatchplanDruckSeite() { matchplan_prozeduren().druckbox = nullptr; }
@@ -104,13 +145,14 @@ SeitenErgebnis MatchplanDruckSeite::seiteZeichnen() {
     for (std::size_t i = 0; i < kRahmen.size(); ++i) {
         const Rahmen& r = kRahmen[i];
         kastenBilder[i]->setzeLage(r.links * W, r.oben * H, r.breite * W, r.hoehe * H);
-        b.box(r.x1 * W, r.y1 * H, r.x2 * W, r.y2 * H, kSchwarz);
-        if (r.titel) {
-            kasten_zeichnen(b, r.x1 * W + 0.02 * W, r.y1 * H - 0.004 * H, r.x1 * W + 0.02 * W + r.reiter * W,
-                            r.y1 * H + 0.004 * H, RGB(210, 210, 210));
-            farbtext_an(b, r.x1 * W + 0.025 * W, r.y1 * H - 0.003 * H, QString::fromUtf8(r.titel), kSchwarz, true);
-        }
+        rahmen_zeichnen(b, r, W, H);
     }
+    PictureBox& rest = *restBild;
+    rest.setzeLage(0, 0, W, H);
+    rest.clear();
+    QStringList namen;
+    if (const auto& liste = matchplan_prozeduren().nicht_aufgestellte) namen = liste();
+    if (!namen.isEmpty()) nicht_aufgestellte_zeichnen(rest, rest.breite(), rest.hoehe(), namen);
     PictureBox& linien = *kastenBilder[4];
     linien.clear();
     const double w = linien.breite();
@@ -165,6 +207,8 @@ DruckErgebnis MatchplanDruckSeite::auftrag() {
             if (gut)
                 gut = job.drawPicture(*kastenBilder[static_cast<std::size_t>(d.box)], d.kasten.left(), d.kasten.top());
         }
+        // The players left out, when there are any, on the second sheet.
+        if (gut && !restBild->anzeigeliste().empty()) gut = job.neuSeite() && job.drawPicture(*restBild, 0, 0);
     }
     if (gut) gut = job.ende();
     ergebnis.gedruckt = gut;

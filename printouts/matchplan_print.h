@@ -2,7 +2,8 @@
 // the frames, headings and the match plan window's four notes; the line-up pitch, the
 // opponent analysis and the formation are drawn by the match plan board into boxes of
 // their own, and the ruled note lines into a fourth. The page and the four boxes are
-// printed as one job, each box inside its frame. Every load prints,
+// printed as one job, each box inside its frame; the players the line-up leaves out follow
+// on a second sheet. Every load prints,
 // and so does every drucken(); an activation only draws.
 #pragma once
 
@@ -23,6 +24,7 @@ public:
     ~MatchplanDruckSeite() override;
 
     std::array<PictureBox*, 5> kastenBilder{};  // 0 pitch, 1 opponent, 2 unused, 3 formation, 4 note lines
+    PictureBox* restBild = nullptr;  // the second sheet: the players the line-up leaves out
 
     DruckErgebnis drucken() override;
 

@@ -12,6 +12,7 @@
 #include "platform/picture_drawing.h"
 #include "printouts/page_frame.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace pwk {
@@ -74,7 +75,11 @@ SeitenErgebnis KommendesSpielDruckSeite::seiteZeichnen() {
     QString spiel;
     if (seite == QStringLiteral("Ausw")) spiel = gegner + QStringLiteral(" - ") + eigene;
     if (seite == QStringLiteral("Heim")) spiel = eigene + QStringLiteral(" - ") + gegner;
-    if (!spiel.isEmpty()) text_bei(b, 0.25 * w, 0.12 * h, spiel, 16, true);
+    // The pairing at 16 pt, smaller where two long club names would run past the frame.
+    if (!spiel.isEmpty()) {
+        b.fontSize = 16;
+        zeilentext_an(b, 0.25 * w, 0.12 * h, 1.1 * w, 0.152 * h, spiel, kSchwarz, true);
+    }
     text_bei(b, 0.12 * w, 0.15 * h, QStringLiteral("Spieldatum:"), 8, true);
     text_bei(b, 0.25 * w, 0.16 * h, plan.spieldatumFeld->text(), 10, false);
 
@@ -116,23 +121,51 @@ SeitenErgebnis KommendesSpielDruckSeite::seiteZeichnen() {
     // 6. The frame once more.
     b.box(0.09 * w, 0.09 * h, 1.11 * w, 1.28 * h, kSchwarz);
 
-    // 7. Player list.
-    const double x0 = 0.09 * w, y0 = 0.7 * h, rh = 0.6 * h / 28;
+    // 7. Player list: the eleven starters' empty rows, the bench and the players not
+    // available, each under its heading. Every row stands inside the page's frame: a long
+    // bench brings the rows closer and the list's texts down to the one size its rows hold.
+    QStringList bank, fehlen;
+    for (int i = 1; i <= kVerfuegbarkeitZeilen; ++i) {
+        if (item_text(k.kader_name[i]).isEmpty() && flags[static_cast<std::size_t>(i - 1)] == 0) continue;
+        (flags[static_cast<std::size_t>(i - 1)] > 0 ? fehlen : bank) << QString::number(i);
+    }
+    const int reihen = 3 + 11 + static_cast<int>(bank.size() + fehlen.size());
+    const double x0 = 0.09 * w, wunsch = 0.6 * h / 28, oben0 = 0.7 * h - wunsch, fuss = 1.27 * h;
+    const double rh = std::min(wunsch, (fuss - oben0) / reihen);
+    const double y0 = oben0 + rh;
+    const double listenfuss = std::max(0.7 * h + 27 * wunsch, oben0 + reihen * rh);
     int zeile = 0;
     int spielerzeilen = 0;
-    const auto kopf = [&](const QString& titel) {
+    // The texts of a row in one size, the one the longest needs in its column.
+    QStringList nummern, namen, geburtstage, passnummern;
+    for (int i = 1; i <= kVerfuegbarkeitZeilen; ++i) {
+        if (item_text(k.kader_name[i]).isEmpty()) continue;
+        nummern << ruecken[static_cast<std::size_t>(i - 1)];
+        namen << item_text(k.kader_name[i]);
+        geburtstage << geburtstag(k.kader_geburtstag[i]);
+        passnummern << pass[static_cast<std::size_t>(i - 1)];
+    }
+    b.fontSize = 10;
+    const double groesse = gemeinsame_spaltengroesse(
+        b, {Spaltenmass{nummern, 0.04 * pw}, Spaltenmass{namen, 0.27 * pw}, Spaltenmass{geburtstage, 0.095 * pw},
+            Spaltenmass{passnummern, 0.065 * pw}},
+        rh);
+    const QStringList titel = {QStringLiteral("Spielerkader"), QStringLiteral("Ersatzbank"),
+                               QStringLiteral("Nicht Verfügbar")};
+    const double titelgroesse = gemeinsame_spaltengroesse(
+        b, {Spaltenmass{titel, 0.235 * pw, true}, Spaltenmass{{QStringLiteral("Geb.")}, 0.095 * pw, true},
+            Spaltenmass{{QStringLiteral("Passn.")}, 0.065 * pw, true}},
+        rh);
+    const auto zelle = [&](double x1, double x2, double oben, const QString& t, double g, bool fett, const QColor& farbe) {
+        b.fontSize = g;
+        zeilentext_an(b, x0 + x1 * pw, oben, x0 + x2 * pw, oben + rh, t, farbe, fett);
+    };
+    const auto kopf = [&](const QString& ueberschrift) {
         const double oben = y0 + (zeile - 1) * rh;
         b.filledBox(x0, oben, x0 + 0.5 * w, oben + rh, RGB(80, 80, 80));
-        text_bei(b, x0 + 0.01 * pw, oben + 0.001 * ph, titel, 10, true, kWeiss);
+        zelle(0.01, 0.245, oben, ueberschrift, titelgroesse, true, kWeiss);
         ++zeile;
     };
-    // The names in one size, the one the longest listed name needs before the birthdays'
-    // column, so that no name runs over its birthday.
-    QStringList namen;
-    for (int i = 1; i <= kVerfuegbarkeitZeilen; ++i)
-        if (!item_text(k.kader_name[i]).isEmpty()) namen << item_text(k.kader_name[i]);
-    b.fontSize = 10;
-    const double namensgroesse = spaltengroesse(b, namen, 0.195 * pw, rh, false);
     const auto spielerzeile = [&](const QColor& marke, int kaderzeile) {
         const double oben = y0 + (zeile - 1) * rh;
         b.filledBox(x0, oben, x0 + 0.5 * w, oben + rh, spielerzeilen % 2 == 0 ? kWeiss : RGB(230, 230, 230));
@@ -140,34 +173,33 @@ SeitenErgebnis KommendesSpielDruckSeite::seiteZeichnen() {
         b.filledBox(x0 + 0.04 * w, oben, x0 + 0.045 * w, oben + rh, marke);
         if (kaderzeile > 0) {
             const std::size_t i = static_cast<std::size_t>(kaderzeile - 1);
-            const double ty = oben + 0.001 * ph;
-            text_bei(b, x0 + 0.005 * pw, ty, ruecken[i], 10, false);
-            b.fontSize = namensgroesse;
-            zeilentext_an(b, x0 + 0.05 * pw, oben, x0 + 0.245 * pw, oben + rh, item_text(k.kader_name[kaderzeile]),
-                          kSchwarz, false);
-            text_bei(b, x0 + 0.25 * pw, ty, geburtstag(k.kader_geburtstag[kaderzeile]), 10, false);
-            text_bei(b, x0 + 0.4 * pw, ty, pass[i], 10, false);
+            zelle(0.005, 0.045, oben, ruecken[i], groesse, false, kSchwarz);
+            zelle(0.05, 0.32, oben, item_text(k.kader_name[kaderzeile]), groesse, false, kSchwarz);
+            zelle(0.325, 0.42, oben, geburtstag(k.kader_geburtstag[kaderzeile]), groesse, false, kSchwarz);
+            zelle(0.425, 0.49, oben, pass[i], groesse, false, kSchwarz);
         }
         ++zeile;
     };
     kopf(QStringLiteral("Spielerkader"));
-    text_bei(b, x0 + 0.25 * pw, y0 - rh + 0.001 * ph, QStringLiteral("Geb."), 10, true, kWeiss);
-    text_bei(b, x0 + 0.4 * pw, y0 - rh + 0.001 * ph, QStringLiteral("Passn."), 10, true, kWeiss);
+    zelle(0.325, 0.42, oben0, QStringLiteral("Geb."), titelgroesse, true, kWeiss);
+    zelle(0.425, 0.49, oben0, QStringLiteral("Passn."), titelgroesse, true, kWeiss);
     for (int r = 1; r <= 11; ++r) spielerzeile(RGB(0, 255, 0), 0);
     kopf(QStringLiteral("Ersatzbank"));
-    for (int i = 1; i <= kVerfuegbarkeitZeilen; ++i)
-        if (!item_text(k.kader_name[i]).isEmpty() && flags[static_cast<std::size_t>(i - 1)] == 0)
-            spielerzeile(RGB(255, 255, 0), i);
+    for (const QString& i : bank) spielerzeile(RGB(255, 255, 0), i.toInt());
     kopf(QStringLiteral("Nicht Verfügbar"));
-    for (int i = 1; i <= kVerfuegbarkeitZeilen; ++i)
-        if (flags[static_cast<std::size_t>(i - 1)] > 0) spielerzeile(RGB(255, 0, 0), i);
-    b.box(x0, y0 - rh, x0 + 0.5 * w, y0 + 27 * rh, kSchwarz);
+    for (const QString& i : fehlen) spielerzeile(RGB(255, 0, 0), i.toInt());
+    b.fontSize = 10;
+    b.box(x0, oben0, x0 + 0.5 * w, listenfuss, kSchwarz);
 
-    // 8. Notes.
-    b.box(x0 + 0.52 * w, y0 - rh, x0 + w, y0 + 27 * rh, kSchwarz);
-    b.filledBox(x0 + 0.52 * w, y0 - rh, x0 + w, y0, RGB(80, 80, 80));
-    text_bei(b, x0 + 0.52 * w + 0.01 * pw, y0 - rh + 0.001 * ph, QStringLiteral("Notizen"), 10, true, kWeiss);
-    for (int i = 1; i <= 25; ++i) b.line(x0 + 0.55 * w, y0 + i * rh, x0 + 0.97 * w, y0 + i * rh, RGB(210, 210, 210));
+    // 8. Notes, as tall as the list.
+    b.box(x0 + 0.52 * w, oben0, x0 + w, listenfuss, kSchwarz);
+    // Its heading strip level with the list's first.
+    b.filledBox(x0 + 0.52 * w, oben0, x0 + w, oben0 + rh, RGB(80, 80, 80));
+    b.fontSize = titelgroesse;
+    zeilentext_an(b, x0 + 0.52 * w + 0.01 * pw, oben0, x0 + w, oben0 + rh, QStringLiteral("Notizen"), kWeiss, true);
+    b.fontSize = 10;
+    for (int i = 1; i <= 25; ++i)
+        b.line(x0 + 0.55 * w, 0.7 * h + i * wunsch, x0 + 0.97 * w, 0.7 * h + i * wunsch, RGB(210, 210, 210));
     return SeitenErgebnis::Gezeichnet;
 }
 

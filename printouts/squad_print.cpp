@@ -52,23 +52,37 @@ struct PokalZeile {
     SpielerSaisonwerte werte;
 };
 
+// The cup and friendly page's columns, in page widths: the number, the name up to the rule
+// before the cup figures, then the five cup and the five friendly figures, each block
+// after its rule and kPokalSchritt apart, the last one ending at the band's right edge.
+constexpr double kPokalNameRechts = 0.52;
+constexpr double kPokalSchritt = 0.053;
+constexpr double kPokalBloecke[] = {0.545, 0.835};
+constexpr double kPokalLinien[] = {0.53, 0.82};
+
+// The five column heads of a block of figures, each over its column.
+void pokal_spaltenkoepfe(PictureBox& b, double x0, double y, double W, const QString& letzter) {
+    const QString koepfe[] = {QStringLiteral("Sp"), QStringLiteral("Einw."), QStringLiteral("Ausw."),
+                              QStringLiteral("Tore"), letzter};
+    for (int i = 0; i < 5; ++i) farbtext_an(b, (x0 + kPokalSchritt * i) * W, y, koepfe[i], kSchwarz, false);
+}
+
 void pokal_kopf(PictureBox& b, double W, double H, bool vorlaeufig) {
     // The title band carries no word of its own: the heading badges drawn over it at the end
     // name the page, and a title under them would only be covered.
     b.filledBox(0.1 * W, 0.1 * H, 1.1 * W, 0.15 * H, RGB(140, 140, 140));
     b.filledBox(0.1 * W, 0.15 * H, 1.1 * W, 0.2 * H, RGB(160, 160, 160));
     farbtext_an(b, (vorlaeufig ? 0.1 : 0.11) * W, 0.15 * H, QStringLiteral("Nr. / Name"), kSchwarz, true);
-    farbtext_an(b, 0.34 * W, 0.15 * H,
+    farbtext_an(b, kPokalBloecke[0] * W, 0.15 * H,
                 vorlaeufig ? QStringLiteral("Spielstatistik Pokal") : QStringLiteral("Spielstatistik - Pokal"), kSchwarz,
                 true);
-    farbtext_an(b, 0.34 * W, 0.17 * H, QStringLiteral("Sp Einw. Ausw. Tore Vorlag."), kSchwarz, false);
-    farbtext_an(b, 0.63 * W, 0.15 * H,
+    pokal_spaltenkoepfe(b, kPokalBloecke[0], 0.17 * H, W, QStringLiteral("Vorlag."));
+    farbtext_an(b, kPokalBloecke[1] * W, 0.15 * H,
                 vorlaeufig ? QStringLiteral("Spielstatistik Freundssp.")
                            : QStringLiteral("Spielstatistik - Freundschaftss."),
                 kSchwarz, true);
-    farbtext_an(b, 0.63 * W, 0.17 * H,
-                vorlaeufig ? QStringLiteral("Sp Einw. Ausw. Tore Vorlagen") : QStringLiteral("Sp Einw. Ausw. Tore Vorlag."),
-                kSchwarz, false);
+    pokal_spaltenkoepfe(b, kPokalBloecke[1], 0.17 * H, W,
+                        vorlaeufig ? QStringLiteral("Vorlagen") : QStringLiteral("Vorlag."));
     b.fontBold = false;
 }
 
@@ -220,37 +234,39 @@ void pokal_freundschaft_seite_zeichnen(PictureBox& b) {
     b.fillStyle = FuellStil::Transparent;
     b.box(kKaderRahmenLinks * W, 0.1 * H, kKaderRahmenRechts * W, 0.2 * H + reihen * r, kSchwarz);
     // A row's texts, each in its cell: the number, the name and the five figures of each
-    // competition, 0.05 W apart from 0.35 W and 0.64 W on.
+    // competition.
     struct Zelltext {
         double links, rechts;
         QString text;
     };
     const auto zelltexte = [&](int p, const PokalZeile& z) {
         std::vector<Zelltext> texte = {{0.101, 0.13, druckForm(p)},
-                                       {0.145, 0.325, z.nachname + QStringLiteral(", ") + z.vornamen}};
-        for (const auto& [x0, w] : {std::pair{0.35, z.werte.pokal}, std::pair{0.64, z.werte.freundschaft}}) {
+                                       {0.145, kPokalNameRechts, z.nachname + QStringLiteral(", ") + z.vornamen}};
+        for (const auto& [x0, w] :
+             {std::pair{kPokalBloecke[0], z.werte.pokal}, std::pair{kPokalBloecke[1], z.werte.freundschaft}}) {
             const int werte[] = {w.spiele, w.eingewechselt, w.ausgewechselt, w.tore, w.vorlagen};
-            for (int i = 0; i < 5; ++i) texte.push_back({x0 + 0.05 * i, x0 + 0.05 * (i + 1), druckForm(werte[i])});
+            for (int i = 0; i < 5; ++i)
+                texte.push_back({x0 + kPokalSchritt * i, x0 + kPokalSchritt * (i + 1), druckForm(werte[i])});
         }
         return texte;
     };
     const double zellhoehe = r - 0.01 * H;
-    // The whole body in one size, the one its longest text needs in its cell, so that the
-    // name column does not stand smaller than the figures beside it.
+    // The whole body in one size, the one its longest text needs in its cell; the name
+    // column is wide enough for the longest names to stand whole beside figures of that size.
     Koerpergroesse koerper(Zellenlage::AnfangInnen);
     for (int p = 1; p <= n; ++p)
         for (const Zelltext& t : zelltexte(p, zeilen[static_cast<std::size_t>(p - 1)]))
             koerper.dazu((t.rechts - t.links) * W, zellhoehe, t.text);
     const double grundgroesse = b.fontSize;
     b.fontSize = koerper.groesse(b);
+    const auto block = [](int i) { return std::pair{kPokalBloecke[i] - 0.005, kPokalBloecke[i] + 5 * kPokalSchritt}; };
     for (int p = 1; p <= n; ++p) {
         const PokalZeile& z = zeilen[static_cast<std::size_t>(p - 1)];
         const double t = 0.2 * H + (p - 1) * r + 0.005 * H;
         const double u = t + zellhoehe;
         zelle(b, 0.1 * W, t, 0.13 * W, u, kBlau);
-        zelle(b, 0.14 * W, t, 0.325 * W, u, kWeiss);
-        zelle(b, 0.34 * W, t, 0.6 * W, u, kWeiss);
-        zelle(b, 0.63 * W, t, 0.89 * W, u, kWeiss);
+        zelle(b, 0.14 * W, t, (kPokalNameRechts + 0.005) * W, u, kWeiss);
+        for (const int i : {0, 1}) zelle(b, block(i).first * W, t, block(i).second * W, u, kWeiss);
         bool erster = true;
         for (const Zelltext& c : zelltexte(p, z)) {
             zellentext_an(b, c.links * W, t, c.rechts * W, u, c.text, erster ? kWeiss : kSchwarz, false,
@@ -260,7 +276,8 @@ void pokal_freundschaft_seite_zeichnen(PictureBox& b) {
     }
     b.fontSize = grundgroesse;
     b.foreColor = kSchwarz;
-    for (const double x : {0.33, 0.98, 0.62}) b.filledBox(x * W, 0.15 * H, x * W, 0.15 * H + (reihen + 1) * r, kSchwarz);
+    // The rules before each block of figures run from the heading strip to the frame's foot.
+    for (const double x : kPokalLinien) b.filledBox(x * W, 0.15 * H, x * W, 0.2 * H + reihen * r, kSchwarz);
     kopfschilder_zeichnen(b, W, H, QStringLiteral("Mannschaft"), QStringLiteral("Spielerkader"));
 }
 

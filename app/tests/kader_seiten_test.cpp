@@ -6,10 +6,17 @@
 #include "contacts/phone_chain.h"
 #include "core/dateien/gemeinsame_dateien.h"
 #include "core/kader/kader.h"
+#include "core/kontakte/adressliste.h"
+#include "core/liga/gegneranalyse.h"
+#include "mainwindow/druck_schluessel.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/print_preview.h"
+#include "match/matchplan_window.h"
 #include "platform/picture_box.h"
 #include "platform/tests/pdf_lesen.h"
 #include "platform/tests/text_tinte.h"
 #include "printouts/page_frame.h"
+#include "printouts/matchplan_print.h"
 #include "printouts/next_match_sheet.h"
 #include "printouts/phone_chain_page.h"
 #include "printouts/squad_print.h"
@@ -183,6 +190,148 @@ TEST_F(KaderSeitenTest, PokalUndFreundschaftsseiteVerstecktKeinenTitelUnterIhren
     for (const ZeichenBefehl& z : seite_.anzeigeliste())
         if (z.art == ZeichenBefehl::Art::Text && z.text == QStringLiteral("Spielerkader")) titel.push_back(z.schriftGroesse);
     EXPECT_EQ(titel, (std::vector<double>{13, 13})) << "only the large badge's title and its shadow";
+}
+
+// The cup and friendly page of the 45 players uses the page's width: every name stands whole
+// (the longest of the season included) at the figures' size, readable, and the friendly
+// figures reach out to the band's right end.
+TEST_F(KaderSeitenTest, PokalUndFreundschaftsseiteDrucktJedenNamenGanzUeberDieBreite) {
+    pokal_freundschaft_seite_zeichnen(seite_);
+    const SeitenEinheiten e = einheiten_setzen(seite_, Einheitenpaar::Seitenfenster);
+    const KaderDaten k = kader_lesen(dateien::aktueller_kader_lesen());
+    ASSERT_EQ(k.kader_anzahl, 45);
+    std::set<QString> namen;
+    std::set<double> groessen;
+    double rechts = 0;
+    for (const ZeichenBefehl& z : seite_.anzeigeliste()) {
+        if (z.art != ZeichenBefehl::Art::Text || z.p1.y() < 0.2 * e.h) continue;
+        EXPECT_FALSE(z.text.contains(u'…')) << "cut: " << z.text.toStdString();
+        namen.insert(z.text);
+        groessen.insert(z.schriftGroesse);
+        rechts = std::max(rechts, z.p1.x() / e.b);
+    }
+    for (int i = 1; i <= k.kader_anzahl; ++i) {
+        QString nachname, vornamen;
+        name_teilen(item_text(k.kader_name[i]), nachname, vornamen);
+        EXPECT_TRUE(namen.count(nachname + QStringLiteral(", ") + vornamen)) << nachname.toStdString();
+    }
+    ASSERT_EQ(groessen.size(), 1u);
+    EXPECT_GE(*groessen.begin(), 7.5) << "the body at " << *groessen.begin() << " pt";
+    EXPECT_GT(rechts, 1.0) << "the last figures' column starts at " << rechts << " W";
+}
+
+// The match plan opens on the next league match, its opponent and date; printing it keeps
+// both, however often it prints.
+TEST_F(KaderSeitenTest, MatchplanBehaeltBeimAusdruckDasDatumDesNaechstenSpiels) {
+    const std::optional<NaechstesLigaspiel> naechstes =
+        naechstes_ligaspiel(dateien::aktuelle_liga_lesen(), dateien::aktuelle_mannschaft_lesen(), heute());
+    ASSERT_TRUE(naechstes && naechstes->datum);
+    const QString datum = naechstes->datum->format(QStringLiteral("dd.mm.yyyy"));
+    hauptfenster().ereignisAusloesen(Hauptereignis::Matchplan);
+    MatchplanFenster& f = Forms::of<MatchplanFenster>();
+    EXPECT_EQ(f.spieldatumFeld->text(), datum);
+    for (const char* mal : {"first print", "second print"}) {
+        SCOPED_TRACE(mal);
+        f.ausdruckenKnopf->click();
+        EXPECT_EQ(f.gegnerAuswahl->text(), naechstes->gegner);
+        EXPECT_EQ(f.spieldatumFeld->text(), datum);
+    }
+}
+
+// The printed match plan without a line-up: the 45 players left out stand whole in a list of
+// their own on the second sheet, one size, none over another; the pitch shows its positions
+// free of them.
+TEST_F(KaderSeitenTest, MatchplanDrucktDieNichtAufgestelltenGanzAufEinemEigenenBlatt) {
+    hauptfenster().ereignisAusloesen(Hauptereignis::Matchplan);
+    Forms::of<MatchplanFenster>().ausdruckenKnopf->click();
+    const QStringList pdfs = QDir(DruckAuftrag::ausgabeOrdner()).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+    ASSERT_EQ(pdfs.size(), 1);
+    EXPECT_EQ(test::pdfSeiten(QDir(DruckAuftrag::ausgabeOrdner()).filePath(pdfs.front())), 2);
+    MatchplanDruckSeite& druck = Forms::of<MatchplanDruckSeite>();
+    const KaderDaten k = kader_lesen(dateien::aktueller_kader_lesen());
+    ASSERT_EQ(k.kader_anzahl, 45);
+    QStringList namen;
+    for (int i = 1; i <= k.kader_anzahl; ++i) namen << item_text(k.kader_name[i]);
+    std::vector<std::pair<QString, QRectF>> gefunden;
+    std::set<double> groessen, zeilen;
+    for (const ZeichenBefehl& z : druck.restBild->anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Text && namen.contains(z.text)) {
+            gefunden.emplace_back(z.text, test::textTinte(z));
+            groessen.insert(z.schriftGroesse);
+            zeilen.insert(z.p1.y());
+        }
+    EXPECT_EQ(gefunden.size(), 45u);
+    EXPECT_EQ(groessen.size(), 1u);
+    EXPECT_EQ(zeilen.size(), 15u) << "three columns, one baseline a row";
+    for (std::size_t i = 0; i < gefunden.size(); ++i)
+        for (std::size_t j = i + 1; j < gefunden.size(); ++j)
+            EXPECT_FALSE(gefunden[i].second.intersects(gefunden[j].second))
+                << gefunden[i].first.toStdString() << " over " << gefunden[j].first.toStdString();
+    for (const ZeichenBefehl& z : druck.kastenBilder[0]->anzeigeliste()) {
+        if (z.art != ZeichenBefehl::Art::Text || z.text.trimmed().isEmpty()) continue;
+        for (const QString& n : namen) EXPECT_FALSE(n.startsWith(z.text.trimmed())) << z.text.toStdString() << " on the pitch";
+    }
+}
+
+// The sheet for the next match with a bench of every available player: every row of the
+// list, its boxes and texts, ends inside the page's frame, and every name stands whole; so
+// does the pairing of two long club names in the heading.
+TEST_F(KaderSeitenTest, NaechstesSpielBlattHaeltDieBankImRahmen) {
+    KommendesSpielDruckSeite& blatt = Forms::of<KommendesSpielDruckSeite>();
+    const PictureBox& b = *blatt.seitenBild;
+    const SeitenEinheiten e = einheiten_setzen(b, Einheitenpaar::Seitenfenster);
+    double rahmen = 0, rechts = 0;
+    for (const ZeichenBefehl& z : b.anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Rechteck && !z.gefuellt) {
+            rahmen = std::max({rahmen, z.p1.y(), z.p2.y()});
+            rechts = std::max({rechts, z.p1.x(), z.p2.x()});
+        }
+    EXPECT_NEAR(rahmen / e.h, 1.28, 1e-6);
+    EXPECT_NEAR(rechts / e.b, 1.11, 1e-6);
+    int bankzeilen = 0;
+    for (const ZeichenBefehl& z : b.anzeigeliste()) {
+        if (z.art == ZeichenBefehl::Art::Text && !z.text.trimmed().isEmpty()) {
+            EXPECT_LE(z.p2.y(), rahmen) << z.text.toStdString();
+            EXPECT_LE(z.p2.x(), rechts) << z.text.toStdString();
+            EXPECT_FALSE(z.text.contains(u'…')) << "cut: " << z.text.toStdString();
+        } else if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt) {
+            EXPECT_LE(std::max(z.p1.y(), z.p2.y()), rahmen);
+            bankzeilen += z.fuellFarbe == RGB(255, 255, 0) ? 1 : 0;
+        }
+    }
+    EXPECT_GE(bankzeilen, 20) << "the fixture's bench";
+}
+
+// The printed match report of every league game: no two players' cards on the pitch reach
+// into one another.
+TEST_F(KaderSeitenTest, SpielberichtseiteOhneUeberlappendeSpielerkarten) {
+    ListBox& liste = *hauptfenster().spieleListe;
+    ASSERT_GT(liste.listCount(), 0);
+    dateien::druck_schluessel_schreiben(druck::spiele);
+    int karten = 0;
+    for (int i = 0; i < liste.listCount(); ++i) {
+        liste.setListIndex(i);
+        SCOPED_TRACE(liste.list(i).toStdString());
+        ASSERT_EQ(druckseite_zeichnen({Forms::of<DruckvorschauFenster>(), seite_, DruckFensterArt::Drucker, 1, nullptr}),
+                  SeitenErgebnis::Gezeichnet);
+        const SeitenEinheiten e = einheiten_setzen(seite_, Einheitenpaar::Geteilt);
+        // A card: the white box of the name and figures, 0.05 H high, on the pitch.
+        std::vector<QRectF> k;
+        for (const ZeichenBefehl& z : seite_.anzeigeliste()) {
+            const QRectF r = QRectF(z.p1, z.p2).normalized();
+            if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && z.fuellFarbe == kWeiss &&
+                std::abs(r.height() - 0.05 * e.h) < 1e-6 * e.h && r.width() > 0.05 * e.b)
+                k.push_back(r);
+        }
+        karten += static_cast<int>(k.size());
+        for (std::size_t a = 0; a < k.size(); ++a)
+            for (std::size_t c = a + 1; c < k.size(); ++c) {
+                const QRectF s = k[a].intersected(k[c]);
+                EXPECT_FALSE(s.width() > 0 && s.height() > 0) << "cards at " << k[a].left() / e.b << " and "
+                                                              << k[c].left() / e.b << " W";
+            }
+    }
+    EXPECT_GT(karten, 11);
 }
 
 }  // namespace

@@ -37,17 +37,19 @@ protected:
     }
 };
 
-TEST_F(MatchplanDruckTest, JedesJaDrucktEineSeite) {
+TEST_F(MatchplanDruckTest, JedesJaDrucktDenPlanUndDieNichtAufgestellten) {
     MatchplanFenster& f = oeffnen<MatchplanFenster>();
     f.notizenTaktik->setText(QStringLiteral("Viererkette halten"));
     f.notizenSonstiges->setText(QStringLiteral("Treffpunkt 13 Uhr"));
     meldungen_->antworte(Antwort::Ja);
     f.planAusdrucken();
     ASSERT_EQ(pdfs().size(), 1);
-    EXPECT_EQ(pdfSeitenzahl(), 1);
+    // The plan, then the squad without a place on a sheet of its own.
+    EXPECT_EQ(pdfSeitenzahl(), 2);
     const QString text = pdfText();
     for (const char* t : {"Schematische Aufstellung", "Gegner-Info", "Notizen/Bemerkungen", "Taktik", "Gegner",
-                          "Sonstiges", "Viererkette halten", "Treffpunkt 13 Uhr", "Reservebank", "Heimstärke:"}) {
+                          "Sonstiges", "Viererkette halten", "Treffpunkt 13 Uhr", "Reservebank", "Heimstärke:",
+                          "Nicht aufgestellt"}) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t;
     }
 

@@ -231,11 +231,11 @@ TEST_F(PokaldruckTest, NachNachnamenMitPokalUndFreundschaftsspielen) {
         const char* text;
     };
     const Fall faelle[] = {
-        {5, 0.35, " 1 "}, {5, 0.45, " 1 "}, {5, 0.40, " 0 "}, {5, 0.64, " 0 "}, {5, 0.74, " 0 "},  // Anna: cup off
-        {1, 0.35, " 1 "}, {1, 0.40, " 1 "},                                                       // Dirk came on
-        {4, 0.50, " 1 "}, {4, 0.55, " 1 "},                                                       // Cem's own assist
-        {2, 0.64, " 1 "}, {2, 0.69, " 2 "}, {2, 0.35, " 0 "},                                     // Ben twice on
-        {3, 0.84, " 0 "}};
+        {5, 0.545, " 1 "}, {5, 0.651, " 1 "}, {5, 0.598, " 0 "}, {5, 0.835, " 0 "}, {5, 0.941, " 0 "},  // Anna: cup off
+        {1, 0.545, " 1 "}, {1, 0.598, " 1 "},                                                           // Dirk came on
+        {4, 0.704, " 1 "}, {4, 0.757, " 1 "},                                                   // Cem's own assist
+        {2, 0.835, " 1 "}, {2, 0.888, " 2 "}, {2, 0.545, " 0 "},                                // Ben twice on
+        {3, 1.047, " 0 "}};
     for (const Fall& f : faelle) EXPECT_EQ(zelle(f.p, f.x), f.text) << f.p << " @ " << f.x;
     EXPECT_EQ(Forms::of<KaderPokalFreundschaftDruckSeite>().windowTitle(), QStringLiteral("Spielerkader (Freundschafts- und Pokalspiele) drucken"));
 
@@ -250,13 +250,15 @@ TEST_F(PokaldruckTest, LangerKaderImRahmenUndLeererKader) {
     kaderMitGeburtstagen(kader);
     Forms::of<KaderPokalFreundschaftDruckSeite>().Show();
     EXPECT_EQ(zelle(45, 0.145), "45, S");
-    EXPECT_EQ(zelle(45, 0.84), " 0 ");  // every player has figures
+    EXPECT_EQ(zelle(45, 1.047), " 0 ");  // every player has figures
     bool rahmen = false;
     for (const ZeichenBefehl& z : bild().anzeigeliste())
         rahmen = rahmen || (z.art == ZeichenBefehl::Art::Rechteck && !z.gefuellt && nahe(z.p1.y(), 0.1 * H()) &&
                             nahe(z.p2.y(), 1.64 * H()));
     EXPECT_TRUE(rahmen);
-    EXPECT_TRUE(kastenDa(bild(), kSchwarz, 0.33 * W(), 0.15 * H(), 0.33 * W(), 0.15 * H() + 46 * 0.032 * H()));
+    // The rules before the blocks of figures reach the frame's foot, under row 45.
+    for (const double x : {0.53, 0.82})
+        EXPECT_TRUE(kastenDa(bild(), kSchwarz, x * W(), 0.15 * H(), x * W(), 0.2 * H() + 45 * 0.032 * H())) << x;
 
     kaderMitGeburtstagen({});
     Forms::of<KaderPokalFreundschaftDruckSeite>().seiteNeuZeichnen();
