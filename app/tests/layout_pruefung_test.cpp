@@ -28,6 +28,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <QLineF>
 
@@ -242,6 +243,64 @@ TEST(LayoutRegeln, SchattenDesTitelsBisZuSeinemVersatz) {
         bildPruefen(QStringLiteral("Prüfbild"), b, false, befunde);
         EXPECT_EQ(std::count_if(befunde.begin(), befunde.end(), [](const Befund& x) { return x.regel == 'h'; }),
                   f.befunde);
+    }
+}
+
+// What the printouts draw onto paper reaches the checks: every picture with where it lands,
+// its job and its page; and a page's width is measured over all the pictures on it, so a
+// page of two half-width pictures side by side spans the paper, each alone does not.
+TEST(LayoutRegeln, BilderAufDemPapierJeAuftragUndSeite) {
+    test::zeichenUmgebung();
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString altOrdner = DruckAuftrag::ausgabeOrdner();
+    DruckAuftrag::setAusgabeOrdner(ordner.path());
+    struct Gesehen {
+        QRectF ziel;
+        int auftrag, seite;
+    };
+    std::vector<Gesehen> gesehen;
+    DruckAuftrag::setBildbeobachter([&](const PictureBox& bild, const QRectF& ziel, int auftrag, int seite) {
+        EXPECT_FALSE(bild.anzeigeliste().empty());
+        gesehen.push_back({ziel, auftrag, seite});
+    });
+    PictureBox b;
+    b.setzeLage(0, 0, 5000, 2000);
+    b.line(100, 100, 4900, 1900);
+    for (int durchgang = 0; durchgang < 2; ++durchgang) {
+        DruckAuftrag a;
+        ASSERT_TRUE(a.start());
+        ASSERT_TRUE(a.drawPicture(b, 0, 0));
+        ASSERT_TRUE(a.drawPicture(b, 5500, 0));
+        ASSERT_TRUE(a.neuSeite());
+        ASSERT_TRUE(a.drawPicture(b, 0, 3000, 2500, 1000));
+        ASSERT_TRUE(a.ende());
+    }
+    DruckAuftrag::setBildbeobachter({});
+    DruckAuftrag::setAusgabeOrdner(altOrdner);
+    ASSERT_EQ(gesehen.size(), 6u);
+    EXPECT_EQ(gesehen[0].ziel, QRectF(0, 0, b.innenPixel().width() * kTwipsProPixel, b.innenPixel().height() * kTwipsProPixel));
+    EXPECT_EQ(gesehen[2].ziel, QRectF(0, 3000, 2500, 1000));
+    EXPECT_EQ(gesehen[1].seite, 0);
+    EXPECT_EQ(gesehen[2].seite, 1);
+    EXPECT_EQ(gesehen[0].auftrag, gesehen[2].auftrag);
+    EXPECT_NE(gesehen[3].auftrag, gesehen[0].auftrag);
+    EXPECT_EQ(gesehen[3].seite, 0);
+
+    const double breite = DruckAuftrag().seitenBreite();
+    const struct {
+        const char* name;
+        double links, rechts;
+        bool befund;
+    } faelle[] = {
+        {"zwei halbe Bilder nebeneinander", 0.02 * breite, 0.98 * breite, false},
+        {"ein halbes Bild allein", 0.02 * breite, 0.5 * breite, true},
+        {"breiter als das Papier, verkleinert auf seine Breite", 0, 1.5 * breite, false},
+        {"rechts über das Papier, links ein breiter Rand", 0.5 * breite, 1.5 * breite, true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(test::seitenbreitePruefen(QStringLiteral("Prüfseite"), f.links, f.rechts, 3000).has_value(), f.befund);
     }
 }
 
