@@ -46,7 +46,6 @@ namespace {
 
 using test::Befund;
 using test::bildPruefen;
-using test::offeneBefunde;
 
 QString varianteName(const test::SaisonVariante& v);
 
@@ -93,7 +92,7 @@ TEST_P(LayoutPruefung, JedeAnsichtUndSeiteHaeltIhreTexteInIhrenKaesten) {
     f.Show();
     hauptfenster_starten();
     std::vector<Befund> befunde;
-    std::map<QString, std::map<char, int>> gezaehlt;
+    test::BefundZahlen gezaehlt;
     // A finding in the main window counts for the view that first shows it: its side panels
     // and views stay drawn while other windows open, and what they showed before is not
     // the new window's. Other windows are unloaded after each view.
@@ -148,23 +147,8 @@ TEST_P(LayoutPruefung, JedeAnsichtUndSeiteHaeltIhreTexteInIhrenKaesten) {
         for (const QFileInfo& pdf : QDir(DruckAuftrag::ausgabeOrdner()).entryInfoList({QStringLiteral("*.pdf")}))
             QFile::copy(pdf.filePath(), ablage + u'/' + pdf.fileName());
     }
-    QFile bericht(QStringLiteral(PWK_BAUORDNER "/layout-befunde/%1_%2.txt").arg(varianteName(GetParam()), groesse));
-    ASSERT_TRUE(bericht.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QTextStream aus(&bericht);
-    // Per view and rule: the count, the rule and the view.
-    for (const auto& [ansicht, je] : gezaehlt)
-        for (const auto& [regel, n] : je) aus << n << '\t' << regel << '\t' << ansicht << '\n';
-    aus << '\n';
-    for (const Befund& b : befunde) aus << b.regel << '\t' << b.ansicht << '\t' << b.text << '\t' << b.was << '\n';
-    aus.flush();
-
-    for (const auto& [ansicht, je] : gezaehlt) {
-        for (const auto& [regel, n] : je) {
-            EXPECT_LE(n, offeneBefunde(ansicht, regel))
-                << ansicht.toStdString() << ": " << n << " findings of rule (" << regel << ") (see "
-                << bericht.fileName().toStdString() << ")";
-        }
-    }
+    test::befundeMelden(QStringLiteral(PWK_BAUORDNER "/layout-befunde/%1_%2.txt").arg(varianteName(GetParam()), groesse),
+                        gezaehlt, befunde);
 }
 
 // Rule (e) with a title over a list: the title heads its column and is passed over; a list

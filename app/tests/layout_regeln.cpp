@@ -7,7 +7,11 @@
 #include "platform/printer.h"
 #include "platform/tests/text_tinte.h"
 
+#include <QFile>
 #include <QLineF>
+#include <QTextStream>
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -356,6 +360,21 @@ void bildPruefen(const QString& ansicht, const PictureBox& bild, bool seite, std
                                QStringLiteral("überdeckt „%1“ um %2").arg(c.b->text, rechteck(schnitt)), 'b'});
         }
     }
+}
+
+void befundeMelden(const QString& datei, const BefundZahlen& gezaehlt, const std::vector<Befund>& befunde) {
+    QFile bericht(datei);
+    ASSERT_TRUE(bericht.open(QIODevice::WriteOnly | QIODevice::Truncate)) << datei.toStdString();
+    QTextStream aus(&bericht);
+    for (const auto& [ansicht, je] : gezaehlt)
+        for (const auto& [regel, n] : je) aus << n << '\t' << regel << '\t' << ansicht << '\n';
+    aus << '\n';
+    for (const Befund& b : befunde) aus << b.regel << '\t' << b.ansicht << '\t' << b.text << '\t' << b.was << '\n';
+    aus.flush();
+    for (const auto& [ansicht, je] : gezaehlt)
+        for (const auto& [regel, n] : je)
+            EXPECT_LE(n, offeneBefunde(ansicht, regel)) << ansicht.toStdString() << ": " << n << " findings of rule ("
+                                                        << regel << ") (see " << datei.toStdString() << ")";
 }
 
 }  // namespace pwk::test

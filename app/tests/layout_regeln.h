@@ -23,6 +23,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -38,6 +39,13 @@ struct Befund {
 // The open findings of a view or printout and rule that the ratchet
 // (layout_offene_befunde.inc) still allows; 0 for one not listed.
 int offeneBefunde(const QString& ansicht, char regel);
+
+// The findings counted per view (or printout) and rule.
+using BefundZahlen = std::map<QString, std::map<char, int>>;
+
+// Writes the report to datei (first per view and rule the count, the rule and the view,
+// then each finding on a line of its own) and holds each count to the ratchet.
+void befundeMelden(const QString& datei, const BefundZahlen& gezaehlt, const std::vector<Befund>& befunde);
 
 // Rules (a), (b), (d), (e), (f) and (h) over one picture's display list, and on a page
 // (seite) (c) and (g) too, the picture taken as the whole page.

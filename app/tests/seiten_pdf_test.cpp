@@ -235,24 +235,13 @@ protected:
     // first, and checks them against the ratchet.
     void papierBefundeMelden() {
         QDir().mkpath(QStringLiteral(PWK_BAUORDNER "/layout-befunde"));
-        QFile bericht(QStringLiteral(PWK_BAUORDNER "/layout-befunde/Druck_%1.txt").arg(varianteName(GetParam())));
-        ASSERT_TRUE(bericht.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        QTextStream aus(&bericht);
-        for (const auto& [ansicht, je] : gezaehlt_)
-            for (const auto& [regel, n] : je) aus << n << '\t' << regel << '\t' << ansicht << '\n';
-        aus << '\n';
-        for (const test::Befund& b : befunde_) aus << b.regel << '\t' << b.ansicht << '\t' << b.text << '\t' << b.was << '\n';
-        aus.flush();
-        for (const auto& [ansicht, je] : gezaehlt_)
-            for (const auto& [regel, n] : je)
-                EXPECT_LE(n, test::offeneBefunde(ansicht, regel))
-                    << ansicht.toStdString() << ": " << n << " findings of rule (" << regel << ") (see "
-                    << bericht.fileName().toStdString() << ")";
+        test::befundeMelden(QStringLiteral(PWK_BAUORDNER "/layout-befunde/Druck_%1.txt").arg(varianteName(GetParam())),
+                            gezaehlt_, befunde_);
     }
 
     QString ablage_;
     int nummer_ = 0;
-    std::map<QString, std::map<char, int>> gezaehlt_;
+    test::BefundZahlen gezaehlt_;
     std::vector<test::Befund> befunde_;
     QString schluessel_;  // the keyword the view printed after wrote
 };
