@@ -77,6 +77,19 @@ DruckAuftrag::~DruckAuftrag() {
     if (aktiv_) ende();
 }
 
+namespace {
+DruckAuftrag::Bildbeobachter& bildbeobachter() {
+    static DruckAuftrag::Bildbeobachter b;
+    return b;
+}
+int& auftragsZaehler() {
+    static int n = 0;
+    return n;
+}
+}  // namespace
+
+void DruckAuftrag::setBildbeobachter(Bildbeobachter beobachter) { bildbeobachter() = std::move(beobachter); }
+
 void DruckAuftrag::setZiel(DruckZiel ziel) { zielEinstellung() = ziel; }
 DruckZiel DruckAuftrag::ziel() { return zielEinstellung(); }
 
@@ -145,6 +158,7 @@ bool DruckAuftrag::start(const QString& text) {
         pdfPfad_ = pfad;
     }
     aktiv_ = true;
+    nummer_ = ++auftragsZaehler();
 
     if (!text.isEmpty()) {
         // The text stands at the top left of the page in the printer's default font.
@@ -182,6 +196,7 @@ bool DruckAuftrag::drawPicture(const PictureBox& bild, double x, double y) {
 bool DruckAuftrag::drawPicture(const PictureBox& bild, double x, double y, double w, double h) {
     if (!pruefeAktiv()) return false;
     seite_.push_back({std::make_shared<const Zeichnung>(bild.zeichnung()), QRectF(x, y, w, h)});
+    if (bildbeobachter()) bildbeobachter()(bild, QRectF(x, y, w, h), nummer_, seiten_);
     return true;
 }
 

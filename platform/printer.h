@@ -14,6 +14,7 @@
 #include <QSizeF>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -57,6 +58,13 @@ public:
     // True when jobs go to a system printer: a default printer is configured, the target
     // is not PDF and the program runs with a display (never on the offscreen platform).
     static bool aufDrucker();
+    // For checks of what the printouts draw: called with every picture drawn onto a page,
+    // while the picture still holds what is drawn (its display list), with where it lands
+    // (twips on the printable area), the job (numbered from 1 by start, across all jobs)
+    // and the page of the job (from 0). An empty function ends the watch. Printing is the
+    // same with or without it.
+    using Bildbeobachter = std::function<void(const PictureBox& bild, const QRectF& ziel, int auftrag, int seite)>;
+    static void setBildbeobachter(Bildbeobachter beobachter);
 
     // --- The job ------------------------------------------------------------------------
     // Starts the job (Print "" on the printer). A text that is not empty is printed at
@@ -97,6 +105,7 @@ private:
     std::vector<Eintrag> seite_;  // what lies on the current page
     bool aktiv_ = false;
     int seiten_ = 0;
+    int nummer_ = 0;  // of the job since the program started, from 1
     QString pdfPfad_;
     QString fehler_;
 };

@@ -4,8 +4,13 @@
 // after every view that has a page, and every page by its print keyword. Each printout's
 // PDF is kept as <build>/seiten-pdf/<variant>/NNN_<name>.pdf, to be rendered and looked at
 // (scripts/seiten_ansehen); the test checks what it can of each: a print that fails or
-// writes nothing, a PDF without pages, and a page whose text lacks its title.
+// writes nothing, a PDF without pages, and a page whose text lacks its title. The printouts
+// behind a dialog or a print button, whose pages the layout check does not reach by a print
+// keyword, are held to its rules too: every picture as it is drawn onto paper, and each
+// page's width as printed, counted as "Druck <name>" under the same ratchet; their findings
+// go to <build>/layout-befunde/Druck_<variant>.txt.
 #include "app/tests/ansichten_gang.h"
+#include "app/tests/layout_regeln.h"
 #include "app/tests/programm_testhilfe.h"
 #include "core/dateien/gemeinsame_dateien.h"
 #include "core/saison/mannschaftsstatistik.h"
@@ -28,11 +33,15 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QTextStream>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace pwk {
 namespace {
@@ -125,8 +134,61 @@ protected:
     // A printout that finds it has nothing to print here (a view without a page) returns
     // false and is passed over.
     // The texts to find on the page are the page title's of seitentitel(), unless given.
-    void drucken(const QString& name, const std::function<bool()>& ausdruck, QStringList titel = {}) {
+    // With regeln, what the printout draws onto paper is held to the layout rules.
+    void drucken(const QString& name, const std::function<bool()>& ausdruck, QStringList titel = {},
+                 bool regeln = false) {
         SCOPED_TRACE(name.toStdString());
+        if (regeln) papierRegelnPruefen(name, ausdruck, std::move(titel));
+        else drucken_(name, ausdruck, std::move(titel));
+    }
+
+    // The layout rules over every picture the printout draws onto a page (the picture taken
+    // as it is, not as a whole page), and over each page as a whole: nothing of it left of
+    // or above the paper, and its width as printed.
+    void papierRegelnPruefen(const QString& name, const std::function<bool()>& ausdruck, QStringList titel) {
+        const QString ansicht = QStringLiteral("Druck ") + name;
+        std::map<std::pair<int, int>, QRectF> seiten;  // per job and page: what is drawn, twips
+        std::vector<int> auftraege;
+        const auto seitenName = [&](int auftrag, int seite) {
+            const auto platz = std::find(auftraege.begin(), auftraege.end(), auftrag);
+            const int nr = platz == auftraege.end() ? static_cast<int>(auftraege.size()) : static_cast<int>(platz - auftraege.begin());
+            if (platz == auftraege.end()) auftraege.push_back(auftrag);
+            return nr == 0 ? QStringLiteral("%1 [Seite %2]").arg(ansicht).arg(seite + 1)
+                           : QStringLiteral("%1 [Auftrag %2, Seite %3]").arg(ansicht).arg(nr + 1).arg(seite + 1);
+        };
+        std::vector<test::Befund> befunde;
+        std::map<std::pair<int, int>, QString> namen;
+        DruckAuftrag::setBildbeobachter([&](const PictureBox& bild, const QRectF& ziel, int auftrag, int seite) {
+            const auto schluessel = std::pair{auftrag, seite};
+            if (!namen.count(schluessel)) namen[schluessel] = seitenName(auftrag, seite);
+            test::bildPruefen(namen[schluessel], bild, false, befunde);
+            const auto spanne = test::inhaltsSpanne(bild);
+            const QSize innen = bild.innenPixel();
+            if (!spanne || innen.isEmpty()) return;
+            const double sx = ziel.width() / innen.width(), sy = ziel.height() / innen.height();
+            const QRectF aufPapier(ziel.x() + spanne->left() * sx, ziel.y() + spanne->top() * sy,
+                                   spanne->width() * sx, spanne->height() * sy);
+            QRectF& s = seiten[schluessel];
+            s = s.isNull() ? aufPapier : s.united(aufPapier);
+        });
+        drucken_(name, ausdruck, std::move(titel));
+        DruckAuftrag::setBildbeobachter({});
+        for (const auto& [schluessel, s] : seiten) {
+            const QString& seite = namen[schluessel];
+            if (s.left() < -kTwipsProPixel || s.top() < -kTwipsProPixel)
+                befunde.push_back({seite, QStringLiteral("<Seite>"),
+                                   QStringLiteral("reicht links oder oben aus dem Papier: %1, %2 twips").arg(s.left()).arg(s.top()),
+                                   'c'});
+            if (auto b = test::seitenbreitePruefen(seite, s.left(), s.right(), s.bottom())) befunde.push_back(std::move(*b));
+        }
+        auto& n = gezaehlt_[ansicht];
+        for (test::Befund& b : befunde) {
+            ++n[b.regel];
+            befunde_.push_back(std::move(b));
+        }
+    }
+
+    void drucken_(const QString& name, const std::function<bool()>& ausdruck, QStringList titel) {
         QDir ausgabe(DruckAuftrag::ausgabeOrdner());
         for (const QString& alt : ausgabe.entryList({QStringLiteral("*.pdf")}, QDir::Files)) ausgabe.remove(alt);
         meldungen_->gezeigt.clear();
@@ -169,8 +231,18 @@ protected:
                                           << text.left(600).toStdString();
     }
 
+    // Writes the findings of the printouts held to the layout rules, per printout and rule
+    // first, and checks them against the ratchet.
+    void papierBefundeMelden() {
+        QDir().mkpath(QStringLiteral(PWK_BAUORDNER "/layout-befunde"));
+        test::befundeMelden(QStringLiteral(PWK_BAUORDNER "/layout-befunde/Druck_%1.txt").arg(varianteName(GetParam())),
+                            gezaehlt_, befunde_);
+    }
+
     QString ablage_;
     int nummer_ = 0;
+    test::BefundZahlen gezaehlt_;
+    std::vector<test::Befund> befunde_;
     QString schluessel_;  // the keyword the view printed after wrote
 };
 
@@ -222,7 +294,7 @@ TEST_P(SeitenPdf, JederAusdruckWirdEinPdfMitSeinemTitel) {
             f.ereignisAusloesen(a.ereignis);
             if (a.dialog) a.dialog();
             return true;
-        });
+        }, {}, a.dialog != nullptr);
     }
 
     // Datei > "Drucken" after every view that writes a print keyword: the preview's
@@ -282,7 +354,7 @@ TEST_P(SeitenPdf, JederAusdruckWirdEinPdfMitSeinemTitel) {
         drucken(menueName(e) + QStringLiteral(" > ") + test::ohneKuerzel(knopf->text()), [&] {
             knopf->click();
             return true;
-        }, titel);
+        }, titel, true);
     };
     // The first entry of a window's choice, then its print button.
     const auto ersteWahl = [](ComboBox* auswahl, QPushButton* knopf) {
@@ -316,7 +388,7 @@ TEST_P(SeitenPdf, JederAusdruckWirdEinPdfMitSeinemTitel) {
     drucken(menueName(Hauptereignis::EBook), [&] {
         f.ereignisAusloesen(Hauptereignis::EBook);
         return true;
-    }, {QStringLiteral("E-Book - Übungen")});
+    }, {QStringLiteral("E-Book - Übungen")}, true);
 
     // The player's year calendar prints the player picked in the main window's list: last,
     // since a picked player is what every later view would show.
@@ -325,6 +397,7 @@ TEST_P(SeitenPdf, JederAusdruckWirdEinPdfMitSeinemTitel) {
         f.ereignisAusloesen(Hauptereignis::SpielerJahreskalenderDrucken);
         return true;
     });
+    papierBefundeMelden();
 }
 
 INSTANTIATE_TEST_SUITE_P(Saison, SeitenPdf, ::testing::Values(test::kSaison, test::kSaisonGrosseLiga),

@@ -1,0 +1,380 @@
+// The layout rules over a picture's display list, shared by the layout check of the views
+// and pages and by the check of what the printouts draw onto paper (see layout_regeln.h).
+#include "app/tests/layout_regeln.h"
+
+#include "app/tests/kontrast.h"
+#include "platform/picture_drawing.h"
+#include "platform/printer.h"
+#include "platform/tests/text_tinte.h"
+
+#include <QFile>
+#include <QLineF>
+#include <QTextStream>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace pwk::test {
+
+// Open findings: views and pages not mended yet, each with the most findings of a rule any
+// screen size and variant shows (the report names them one by one). These are being mended:
+// text placed for the real font, the one cell rule, lists that continue. A count may only go
+// down; a view and rule off this list must show none.
+namespace {
+struct Offen {
+    const char* ansicht;
+    char regel;
+    int anzahl;
+};
+const Offen kOffeneBefunde[] = {
+#include "app/tests/layout_offene_befunde.inc"
+};
+}  // namespace
+
+int offeneBefunde(const QString& ansicht, char regel) {
+    for (const Offen& o : kOffeneBefunde)
+        if (o.regel == regel && ansicht == QString::fromUtf8(o.ansicht)) return o.anzahl;
+    return 0;
+}
+
+namespace {
+
+// Overlaps drawn on purpose: (view, text), and why. A text listed here is left out of (b).
+struct Gewollt {
+    const char* ansicht;  // prefix of the view's name
+    const char* text;
+    const char* grund;
+};
+constexpr Gewollt kGewollt[] = {
+    {"Seite Mannschaftsstatistik", "Statistik: ", "the title badges are drawn over the page's title line"},
+    {"Seite spiele", "Ligaspiel:", "the title badges are drawn over the heading, which they repeat"},
+    {"Seite wiefielen", "Wie fielen die Tore?", "the title over its grey shadow"},
+    {"Seite wasvorlagen", "Vorlagenstatistik", "the title over its grey shadow"},
+};
+
+// Texts that rules (d) to (h) pass over by design: (view, text, rule), and why.
+struct GewolltRegel {
+    const char* ansicht;  // prefix of the view's name
+    const char* text;  // empty: every text of the view
+    char regel;
+    const char* grund;
+};
+const std::vector<GewolltRegel> kGewolltRegeln = {
+    {"Seite spiele", "Ligaspiel", 'e', "the small first title badge and the large second one, whose long title is made smaller, are two badges of their own sizes, not a row of a table"},
+};
+
+double px(double v) { return std::round(v * 10) / 10; }
+QString rechteck(const QRectF& r) {
+    return QStringLiteral("(%1,%2 %3x%4)").arg(px(r.left())).arg(px(r.top())).arg(px(r.width())).arg(px(r.height()));
+}
+
+// Whether r lies within m; unlike QRectF::contains also for a line or box of no width or
+// height.
+bool innerhalb(const QRectF& r, const QRectF& m) {
+    return r.left() >= m.left() && r.right() <= m.right() && r.top() >= m.top() && r.bottom() <= m.bottom();
+}
+
+bool gewollt(const QString& ansicht, const QString& text) {
+    for (const Gewollt& g : kGewollt)
+        if (*g.text && ansicht.startsWith(QString::fromUtf8(g.ansicht)) && text == QString::fromUtf8(g.text)) return true;
+    return false;
+}
+
+bool gewollt(const QString& ansicht, const QString& text, char regel) {
+    for (const GewolltRegel& g : kGewolltRegeln)
+        if (g.regel == regel && ansicht.startsWith(QString::fromUtf8(g.ansicht)) &&
+            (!*g.text || text == QString::fromUtf8(g.text)))
+            return true;
+    return false;
+}
+
+// The least size of a view's or page's title: the badges' large titles are set at 13 pt, the
+// heading bands' at 14, while the lists and tables are set at most at 11.
+constexpr double kTitelGroesse = 13;
+
+// How far a text's shadow may lie from it, in pixels: 3, or on a wide picture what the title
+// badges draw, 0.004 of the page's width unit across (a page drawn over a whole preview
+// picture has a large one), with room to spare.
+double schattenAbstand(const PictureBox& bild) { return std::max(3.0, 0.005 * bild.innenPixel().width()); }
+
+// The part of the segment from a to b that lies in r, if any (Liang-Barsky). Strictly: only a
+// part of some length inside r's edges, not one that only touches them.
+std::optional<std::pair<QPointF, QPointF>> abschnittIn(QPointF a, QPointF b, const QRectF& r, bool streng = false) {
+    double t0 = 0, t1 = 1;
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(), r.bottom() - a.y()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0 || (streng && q[i] == 0)) return std::nullopt;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        if (t0 > t1 || (streng && t0 == t1)) return std::nullopt;
+    }
+    return std::pair{a + t0 * (b - a), a + t1 * (b - a)};
+}
+
+// Whether the segment from a to b runs through the inside of r (one pixel in from its edges).
+bool durchInneres(QPointF a, QPointF b, const QRectF& r) {
+    const QRectF innen = r.adjusted(1, 1, -1, -1);
+    if (innen.width() <= 0 || innen.height() <= 0) return false;
+    return abschnittIn(a, b, innen, true).has_value();
+}
+
+struct TextEintrag {
+    QRectF ink;
+    QPointF start;
+    const ZeichenBefehl* b;
+    std::size_t nr;  // place in the display list
+};
+
+// Rules (d) to (h) over one picture's texts. A line or box edge drawn before a text counts
+// for (d) only where it still shows: a filled box drawn between them hides it.
+void regelnPruefen(const QString& ansicht, const PictureBox& bild, bool seite, const std::vector<TextEintrag>& texte,
+                   std::vector<Befund>& befunde) {
+    const auto& liste = bild.anzeigeliste();
+    const auto pixel = [](const ZeichenBefehl& b, QPointF p) { return b.skala.nachPixel(p.x(), p.y()); };
+    const auto melden = [&](const TextEintrag& t, char regel, const QString& was) {
+        if (!gewollt(ansicht, t.b->text, regel)) befunde.push_back({ansicht, t.b->text, was, regel});
+    };
+    // Whether the stretch of the line from a to b (drawn as command i) that crosses the ink
+    // is hidden before the text comes: a filled box drawn after the line and before the text
+    // lies over all of it, so none of it shows through the letters.
+    const auto verdecktVorDemText = [&](std::size_t i, QPointF a, QPointF b, const TextEintrag& t) {
+        const auto stueck = abschnittIn(a, b, t.ink);
+        if (!stueck) return false;
+        for (std::size_t j = i + 1; j < t.nr && j < liste.size(); ++j) {
+            const ZeichenBefehl& k = liste[j];
+            if (k.art != ZeichenBefehl::Art::Rechteck || !k.gefuellt) continue;
+            const QRectF f = QRectF(pixel(k, k.p1), pixel(k, k.p2)).normalized().adjusted(-0.5, -0.5, 0.5, 0.5);
+            if (f.contains(stueck->first) && f.contains(stueck->second)) return true;
+        }
+        return false;
+    };
+    // (d) and (h): lines and boxes against each text.
+    for (const TextEintrag& t : texte) {
+        const QRectF& ink = t.ink;
+        bool gekreuzt = false;
+        QColor grund = bild.picture().isNull() ? bild.backColor() : QColor();
+        for (std::size_t i = 0; i < liste.size() && !gekreuzt; ++i) {
+            const ZeichenBefehl& b = liste[i];
+            if (b.art == ZeichenBefehl::Art::Bild && i < t.nr) {
+                const QRectF r = QRectF(pixel(b, b.p1), pixel(b, b.p2)).normalized();
+                if (r.contains(ink.center())) grund = QColor();  // on a picture: unknown
+                continue;
+            }
+            if (b.art != ZeichenBefehl::Art::Linie && b.art != ZeichenBefehl::Art::Rechteck) continue;
+            if (b.linienStil == LinienStil::Unsichtbar && !b.gefuellt) continue;
+            const QPointF a = pixel(b, b.p1), c = pixel(b, b.p2);
+            const QRectF r = QRectF(a, c).normalized();
+            if (!r.adjusted(-1, -1, 1, 1).intersects(ink)) continue;
+            if (b.art == ZeichenBefehl::Art::Linie) {
+                if (durchInneres(a, c, ink) && !(i < t.nr && verdecktVorDemText(i, a, c, t))) {
+                    melden(t, 'd', QStringLiteral("Linie %1 durch die Schrift %2").arg(rechteck(r), rechteck(ink)));
+                    gekreuzt = true;
+                }
+                continue;
+            }
+            if (b.gefuellt && i > t.nr && r.intersects(ink.adjusted(1, 1, -1, -1))) {
+                melden(t, 'd', QStringLiteral("verdeckt vom Kasten %1: %2").arg(rechteck(r), rechteck(ink)));
+                gekreuzt = true;
+                continue;
+            }
+            const QPointF ecken[] = {r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()};
+            for (int k = 0; k < 4 && !gekreuzt; ++k) {
+                if (durchInneres(ecken[k], ecken[(k + 1) % 4], ink) &&
+                    !(i < t.nr && verdecktVorDemText(i, ecken[k], ecken[(k + 1) % 4], t))) {
+                    melden(t, 'd', QStringLiteral("Kastenrand %1 durch die Schrift %2").arg(rechteck(r), rechteck(ink)));
+                    gekreuzt = true;
+                }
+            }
+            if (b.gefuellt && i < t.nr && r.contains(ink.center())) grund = b.fuellFarbe;
+        }
+        // Lettering with its shadow: the same text a shadow's offset off, the paler one meant
+        // to be pale.
+        const bool schatten = std::any_of(texte.begin(), texte.end(), [&](const TextEintrag& o) {
+            return &o != &t && o.b->text == t.b->text && QLineF(o.start, t.start).length() <= schattenAbstand(bild) &&
+                   leuchtdichte(o.b->farbe) < leuchtdichte(t.b->farbe);
+        });
+        if (!schatten && grund.isValid() && t.b->farbe.isValid() && kontrast(t.b->farbe, grund) < 3.0) {
+            melden(t, 'h', QStringLiteral("Kontrast %1:1 (%2 auf %3)")
+                               .arg(std::round(kontrast(t.b->farbe, grund) * 10) / 10)
+                               .arg(t.b->farbe.name(), grund.name()));
+        }
+        // (f)
+        const QString kern = t.b->text.trimmed();
+        if (kern.endsWith(u'…') && kern.size() - 1 < 4)
+            melden(t, 'f', QStringLiteral("auf weniger als vier Zeichen gekürzt"));
+    }
+    // (e): columns by their left edge, rows by their middle. By design the heading band
+    // spells its strip word one letter a segment, in bold Courier New: those letters belong
+    // to the band, not to a column or row of what the view shows under it.
+    const auto streifenbuchstabe = [](const TextEintrag& t) {
+        return t.b->text.size() == 1 && t.b->fett && t.b->schrift.compare(QStringLiteral("Courier New"), Qt::CaseInsensitive) == 0;
+    };
+    // By design, too, a view's or page's title (the heading band's title, a title badge's
+    // large title, a title strip's heading: bold, at 13 pt or more, a size no list or table
+    // of the program is set at) stands at the left edge of the list it heads: it is a title
+    // over the column, not an entry of it, so the column below it is measured without it.
+    // Only a title counts that stands above every entry of its column, with nothing over it
+    // but its heading's bold labels (the strip's "Kurzinfo - Mannschaften" over the team's
+    // name); a large text among or under the entries is still an entry.
+    std::map<long, std::vector<const TextEintrag*>> linkeKanten;
+    for (const TextEintrag& t : texte) linkeKanten[std::lround(t.start.x())].push_back(&t);
+    const auto titel = [&](const TextEintrag& t) {
+        if (!t.b->fett || t.b->schriftGroesse < kTitelGroesse) return false;
+        const auto& spalte = linkeKanten[std::lround(t.start.x())];
+        return std::all_of(spalte.begin(), spalte.end(), [&](const TextEintrag* o) {
+            return o == &t || t.ink.bottom() <= o->ink.top() + 1 || (o->b->fett && o->ink.bottom() <= t.ink.top() + 1);
+        });
+    };
+    std::map<long, std::vector<const TextEintrag*>> spalten, zeilen;
+    for (const TextEintrag& t : texte) {
+        if (streifenbuchstabe(t) || titel(t)) continue;
+        spalten[std::lround(t.start.x())].push_back(&t);
+        const QPointF o = pixel(*t.b, t.b->p1), u = pixel(*t.b, t.b->p2);
+        zeilen[std::lround((o.y() + u.y()) / 2)].push_back(&t);
+    }
+    const auto gruppe = [&](const std::map<long, std::vector<const TextEintrag*>>& g, const char* art) {
+        for (const auto& [lage, glieder] : g) {
+            if (glieder.size() < 3) continue;
+            std::map<double, int> groessen;
+            for (const TextEintrag* t : glieder) ++groessen[t->b->schriftGroesse];
+            if (groessen.size() < 2) continue;
+            QStringList g2;
+            for (const auto& [pt, n] : groessen) g2 << QStringLiteral("%1 pt x%2").arg(pt).arg(n);
+            melden(*glieder.front(), 'e', QStringLiteral("%1 %2 in mehreren Größen: %3").arg(QString::fromLatin1(art)).arg(lage).arg(g2.join(u", ")));
+        }
+    };
+    gruppe(spalten, "Spalte");
+    gruppe(zeilen, "Zeile");
+    // (g)
+    if (seite) {
+        if (const auto spanne = inhaltsSpanne(bild)) {
+            if (auto b = seitenbreitePruefen(ansicht, spanne->left() * kTwipsProPixel, spanne->right() * kTwipsProPixel,
+                                             spanne->bottom() * kTwipsProPixel))
+                befunde.push_back(std::move(*b));
+        }
+    }
+}
+
+}  // namespace
+
+
+std::optional<QRectF> inhaltsSpanne(const PictureBox& bild) {
+    const auto& liste = bild.anzeigeliste();
+    double links = 1e9, rechts = -1e9, oben = 1e9, unten = -1e9;
+    for (const ZeichenBefehl& b : liste) {
+        if (b.art == ZeichenBefehl::Art::Text && b.text.trimmed().isEmpty()) continue;
+        const QRectF r = b.art == ZeichenBefehl::Art::Text
+                             ? test::textTinte(b)
+                             : QRectF(b.skala.nachPixel(b.p1.x(), b.p1.y()), b.skala.nachPixel(b.p2.x(), b.p2.y())).normalized();
+        links = std::min(links, r.left());
+        rechts = std::max(rechts, r.right());
+        oben = std::min(oben, r.top());
+        unten = std::max(unten, r.bottom());
+    }
+    if (rechts < links) return std::nullopt;
+    return QRectF(QPointF(links, oben), QPointF(rechts, std::max(oben, unten)));
+}
+
+std::optional<Befund> seitenbreitePruefen(const QString& ansicht, double links, double rechts, double unten) {
+    // Measured on paper: the page as the printer fits it onto the printable width.
+    const DruckAuftrag papier;
+    const QSizeF bereich(papier.seitenBreite(), papier.seitenHoehe());
+    const double quer = seitenmassstab(rechts, unten, bereich).quer;
+    const double gedruckt = (rechts - links) * quer;
+    if (!(rechts > links) || gedruckt >= 0.9 * bereich.width()) return std::nullopt;
+    return Befund{ansicht, QStringLiteral("<Seite>"),
+                  QStringLiteral("Inhalt von %1 bis %2 px, gedruckt %3 % der bedruckbaren Breite %4 px")
+                      .arg(px(links / kTwipsProPixel))
+                      .arg(px(rechts / kTwipsProPixel))
+                      .arg(std::round(100 * gedruckt / bereich.width()))
+                      .arg(px(bereich.width() / kTwipsProPixel)),
+                  'g'};
+}
+
+// The checks over one picture's display list.
+void bildPruefen(const QString& ansicht, const PictureBox& bild, bool seite, std::vector<Befund>& befunde) {
+    const QSize innen = bild.innenPixel();
+    const QRectF flaeche(0, 0, innen.width(), innen.height());
+    const QRectF mitRand = flaeche.adjusted(-1, -1, 1, 1);
+    struct Kasten {
+        QRectF r;
+        std::size_t nr;
+    };
+    std::vector<Kasten> kaesten;
+    using Text = TextEintrag;
+    std::vector<Text> texte;
+    const auto& liste = bild.anzeigeliste();
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+        const ZeichenBefehl& b = liste[i];
+        const QRectF r = QRectF(b.skala.nachPixel(b.p1.x(), b.p1.y()), b.skala.nachPixel(b.p2.x(), b.p2.y())).normalized();
+        if (b.art == ZeichenBefehl::Art::Rechteck) kaesten.push_back({r, i});
+        if (seite && (b.art == ZeichenBefehl::Art::Rechteck || b.art == ZeichenBefehl::Art::Linie) &&
+            !innerhalb(r, mitRand)) {
+            befunde.push_back({ansicht, QStringLiteral("<%1>").arg(b.art == ZeichenBefehl::Art::Linie ? "Linie" : "Kasten"),
+                               QStringLiteral("außerhalb der Seite %1: %2").arg(rechteck(flaeche), rechteck(r)), 'c'});
+        }
+        if (b.art != ZeichenBefehl::Art::Text || b.text.trimmed().isEmpty()) continue;
+        const QRectF ink = test::textTinte(b);
+        if (ink.isEmpty()) continue;
+        const QPointF start = b.skala.nachPixel(b.p1.x(), b.p1.y());
+        texte.push_back({ink, start, &b, i});
+        if (!innerhalb(ink, mitRand)) {
+            befunde.push_back({ansicht, b.text, QStringLiteral("ragt aus dem Bild %1: %2").arg(rechteck(flaeche), rechteck(ink))});
+            continue;
+        }
+        // The innermost box drawn before it that holds its start; a box lower than the
+        // text (a stripe, a rule drawn as a box) holds no text.
+        const Kasten* innerst = nullptr;
+        for (const Kasten& k : kaesten) {
+            if (k.r.height() < ink.height() || !k.r.contains(start + QPointF(0.5, 0.5))) continue;
+            if (!innerst || k.r.width() * k.r.height() <= innerst->r.width() * innerst->r.height()) innerst = &k;
+        }
+        if (innerst && !innerhalb(ink, innerst->r.adjusted(-1, -1, 1, 1))) {
+            befunde.push_back({ansicht, b.text,
+                               QStringLiteral("ragt aus seinem Kasten %1: %2").arg(rechteck(innerst->r), rechteck(ink))});
+        }
+    }
+    regelnPruefen(ansicht, bild, seite, texte, befunde);
+    // (b): pairs, by left edge.
+    std::sort(texte.begin(), texte.end(), [](const Text& a, const Text& c) { return a.ink.left() < c.ink.left(); });
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        for (std::size_t j = i + 1; j < texte.size() && texte[j].ink.left() < texte[i].ink.right() - 1; ++j) {
+            const Text& a = texte[i];
+            const Text& c = texte[j];
+            const QRectF schnitt = a.ink.intersected(c.ink);
+            if (schnitt.width() <= 1 || schnitt.height() <= 1) continue;
+            // The same text again at its place, or a shadow's offset off: drawn again, or
+            // lettering with its shadow.
+            if (a.b->text == c.b->text && QLineF(a.start, c.start).length() <= schattenAbstand(bild)) continue;
+            if (gewollt(ansicht, a.b->text) || gewollt(ansicht, c.b->text)) continue;
+            befunde.push_back({ansicht, a.b->text,
+                               QStringLiteral("überdeckt „%1“ um %2").arg(c.b->text, rechteck(schnitt)), 'b'});
+        }
+    }
+}
+
+void befundeMelden(const QString& datei, const BefundZahlen& gezaehlt, const std::vector<Befund>& befunde) {
+    QFile bericht(datei);
+    ASSERT_TRUE(bericht.open(QIODevice::WriteOnly | QIODevice::Truncate)) << datei.toStdString();
+    QTextStream aus(&bericht);
+    for (const auto& [ansicht, je] : gezaehlt)
+        for (const auto& [regel, n] : je) aus << n << '\t' << regel << '\t' << ansicht << '\n';
+    aus << '\n';
+    for (const Befund& b : befunde) aus << b.regel << '\t' << b.ansicht << '\t' << b.text << '\t' << b.was << '\n';
+    aus.flush();
+    for (const auto& [ansicht, je] : gezaehlt)
+        for (const auto& [regel, n] : je)
+            EXPECT_LE(n, offeneBefunde(ansicht, regel)) << ansicht.toStdString() << ": " << n << " findings of rule ("
+                                                        << regel << ") (see " << datei.toStdString() << ")";
+}
+
+}  // namespace pwk::test
