@@ -14,6 +14,7 @@
 #include "platform/picture_box.h"
 #include "platform/printer.h"
 #include "platform/tests/pdf_lesen.h"
+#include "platform/tests/text_tinte.h"
 #include "platform/tests/zeichen_testumgebung.h"
 #include "printouts/six_month_print.h"
 #include "printouts/squad_print.h"
@@ -280,6 +281,51 @@ TEST_F(SeiteWieAnsichtTest, SechsMonatsseiteNenntDieGeburtstagskinder) {
     EXPECT_EQ(groessen.size(), 1u) << groessen.begin()->second.toStdString() << " at " << groessen.begin()->first
                                    << " pt, " << groessen.rbegin()->second.toStdString() << " at "
                                    << groessen.rbegin()->first << " pt";
+}
+
+// The six-month page's day marks keep clear of the day: no star or result box lies over the
+// ink of a day number, a date or a label, and no label box drawn after a star covers it.
+TEST_F(SeiteWieAnsichtTest, SechsMonatsseiteSterneNebenTagesnummerUndEtiketten) {
+    PictureBox b;
+    b.setzeLage(0, 0, 12240, 27360);
+    sechs_monate_zeichnen(b, monatsseite_lesen(monatsseite_monat(), 6));
+    const std::vector<ZeichenBefehl>& liste = b.anzeigeliste();
+    const auto pixel = [](const ZeichenBefehl& z, const QPointF& p) { return z.skala.nachPixel(p.x(), p.y()); };
+    // The stars (two filled triangles each) and the result boxes drawn right after a star.
+    std::vector<std::pair<std::size_t, QRectF>> marken;
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+        const ZeichenBefehl& z = liste[i];
+        if (z.art == ZeichenBefehl::Art::Vieleck) {
+            QRectF r;
+            for (const QPointF& p : z.punkte) r |= QRectF(pixel(z, p), QSizeF(0.01, 0.01));
+            marken.emplace_back(i, r);
+        } else if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && i > 0 &&
+                   liste[i - 1].art == ZeichenBefehl::Art::Vieleck && liste[i - 1].fuellFarbe == kRot) {
+            marken.emplace_back(i, QRectF(pixel(z, z.p1), pixel(z, z.p2)).normalized());
+        }
+    }
+    ASSERT_GT(marken.size(), 100u);
+    const auto trifft = [](const QRectF& a, const QRectF& c) {
+        const QRectF s = a.intersected(c);
+        return s.width() > 0.5 && s.height() > 0.5;
+    };
+    QStringList verdeckt;
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+        const ZeichenBefehl& z = liste[i];
+        if (z.art == ZeichenBefehl::Art::Text && !z.text.trimmed().isEmpty()) {
+            const QRectF tinte = test::textTinte(z);
+            for (const auto& [j, m] : marken)
+                if (trifft(m, tinte)) verdeckt << QStringLiteral("\"%1\" unter einer Marke").arg(z.text);
+        } else if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt) {
+            const QRectF kasten = QRectF(pixel(z, z.p1), pixel(z, z.p2)).normalized();
+            for (const auto& [j, m] : marken)
+                if (j < i && trifft(m, kasten) && std::find_if(marken.begin(), marken.end(), [&](const auto& k) {
+                                                       return k.first == i;
+                                                   }) == marken.end())
+                    verdeckt << QStringLiteral("Kasten bei %1,%2 über einer Marke").arg(kasten.x()).arg(kasten.y());
+        }
+    }
+    EXPECT_TRUE(verdeckt.isEmpty()) << verdeckt.size() << ": " << verdeckt.mid(0, 8).join(u'|').toStdString();
 }
 
 }  // namespace
