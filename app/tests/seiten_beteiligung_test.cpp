@@ -8,6 +8,7 @@
 #include "core/kalender/monatsseite.h"
 #include "core/kader/kader.h"
 #include "core/laden/loaders.h"
+#include "mainwindow/druck_schluessel.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/print_preview.h"
 #include "mainwindow/tests/hauptfenster_testhilfe.h"
@@ -24,6 +25,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <gtest/gtest.h>
 
 namespace pwk {
@@ -31,7 +33,7 @@ namespace {
 
 class SeiteWieAnsichtTest : public test::SaisonProgrammTest {
 protected:
-    SeiteWieAnsichtTest() : SaisonProgrammTest(test::kSaison) {}
+    explicit SeiteWieAnsichtTest(const test::SaisonVariante& v = test::kSaison) : SaisonProgrammTest(v) {}
     void SetUp() override {
         SaisonProgrammTest::SetUp();
         if (HasFatalFailure()) return;
@@ -326,6 +328,62 @@ TEST_F(SeiteWieAnsichtTest, SechsMonatsseiteSterneNebenTagesnummerUndEtiketten) 
         }
     }
     EXPECT_TRUE(verdeckt.isEmpty()) << verdeckt.size() << ": " << verdeckt.mid(0, 8).join(u'|').toStdString();
+}
+
+// The league of 20 teams: 38 match days side by side.
+class SeiteWieAnsichtGrosseLigaTest : public SeiteWieAnsichtTest {
+protected:
+    SeiteWieAnsichtGrosseLigaTest() : SeiteWieAnsichtTest(test::kSaisonGrosseLiga) {}
+};
+
+// The printed season mirror of the 20-team league names the 45 players readably: every name, whole or given names
+// over surname, in one size that prints at 6.5 pt or more (the page fits the paper rather
+// than shrinking at print), each inside its name box.
+TEST_F(SeiteWieAnsichtGrosseLigaTest, SaisonspiegelDrucktDieNamenLesbarInEinerGroesse) {
+    const PictureBox& b = seite(druck::Saisonspiegel);
+    const QRectF inhalt = b.zeichnung().inhalt();
+    const DruckAuftrag papier;
+    const Seitenmassstab m = seitenmassstab(inhalt.right() * kTwipsProPixel, inhalt.bottom() * kTwipsProPixel,
+                                            QSizeF(papier.seitenBreite(), papier.seitenHoehe()));
+    std::map<QString, QStringList> teile;  // a part of a name on two lines: the name
+    for (const QString& n : kader_) {
+        const QStringList t = namen_in_zwei_zeilen(n);
+        if (t.size() == 2) {
+            teile[t[0]] << n;
+            teile[t[1]] << n;
+        }
+    }
+    std::set<QString> gefunden;
+    std::map<double, QString> groessen;
+    const std::vector<ZeichenBefehl>& liste = b.anzeigeliste();
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+        const ZeichenBefehl& z = liste[i];
+        if (z.art != ZeichenBefehl::Art::Text) continue;
+        QStringList namen;
+        if (kader_.contains(z.text)) namen << z.text;
+        else if (teile.count(z.text)) namen = teile[z.text];
+        else continue;
+        for (const QString& n : namen) gefunden.insert(n);
+        groessen.emplace(z.schriftGroesse, z.text);
+        // Its name box: the last filled box drawn before it that holds its top left corner.
+        const QPointF p = z.skala.nachPixel(z.p1.x(), z.p1.y());
+        for (std::size_t j = i; j-- > 0;) {
+            const ZeichenBefehl& k = liste[j];
+            if (k.art != ZeichenBefehl::Art::Rechteck || !k.gefuellt) continue;
+            const QRectF kasten = QRectF(k.skala.nachPixel(k.p1.x(), k.p1.y()), k.skala.nachPixel(k.p2.x(), k.p2.y()))
+                                      .normalized()
+                                      .adjusted(-0.5, -0.5, 0.5, 0.5);
+            if (!kasten.contains(p)) continue;
+            EXPECT_TRUE(kasten.contains(test::textTinte(z))) << z.text.toStdString();
+            break;
+        }
+    }
+    EXPECT_EQ(gefunden.size(), 45u);
+    ASSERT_FALSE(groessen.empty());
+    EXPECT_EQ(groessen.size(), 1u) << groessen.begin()->second.toStdString() << " at " << groessen.begin()->first
+                                   << " pt, " << groessen.rbegin()->second.toStdString() << " at "
+                                   << groessen.rbegin()->first << " pt";
+    EXPECT_GE(groessen.begin()->first * m.hoch, 6.5) << groessen.begin()->first << " pt printed at " << m.hoch;
 }
 
 }  // namespace
