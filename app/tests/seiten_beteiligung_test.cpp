@@ -386,5 +386,54 @@ TEST_F(SeiteWieAnsichtGrosseLigaTest, SaisonspiegelDrucktDieNamenLesbarInEinerGr
     EXPECT_GE(groessen.begin()->first * m.hoch, 6.5) << groessen.begin()->first << " pt printed at " << m.hoch;
 }
 
+// The printed year calendar keeps every mark of a day in its month's row: a game on a month's
+// last day (31 March) and a goal on its first or last day put their result and goal boxes
+// inside the row, not past its ends.
+TEST_F(SeiteWieAnsichtGrosseLigaTest, JahreskalenderHaeltJedeMarkeInIhremMonat) {
+    HauptFenster& f = hauptfenster();
+    hauptfenster_starten();
+    f.spielerListe->setText(kader_[0]);
+    ASSERT_EQ(f.spielerListe->text(), kader_[0]);
+    const PictureBox& b = seite(druck::Jahreskalender);
+    const std::vector<ZeichenBefehl>& liste = b.anzeigeliste();
+    const auto kasten = [](const ZeichenBefehl& z) {
+        return QRectF(z.skala.nachPixel(z.p1.x(), z.p1.y()), z.skala.nachPixel(z.p2.x(), z.p2.y())).normalized();
+    };
+    // The twelve month blocks: twelve light grey boxes of one size, one after the other.
+    std::vector<QRectF> monate;
+    std::size_t nach = 0;
+    for (std::size_t i = 0; i < liste.size() && monate.size() < 12; ++i) {
+        const ZeichenBefehl& z = liste[i];
+        if (z.art != ZeichenBefehl::Art::Rechteck || !z.gefuellt) continue;
+        const QRectF r = kasten(z);
+        if (z.fuellFarbe != RGB(210, 210, 210) ||
+            (!monate.empty() && (std::abs(r.width() - monate.front().width()) > 1 ||
+                                 std::abs(r.height() - monate.front().height()) > 1))) {
+            monate.clear();
+            if (z.fuellFarbe != RGB(210, 210, 210)) continue;
+        }
+        monate.push_back(r);
+        nach = i;
+    }
+    ASSERT_EQ(monate.size(), 12u);
+    int marken = 0;
+    QStringList heraus;
+    for (std::size_t i = nach + 1; i < liste.size(); ++i) {
+        const ZeichenBefehl& z = liste[i];
+        if (z.art != ZeichenBefehl::Art::Rechteck || !z.gefuellt) continue;
+        const QRectF r = kasten(z);
+        for (const QRectF& m : monate) {
+            if (r.center().y() <= m.top() || r.center().y() >= m.bottom() || r.center().x() <= m.left() - 20 ||
+                r.center().x() >= m.right() + 20)
+                continue;
+            ++marken;
+            if (r.left() < m.left() - 0.5 || r.right() > m.right() + 0.5)
+                heraus << QStringLiteral("%1..%2 in %3..%4").arg(r.left()).arg(r.right()).arg(m.left()).arg(m.right());
+        }
+    }
+    EXPECT_GT(marken, 100);
+    EXPECT_TRUE(heraus.isEmpty()) << heraus.join(u'|').toStdString();
+}
+
 }  // namespace
 }  // namespace pwk
