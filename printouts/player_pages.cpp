@@ -10,6 +10,7 @@
 #include "platform/picture_box.h"
 #include "platform/picture_drawing.h"
 #include "printouts/page_frame.h"
+#include "printouts/squad_print.h"
 
 #include <algorithm>
 #include <array>
@@ -211,35 +212,77 @@ void saisonspiegel_drucken(const SeitenZiel& ziel) {
 
     const int spieler = static_cast<int>(basis.spieler.size());
     const int tage = spiegel.spieltage;
-    const double zh = 0.8 * e.h / 25;
     const double sb = tage > 0 ? 0.8 * e.b / tage : 0;
-    // The names, the goal counts and the match days above them in one size, the one the
-    // longest of them needs in its cell, so that neither the name column nor a player's row
-    // nor a match day's column jumps between sizes.
-    const auto tagLinks = [&](int d) { return 0.2555 * e.b + (d - 1 + 0.1) * sb; };
-    const auto tagRechts = [&](int d) { return 0.255 * e.b + d * sb - 0.05 * sb; };
-    Koerpergroesse koerper;
-    for (int i = 1; i <= spieler; ++i) koerper.dazu(0.178 * e.b, 0.84 * zh, basis.spieler[i - 1]);
-    for (int d = 1; d <= tage; ++d) koerper.dazu(tagRechts(d) - tagLinks(d), 0.03 * e.h, druckForm(d));
-    for (const auto& zellen : spiegel.tage)
-        for (const SpiegelZelle& c : zellen)
-            if (c.tore > 0) koerper.dazu(0.8 * sb, 0.74 * zh, druckForm(c.tore));
+    // A match day's number has nearly its column's whole width above the grid, the digits
+    // without the blanks a printed number carries, so that two digits fit at the rows' size.
+    const auto tagLinks = [&](int d) { return 0.255 * e.b + (d - 0.97) * sb; };
+    const auto tagRechts = [&](int d) { return 0.255 * e.b + (d - 0.03) * sb; };
+    const double namensbreite = 0.178 * e.b;
+    std::vector<QStringList> namensteile;
+    for (const QString& n : basis.spieler) namensteile.push_back(namen_in_zwei_zeilen(n));
+
+    // The rows keep the page's pitch of 0.8 h / 25 where the squad fits the paper, and are
+    // lower where it would reach past the paper's foot, so that the page prints at its own
+    // size rather than shrinking as a whole, its texts with it. The names, the goal counts and
+    // the match days above them take one size, the one the longest of them needs in its
+    // cell (a name counted by its parts), so that neither the name column nor a player's row
+    // nor a match day's column jumps between sizes; a name too long for one line at that
+    // size takes a row twice as high, its given names over its surname, in the same size.
+    std::vector<bool> zweizeilig(static_cast<std::size_t>(spieler), false);
+    double zh = 0.8 * e.h / 25;
+    double koerpergroesse = b.fontSize;
+    for (bool geaendert = true; geaendert;) {
+        const int einheiten = spieler + static_cast<int>(std::count(zweizeilig.begin(), zweizeilig.end(), true));
+        zh = std::min(0.8 * e.h / 25, (kListenfuss - 0.25) * e.h / std::max(einheiten, 1));
+        Koerpergroesse koerper;
+        for (const QStringList& teile : namensteile)
+            for (const QString& t : teile) koerper.dazu(namensbreite, 0.84 * zh, t);
+        for (int d = 1; d <= tage; ++d) koerper.dazu(tagRechts(d) - tagLinks(d), 0.03 * e.h, QString::number(d));
+        for (const auto& zellen : spiegel.tage)
+            for (const SpiegelZelle& c : zellen)
+                if (c.tore > 0) koerper.dazu(0.8 * sb, 0.74 * zh, QString::number(c.tore));
+        koerpergroesse = koerper.groesse(b);
+        // More rows of two lines make every row lower: measured again until none is added.
+        geaendert = false;
+        for (std::size_t i = 0; i < zweizeilig.size(); ++i) {
+            if (zweizeilig[i] || namensteile[i].size() < 2) continue;
+            if (spaltengroesse(b, {basis.spieler[static_cast<int>(i)]}, namensbreite, 0.84 * zh, false) < koerpergroesse)
+                zweizeilig[i] = geaendert = true;
+        }
+    }
+    // Each row's top and height.
+    std::vector<double> zeilenOben, zeilenHoehe;
+    double y = 0.25 * e.h;
+    for (std::size_t i = 0; i < zweizeilig.size(); ++i) {
+        zeilenOben.push_back(y);
+        zeilenHoehe.push_back(zweizeilig[i] ? 2 * zh : zh);
+        y += zeilenHoehe.back();
+    }
+
     const double grundgroesse = b.fontSize;
-    const double koerpergroesse = koerper.groesse(b);
     b.fontSize = koerpergroesse;
     for (int i = 1; i <= spieler; ++i) {
-        const double yo = 0.25 * e.h + (i - 1) * zh + 0.08 * zh;
-        const double yu = 0.25 * e.h + i * zh - 0.08 * zh;
+        const std::size_t z = static_cast<std::size_t>(i - 1);
+        const double yo = zeilenOben[z] + 0.08 * zh;
+        const double yu = zeilenOben[z] + zeilenHoehe[z] - 0.08 * zh;
         kasten_zeichnen(b, 0.02 * e.b, yo, 0.25 * e.b, yu, grau(240));
-        zellentext_an(b, 0.07 * e.b, yo, 0.248 * e.b, yu, basis.spieler[i - 1], kSchwarz, false);
+        if (zweizeilig[z]) {
+            const double mitte = (yo + yu) / 2;
+            zellentext_an(b, 0.07 * e.b, yo, 0.248 * e.b, mitte, namensteile[z][0], kSchwarz, false);
+            zellentext_an(b, 0.07 * e.b, mitte, 0.248 * e.b, yu, namensteile[z][1], kSchwarz, false);
+        } else {
+            zellentext_an(b, 0.07 * e.b, yo, 0.248 * e.b, yu, basis.spieler[i - 1], kSchwarz, false);
+        }
         const QColor fuellung = grau(i % 2 == 1 ? 240 : 210);
         for (int d = 1; d <= tage; ++d)
             kasten_zeichnen(b, 0.255 * e.b + (d - 1) * sb + 0.05 * sb, yo, 0.255 * e.b + d * sb - 0.05 * sb, yu,
                             fuellung, grau(80));
     }
-    // Each match day's number above its column, inside the column's width.
+    // Each match day's number above its column, inside the column's width, all on one
+    // baseline (a 5, whose ink reaches lower than its top, would stand higher by its ink).
     for (int d = 1; d <= tage; ++d)
-        zellentext_an(b, tagLinks(d), 0.22 * e.h, tagRechts(d), 0.25 * e.h, druckForm(d), kSchwarz, false);
+        zellentext_an(b, tagLinks(d), 0.22 * e.h, tagRechts(d), 0.25 * e.h, QString::number(d), kSchwarz, false,
+                      Zellenlage::AnfangInnen);
     b.fontSize = grundgroesse;
 
     static const std::array<QColor, 4> kMarken = {QColor(), RGB(0, 255, 0), kRot, RGB(255, 255, 0)};
@@ -247,15 +290,16 @@ void saisonspiegel_drucken(const SeitenZiel& ziel) {
         const auto& zellen = spiegel.tage[static_cast<std::size_t>(d - 1)];
         const double xm = 0.2555 * e.b + (d - 1 + 0.15) * sb;
         for (int i = 1; i <= spieler; ++i) {
-            const SpiegelZelle& c = zellen[static_cast<std::size_t>(i - 1)];
-            const double ym = 0.252 * e.h + (i - 1 + 0.18) * zh;
+            const std::size_t z = static_cast<std::size_t>(i - 1);
+            const SpiegelZelle& c = zellen[z];
+            const double ym = zeilenOben[z] + 0.002 * e.h + 0.18 * zh;
+            const double mu = zeilenOben[z] + 0.002 * e.h + zeilenHoehe[z] - 0.08 * zh;
             if (c.zustand != SpiegelZustand::Keiner)
-                kasten_zeichnen(b, xm, ym, 0.2555 * e.b + d * sb - 0.05 * sb, 0.252 * e.h + i * zh - 0.08 * zh,
+                kasten_zeichnen(b, xm, ym, 0.2555 * e.b + d * sb - 0.05 * sb, mu,
                                 kMarken[static_cast<std::size_t>(c.zustand)]);
             if (c.tore > 0) {
                 b.fontSize = koerpergroesse;
-                zellentext_an(b, xm, ym, 0.2555 * e.b + d * sb - 0.05 * sb, 0.252 * e.h + i * zh - 0.08 * zh,
-                              druckForm(c.tore), kSchwarz, false);
+                zellentext_an(b, xm, ym, 0.2555 * e.b + d * sb - 0.05 * sb, mu, QString::number(c.tore), kSchwarz, false);
                 b.fontSize = grundgroesse;
             }
         }

@@ -43,13 +43,22 @@ struct Block {
     bool enthaelt(const Date& tag) const { return tag.year() == erster.year() && tag.month() == erster.month(); }
 };
 
-// A mark's star at (fx, fy) of the day's cell; returns its centre.
-QPointF stern(PictureBox& b, const Einheiten& e, const Block& k, const Date& tag, double fx, double fy,
-              const QColor& farbe) {
+// The row of a day's marks: under its date strip, from the cell's left up to the day number
+// (whose leading blank keeps the row off its digits), one line of the page's font high, so
+// that no star or result box stands over the number or over the labels below it.
+Markenreihe markenreihe(const PictureBox& b, const Einheiten& e, const Block& k, const Date& tag) {
     const QPointF z = k.zelle(e, tag);
-    const QPointF p(z.x() + fx * e.cw, z.y() + fy * k.ch);
-    tagstern_flaechig_zeichnen(b, p.x(), p.y(), farbe, 83, 60);
-    return p;
+    const double oben = z.y() + 0.03 * e.v;
+    return {QRectF(QPointF(z.x(), oben), QPointF(z.x() + 0.09 * e.u, std::min(oben + b.textHeight(), z.y() + k.ch)))};
+}
+
+// A mark's star in the place of its marker point (fx, fy) of the day's cell.
+void stern(PictureBox& b, const Einheiten& e, const Block& k, const Date& tag, double fx, double fy,
+           const QColor& farbe) {
+    const Markenreihe reihe = markenreihe(b, e, k, tag);
+    const QPointF p = reihe.punkt(Markenreihe::platz(fx, fy));
+    const int a = reihe.sternmass();
+    tagstern_flaechig_zeichnen(b, p.x(), p.y(), farbe, a, 2 * a / 3);
 }
 
 // The part of a day's cell below its date strip and day number, where its labels go.
@@ -91,10 +100,7 @@ void kopf_und_tage(PictureBox& b, const Einheiten& e, const Block& k) {
 void marken(PictureBox& b, const Einheiten& e, const Block& k, const Monatsseite& m, std::vector<KalenderTag>& sammlung,
             bool sterne) {
     const auto zeichne = [&](const Date& tag, double fx, double fy, const QColor& farbe) {
-        const QPointF z = k.zelle(e, tag);
-        const QPointF p(z.x() + fx * e.cw, z.y() + fy * k.ch);
         if (sterne) stern(b, e, k, tag, fx, fy, farbe);
-        return p;
     };
     // The labels of each day, drawn together so they share the day's room.
     std::map<Date, std::vector<KalenderEtikett>> etiketten;
@@ -120,9 +126,11 @@ void marken(PictureBox& b, const Einheiten& e, const Block& k, const Monatsseite
     }
     for (const KalenderLigaspiel& s : m.tage.ligaspiele) {
         if (!k.enthaelt(s.tag)) continue;
-        const QPointF p = zeichne(s.tag, 0.2, 0.5, kRot);
-        if (sterne && !s.eintrag_heim.isEmpty())
-            kasten_zeichnen(b, p.x() + 58, p.y() - 110, p.x() + 133, p.y() - 35, ligaspiel_ergebnisfarbe(s));
+        zeichne(s.tag, 0.2, 0.5, kRot);
+        if (sterne && !s.eintrag_heim.isEmpty()) {
+            const QRectF f = markenreihe(b, e, k, s.tag).ergebnisfeld();
+            kasten_zeichnen(b, f.left(), f.top(), f.right(), f.bottom(), ligaspiel_ergebnisfarbe(s));
+        }
         etiketten[s.tag].push_back({grau(210), ligaspiel_etikett(s)});
     }
     for (const KalenderTermin& t : m.tage.sondertermine) {

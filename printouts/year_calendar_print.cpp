@@ -78,9 +78,12 @@ void tag_zeichnen(PictureBox& bild, const Raster& r, int ordinal, const Saisonta
     const auto streifen = [&](const QColor& f) {
         kasten_zeichnen(bild, links + a, y0 + 0.5 * P + b, rechts - a, y0 + 0.7 * P - b, f);
     };
+    // The goal count's box straddles the day's slot; on a month's first and last day it is
+    // moved into the row, so that it does not stand out of the month.
     const auto zahl = [&](int v) {
-        const double xl = x0 + (n - 1.25) * T + a, yo = y0 + 0.25 * P + b;
-        kasten_zeichnen(bild, xl, yo, x0 + (n + 0.25) * T - a, y0 + 0.5 * P - b, kWeiss);
+        const double breite = 1.5 * T - 2 * a;
+        const double xl = std::clamp(x0 + (n - 1.25) * T + a, x0 + a, x0 + 31 * T - a - breite), yo = y0 + 0.25 * P + b;
+        kasten_zeichnen(bild, xl, yo, xl + breite, y0 + 0.5 * P - b, kWeiss);
         text_an(bild, xl, yo, druckForm(v));
     };
     const auto teil = [&](int wert) {
@@ -105,7 +108,8 @@ void tag_zeichnen(PictureBox& bild, const Raster& r, int ordinal, const Saisonta
                                 : t.ligaspiel_ergebnis == 2 ? kGelb
                                 : t.ligaspiel_ergebnis == 3 ? kRot
                                                             : kWeiss;
-        kasten_zeichnen(bild, x0 + (n - 0.25) * T - a, y0 + 0.7 * P, x0 + (n + 1) * T + a, fuss, ergebnis);
+        const auto [el, er] = saisonverlauf_ergebnisspanne(x0, n, T, a, x0 + 31 * T);
+        kasten_zeichnen(bild, el, y0 + 0.7 * P, er, fuss, ergebnis);
     }
     if (t.liga_aufgestellt) streifen(kGruen);
     if (t.liga_eingewechselt) streifen(kGelb);

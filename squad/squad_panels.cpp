@@ -671,6 +671,13 @@ QStringList spielerkader_b_zeichnen(PictureBox& b) {
 
 // --- Season course -----------------------------------------------------------------------------
 
+std::pair<double, double> saisonverlauf_ergebnisspanne(double x0, int tag, double spalte, double rand,
+                                                       double zeilenende) {
+    const double links = x0 + (tag - 0.25) * spalte - rand, rechts = x0 + (tag + 1) * spalte + rand;
+    if (rechts <= zeilenende + rand) return {links, std::min(rechts, zeilenende)};
+    return {x0 + (tag - 2) * spalte - rand, x0 + (tag - 0.75) * spalte + rand};
+}
+
 bool saisonverlauf_tag_zeichnen(PictureBox& b, const Tagesmarkendaten& daten_, const Date& tag, int r, double spalte,
                                 double W, double H, double c, double g) {
     const Tagesmarken m = daten_.marken(tag);
@@ -717,8 +724,8 @@ bool saisonverlauf_tag_zeichnen(PictureBox& b, const Tagesmarkendaten& daten_, c
                                 : s.ausgang == Spielausgang::Remis    ? kGelb
                                 : s.ausgang == Spielausgang::Niederlage ? kRot
                                                                       : kWeiss;
-        kasten_zeichnen(b, x0 + (d - 0.25) * c - 0.0003 * W, y0 + 0.7 * g, x0 + (d + 1) * c + 0.0003 * W, y0 + 0.85 * g,
-                        ergebnis);
+        const auto [el, er] = saisonverlauf_ergebnisspanne(x0, d, c, 0.0003 * W, x0 + 0.4 * W);
+        kasten_zeichnen(b, el, y0 + 0.7 * g, er, y0 + 0.85 * g, ergebnis);
         if (!s.erfasst) continue;
         if (s.aufgestellt || s.eingewechselt || s.ausgewechselt) halb(kRot);
         QColor z = kWeiss;

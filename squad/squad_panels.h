@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <utility>
 
 namespace pwk {
 
@@ -66,6 +67,13 @@ void zehn_werte_leeren(int bis_slot);
 // games. Returns true when it drew a session.
 bool saisonverlauf_tag_zeichnen(PictureBox& bild, const Tagesmarkendaten& marken, const Date& tag, int r,
                                 double spalte, double W, double H, double c, double g);
+
+// Where a league game's result box stands across the season grid's day slots of width
+// spalte from x0: from a quarter into the game's day slot to the end of the next day's slot,
+// rand beyond both; on a month's last slots, where that would reach past the row's end
+// (zeilenende), the same span mirrored left of the day, so that the box stays in its month.
+std::pair<double, double> saisonverlauf_ergebnisspanne(double x0, int tag, double spalte, double rand,
+                                                       double zeilenende);
 
 // The short info, then the season grid from 1 July of the season year of
 // /temp/kalenderjahr (2000 to next year; the season that contains today when the file

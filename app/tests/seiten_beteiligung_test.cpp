@@ -8,12 +8,14 @@
 #include "core/kalender/monatsseite.h"
 #include "core/kader/kader.h"
 #include "core/laden/loaders.h"
+#include "mainwindow/druck_schluessel.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/print_preview.h"
 #include "mainwindow/tests/hauptfenster_testhilfe.h"
 #include "platform/picture_box.h"
 #include "platform/printer.h"
 #include "platform/tests/pdf_lesen.h"
+#include "platform/tests/text_tinte.h"
 #include "platform/tests/zeichen_testumgebung.h"
 #include "printouts/six_month_print.h"
 #include "printouts/squad_print.h"
@@ -23,6 +25,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <gtest/gtest.h>
 
 namespace pwk {
@@ -30,7 +33,7 @@ namespace {
 
 class SeiteWieAnsichtTest : public test::SaisonProgrammTest {
 protected:
-    SeiteWieAnsichtTest() : SaisonProgrammTest(test::kSaison) {}
+    explicit SeiteWieAnsichtTest(const test::SaisonVariante& v = test::kSaison) : SaisonProgrammTest(v) {}
     void SetUp() override {
         SaisonProgrammTest::SetUp();
         if (HasFatalFailure()) return;
@@ -280,6 +283,156 @@ TEST_F(SeiteWieAnsichtTest, SechsMonatsseiteNenntDieGeburtstagskinder) {
     EXPECT_EQ(groessen.size(), 1u) << groessen.begin()->second.toStdString() << " at " << groessen.begin()->first
                                    << " pt, " << groessen.rbegin()->second.toStdString() << " at "
                                    << groessen.rbegin()->first << " pt";
+}
+
+// The six-month page's day marks keep clear of the day: no star or result box lies over the
+// ink of a day number, a date or a label, and no label box drawn after a star covers it.
+TEST_F(SeiteWieAnsichtTest, SechsMonatsseiteSterneNebenTagesnummerUndEtiketten) {
+    PictureBox b;
+    b.setzeLage(0, 0, 12240, 27360);
+    sechs_monate_zeichnen(b, monatsseite_lesen(monatsseite_monat(), 6));
+    const std::vector<ZeichenBefehl>& liste = b.anzeigeliste();
+    const auto pixel = [](const ZeichenBefehl& z, const QPointF& p) { return z.skala.nachPixel(p.x(), p.y()); };
+    // The stars (two filled triangles each) and the result boxes drawn right after a star.
+    std::vector<std::pair<std::size_t, QRectF>> marken;
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+        const ZeichenBefehl& z = liste[i];
+        if (z.art == ZeichenBefehl::Art::Vieleck) {
+            QRectF r;
+            for (const QPointF& p : z.punkte) r |= QRectF(pixel(z, p), QSizeF(0.01, 0.01));
+            marken.emplace_back(i, r);
+        } else if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && i > 0 &&
+                   liste[i - 1].art == ZeichenBefehl::Art::Vieleck && liste[i - 1].fuellFarbe == kRot) {
+            marken.emplace_back(i, QRectF(pixel(z, z.p1), pixel(z, z.p2)).normalized());
+        }
+    }
+    ASSERT_GT(marken.size(), 100u);
+    const auto trifft = [](const QRectF& a, const QRectF& c) {
+        const QRectF s = a.intersected(c);
+        return s.width() > 0.5 && s.height() > 0.5;
+    };
+    QStringList verdeckt;
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+        const ZeichenBefehl& z = liste[i];
+        if (z.art == ZeichenBefehl::Art::Text && !z.text.trimmed().isEmpty()) {
+            const QRectF tinte = test::textTinte(z);
+            for (const auto& [j, m] : marken)
+                if (trifft(m, tinte)) verdeckt << QStringLiteral("\"%1\" unter einer Marke").arg(z.text);
+        } else if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt) {
+            const QRectF kasten = QRectF(pixel(z, z.p1), pixel(z, z.p2)).normalized();
+            for (const auto& [j, m] : marken)
+                if (j < i && trifft(m, kasten) && std::find_if(marken.begin(), marken.end(), [&](const auto& k) {
+                                                       return k.first == i;
+                                                   }) == marken.end())
+                    verdeckt << QStringLiteral("Kasten bei %1,%2 über einer Marke").arg(kasten.x()).arg(kasten.y());
+        }
+    }
+    EXPECT_TRUE(verdeckt.isEmpty()) << verdeckt.size() << ": " << verdeckt.mid(0, 8).join(u'|').toStdString();
+}
+
+// The league of 20 teams: 38 match days side by side.
+class SeiteWieAnsichtGrosseLigaTest : public SeiteWieAnsichtTest {
+protected:
+    SeiteWieAnsichtGrosseLigaTest() : SeiteWieAnsichtTest(test::kSaisonGrosseLiga) {}
+};
+
+// The printed season mirror of the 20-team league names the 45 players readably: every name, whole or given names
+// over surname, in one size that prints at 6.5 pt or more (the page fits the paper rather
+// than shrinking at print), each inside its name box.
+TEST_F(SeiteWieAnsichtGrosseLigaTest, SaisonspiegelDrucktDieNamenLesbarInEinerGroesse) {
+    const PictureBox& b = seite(druck::Saisonspiegel);
+    const QRectF inhalt = b.zeichnung().inhalt();
+    const DruckAuftrag papier;
+    const Seitenmassstab m = seitenmassstab(inhalt.right() * kTwipsProPixel, inhalt.bottom() * kTwipsProPixel,
+                                            QSizeF(papier.seitenBreite(), papier.seitenHoehe()));
+    std::map<QString, QStringList> teile;  // a part of a name on two lines: the name
+    for (const QString& n : kader_) {
+        const QStringList t = namen_in_zwei_zeilen(n);
+        if (t.size() == 2) {
+            teile[t[0]] << n;
+            teile[t[1]] << n;
+        }
+    }
+    std::set<QString> gefunden;
+    std::map<double, QString> groessen;
+    const std::vector<ZeichenBefehl>& liste = b.anzeigeliste();
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+        const ZeichenBefehl& z = liste[i];
+        if (z.art != ZeichenBefehl::Art::Text) continue;
+        QStringList namen;
+        if (kader_.contains(z.text)) namen << z.text;
+        else if (teile.count(z.text)) namen = teile[z.text];
+        else continue;
+        for (const QString& n : namen) gefunden.insert(n);
+        groessen.emplace(z.schriftGroesse, z.text);
+        // Its name box: the last filled box drawn before it that holds its top left corner.
+        const QPointF p = z.skala.nachPixel(z.p1.x(), z.p1.y());
+        for (std::size_t j = i; j-- > 0;) {
+            const ZeichenBefehl& k = liste[j];
+            if (k.art != ZeichenBefehl::Art::Rechteck || !k.gefuellt) continue;
+            const QRectF kasten = QRectF(k.skala.nachPixel(k.p1.x(), k.p1.y()), k.skala.nachPixel(k.p2.x(), k.p2.y()))
+                                      .normalized()
+                                      .adjusted(-0.5, -0.5, 0.5, 0.5);
+            if (!kasten.contains(p)) continue;
+            EXPECT_TRUE(kasten.contains(test::textTinte(z))) << z.text.toStdString();
+            break;
+        }
+    }
+    EXPECT_EQ(gefunden.size(), 45u);
+    ASSERT_FALSE(groessen.empty());
+    EXPECT_EQ(groessen.size(), 1u) << groessen.begin()->second.toStdString() << " at " << groessen.begin()->first
+                                   << " pt, " << groessen.rbegin()->second.toStdString() << " at "
+                                   << groessen.rbegin()->first << " pt";
+    EXPECT_GE(groessen.begin()->first * m.hoch, 6.5) << groessen.begin()->first << " pt printed at " << m.hoch;
+}
+
+// The printed year calendar keeps every mark of a day in its month's row: a game on a month's
+// last day (31 March) and a goal on its first or last day put their result and goal boxes
+// inside the row, not past its ends.
+TEST_F(SeiteWieAnsichtGrosseLigaTest, JahreskalenderHaeltJedeMarkeInIhremMonat) {
+    HauptFenster& f = hauptfenster();
+    hauptfenster_starten();
+    f.spielerListe->setText(kader_[0]);
+    ASSERT_EQ(f.spielerListe->text(), kader_[0]);
+    const PictureBox& b = seite(druck::Jahreskalender);
+    const std::vector<ZeichenBefehl>& liste = b.anzeigeliste();
+    const auto kasten = [](const ZeichenBefehl& z) {
+        return QRectF(z.skala.nachPixel(z.p1.x(), z.p1.y()), z.skala.nachPixel(z.p2.x(), z.p2.y())).normalized();
+    };
+    // The twelve month blocks: twelve light grey boxes of one size, one after the other.
+    std::vector<QRectF> monate;
+    std::size_t nach = 0;
+    for (std::size_t i = 0; i < liste.size() && monate.size() < 12; ++i) {
+        const ZeichenBefehl& z = liste[i];
+        if (z.art != ZeichenBefehl::Art::Rechteck || !z.gefuellt) continue;
+        const QRectF r = kasten(z);
+        if (z.fuellFarbe != RGB(210, 210, 210) ||
+            (!monate.empty() && (std::abs(r.width() - monate.front().width()) > 1 ||
+                                 std::abs(r.height() - monate.front().height()) > 1))) {
+            monate.clear();
+            if (z.fuellFarbe != RGB(210, 210, 210)) continue;
+        }
+        monate.push_back(r);
+        nach = i;
+    }
+    ASSERT_EQ(monate.size(), 12u);
+    int marken = 0;
+    QStringList heraus;
+    for (std::size_t i = nach + 1; i < liste.size(); ++i) {
+        const ZeichenBefehl& z = liste[i];
+        if (z.art != ZeichenBefehl::Art::Rechteck || !z.gefuellt) continue;
+        const QRectF r = kasten(z);
+        for (const QRectF& m : monate) {
+            if (r.center().y() <= m.top() || r.center().y() >= m.bottom() || r.center().x() <= m.left() - 20 ||
+                r.center().x() >= m.right() + 20)
+                continue;
+            ++marken;
+            if (r.left() < m.left() - 0.5 || r.right() > m.right() + 0.5)
+                heraus << QStringLiteral("%1..%2 in %3..%4").arg(r.left()).arg(r.right()).arg(m.left()).arg(m.right());
+        }
+    }
+    EXPECT_GT(marken, 100);
+    EXPECT_TRUE(heraus.isEmpty()) << heraus.join(u'|').toStdString();
 }
 
 }  // namespace

@@ -313,7 +313,10 @@ TEST_F(SpielerseitenTest, SpiegelLageLegendeUndVorschau) {
     spieldateiSchreiben("T12024_(Heim)", {}, {"S1"});
     spiellisteSchreiben(kLiga, {"T12024_(Heim)"});
     ASSERT_EQ(zeichnen(druck::Saisonspiegel), SeitenErgebnis::Gezeichnet);
-    EXPECT_TRUE(kastenDa(seite_, kGruen, 0.2675 * W, 0.25776 * H, 0.3315 * W, 0.28144 * H));
+    // 45 rows are lower than the page's pitch of 0.032 h: they end at the paper's foot,
+    // 1.15 h, so the page prints at its size.
+    const double zh = 0.9 * H / 45;
+    EXPECT_TRUE(kastenDa(seite_, kGruen, 0.2675 * W, 0.252 * H + 0.18 * zh, 0.3315 * W, 0.252 * H + 0.92 * zh));
     // The legend's entries stand each in its half of a heading band, none across the line
     // between the bands at 0.15 h.
     EXPECT_EQ(textInZeile(seite_, 0.79 * W, 0.1 * H, 0.125 * H), "durchgespielt");
@@ -327,7 +330,7 @@ TEST_F(SpielerseitenTest, SpiegelLageLegendeUndVorschau) {
     EXPECT_LT(inhalt.bottom(), seite_.innenPixel().height());
     // The last player's name in his row's name box, by the cell rule.
     const auto letzterName = [&](const PictureBox& b) {
-        const double oben = 0.25 * H + 44 * 0.032 * H, unten = 0.25 * H + 45 * 0.032 * H;
+        const double oben = 0.25 * H + 44 * zh, unten = 0.25 * H + 45 * zh;
         for (const ZeichenBefehl& z : b.anzeigeliste()) {
             if (z.art == ZeichenBefehl::Art::Text && z.text == QLatin1String("S45") && nahe(z.p1.x(), 0.07 * W) &&
                 z.p1.y() >= oben && z.p1.y() < unten)

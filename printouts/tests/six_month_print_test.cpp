@@ -111,16 +111,16 @@ TEST_F(SechsMonateTest, SixMonthsAcrossTheYearWithTheirMarks) {
     EXPECT_NE(text(b, QStringLiteral("Nord (H) ")), nullptr);  // not played: no result, no square
     EXPECT_NE(text(b, QStringLiteral("Süd (A) 1:1")), nullptr);
 
-    // The draw's square is yellow, at (X + 58, Y - 110) of the star in February's block
-    // (block 4: the right column's top).
+    // The draw's square is yellow, in the second place of the day's marks row under its date
+    // strip, left of the day number (February's block: the right column's top).
     const Date tag = Date::fromYmd(2025, 2, 8);
     const Monatszelle z = monatszelle(tag);
-    const double X = 0.45 * W + 0.1 * u + (z.spalte - 1) * cw + 0.2 * cw;
-    const double Y = 0.2 * v + (z.zeile - 1) * ch + 0.5 * ch;
+    const double X = 0.45 * W + 0.1 * u + (z.spalte - 1) * cw;
+    const double Y = 0.2 * v + (z.zeile - 1) * ch + 0.03 * v;
     bool gelb = false;
     for (const ZeichenBefehl& k : b.anzeigeliste())
-        if (k.art == ZeichenBefehl::Art::Rechteck && k.gefuellt && std::abs(k.p1.x() - (X + 58)) < 2 &&
-            std::abs(k.p1.y() - (Y - 110)) < 2)
+        if (k.art == ZeichenBefehl::Art::Rechteck && k.gefuellt && std::abs((k.p1.x() + k.p2.x()) / 2 - (X + 0.027 * u)) < 2 &&
+            k.p1.y() > Y && k.p2.y() < Y + 0.05 * v && k.p2.x() < X + 0.09 * u)
             gelb = k.fuellFarbe == RGB(255, 255, 0);
     EXPECT_TRUE(gelb);
 
