@@ -225,6 +225,47 @@ TEST_F(TrainingsnamenTest, WochenplanBlaetterLesbarUndBeschreibungenNebenDenKate
     EXPECT_GT(zeilen, 20);
 }
 
+// The season's weekly plan on paper: the unit column's band names the plan whole inside the
+// column ("Sommervorbereitung" was cut at its edge), its rows stand inside it, and every
+// category word of the description boxes stands whole inside its box, however narrow the
+// sheet's boxes are ("Grundlagenausdauer" was cut at the right edge).
+TEST_F(TrainingsnamenTest, WochenplanBandUndKategorienStehenGanzInIhrenKaesten) {
+    WochenplanEditorFenster& w = Forms::of<WochenplanEditorFenster>();
+    w.Show();
+    ASSERT_GT(w.planAuswahl->listCount(), 0);
+    w.planAuswahl->setText(w.planAuswahl->list(0));
+    w.planLaden();
+    const QString plan = w.planAuswahl->text();
+    WochenplanDruckSeite& d = Forms::of<WochenplanDruckSeite>();
+    d.seiteNeuZeichnen();
+    ASSERT_GT(d.einheiten_anzahl(), 0);
+    int baender = 0;
+    for (int n = 0; n < d.einheiten_anzahl(); ++n) {
+        const PictureBox& b = *d.einheitenSpalten(n);
+        for (const ZeichenBefehl& z : b.anzeigeliste()) {
+            if (z.art != ZeichenBefehl::Art::Text || z.text.trimmed().isEmpty()) continue;
+            if (z.text == plan) ++baender;
+            EXPECT_LE(test::textTinte(z).right(), z.skala.nachPixel(b.breite(), 0).x()) << z.text.toStdString();
+        }
+    }
+    EXPECT_EQ(baender, d.einheiten_anzahl()) << plan.toStdString();
+    const QStringList& woerter = kategorie_liste();
+    int kategorien = 0;
+    for (int i = 0; i < 5 * d.einheiten_anzahl(); ++i) {
+        const PictureBox& b = *d.beschreibungsBilder(i);
+        QRectF kasten;
+        for (const ZeichenBefehl& z : b.anzeigeliste()) {
+            if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt) kasten = QRectF(z.p1, z.p2).normalized();
+            if (z.art != ZeichenBefehl::Art::Text || !woerter.contains(z.text) || z.p1.x() < 0.5 * b.breite()) continue;
+            ++kategorien;
+            const QRectF tinte = test::textTinte(z);
+            EXPECT_LE(tinte.right(), z.skala.nachPixel(kasten.right(), 0).x()) << z.text.toStdString();
+            EXPECT_GE(tinte.left(), z.skala.nachPixel(kasten.left(), 0).x()) << z.text.toStdString();
+        }
+    }
+    EXPECT_GT(kategorien, 20);
+}
+
 // An exercise saved as a picture: "Kategorie" ends before the category's band, the band's
 // word stands whole inside the picture, and the footer reads on its grey.
 TEST_F(TrainingsnamenTest, UebungsbildZeigtKategorieUndFussGanzUndLesbar) {
