@@ -187,17 +187,24 @@ QColor grundUnter(const PictureBox& b, const ZeichenBefehl& text) {
     return grund;
 }
 
+// Loads the season's first weekly plan into the editor and draws its printout's sheets;
+// the plan's name, empty when the season has none.
+QString ersterWochenplanGezeichnet() {
+    WochenplanEditorFenster& w = Forms::of<WochenplanEditorFenster>();
+    w.Show();
+    if (w.planAuswahl->listCount() == 0) return {};
+    w.planAuswahl->setText(w.planAuswahl->list(0));
+    w.planLaden();
+    Forms::of<WochenplanDruckSeite>().seiteNeuZeichnen();
+    return w.planAuswahl->text();
+}
+
 // The season's first weekly plan on paper: every text of its overview, unit columns and
 // description boxes reads on its ground (a share too large for its short bar stands beside
 // it), and every description line ends before the category boxes at the box's right.
 TEST_F(TrainingsnamenTest, WochenplanBlaetterLesbarUndBeschreibungenNebenDenKategorien) {
-    WochenplanEditorFenster& w = Forms::of<WochenplanEditorFenster>();
-    w.Show();
-    ASSERT_GT(w.planAuswahl->listCount(), 0);
-    w.planAuswahl->setText(w.planAuswahl->list(0));
-    w.planLaden();
+    ASSERT_FALSE(ersterWochenplanGezeichnet().isEmpty());
     WochenplanDruckSeite& d = Forms::of<WochenplanDruckSeite>();
-    d.seiteNeuZeichnen();
     ASSERT_GT(d.einheiten_anzahl(), 0);
     int texte = 0;
     auto lesbar = [&](const PictureBox& b, const char* teil) {
@@ -230,14 +237,9 @@ TEST_F(TrainingsnamenTest, WochenplanBlaetterLesbarUndBeschreibungenNebenDenKate
 // category word of the description boxes stands whole inside its box, however narrow the
 // sheet's boxes are ("Grundlagenausdauer" was cut at the right edge).
 TEST_F(TrainingsnamenTest, WochenplanBandUndKategorienStehenGanzInIhrenKaesten) {
-    WochenplanEditorFenster& w = Forms::of<WochenplanEditorFenster>();
-    w.Show();
-    ASSERT_GT(w.planAuswahl->listCount(), 0);
-    w.planAuswahl->setText(w.planAuswahl->list(0));
-    w.planLaden();
-    const QString plan = w.planAuswahl->text();
+    const QString plan = ersterWochenplanGezeichnet();
+    ASSERT_FALSE(plan.isEmpty());
     WochenplanDruckSeite& d = Forms::of<WochenplanDruckSeite>();
-    d.seiteNeuZeichnen();
     ASSERT_GT(d.einheiten_anzahl(), 0);
     int baender = 0;
     for (int n = 0; n < d.einheiten_anzahl(); ++n) {
