@@ -83,7 +83,7 @@ void EbookDruckFenster::titel_top() {
     anker(b, 0.01 * W, 0.1 * H, QStringLiteral("E-Book - Übungen"), kSchwarz, true, 12);
     anker(b, 0.01 * W, 0.2 * H, QStringLiteral("PWK Pitchwerk"), kSchwarz, true, 24);
     if (!e.produktWebadresse().isEmpty()) anker(b, 0.01 * W, 0.4 * H, e.produktWebadresse(), kSchwarz, true, 12);
-    anker(b, 0.01 * W, 0.5 * H, QStringLiteral("Kontakt: ") + e.email(), kBlau, true, 12);
+    if (!e.produktEmail().isEmpty()) anker(b, 0.01 * W, 0.5 * H, QStringLiteral("Kontakt: ") + e.produktEmail(), kBlau, true, 12);
     anker(b, 0.01 * W, 0.6 * H, QStringLiteral("geschrieben von ") + e.autor(), kSchwarz, true, 12);
 }
 
@@ -144,10 +144,12 @@ void EbookDruckFenster::seitenende(const QString& kategorie_text, int seiten_aus
                         gewaehlt ? kBlau : (k % 2 == 1 ? kGrauA : kGrauB));
         anker(b, x1, y1, woerter[k - 1], gewaehlt ? kWeiss : kSchwarz, true, 8);
     }
+    // The product, then its web address and e-mail address where the settings name them.
     const Einstellungen e = einstellungen();
-    anker(b, 0.01 * W, 0.76 * H,
-          QStringLiteral("PWK Pitchwerk") + QString(9, u' ') + e.produktWebadresse() + QString(13, u' ') + e.email(),
-          kSchriftgrau, true, 6);
+    QString fuss = QStringLiteral("PWK Pitchwerk");
+    if (!e.produktWebadresse().isEmpty()) fuss += QString(9, u' ') + e.produktWebadresse();
+    if (!e.produktEmail().isEmpty()) fuss += QString(13, u' ') + e.produktEmail();
+    anker(b, 0.01 * W, 0.76 * H, fuss, kSchriftgrau, true, 6);
     anker(b, 0.9 * W, 0.5 * H, QStringLiteral("Seite ") + ziffern(seiten_ausgabe, 2), kSchwarz, true, 10);
 }
 

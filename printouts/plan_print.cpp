@@ -171,12 +171,27 @@ void einheitenspalte_zeichnen(PictureBox& b, double W, double H, int i, const Ei
     const QColor zaehler = s.farbe ? fuellung : kHellgrau;
     const int N = static_cast<int>(s.zeilen.size());
 
+    // The band's name and the unit rows each take the size their longest text needs in the
+    // column's width (8 pt where it fits), so a long plan name stands whole; a name too long
+    // even at the smallest size is cut between words. Only the width limits them: the rows
+    // are set closer than their size, as they always were.
+    const double rand = 0.005 * W;
+    const QString schrift_vorher = b.fontName;
+    const double groesse_vorher = b.fontSize;
+    b.fontName = QStringLiteral("Tahoma");
+    b.fontSize = 8;
+    const double bandBreite = b.breite() - 0.01 * W - rand;
+    const double bandPunkt = spaltengroesse(b, {s.band}, bandBreite, H, true);
+    const double zeilenPunkt = spaltengroesse(b, s.zeilen, b.breite() - 0.03 * W - rand, H, true);
+    b.fontName = schrift_vorher;
+    b.fontSize = groesse_vorher;
     kasten_zeichnen(b, 0.005 * W, 0.09 * H, 0.5 * W, 0.1 * H, fuellung);
-    text(b, 0.01 * W, 0.091 * H, s.band, 8, true, schrift);
+    text(b, 0.01 * W, 0.091 * H, in_breite(b, bandBreite, s.band, true, bandPunkt), bandPunkt, true, schrift);
     for (int j = 1; j <= N; ++j) {
         const double y = 0.1 * H + 0.007 * H * j;
         if (j == i) kasten_zeichnen(b, 0.01 * W, y, 0.025 * W, 0.1 * H + 0.007 * H * (i + 1), fuellung);
-        text(b, 0.03 * W, y, s.zeilen[j - 1], 8, j == i, kSchwarz);
+        text(b, 0.03 * W, y, in_breite(b, b.breite() - 0.03 * W - rand, s.zeilen[j - 1], j == i, zeilenPunkt),
+             zeilenPunkt, j == i, kSchwarz);
     }
 
     kasten_zeichnen(b, 0.015 * W, 0.2 * H, 0.2 * W, 0.49 * H, kWeiss, kHellgrau);
@@ -203,6 +218,28 @@ QString beschreibungszeile(QString zeile) {
     return zeile;
 }
 
+namespace {
+
+double kategorie_kasten_links(PictureBox& b, double W) {
+    // The boxes take the last 30 % of the description's width, more on a narrow sheet: as
+    // much as the longest category word needs at 6 pt bold with its margins, so every word
+    // stands whole in its box.
+    const QString name = b.fontName;
+    const double groesse = b.fontSize;
+    const bool fett = b.fontBold;
+    b.fontName = QStringLiteral("Tahoma");
+    b.fontSize = 6;
+    b.fontBold = true;
+    double laengstes = 0;
+    for (const QString& wort : kategorie_liste()) laengstes = std::max(laengstes, b.textWidth(wort));
+    b.fontName = name;
+    b.fontSize = groesse;
+    b.fontBold = fett;
+    return std::min(0.7 * b.breite(), b.breite() - laengstes - 0.01 * W);
+}
+
+}  // namespace
+
 void beschreibung_schreiben(PictureBox& b, double W, double H, const QString& name, const Uebung& u) {
     const double w = b.breite();
     const double h = b.hoehe();
@@ -213,18 +250,19 @@ void beschreibung_schreiben(PictureBox& b, double W, double H, const QString& na
         text(b, 0.105 * W, 0.001 * H, in_breite(b, 0.19 * W, balken, true), 8, true, kWeiss);
     }
 
+    const double kasten = kategorie_kasten_links(b, W);
     for (int j = 1; j <= 5; ++j) {
         const QString wort = u.kategorie(j - 1);
         if (wort == kOhneKategorie) continue;
         const double oben = 0.3 * h + 0.1 * h * j;
-        kasten_zeichnen(b, 0.7 * w, oben, w, 0.4 * h + 0.1 * h * j, kFussgrau, kHellgrau);
-        text(b, 0.7 * w + 0.005 * W, oben + 0.001 * H, wort, 6, true, kDunkelgrau);
+        kasten_zeichnen(b, kasten, oben, w, 0.4 * h + 0.1 * h * j, kFussgrau, kHellgrau);
+        text(b, kasten + 0.005 * W, oben + 0.001 * H, wort, 6, true, kDunkelgrau);
     }
 
     // The description, its line breaks as blanks, broken at words into lines that end before
     // the category boxes, one between two ruled lines; as many as the box holds, the last
     // of a longer text ending with "…".
-    const double breite = 0.7 * w - 0.01 * W - 0.01 * w;
+    const double breite = kasten - 0.01 * W - 0.01 * w;
     QStringList zeilen = umbrochene_zeilen(b, beschreibungszeile(u.beschreibung.toText()), breite, 8);
     b.fontName = QStringLiteral("Tahoma");
     const double groesse = b.fontSize;

@@ -157,8 +157,10 @@ struct WeltmeisterSpalte {
     const char* kopf;
     bool fett;
 };
+// The place stands near the middle of its blue box, clear of the heading badge's label
+// above it, which begins 0.01 page widths into the box's left edge.
 constexpr WeltmeisterSpalte kWeltmeisterSpalten[] = {
-    {0.1, 0.11, 0.15, "Pl.", false},   {0.15, 0.16, 0.4, "Name", false},  {0.44, 0.44, 0.5, "Sp.", false},
+    {0.1, 0.115, 0.15, "Pl.", false},   {0.15, 0.16, 0.4, "Name", false},  {0.44, 0.44, 0.5, "Sp.", false},
     {0.5, 0.5, 0.54, "S", false},      {0.54, 0.54, 0.58, "U", false},    {0.58, 0.58, 0.65, "N", false},
     {0.69, 0.69, 0.78, "Tore", false}, {0.78, 0.78, 0.85, "Diff.", false}, {0.85, 0.85, 0.9, "Pkt.", true}};
 

@@ -187,17 +187,24 @@ QColor grundUnter(const PictureBox& b, const ZeichenBefehl& text) {
     return grund;
 }
 
+// Loads the season's first weekly plan into the editor and draws its printout's sheets;
+// the plan's name, empty when the season has none.
+QString ersterWochenplanGezeichnet() {
+    WochenplanEditorFenster& w = Forms::of<WochenplanEditorFenster>();
+    w.Show();
+    if (w.planAuswahl->listCount() == 0) return {};
+    w.planAuswahl->setText(w.planAuswahl->list(0));
+    w.planLaden();
+    Forms::of<WochenplanDruckSeite>().seiteNeuZeichnen();
+    return w.planAuswahl->text();
+}
+
 // The season's first weekly plan on paper: every text of its overview, unit columns and
 // description boxes reads on its ground (a share too large for its short bar stands beside
 // it), and every description line ends before the category boxes at the box's right.
 TEST_F(TrainingsnamenTest, WochenplanBlaetterLesbarUndBeschreibungenNebenDenKategorien) {
-    WochenplanEditorFenster& w = Forms::of<WochenplanEditorFenster>();
-    w.Show();
-    ASSERT_GT(w.planAuswahl->listCount(), 0);
-    w.planAuswahl->setText(w.planAuswahl->list(0));
-    w.planLaden();
+    ASSERT_FALSE(ersterWochenplanGezeichnet().isEmpty());
     WochenplanDruckSeite& d = Forms::of<WochenplanDruckSeite>();
-    d.seiteNeuZeichnen();
     ASSERT_GT(d.einheiten_anzahl(), 0);
     int texte = 0;
     auto lesbar = [&](const PictureBox& b, const char* teil) {
@@ -223,6 +230,42 @@ TEST_F(TrainingsnamenTest, WochenplanBlaetterLesbarUndBeschreibungenNebenDenKate
     }
     EXPECT_GT(texte, 100);
     EXPECT_GT(zeilen, 20);
+}
+
+// The season's weekly plan on paper: the unit column's band names the plan whole inside the
+// column ("Sommervorbereitung" was cut at its edge), its rows stand inside it, and every
+// category word of the description boxes stands whole inside its box, however narrow the
+// sheet's boxes are ("Grundlagenausdauer" was cut at the right edge).
+TEST_F(TrainingsnamenTest, WochenplanBandUndKategorienStehenGanzInIhrenKaesten) {
+    const QString plan = ersterWochenplanGezeichnet();
+    ASSERT_FALSE(plan.isEmpty());
+    WochenplanDruckSeite& d = Forms::of<WochenplanDruckSeite>();
+    ASSERT_GT(d.einheiten_anzahl(), 0);
+    int baender = 0;
+    for (int n = 0; n < d.einheiten_anzahl(); ++n) {
+        const PictureBox& b = *d.einheitenSpalten(n);
+        for (const ZeichenBefehl& z : b.anzeigeliste()) {
+            if (z.art != ZeichenBefehl::Art::Text || z.text.trimmed().isEmpty()) continue;
+            if (z.text == plan) ++baender;
+            EXPECT_LE(test::textTinte(z).right(), z.skala.nachPixel(b.breite(), 0).x()) << z.text.toStdString();
+        }
+    }
+    EXPECT_EQ(baender, d.einheiten_anzahl()) << plan.toStdString();
+    const QStringList& woerter = kategorie_liste();
+    int kategorien = 0;
+    for (int i = 0; i < 5 * d.einheiten_anzahl(); ++i) {
+        const PictureBox& b = *d.beschreibungsBilder(i);
+        QRectF kasten;
+        for (const ZeichenBefehl& z : b.anzeigeliste()) {
+            if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt) kasten = QRectF(z.p1, z.p2).normalized();
+            if (z.art != ZeichenBefehl::Art::Text || !woerter.contains(z.text) || z.p1.x() < 0.5 * b.breite()) continue;
+            ++kategorien;
+            const QRectF tinte = test::textTinte(z);
+            EXPECT_LE(tinte.right(), z.skala.nachPixel(kasten.right(), 0).x()) << z.text.toStdString();
+            EXPECT_GE(tinte.left(), z.skala.nachPixel(kasten.left(), 0).x()) << z.text.toStdString();
+        }
+    }
+    EXPECT_GT(kategorien, 20);
 }
 
 // An exercise saved as a picture: "Kategorie" ends before the category's band, the band's

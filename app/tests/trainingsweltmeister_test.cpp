@@ -149,6 +149,21 @@ TEST_F(WeltmeisterSaisonTest, FuenfundvierzigZeilenStehenInIhrenKaestenUndDasBan
     EXPECT_EQ(groessen.size(), 1u);
     for (const auto& [zeile, anfaenge] : zeilenanfaenge) EXPECT_EQ(anfaenge.size(), 1u) << zeile;
 
+    // The places begin right of where the heading badge's small "Mannschaft" begins: a
+    // column of places under that label would read as its list.
+    double etikett = -1;
+    std::set<long> platzanfaenge;
+    for (const ZeichenBefehl& t : b.anzeigeliste()) {
+        if (t.art != ZeichenBefehl::Art::Text) continue;
+        if (t.text == u"Mannschaft") etikett = t.skala.nachPixel(t.p1.x(), 0).x();
+        bool zahl = false;
+        t.text.trimmed().toInt(&zahl);
+        if (zahl && t.farbe == kWeiss && t.p2.y() >= 0.25 * h) platzanfaenge.insert(std::lround(t.skala.nachPixel(t.p1.x(), 0).x()));
+    }
+    ASSERT_GE(etikett, 0);
+    ASSERT_FALSE(platzanfaenge.empty());
+    for (const long x : platzanfaenge) EXPECT_GE(x, std::lround(etikett) + 2);
+
     // On paper the sheet spans at least 90 % of the printable width.
     const QRectF inhalt = b.zeichnung().inhalt();
     const DruckAuftrag papier;

@@ -87,7 +87,8 @@ Einstellungen einstellungen() {
     lesen(ini, "server/ftp_benutzer", e.ftpBenutzer_);
     e.ftpOhneVerschluesselung_ = wert(ini, "server/ftp_ohne_verschluesselung") == QLatin1String("1");
     lesen(ini, "produkt/webadresse", e.produktWebadresse_);
-    lesen(ini, "produkt/email", e.email_);
+    lesen(ini, "produkt/email", e.produktEmail_);
+    if (!e.produktEmail_.isEmpty()) e.email_ = e.produktEmail_;
     lesen(ini, "produkt/autor", e.autor_);
     lesen(ini, "datenaustausch/adresse", e.datenaustauschAdresse_);
     lesen(ini, "webseite/muster_spiel", e.musterSpiel_);

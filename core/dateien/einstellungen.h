@@ -61,6 +61,10 @@ public:
     bool ftpOhneVerschluesselung() const { return ftpOhneVerschluesselung_; }
     const QString& produktWebadresse() const { return produktWebadresse_; }
     const QString& email() const { return email_; }
+    // The product's e-mail address as the settings name it under "produkt/email"; empty
+    // when they name none. Printed pages take this one, so that with none set they print
+    // no address and no label for it.
+    const QString& produktEmail() const { return produktEmail_; }
     const QString& autor() const { return autor_; }
     // The placeholder base address of the data exchange for a new data folder.
     const QString& datenaustauschAdresse() const { return datenaustauschAdresse_; }
@@ -100,6 +104,7 @@ private:
     bool ftpOhneVerschluesselung_ = false;
     QString produktWebadresse_;
     QString email_;
+    QString produktEmail_;
     QString autor_;
     QString datenaustauschAdresse_;
     int zeitlimitSekunden_ = 30;

@@ -466,25 +466,38 @@ TEST_F(EbookTest, SeitenInhaltFussUndLaufendeNummern) {
     EXPECT_TRUE(Forms::isLoaded<EbookDruckFenster>());
 }
 
-// The title page prints the product's web address of the settings, and none without one.
-TEST_F(EbookTest, WebadresseNurAusDenEinstellungen) {
-    katalog({QStringLiteral("Passen_1")}, {QStringLiteral("Passen_1")});
-    meldungen_->antworte(Antwort::Ja);
-    hauptfenster().menue(Hauptereignis::EBook)->trigger();
-    ASSERT_GE(pdfSeitenzahl(), 1);
-    EXPECT_FALSE(pdfText(1).contains(QStringLiteral("www.example.org"))) << pdfText(1).toStdString();
-}
-
-TEST_F(EbookTest, WebadresseDerEinstellungenAufDerTitelseite) {
-    katalog({QStringLiteral("Passen_1")}, {QStringLiteral("Passen_1")});
-    QFile ini(QStringLiteral("pitchwerk.ini"));
-    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write("[produkt]\nwebadresse=www.verein.example.net\n");
-    ini.close();
-    meldungen_->antworte(Antwort::Ja);
-    hauptfenster().menue(Hauptereignis::EBook)->trigger();
-    ASSERT_GE(pdfSeitenzahl(), 1);
-    EXPECT_TRUE(pdfText(1).contains(QStringLiteral("www.verein.example.net"))) << pdfText(1).toStdString();
+// The title page and the footers print the product's web and e-mail address of the
+// settings; with none set, no page holds a built-in address or a label left without one.
+TEST_F(EbookTest, AdressenNurAusDenEinstellungen) {
+    const struct {
+        const char* ini;
+        std::vector<const char*> ueberall;  // on the title page and in every footer
+        std::vector<const char*> nirgends;
+    } faelle[] = {
+        {"", {}, {"example.org", "Kontakt:"}},
+        {"[produkt]\nwebadresse=www.verein.example.net\n", {"www.verein.example.net"}, {"example.org", "Kontakt:"}},
+        {"[produkt]\nwebadresse=www.verein.example.net\nemail=trainer@verein.example.net\n",
+         {"www.verein.example.net", "trainer@verein.example.net"},
+         {"example.org"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.ini);
+        for (const QString& pdf : pdfs()) QFile::remove(QDir(DruckAuftrag::ausgabeOrdner()).filePath(pdf));
+        katalog({QStringLiteral("Passen_1")}, {QStringLiteral("Passen_1")});
+        QFile ini(QStringLiteral("pitchwerk.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(f.ini);
+        ini.close();
+        meldungen_->antworte(Antwort::Ja);
+        hauptfenster().menue(Hauptereignis::EBook)->trigger();
+        ASSERT_EQ(pdfSeitenzahl(), 3);
+        const QString alles = pdfText();
+        for (const char* t : f.nirgends) EXPECT_FALSE(alles.contains(QString::fromUtf8(t))) << alles.toStdString();
+        for (const int seite : {1, 3}) {  // the title page; the exercise page with its footer
+            const QString text = pdfText(seite);
+            for (const char* t : f.ueberall) EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << seite << text.toStdString();
+        }
+    }
 }
 
 TEST_F(EbookTest, NeinAufDieFrageDrucktNichts) {
