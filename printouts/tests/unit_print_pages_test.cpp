@@ -88,6 +88,11 @@ protected:
         return text >= 0 && kasten > text;
     }
 
+    // The seventh rows of days 1 to 6 around today, 16.12.2026, the seventh row's date of day 3.
+    static inline const std::array<Date, 6> kSiebteUmHeute = {
+        Date::fromYmd(2026, 11, 20), Date::fromYmd(2026, 11, 27), Date::fromYmd(2026, 12, 16),
+        Date::fromYmd(2026, 12, 23), Date::fromYmd(2026, 12, 30), Date::fromYmd(2027, 1, 6)};
+
     // Four teams A to D; the seventh row of days 1 to 6 dated as given.
     static void vierTeams(const std::array<Date, 6>& siebte, const std::map<int, std::vector<test::Begegnung>>& spiele) {
         test::ligadateiSchreiben(QStringLiteral("Kreisliga"), {"A", "B", "C", "D"});
@@ -244,10 +249,7 @@ TEST_F(EinheitDruckTest, Trainingsblatt) {
 }
 
 TEST_F(EinheitDruckTest, SpieltagTabelleUndBeteiligung) {
-    const std::array<Date, 6> siebte = {Date::fromYmd(2026, 11, 20), Date::fromYmd(2026, 11, 27),
-                                        Date::fromYmd(2026, 12, 16), Date::fromYmd(2026, 12, 23),
-                                        Date::fromYmd(2026, 12, 30), Date::fromYmd(2027, 1, 6)};
-    vierTeams(siebte, {{1, {{"A", "B", "0", "2"}, {"C", "D", "1", "1"}}}, {2, {{"B", "C", "3", ""}, {"D", "A", "2", "0"}}}});
+    vierTeams(kSiebteUmHeute, {{1, {{"A", "B", "0", "2"}, {"C", "D", "1", "1"}}}, {2, {{"B", "C", "3", ""}, {"D", "A", "2", "0"}}}});
     einheit_ = QString();
     optionen_.naechster_rechts = true;
     optionen_.letzter_links = true;
@@ -325,10 +327,7 @@ TEST_F(EinheitDruckTest, SpieltagTabelleUndBeteiligung) {
 // With no left match day, the left panel takes the next block of the right one, so that a
 // ticked table or match day is not hidden under the chart.
 TEST_F(EinheitDruckTest, FreiesLinkesPanelNimmtDenNaechstenBlock) {
-    const std::array<Date, 6> siebte = {Date::fromYmd(2026, 11, 20), Date::fromYmd(2026, 11, 27),
-                                        Date::fromYmd(2026, 12, 16), Date::fromYmd(2026, 12, 23),
-                                        Date::fromYmd(2026, 12, 30), Date::fromYmd(2027, 1, 6)};
-    vierTeams(siebte, {{4, {{"A", "B", "", ""}, {"C", "D", "", ""}}}});
+    vierTeams(kSiebteUmHeute, {{4, {{"A", "B", "", ""}, {"C", "D", "", ""}}}});
     einheit_ = QString();
     optionen_.naechster_rechts = true;
     optionen_.tabelle = true;
