@@ -349,8 +349,15 @@ void spieltag_panel(PictureBox& b, const EinheitSeite& s, bool links, int tag, c
     schrift(b, 8, false);
 }
 
-void spieltage_zeichnen(PictureBox& b, const EinheitSeite& s, const EinheitDruckAngaben& a, QStringList& fehlend) {
-    if (!a.naechster_rechts && !a.letzter_rechts && !a.naechster_links && !a.letzter_links) return;
+// Where a block of the header goes: into the left or right panel, or nowhere.
+enum class Panelplatz { Keiner, Links, Rechts };
+
+// The match days; the right-hand option's day goes to rechtsPlatz.
+void spieltage_zeichnen(PictureBox& b, const EinheitSeite& s, const EinheitDruckAngaben& a, Panelplatz rechtsPlatz,
+                        QStringList& fehlend) {
+    const bool rechts = (a.naechster_rechts || a.letzter_rechts) && rechtsPlatz != Panelplatz::Keiner;
+    const bool links = a.naechster_links || a.letzter_links;
+    if (!rechts && !links) return;
     BlattSpieltage st;
     try {
         st = blatt_spieltage_lesen(dateien::aktuelle_liga_lesen(), heute());
@@ -359,11 +366,15 @@ void spieltage_zeichnen(PictureBox& b, const EinheitSeite& s, const EinheitDruck
         return;
     }
     const SpieltagWahl w = spieltage_waehlen(st.naechster, a.letzter_rechts, a.letzter_links, st.D);
-    if ((a.naechster_rechts || a.letzter_rechts) && w.rechts >= 1) spieltag_panel(b, s, false, w.rechts, st);
-    if ((a.naechster_links || a.letzter_links) && w.links >= 1) spieltag_panel(b, s, true, w.links, st);
+    if (rechts && w.rechts >= 1) spieltag_panel(b, s, rechtsPlatz == Panelplatz::Links, w.rechts, st);
+    if (links && w.links >= 1) spieltag_panel(b, s, true, w.links, st);
 }
 
-void tabelle_zeichnen(PictureBox& b, const EinheitSeite& s, QStringList& fehlend) {
+// The left and right edges of a header panel.
+double panel_links(const EinheitSeite& s, bool links) { return (links ? 0.12 : 0.6) * s.u; }
+double panel_rechts(const EinheitSeite& s, bool links) { return (links ? 0.59 : 1.09) * s.u; }
+
+void tabelle_zeichnen(PictureBox& b, const EinheitSeite& s, bool linkesPanel, QStringList& fehlend) {
     TabellenErgebnis t;
     try {
         t = tabelle_berechnen(dateien::aktuelle_liga_lesen());
@@ -373,7 +384,10 @@ void tabelle_zeichnen(PictureBox& b, const EinheitSeite& s, QStringList& fehlend
     }
     const double u = s.u;
     const double v = s.v;
-    panel_zeichnen(b, s, false, QStringLiteral("aktuelle Tabelle"));
+    panel_zeichnen(b, s, linkesPanel, QStringLiteral("aktuelle Tabelle"));
+    // Two columns of places side by side, 0.005 u inside the panel's edges.
+    const double pl = panel_links(s, linkesPanel);
+    const double spalte = (panel_rechts(s, linkesPanel) - pl - 0.01 * u) / 2;
     const int n = static_cast<int>(t.zeilen.size());
     if (n < 1) return;  // no teams: the panel alone
     // An odd number of teams puts the extra place in the left column.
@@ -386,24 +400,32 @@ void tabelle_zeichnen(PictureBox& b, const EinheitSeite& s, QStringList& fehlend
         const bool links = p <= linke;
         const int k = links ? p : p - linke;
         const double oben = 0.215 * v + (k - 1) * h;
-        const double x = links ? 0.605 * u : 0.845 * u;
+        const double x = links ? pl + 0.005 * u : pl + 0.005 * u + spalte;
         const bool grau = (k % 2 == 1) == links;
-        b.filledBox(x, oben, x + 0.24 * u, oben + h, grau ? kGrau : kWeiss);
+        b.filledBox(x, oben, x + spalte, oben + h, grau ? kGrau : kWeiss);
         const Tabellenzeile& z = t.zeilen[static_cast<std::size_t>(p - 1)];
         plaetze << druckForm(p) + u'.';
         teams << z.mannschaft;
         punkte << druckForm(z.punkte);
         platzOrte.push_back({x + 0.003 * u, oben});
         teamOrte.push_back({x + 0.03 * u, oben});
-        punkteOrte.push_back({x + 0.21 * u, oben});
+        punkteOrte.push_back({x + spalte - 0.03 * u, oben});
     }
     spalte_zeichnen(b, plaetze, platzOrte, 0.027 * u, h, 0.001 * v);
-    spalte_zeichnen(b, teams, teamOrte, 0.175 * u, h, 0.001 * v);
+    spalte_zeichnen(b, teams, teamOrte, spalte - 0.065 * u, h, 0.001 * v);
     spalte_zeichnen(b, punkte, punkteOrte, 0.03 * u, h, 0.001 * v);
     schrift(b, 8, false);
 }
 
-void beteiligung_zeichnen(PictureBox& b, const EinheitSeite& s, int kadergroesse, QStringList& fehlend) {
+// A long season shows its latest sessions only, so that every bar keeps a width of its
+// own; the heading then says how many of how many.
+constexpr int kMeisteBalken = 40;
+// From this many bars on, each bar leaves a gap to the next, so that bars of equal height
+// do not run together into one block.
+constexpr int kBalkenMitLuecke = 16;
+
+void beteiligung_zeichnen(PictureBox& b, const EinheitSeite& s, bool linkesPanel, int kadergroesse,
+                          QStringList& fehlend) {
     std::vector<Beteiligungsbalken> balken;
     try {
         const std::optional<Item> td = dateien::wert_wenn_lesbar(dateien::trainingsdatei);
@@ -413,11 +435,21 @@ void beteiligung_zeichnen(PictureBox& b, const EinheitSeite& s, int kadergroesse
     }
     const double u = s.u;
     const double v = s.v;
-    panel_zeichnen(b, s, false, QStringLiteral("Trainingsbeteiligung"));
-    kasten_zeichnen(b, 0.65 * u, 0.23 * v, 1.08 * u, 0.33 * v, kWeiss);
+    QString titel = QStringLiteral("Trainingsbeteiligung");
+    const int alle = static_cast<int>(balken.size());
+    if (alle > kMeisteBalken) {
+        balken.erase(balken.begin(), balken.end() - kMeisteBalken);
+        titel += QStringLiteral(" (die letzten %1 von %2 Einheiten)").arg(kMeisteBalken).arg(alle);
+    }
+    panel_zeichnen(b, s, linkesPanel, titel);
+    const double pl = panel_links(s, linkesPanel);
+    const double x0 = pl + 0.05 * u;
+    const double x1 = panel_rechts(s, linkesPanel) - 0.01 * u;
+    kasten_zeichnen(b, x0, 0.23 * v, x1, 0.33 * v, kWeiss);
     const int n = static_cast<int>(balken.size());
     if (n > 0) {
-        const double bw = 0.43 * u / n;
+        const double bw = (x1 - x0) / n;
+        const double breit = n >= kBalkenMitLuecke ? 0.7 * bw : bw;
         int monat = balken.front().tag.month();
         // A month's label stands only where it clears the one before, so that many short
         // months do not run together into one black line.
@@ -426,13 +458,13 @@ void beteiligung_zeichnen(PictureBox& b, const EinheitSeite& s, int kadergroesse
             const Beteiligungsbalken& bk = balken[static_cast<std::size_t>(k - 1)];
             // Bars narrower than three pixels keep no black outline, which would turn a long
             // season's chart into one black block.
-            kasten_zeichnen(b, 0.65 * u + (k - 1) * bw, 0.33 * v, 0.65 * u + k * bw, 0.33 * v - bk.prozent * 0.001 * v,
-                            kBlau, bw < 3 * kTwipsProPixel ? kBlau : kSchwarz);
+            kasten_zeichnen(b, x0 + (k - 1) * bw, 0.33 * v, x0 + (k - 1) * bw + breit, 0.33 * v - bk.prozent * 0.001 * v,
+                            kBlau, breit < 3 * kTwipsProPixel ? kBlau : kSchwarz);
             if (bk.tag.month() != monat) {
-                b.line(0.65 * u + k * bw, 0.23 * v, 0.65 * u + k * bw, 0.33 * v, kSchwarz);
+                b.line(x0 + k * bw, 0.23 * v, x0 + k * bw, 0.33 * v, kSchwarz);
                 const QString marke =
                     druckForm(bk.tag.month()) + u'-' + QString::number(bk.tag.year() % 100).rightJustified(2, u'0');
-                const double links = 0.65 * u + (k + 2) * bw;
+                const double links = x0 + (k + 2) * bw;
                 const double breite = b.textWidth(marke);
                 if (links >= frei) {
                     text(b, links, 0.33 * v, marke);
@@ -448,11 +480,40 @@ void beteiligung_zeichnen(PictureBox& b, const EinheitSeite& s, int kadergroesse
         const char* text;
     } linien[] = {{0.255, "75%"}, {0.28, "50%"}, {0.305, "25%"}};
     for (const auto& l : linien) {
-        b.line(0.65 * u, l.y * v, 1.08 * u, l.y * v, RGB(150, 150, 150));
+        b.line(x0, l.y * v, x1, l.y * v, RGB(150, 150, 150));
         if (l.y > 0.3) b.drawStyle = LinienStil::Durchgezogen;
-        text(b, 0.61 * u, (l.y - 0.0075) * v, QString::fromLatin1(l.text));
+        text(b, pl + 0.01 * u, (l.y - 0.0075) * v, QString::fromLatin1(l.text));
     }
     b.drawStyle = LinienStil::Durchgezogen;
+}
+
+// The header has two panels. A left match day keeps the left panel. The blocks of the
+// right panel take it in the order chart, table, right match day (the one the sheet has
+// always shown there first); a left panel that no left match day takes goes to the next of
+// them. Blocks that find no panel are named, so that nothing ticked is left out silently.
+struct KopfPlaetze {
+    Panelplatz spieltag = Panelplatz::Keiner;
+    Panelplatz tabelle = Panelplatz::Keiner;
+    Panelplatz beteiligung = Panelplatz::Keiner;
+    QStringList ohnePlatz;
+};
+KopfPlaetze kopf_plaetze(const EinheitDruckAngaben& a) {
+    KopfPlaetze p;
+    std::vector<Panelplatz> frei{Panelplatz::Rechts};
+    if (!a.naechster_links && !a.letzter_links) frei.push_back(Panelplatz::Links);
+    std::size_t naechster = 0;
+    auto platz = [&](bool gewaehlt, Panelplatz& ziel, const QString& name) {
+        if (!gewaehlt) return;
+        if (naechster < frei.size())
+            ziel = frei[naechster++];
+        else
+            p.ohnePlatz << name;
+    };
+    platz(a.beteiligung, p.beteiligung, QStringLiteral("Trainingsbeteiligung"));
+    platz(a.tabelle, p.tabelle, QStringLiteral("Tabelle"));
+    platz(a.naechster_rechts || a.letzter_rechts, p.spieltag,
+          a.letzter_rechts ? QStringLiteral("letzter Spieltag") : QStringLiteral("nächster Spieltag"));
+    return p;
 }
 
 }  // namespace
@@ -566,9 +627,17 @@ SeitenErgebnis TrainingseinheitDruckSeite::seiteZeichnen() {
         uebungen_zeichnen(*this, s, a.einheit, fehlend);
         schrift(b, 8, false);
         b.drawStyle = LinienStil::Durchgezogen;
-        spieltage_zeichnen(b, s, a, fehlend);
-        if (a.tabelle) tabelle_zeichnen(b, s, fehlend);
-        if (a.beteiligung) beteiligung_zeichnen(b, s, kadergroesse, fehlend);
+        const KopfPlaetze p = kopf_plaetze(a);
+        spieltage_zeichnen(b, s, a, p.spieltag, fehlend);
+        if (p.tabelle != Panelplatz::Keiner) tabelle_zeichnen(b, s, p.tabelle == Panelplatz::Links, fehlend);
+        if (p.beteiligung != Panelplatz::Keiner)
+            beteiligung_zeichnen(b, s, p.beteiligung == Panelplatz::Links, kadergroesse, fehlend);
+        if (!p.ohnePlatz.isEmpty()) {
+            // Above the title band, so that the coach sees what was ticked but not printed.
+            zeilentext_an(b, 0.12 * u, 0.11 * v, 1.09 * u, 0.13 * v,
+                          QStringLiteral("Kein Platz mehr im Kopf des Blatts für: ") + p.ohnePlatz.join(QStringLiteral(", ")),
+                          kSchwarz, false);
+        }
     });
     ausgelassene_dateien_melden(fehlend, gemeldet_);
     return ergebnis;

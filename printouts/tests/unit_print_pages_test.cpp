@@ -88,6 +88,11 @@ protected:
         return text >= 0 && kasten > text;
     }
 
+    // The seventh rows of days 1 to 6 around today, 16.12.2026, the seventh row's date of day 3.
+    static inline const std::array<Date, 6> kSiebteUmHeute = {
+        Date::fromYmd(2026, 11, 20), Date::fromYmd(2026, 11, 27), Date::fromYmd(2026, 12, 16),
+        Date::fromYmd(2026, 12, 23), Date::fromYmd(2026, 12, 30), Date::fromYmd(2027, 1, 6)};
+
     // Four teams A to D; the seventh row of days 1 to 6 dated as given.
     static void vierTeams(const std::array<Date, 6>& siebte, const std::map<int, std::vector<test::Begegnung>>& spiele) {
         test::ligadateiSchreiben(QStringLiteral("Kreisliga"), {"A", "B", "C", "D"});
@@ -244,10 +249,7 @@ TEST_F(EinheitDruckTest, Trainingsblatt) {
 }
 
 TEST_F(EinheitDruckTest, SpieltagTabelleUndBeteiligung) {
-    const std::array<Date, 6> siebte = {Date::fromYmd(2026, 11, 20), Date::fromYmd(2026, 11, 27),
-                                        Date::fromYmd(2026, 12, 16), Date::fromYmd(2026, 12, 23),
-                                        Date::fromYmd(2026, 12, 30), Date::fromYmd(2027, 1, 6)};
-    vierTeams(siebte, {{1, {{"A", "B", "0", "2"}, {"C", "D", "1", "1"}}}, {2, {{"B", "C", "3", ""}, {"D", "A", "2", "0"}}}});
+    vierTeams(kSiebteUmHeute, {{1, {{"A", "B", "0", "2"}, {"C", "D", "1", "1"}}}, {2, {{"B", "C", "3", ""}, {"D", "A", "2", "0"}}}});
     einheit_ = QString();
     optionen_.naechster_rechts = true;
     optionen_.letzter_links = true;
@@ -263,10 +265,12 @@ TEST_F(EinheitDruckTest, SpieltagTabelleUndBeteiligung) {
     ASSERT_NE(links, nullptr);
     EXPECT_NEAR(links->p1.x(), 0.13 * u, 1);
 
-    // The table covers the right match day: D, B, C, A; B-C "3":"" does not count.
+    // The table takes the right panel: D, B, C, A; B-C "3":"" does not count. With the left
+    // panel taken, the right match day finds no place and the sheet says so.
     optionen_.tabelle = true;
     f.seiteNeuZeichnen();
-    EXPECT_TRUE(zugedeckt(b, QStringLiteral("4. Spieltag"), 0.6 * u, 0.185 * v));
+    EXPECT_EQ(textBei(b, QStringLiteral("4. Spieltag")), nullptr);
+    EXPECT_NE(textBei(b, QStringLiteral("Kein Platz mehr im Kopf des Blatts für: nächster Spieltag")), nullptr);
     const ZeichenBefehl* dritter = textBei(b, QStringLiteral(" 3 ."));
     ASSERT_NE(dritter, nullptr);
     EXPECT_NEAR(dritter->p1.x(), 0.848 * u, 1);
@@ -279,7 +283,7 @@ TEST_F(EinheitDruckTest, SpieltagTabelleUndBeteiligung) {
     EXPECT_EQ(test::formdateiBytes(QStringLiteral("A")), test::formBytes({3, 6}));
     EXPECT_EQ(test::formdateiBytes(QStringLiteral("D")), test::formBytes({5, 1}));
 
-    // The chart covers the table: squad 20; 15 present (one late), a nameless row not
+    // The chart takes the right panel, the table has none left: squad 20; 15 present (one late), a nameless row not
     // counted; then 8; then 3 in the next month.
     QStringList spieler;
     for (int i = 1; i <= 20; ++i) spieler << QStringLiteral("S%1").arg(i);
@@ -301,7 +305,8 @@ TEST_F(EinheitDruckTest, SpieltagTabelleUndBeteiligung) {
     beteiligung_schreiben(alt, QStringLiteral("td"));
     optionen_.beteiligung = true;
     f.seiteNeuZeichnen();
-    EXPECT_TRUE(zugedeckt(b, QStringLiteral(" 3 ."), 0.6 * u, 0.185 * v));
+    EXPECT_EQ(textBei(b, QStringLiteral(" 3 .")), nullptr);
+    EXPECT_NE(textBei(b, QStringLiteral("Kein Platz mehr im Kopf des Blatts für: Tabelle, nächster Spieltag")), nullptr);
     std::vector<double> oben;
     for (const ZeichenBefehl& z : b.anzeigeliste())
         if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && z.fuellFarbe == kBlau) oben.push_back(z.p2.y() / v);
@@ -317,6 +322,78 @@ TEST_F(EinheitDruckTest, SpieltagTabelleUndBeteiligung) {
     for (const ZeichenBefehl& z : b.anzeigeliste())
         if (z.art == ZeichenBefehl::Art::Linie && std::abs(z.p1.x() - 1.08 * u) < 1 && z.farbe == kSchwarz) linie = true;
     EXPECT_TRUE(linie);
+}
+
+// With no left match day, the left panel takes the next block of the right one, so that a
+// ticked table or match day is not hidden under the chart.
+TEST_F(EinheitDruckTest, FreiesLinkesPanelNimmtDenNaechstenBlock) {
+    vierTeams(kSiebteUmHeute, {{4, {{"A", "B", "", ""}, {"C", "D", "", ""}}}});
+    einheit_ = QString();
+    optionen_.naechster_rechts = true;
+    optionen_.tabelle = true;
+    TrainingseinheitDruckSeite& f = oeffnen<TrainingseinheitDruckSeite>();
+    const PictureBox& b = *f.seitenBild;
+    const double u = b.breite() / 1.25;
+    const double v = b.hoehe() / 2.25;
+    struct Fall {
+        const char* text;
+        double x;
+    };
+    auto pruefen = [&](std::initializer_list<Fall> faelle) {
+        for (const Fall& fall : faelle) {
+            const QString t = QString::fromUtf8(fall.text);
+            const ZeichenBefehl* z = textBei(b, t);
+            ASSERT_NE(z, nullptr) << fall.text;
+            EXPECT_NEAR(z->p1.x(), fall.x * u, 0.01 * u) << fall.text;
+            // No panel box drawn over it afterwards, in the panel the text stands in.
+            EXPECT_FALSE(zugedeckt(b, t, (fall.x < 0.6 ? 0.12 : 0.6) * u, 0.185 * v)) << fall.text;
+        }
+        for (const ZeichenBefehl& z : b.anzeigeliste())
+            EXPECT_FALSE(z.art == ZeichenBefehl::Art::Text && z.text.startsWith(QStringLiteral("Kein Platz")));
+    };
+    // Table right, the match day moves left; the table's second column stays in its panel.
+    pruefen({{"aktuelle Tabelle", 0.61}, {"4. Spieltag", 0.13}, {"A-B", 0.221}});
+    const ZeichenBefehl* dritter = textBei(b, QStringLiteral(" 3 ."));
+    ASSERT_NE(dritter, nullptr);
+    EXPECT_GT(dritter->p1.x(), 0.6 * u);
+    // Chart right, the table left.
+    optionen_.naechster_rechts = false;
+    optionen_.beteiligung = true;
+    f.seiteNeuZeichnen();
+    pruefen({{"Trainingsbeteiligung", 0.61}, {"aktuelle Tabelle", 0.13}, {" 3 .", 0.358}});
+}
+
+// A long season shows its last 40 sessions, each bar apart from the next.
+TEST_F(EinheitDruckTest, LangeSaisonZeigtDieLetztenEinheitenMitLuecken) {
+    QStringList spieler;
+    for (int i = 1; i <= 20; ++i) spieler << QStringLiteral("S%1").arg(i);
+    test::kaderSchreiben(QStringLiteral("erste"), spieler);
+    Beteiligungsdatei alt;
+    alt.layout = BeteiligungsLayout::Alt;
+    for (int k = 0; k < 100; ++k) {
+        Beteiligungssitzung s = als_alte_sitzung(neue_sitzung(Date::fromYmd(2023, 8, 1).addDays(3 * k), spieler));
+        for (int i = 0; i < 20; ++i) s.zeilen[static_cast<std::size_t>(i)].anwesenheit = Item::text(QStringLiteral("teilgenommen"));
+        alt.sitzungen.push_back(s);
+    }
+    beteiligung_schreiben(alt, QStringLiteral("td"));
+    einheit_ = QString();
+    optionen_.beteiligung = true;
+    TrainingseinheitDruckSeite& f = oeffnen<TrainingseinheitDruckSeite>();
+    const PictureBox& b = *f.seitenBild;
+    EXPECT_NE(textBei(b, QStringLiteral("Trainingsbeteiligung (die letzten 40 von 100 Einheiten)")), nullptr);
+    std::vector<std::pair<double, double>> balken;
+    for (const ZeichenBefehl& z : b.anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && z.fuellFarbe == kBlau)
+            balken.emplace_back(std::min(z.p1.x(), z.p2.x()), std::max(z.p1.x(), z.p2.x()));
+    ASSERT_EQ(balken.size(), 40u);
+    for (std::size_t i = 1; i < balken.size(); ++i) EXPECT_GT(balken[i].first - balken[i - 1].second, 1.0) << i;
+    // The month labels stand apart.
+    std::vector<const ZeichenBefehl*> marken;
+    for (const ZeichenBefehl& z : b.anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Text && z.text.contains(u'-') && z.text.startsWith(u' ')) marken.push_back(&z);
+    ASSERT_GE(marken.size(), 2u);
+    for (std::size_t i = 1; i < marken.size(); ++i)
+        EXPECT_GT(marken[i]->p1.x(), marken[i - 1]->p1.x() + b.textWidth(marken[i - 1]->text));
 }
 
 TEST_F(EinheitDruckTest, LigaOhneMannschaftenZeigtNurDasPanel) {
