@@ -259,14 +259,41 @@ void ewige_tabellen_anzeigen() {
     if (gezeichnet) b.fontSize = 10;
 }
 
-void ewige_rekorde_anzeigen() {
-    dateien::druck_schluessel_schreiben(druck::meisten);
+namespace {
+const QString kRekordquelle = QStringLiteral("\\temp\\meisten_ligen");
+const std::vector<Rekordart> kRekordarten = {Rekordart::Heimsiege, Rekordart::Auswaertssiege, Rekordart::Tore};
+}  // namespace
+
+void gezeigte_rekordquelle_schreiben(bool alle_ligen) {
+    dateien::wert_schreiben(kRekordquelle, alle_ligen ? QStringLiteral("alle") : QStringLiteral("aktuelle"));
+}
+
+std::vector<std::vector<Rekordspiel>> ewige_rekordlisten() {
     QStringList ligen;
     try {
         ligen = ligen_lesen();
     } catch (const PwkFehler&) {
     }
-    std::vector<Rekordspiel> spiele = ewige_rekordspiele(ligen);
+    // Each kind ordered from the order the kind before left; a game without a result
+    // measures 0 in every ranking over all leagues.
+    return rekordlisten(ewige_rekordspiele(ligen), kRekordarten, true);
+}
+
+GezeigteRekorde gezeigte_rekordlisten() {
+    const std::optional<Item> wert = dateien::wert_wenn_lesbar(kRekordquelle);
+    GezeigteRekorde g;
+    g.alle_ligen = wert && wert->toText() == QStringLiteral("alle");
+    if (g.alle_ligen)
+        g.listen = ewige_rekordlisten();
+    else
+        g.listen = rekordlisten(rekordspiele_lesen(dateien::aktuelle_liga_lesen()), kRekordarten);
+    return g;
+}
+
+void ewige_rekorde_anzeigen() {
+    dateien::druck_schluessel_schreiben(druck::meisten);
+    gezeigte_rekordquelle_schreiben(true);
+    const std::vector<std::vector<Rekordspiel>> geordnet = ewige_rekordlisten();
     PictureBox& b = *hauptfenster().hauptbild;
     b.clear();
     b.fontName = QStringLiteral("Tahoma");
@@ -274,19 +301,11 @@ void ewige_rekorde_anzeigen() {
     const double H = b.hoehe();
     titelbalken_auf_bild(b, BalkenStil::Erster, BalkenOrt::Hauptbild, QStringLiteral("Ligastatistik (alle Ligen):"),
                          QStringLiteral("meisten Tore & höchste Siege"), 0.075);
-    const struct {
-        Rekordart art;
-        double oben;
-    } listen[] = {{Rekordart::Heimsiege, 0.2}, {Rekordart::Auswaertssiege, 0.45}, {Rekordart::Tore, 0.7}};
-    // Each kind ordered from the order the kind before left; the three lists' pairings in
-    // one size.
-    std::vector<std::vector<Rekordspiel>> geordnet;
-    for (const auto& l : listen) {
-        rekordspiele_ordnen(spiele, l.art, true);
-        geordnet.emplace_back(spiele.begin(), spiele.begin() + static_cast<std::ptrdiff_t>(std::min(spiele.size(), kRekordplaetze)));
-    }
+    const double oben[] = {0.2, 0.45, 0.7};
+    // The three lists' pairings in one size.
     const double groesse = rekord_paarungsgroesse(b, geordnet, kRekordPaarungBreite * W, kRekordZeile * H, true);
-    for (std::size_t k = 0; k < geordnet.size(); ++k) rekord_block(b, W, H, listen[k].art, listen[k].oben, geordnet[k], true, groesse);
+    for (std::size_t k = 0; k < geordnet.size(); ++k)
+        rekord_block(b, W, H, kRekordarten[k], oben[k], geordnet[k], true, groesse);
 }
 
 void ewige_ansichten_registrieren() {

@@ -6,9 +6,12 @@
 // the meaning of the view drawn before.
 #pragma once
 
+#include "core/liga/ligaserien.h"
 #include "league/league_drawing.h"
 
 #include <QColor>
+
+#include <vector>
 
 namespace pwk {
 
@@ -18,6 +21,19 @@ struct EwigeLiga;
 
 void ewige_tabellen_anzeigen();
 void ewige_rekorde_anzeigen();
+
+// The record lists the record view shown last listed, so that its printed page lists the
+// same games: the current league's ("die meisten ...") or every league's ("Die meisten...").
+// The view notes its source in \temp\meisten_ligen; a missing or unknown note is the
+// current league.
+struct GezeigteRekorde {
+    bool alle_ligen = false;
+    std::vector<std::vector<Rekordspiel>> listen;  // home wins, away wins, most goals
+};
+void gezeigte_rekordquelle_schreiben(bool alle_ligen);
+GezeigteRekorde gezeigte_rekordlisten();
+// The three lists of every league of the league list, as the all-time view ranks them.
+std::vector<std::vector<Rekordspiel>> ewige_rekordlisten();
 
 // The colour of league row r of the league at place l of the league list: green, red,
 // blue, yellow, then a dark red of 255 (l - 1) / l, rounded half to even.

@@ -4,6 +4,7 @@
 #include "core/dateien/gemeinsame_dateien.h"
 #include "core/dateien/numbers.h"
 #include "core/liga/tabelle.h"
+#include "league/all_time_views.h"
 #include "league/league_drawing.h"
 #include "mainwindow/druck_schluessel.h"
 #include "mainwindow/heading_bands.h"
@@ -290,6 +291,7 @@ void serien_anzeigen() {
 
 void meisten_anzeigen() {
     dateien::druck_schluessel_schreiben(druck::meisten);
+    gezeigte_rekordquelle_schreiben(false);
     const QString liga = dateien::aktuelle_liga_lesen();
     std::vector<Rekordspiel> spiele = rekordspiele_lesen(liga);
     PictureBox& b = mittelbild();

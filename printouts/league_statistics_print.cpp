@@ -5,6 +5,7 @@
 #include "core/dateien/numbers.h"
 #include "core/liga/ligaserien.h"
 #include "core/liga/ligastatistik.h"
+#include "league/all_time_views.h"
 #include "league/league_drawing.h"
 #include "league/league_statistics_views.h"
 #include "league/result_distribution_window.h"
@@ -285,24 +286,23 @@ void serien_drucken(const SeitenZiel& ziel) {
 }
 
 void die_meisten_drucken(const SeitenZiel& ziel) {
-    const QString liga = dateien::aktuelle_liga_lesen();
-    const std::vector<Rekordspiel> spiele = rekordspiele_lesen(liga);
+    // The games of the view shown last: this league's or every league's.
+    const GezeigteRekorde gezeigt = gezeigte_rekordlisten();
+    const std::vector<std::vector<Rekordspiel>>& listen = gezeigt.listen;
 
     PictureBox& b = ziel.bild;
     const SeitenEinheiten e = seite_beginnen(ziel);
     const double W = e.b, H = e.h;
-    statistik_kopf_zeichnen(b, e, StatistikKopf::DieMeisten);
+    statistik_kopf_zeichnen(b, e, gezeigt.alle_ligen ? StatistikKopf::DieMeistenAlle : StatistikKopf::DieMeisten);
 
     // The five games of each list that the view shows, in its order.
-    const std::vector<Rekordart> arten = {Rekordart::Heimsiege, Rekordart::Auswaertssiege, Rekordart::Tore};
     const char16_t* titel[] = {u"Der höchste Heimsieg:", u"Der höchste Auswärtssieg:", u"Die meisten Tore in einem Spiel:"};
-    const std::vector<std::vector<Rekordspiel>> listen = rekordlisten(spiele, arten);
     constexpr double zeile = 0.02;
     // The titles, places, dates, pairings and results of the three lists in one size, the
     // one the longest pairing needs.
     const double groesse = b.fontSize;
     b.fontSize = rekord_paarungsgroesse(b, listen, 0.545 * W, zeile * H, false);
-    for (std::size_t k = 0; k < arten.size(); ++k) {
+    for (std::size_t k = 0; k < listen.size(); ++k) {
         const double t = (0.18 + static_cast<double>(k) * (kRekordplaetze + 2) * zeile) * H;
         b.filledBox(0, t, 1.1 * W, t + zeile * H, RGB(140, 140, 140));
         zellentext_an(b, 0.1 * W, t, 1.1 * W, t + zeile * H, QString::fromUtf16(titel[k]), kSchwarz, true);

@@ -93,6 +93,8 @@ QString statistik_kopf_titel(StatistikKopf kopf) {
             return QStringLiteral("Ligastatistik: Serien");
         case StatistikKopf::DieMeisten:
             return QStringLiteral("Ligastatistik: Die meisten ...");
+        case StatistikKopf::DieMeistenAlle:
+            return QStringLiteral("Ligastatistik (alle Ligen): Die meisten ...");
         case StatistikKopf::KurzinfoLiga:
         case StatistikKopf::KurzinfoAlle:
             return QStringLiteral("Kurzinfo - Mannschaften");
@@ -116,6 +118,7 @@ void statistik_kopf_zeichnen(PictureBox& bild, const SeitenEinheiten& e, Statist
             zellentext_an(bild, 0.1 * w, 0.085 * h, bis_bildrand(bild, 1.5 * w), 0.11 * h, titel, kSchwarz, true);
             break;
         case StatistikKopf::DieMeisten:
+        case StatistikKopf::DieMeistenAlle:
             bild.filledBox(0, 0.1 * h, 1.1 * w, 0.15 * h, grau(140));
             bild.fontName = QStringLiteral("Tahoma");
             zellentext_an(bild, 0.1 * w, 0.1 * h, 1.1 * w, 0.15 * h, titel, kSchwarz, true);

@@ -72,6 +72,7 @@ enum class StatistikKopf {
     Kreuztabelle,  // the grey heading strip, "Ligastatistik: Kreuztabelle "
     Serien,  // a band (120) from 0.085 h to 0.11 h reaching to 1.5 w, outlined black, the title in its middle
     DieMeisten,  // a band (140) from 0.1 h to 0.15 h reaching to 1.1 w, no outline
+    DieMeistenAlle,  // the same band over the games of every league
     KurzinfoLiga,  // "Kurzinfo - Mannschaften" in white on a band (80) from 0.07 h to 0.1 h
     KurzinfoAlle,  // the same heading; the title in the picture's current font name
 };

@@ -15,7 +15,11 @@
 
 #include <QPushButton>
 
+#include <QStringList>
+
 #include <algorithm>
+#include <utility>
+#include <vector>
 #include <stdexcept>
 
 namespace pwk {
@@ -23,6 +27,15 @@ namespace pwk {
 namespace {
 
 QColor grau(int g) { return RGB(g, g, g); }
+
+// The columns of a row (fractions of the width): the day label's box to kTagRechts, the
+// date's box to kDatumRechts (a date needs far less than the name of a club), the pairing
+// from kPaarungText to kPaarungRechts, left of the result box, each text a little in from
+// its box's left edge.
+constexpr double kTagText = 0.12, kTagRechts = 0.25;
+constexpr double kDatumText = 0.26, kDatumRechts = 0.40;
+constexpr double kPaarungText = 0.42, kPaarungRechts = 0.89;
+constexpr double kErgebnisText = 0.92, kErgebnisRechts = 0.97;
 
 // A goal item counts as stored unless it is empty or blank.
 bool gespeichert(const Item& tor) { return !tor.toText().trimmed().isEmpty(); }
@@ -85,31 +98,53 @@ void saisonergebnisse_zeichnen(PictureBox& b, const QString& liga) {
     // A league without teams has no match day, so no row and no division by it.
     if (d < 1) return;
     const double r = 0.9 * H / d;
-    for (int tag = 1; tag <= d; ++tag) {
-        const Spieltag paarungen = spieltag_lesen(liga, tag);
-        const double y = 0.2 * H + (tag - 1) * r;
-        // The boxes take 0.8 of the row, so that a line of the page's font stands inside its
-        // box even with 38 match days, and each text stands in the middle of its box.
-        const double u = y + 0.8 * r;
-        for (const Paarung& p : paarungen) {
-            if (p.heim != eigene && p.gast != eigene) continue;
-            kasten_zeichnen(b, 0.11 * W, y, 0.25 * W, u, grau(210));
-            zellentext_an(b, 0.12 * W, y, 0.25 * W, u, QString::number(tag) + QStringLiteral(". Spieltag"), b.foreColor,
-                          false);
-            kasten_zeichnen(b, 0.25 * W, y, 0.50 * W, u, kWeiss);
-            zellentext_an(b, 0.26 * W, y, 0.50 * W, u, datum(p.datum), b.foreColor, false);
-            // The pairing keeps left of the result box, smaller where the names are long; where
-            // it does not fit on one line at 6 pt, it takes two in the row's room above the
-            // next one, so the names stay whole.
-            const QString paarung = p.heim + QStringLiteral(" - ") + p.gast;
-            zellentext_an(b, 0.53 * W, y, 0.89 * W, paarung_unten(b, paarung, 0.36 * W, y, u, y + 0.9 * r), paarung,
-                          b.foreColor, false);
-            if (!gespeichert(p.tore_heim)) continue;
-            kasten_zeichnen(b, 0.90 * W, y, 0.97 * W, u, ergebnisfarbe(p, eigene));
-            zellentext_an(b, 0.92 * W, y, 0.97 * W, u, p.tore_heim.toText() + QStringLiteral(":") + p.tore_gast.toText(),
-                          b.foreColor, false);
-        }
+    // The boxes take 0.8 of the row, so that a line of the page's font stands inside its
+    // box even with 38 match days, and each text stands in the middle of its box.
+    const double zeilenhoehe = 0.8 * r;
+    std::vector<std::pair<int, Paarung>> eigene_spiele;
+    for (int tag = 1; tag <= d; ++tag)
+        for (const Paarung& p : spieltag_lesen(liga, tag))
+            if (p.heim == eigene || p.gast == eigene) eigene_spiele.emplace_back(tag, p);
+
+    // The day labels, dates and results in one size, and the pairings in the one size their
+    // longest needs, so that no column jumps between sizes.
+    QStringList tage, daten, ergebnisse, paarungen;
+    for (const auto& [tag, p] : eigene_spiele) {
+        tage << QString::number(tag) + QStringLiteral(". Spieltag");
+        daten << datum(p.datum);
+        if (gespeichert(p.tore_heim)) ergebnisse << p.tore_heim.toText() + QStringLiteral(":") + p.tore_gast.toText();
+        paarungen << p.heim + QStringLiteral(" - ") + p.gast;
     }
+    const double kastenGroesse = gemeinsame_spaltengroesse(
+        b, {{tage, (kTagRechts - kTagText) * W}, {daten, (kDatumRechts - kDatumText) * W}, {ergebnisse, (kErgebnisRechts - kErgebnisText) * W}},
+        zeilenhoehe, Zellenlage::AnfangInnen);
+    const double paarungGroesse = spaltengroesse(b, paarungen, (kPaarungRechts - kPaarungText) * W, zeilenhoehe, false);
+    const double groesse = b.fontSize;
+    for (const auto& [tag, p] : eigene_spiele) {
+        const double y = 0.2 * H + (tag - 1) * r;
+        const double u = y + zeilenhoehe;
+        b.fontSize = kastenGroesse;
+        kasten_zeichnen(b, 0.11 * W, y, kTagRechts * W, u, grau(210));
+        zellentext_an(b, kTagText * W, y, kTagRechts * W, u, QString::number(tag) + QStringLiteral(". Spieltag"),
+                      b.foreColor, false, Zellenlage::AnfangInnen);
+        kasten_zeichnen(b, kTagRechts * W, y, kDatumRechts * W, u, kWeiss);
+        zellentext_an(b, kDatumText * W, y, kDatumRechts * W, u, datum(p.datum), b.foreColor, false,
+                      Zellenlage::AnfangInnen);
+        if (gespeichert(p.tore_heim)) {
+            kasten_zeichnen(b, 0.90 * W, y, kErgebnisRechts * W, u, ergebnisfarbe(p, eigene));
+            zellentext_an(b, kErgebnisText * W, y, kErgebnisRechts * W, u,
+                          p.tore_heim.toText() + QStringLiteral(":") + p.tore_gast.toText(), b.foreColor, false,
+                          Zellenlage::AnfangInnen);
+        }
+        // The pairing keeps left of the result box; where it does not fit on one line at
+        // 6 pt, it takes two in the row's room above the next one, so the names stay whole.
+        b.fontSize = paarungGroesse;
+        const QString paarung = p.heim + QStringLiteral(" - ") + p.gast;
+        const double pu = paarung_unten(b, paarung, (kPaarungRechts - kPaarungText) * W, y, u, y + 0.9 * r);
+        zellentext_an(b, kPaarungText * W, y, kPaarungRechts * W, pu, paarung, b.foreColor, false,
+                      Zellenlage::Mitte);
+    }
+    b.fontSize = groesse;
 }
 
 // --- SaisonergebnisseLigenDialog --------------------------------------------------------------------------------

@@ -90,7 +90,9 @@ const std::map<QString, QStringList>& seitentitel() {
         {"Seite Ergebnisverteilung", {"Ligastatistik: Ergebnisverteilung"}},
         {"Seite Kreuztabelle", {"Ligastatistik: Kreuztabelle"}},
         {"Seite serien", {"Ligastatistik: Serien"}},
-        {"Seite meisten", {"Ligastatistik: Die meisten ..."}},
+        {"Liga > Ewige Statistiken > Die meisten... > Drucken", {"Ligastatistik (alle Ligen): Die meisten ..."}},
+        // The keyword's page lists the games of the record view shown last, of one league or all.
+        {"Seite meisten", {"Die meisten ..."}},
         {"Seite top6", {liga, "Tendenz"}},
         {"Seite Saisontabellen", {"Tabellenübersicht für " + liga}},
         {"Seite ewig", {team, "Spiele (S U V)"}},

@@ -6,6 +6,9 @@
 #include "core/liga/tabelle.h"
 #include "league/league_drawing.h"
 #include "printouts/page_frame.h"
+#include "printouts/season_results_print.h"
+#include "core/dateien/gemeinsame_dateien.h"
+#include "platform/controls.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/print_preview.h"
 #include "mainwindow/tests/hauptfenster_testhilfe.h"
@@ -20,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace pwk {
@@ -162,26 +166,76 @@ TEST_F(TabellenPapierTest, Top6SeiteZeigtDieFormDerAnsicht) {
 }
 
 
-// "die meisten ...": each of the three lists prints the five games the view lists, in its order.
+// "die meisten ..." (this league) and "Die meisten..." (every league): each of the three
+// lists prints the five games its view lists, in its order, with their dates.
 TEST_F(TabellenPapierTest, DieMeistenSeiteListetDieSpieleDerAnsicht) {
     HauptFenster& f = hauptfenster();
-    f.ereignisAusloesen(Hauptereignis::DieMeisten);
-    const PictureBox& ansicht = *f.hauptbild;
-    // The view: one text per game at 0.17 W, pairing and date, in the blocks' order.
-    std::vector<QString> gezeigt;
-    for (const ZeichenBefehl& z : ansicht.anzeigeliste())
-        if (z.art == ZeichenBefehl::Art::Text && std::abs(z.p1.x() - 0.17 * ansicht.breite()) < 1) gezeigt.push_back(z.text);
+    for (Hauptereignis ereignis : {Hauptereignis::DieMeisten, Hauptereignis::EwigDieMeisten, Hauptereignis::DieMeisten}) {
+        SCOPED_TRACE(static_cast<int>(ereignis));
+        f.ereignisAusloesen(ereignis);
+        const PictureBox& ansicht = *f.hauptbild;
+        // The view: one text per game at 0.17 W, pairing and date, in the blocks' order.
+        std::vector<QString> gezeigt;
+        for (const ZeichenBefehl& z : ansicht.anzeigeliste())
+            if (z.art == ZeichenBefehl::Art::Text && std::abs(z.p1.x() - 0.17 * ansicht.breite()) < 1)
+                gezeigt.push_back(z.text);
 
-    const PictureBox& seite = gedruckteSeite();
-    const SeitenEinheiten e = einheiten_setzen(seite, Einheitenpaar::Geteilt);
-    std::vector<QString> gedruckt;
-    for (const ZeichenBefehl& z : seite.anzeigeliste())
-        if (z.art == ZeichenBefehl::Art::Text && std::abs(z.p1.x() - 0.35 * e.b) < 1) gedruckt.push_back(z.text);
+        const PictureBox& seite = gedruckteSeite();
+        const SeitenEinheiten e = einheiten_setzen(seite, Einheitenpaar::Geteilt);
+        std::vector<QString> paarungen, daten;
+        for (const ZeichenBefehl& z : seite.anzeigeliste()) {
+            if (z.art != ZeichenBefehl::Art::Text) continue;
+            if (std::abs(z.p1.x() - 0.35 * e.b) < 1) paarungen.push_back(z.text);
+            if (z.p1.x() >= 0.15 * e.b - 1 && z.p1.x() < 0.345 * e.b && z.text.count(u'.') == 2) daten.push_back(z.text.trimmed());
+        }
 
-    ASSERT_EQ(gezeigt.size(), 15u);
-    ASSERT_EQ(gedruckt.size(), 15u);
-    for (std::size_t i = 0; i < 15; ++i) EXPECT_TRUE(gleicherName(gezeigt[i].section(QStringLiteral(" ("), 0, 0), gedruckt[i]))
-        << gezeigt[i].toStdString() << " / " << gedruckt[i].toStdString();
+        ASSERT_EQ(gezeigt.size(), 15u);
+        ASSERT_EQ(paarungen.size(), 15u);
+        ASSERT_EQ(daten.size(), 15u);
+        for (std::size_t i = 0; i < 15; ++i) {
+            EXPECT_TRUE(gleicherName(gezeigt[i].section(QStringLiteral(" ("), 0, 0), paarungen[i]))
+                << gezeigt[i].toStdString() << " / " << paarungen[i].toStdString();
+            // The view may cut its line with "…" within the date.
+            QString datum = gezeigt[i].section(QStringLiteral(" ("), 1);
+            datum.remove(u'…');
+            EXPECT_TRUE(!datum.isEmpty() && (daten[i] + QStringLiteral(")")).startsWith(datum))
+                << gezeigt[i].toStdString() << " / " << daten[i].toStdString();
+        }
+        // The page says whose games it lists.
+        bool alle = false;
+        for (const ZeichenBefehl& z : seite.anzeigeliste())
+            alle = alle || (z.art == ZeichenBefehl::Art::Text && z.text.contains(QStringLiteral("alle Ligen")));
+        EXPECT_EQ(alle, ereignis == Hauptereignis::EwigDieMeisten);
+    }
+}
+
+// "Saisonergebnisse" of the season with 38 match days: the own team's 38 pairings whole, in
+// one size, and the day labels, dates and results in one size.
+TEST_F(TabellenPapierTest, SaisonergebnissePaarungenGanzInEinerGroesse) {
+    auto& d = Forms::of<SaisonergebnisseLigenDialog>();
+    d.ligenListe->setText(dateien::aktuelle_liga_lesen());
+    auto& seite = Forms::of<SaisonergebnisseDruckSeite>();
+    ASSERT_EQ(seite.seiteNeuZeichnen(), SeitenErgebnis::Gezeichnet);
+    const QString eigene = dateien::aktuelle_mannschaft_lesen();
+    std::set<double> paarungsGroessen, kastenGroessen;
+    int paarungen = 0;
+    for (const ZeichenBefehl& z : seite.seitenBild->anzeigeliste()) {
+        if (z.art != ZeichenBefehl::Art::Text || z.text.trimmed().isEmpty() || z.text.startsWith(QStringLiteral("Spieltage für")) ||
+            z.text.startsWith(QStringLiteral("für die Mannschaft")))
+            continue;
+        if (z.text.contains(QStringLiteral(" - "))) {
+            ++paarungen;
+            EXPECT_FALSE(z.text.contains(u'…')) << z.text.toStdString();
+            EXPECT_TRUE(z.text.contains(eigene)) << z.text.toStdString();
+            paarungsGroessen.insert(z.schriftGroesse);
+        } else {
+            kastenGroessen.insert(z.schriftGroesse);
+        }
+    }
+    EXPECT_EQ(paarungen, 38);
+    EXPECT_EQ(paarungsGroessen.size(), 1u);
+    EXPECT_EQ(kastenGroessen.size(), 1u);
+    EXPECT_GE(*paarungsGroessen.begin(), 6.0);
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ TEST_F(SaisonergebnisseTest, ZeilenMitDatumUndErgebnisfarben) {
 
     EXPECT_TRUE(inZeile("1. Spieltag", 0.12 * W, 0.2 * H, 0.12 * H));
     EXPECT_TRUE(inZeile("10.08.2024", 0.26 * W, 0.2 * H, 0.12 * H));
-    EXPECT_TRUE(inZeile("Heim - Nord", 0.53 * W, 0.2 * H, 0.075 * H));
+    EXPECT_TRUE(inZeile("Heim - Nord", 0.42 * W, 0.2 * H, 0.075 * H));
     EXPECT_TRUE(inZeile("2:1", 0.92 * W, 0.2 * H, 0.12 * H));
     EXPECT_EQ(ergebnisfeld(1, 6), QColor(0, 255, 0));
     EXPECT_EQ(ergebnisfeld(2, 6), QColor(0, 255, 0));  // away 1:3
@@ -107,7 +107,7 @@ TEST_F(SaisonergebnisseTest, SehrLangePaarungAufZweiZeilenGanz) {
     einSpielZeichnen(heim, gast);
     QStringList zeilen;
     for (const ZeichenBefehl& z : seite_.anzeigeliste()) {
-        if (z.art != ZeichenBefehl::Art::Text || z.p1.x() < 0.52 * W || z.p1.x() > 0.6 * W) continue;
+        if (z.art != ZeichenBefehl::Art::Text || z.p1.x() < 0.41 * W || z.p1.x() > 0.5 * W) continue;
         zeilen << z.text;
         EXPECT_LT(textTinte(z).right(), seite_.nachPixel(0.9 * W, 0).x()) << z.text.toStdString();
         EXPECT_LT(textTinte(z).bottom(), seite_.nachPixel(0, 0.2 * H + 0.9 * H / 2).y()) << z.text.toStdString();
@@ -155,7 +155,7 @@ TEST_F(SaisonergebnisseTest, DatumOhneDatumLeer) {
     EXPECT_FALSE(inZeile("kein Datum", 0.26 * W, 0.2 * H, 0.12 * H));
     for (const ZeichenBefehl& z : seite_.anzeigeliste())
         EXPECT_FALSE(z.art == ZeichenBefehl::Art::Text && nahe(z.p1.x(), 0.26 * W)) << z.text.toStdString();
-    EXPECT_TRUE(inZeile("Heim - Nord", 0.53 * W, 0.2 * H, 0.075 * H));
+    EXPECT_TRUE(inZeile("Heim - Nord", 0.42 * W, 0.2 * H, 0.075 * H));
 }
 
 TEST_F(SaisonergebnisseTest, LigaOhneMannschaftenHatKeineZeile) {
