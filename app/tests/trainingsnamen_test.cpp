@@ -381,8 +381,8 @@ TEST_F(EinheitSeiteTest, UebungenKaderTabelleUndDiagrammStehenGanzInIhrenKaesten
     // The panels' headings stand inside their bars, clear of the bars' edges.
     int koepfe = 0;
     for (const ZeichenBefehl& z : b.anzeigeliste()) {
-        const bool kopf = z.text == QStringLiteral("Trainingsbeteiligung") || z.text == QStringLiteral("aktuelle Tabelle") ||
-                          z.text.endsWith(QStringLiteral(". Spieltag"));
+        const bool kopf = z.text.startsWith(QStringLiteral("Trainingsbeteiligung")) ||
+                          z.text == QStringLiteral("aktuelle Tabelle") || z.text.endsWith(QStringLiteral(". Spieltag"));
         if (z.art != ZeichenBefehl::Art::Text || !kopf) continue;
         ++koepfe;
         const QRectF tinte = test::textTinte(z);
@@ -391,7 +391,14 @@ TEST_F(EinheitSeiteTest, UebungenKaderTabelleUndDiagrammStehenGanzInIhrenKaesten
         EXPECT_GT(tinte.top(), oben.y()) << z.text.toStdString();
         EXPECT_LT(tinte.bottom(), unten.y()) << z.text.toStdString();
     }
-    EXPECT_EQ(koepfe, 4);  // the last and the next match day, the table and the chart
+    // Two panels: the last match day on the left and the chart on the right; the next match
+    // day and the table, which find no panel, are named on the sheet instead of drawn hidden.
+    EXPECT_EQ(koepfe, 2);
+    bool genannt = false;
+    for (const ZeichenBefehl& z : b.anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Text && z.text.startsWith(QStringLiteral("Kein Platz mehr im Kopf des Blatts")))
+            genannt = z.text.contains(QStringLiteral("Tabelle")) && z.text.contains(QStringLiteral("nächster Spieltag"));
+    EXPECT_TRUE(genannt);
 
     // The remarks print without scroll bars.
     QPlainTextEdit* bemerkungen = f.bemerkungenFeld->mehrzeiligesFeld();
