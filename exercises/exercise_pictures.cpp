@@ -23,17 +23,8 @@ const QString kZiel = QStringLiteral("Uebungen speichern");
 
 // The width of t in bold Tahoma of the size given; the picture's font is left as it was.
 double textbreite(PictureBox& b, const QString& t, double groesse) {
-    const QString name = b.fontName;
-    const double vorher = b.fontSize;
-    const bool fett = b.fontBold;
-    b.fontName = QStringLiteral("Tahoma");
-    b.fontSize = groesse;
-    b.fontBold = true;
-    const double breite = b.textWidth(t);
-    b.fontName = name;
-    b.fontSize = vorher;
-    b.fontBold = fett;
-    return breite;
+    const Schriftwahl tahoma(b, QStringLiteral("Tahoma"), groesse, true);
+    return b.textWidth(t);
 }
 
 }  // namespace

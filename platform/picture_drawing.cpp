@@ -295,13 +295,21 @@ double bild_rechts(const PictureBox& b) { return b.scaleLeft() + b.scaleWidth();
 
 double bis_bildrand(const PictureBox& b, double x) { return std::min(x, bild_rechts(b)); }
 
+Schriftwahl::Schriftwahl(PictureBox& b, const QString& name, double groesse, bool fett)
+    : b_(b), name_(b.fontName), groesse_(b.fontSize), fett_(b.fontBold) {
+    b.fontName = name;
+    b.fontSize = groesse;
+    b.fontBold = fett;
+}
+
+Schriftwahl::~Schriftwahl() {
+    b_.fontName = name_;
+    b_.fontSize = groesse_;
+    b_.fontBold = fett_;
+}
+
 QStringList umbrochene_zeilen(PictureBox& b, const QString& text, double breite, double schrift) {
-    const QString name = b.fontName;
-    const double groesse = b.fontSize;
-    const bool fett = b.fontBold;
-    b.fontName = QStringLiteral("Tahoma");
-    b.fontSize = schrift;
-    b.fontBold = false;
+    const Schriftwahl tahoma(b, QStringLiteral("Tahoma"), schrift, false);
     const auto passt = [&](const QString& t) { return b.textWidth(t) <= breite; };
     QStringList zeilen;
     static const QRegularExpression umbruch(QStringLiteral("\\r\\n|\\r|\\n"));
@@ -325,9 +333,6 @@ QStringList umbrochene_zeilen(PictureBox& b, const QString& text, double breite,
         }
         if (!zeile.isEmpty()) zeilen << zeile;
     }
-    b.fontName = name;
-    b.fontSize = groesse;
-    b.fontBold = fett;
     return zeilen;
 }
 

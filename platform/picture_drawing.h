@@ -92,6 +92,22 @@ double bild_rechts(const PictureBox& b);
 // the edge ends, so that on paper it stays on the page.
 double bis_bildrand(const PictureBox& b, double x);
 
+// Sets a picture's font (face, size, weight) for as long as it lives and gives the picture
+// its former font back when it ends.
+class Schriftwahl {
+public:
+    Schriftwahl(PictureBox& b, const QString& name, double groesse, bool fett);
+    ~Schriftwahl();
+    Schriftwahl(const Schriftwahl&) = delete;
+    Schriftwahl& operator=(const Schriftwahl&) = delete;
+
+private:
+    PictureBox& b_;
+    QString name_;
+    double groesse_;
+    bool fett_;
+};
+
 // A text as the lines of a box breite wide (picture units) in Tahoma of the size given: each
 // line of the text on its own, broken at blanks so that it fits (a word wider than the box
 // alone is broken where it must), each line without its leading blanks. The picture's font is
