@@ -412,11 +412,8 @@ QString auf_breite_gekuerzt(PictureBox& b, const QString& t, double breite, bool
 }
 
 std::optional<double> kuerzestform_groesse(PictureBox& b, const QString& t, double breite, bool fett) {
-    const QString name = b.fontName;
-    const double groesse = b.fontSize;
-    const bool warFett = b.fontBold;
-    if (!istSkalierbareSchrift(b.fontName)) b.fontName = QStringLiteral("Tahoma");
-    b.fontBold = fett;
+    const Schriftwahl schrift(b, istSkalierbareSchrift(b.fontName) ? b.fontName : QStringLiteral("Tahoma"), b.fontSize,
+                              fett);
     const QString kern = t.trimmed();
     const QString kuerzeste =
         kern.size() < kKleinsterRest ? kern : kern.left(kKleinsterRest).trimmed() + QStringLiteral("…");
@@ -426,9 +423,6 @@ std::optional<double> kuerzestform_groesse(PictureBox& b, const QString& t, doub
         if (b.textWidth(kern) <= breite || b.textWidth(kuerzeste) <= breite) break;
         gefunden = std::max(kNotGroesse, s - kGroessenSchritt);
     }
-    b.fontName = name;
-    b.fontSize = groesse;
-    b.fontBold = warFett;
     return gefunden;
 }
 

@@ -176,15 +176,13 @@ void einheitenspalte_zeichnen(PictureBox& b, double W, double H, int i, const Ei
     // even at the smallest size is cut between words. Only the width limits them: the rows
     // are set closer than their size, as they always were.
     const double rand = 0.005 * W;
-    const QString schrift_vorher = b.fontName;
-    const double groesse_vorher = b.fontSize;
-    b.fontName = QStringLiteral("Tahoma");
-    b.fontSize = 8;
     const double bandBreite = b.breite() - 0.01 * W - rand;
-    const double bandPunkt = spaltengroesse(b, {s.band}, bandBreite, H, true);
-    const double zeilenPunkt = spaltengroesse(b, s.zeilen, b.breite() - 0.03 * W - rand, H, true);
-    b.fontName = schrift_vorher;
-    b.fontSize = groesse_vorher;
+    double bandPunkt = 0, zeilenPunkt = 0;
+    {
+        const Schriftwahl tahoma(b, QStringLiteral("Tahoma"), 8, b.fontBold);
+        bandPunkt = spaltengroesse(b, {s.band}, bandBreite, H, true);
+        zeilenPunkt = spaltengroesse(b, s.zeilen, b.breite() - 0.03 * W - rand, H, true);
+    }
     kasten_zeichnen(b, 0.005 * W, 0.09 * H, 0.5 * W, 0.1 * H, fuellung);
     text(b, 0.01 * W, 0.091 * H, in_breite(b, bandBreite, s.band, true, bandPunkt), bandPunkt, true, schrift);
     for (int j = 1; j <= N; ++j) {
@@ -224,17 +222,9 @@ double kategorie_kasten_links(PictureBox& b, double W) {
     // The boxes take the last 30 % of the description's width, more on a narrow sheet: as
     // much as the longest category word needs at 6 pt bold with its margins, so every word
     // stands whole in its box.
-    const QString name = b.fontName;
-    const double groesse = b.fontSize;
-    const bool fett = b.fontBold;
-    b.fontName = QStringLiteral("Tahoma");
-    b.fontSize = 6;
-    b.fontBold = true;
+    const Schriftwahl tahoma(b, QStringLiteral("Tahoma"), 6, true);
     double laengstes = 0;
     for (const QString& wort : kategorie_liste()) laengstes = std::max(laengstes, b.textWidth(wort));
-    b.fontName = name;
-    b.fontSize = groesse;
-    b.fontBold = fett;
     return std::min(0.7 * b.breite(), b.breite() - laengstes - 0.01 * W);
 }
 
