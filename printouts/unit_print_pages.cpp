@@ -517,7 +517,7 @@ void kaderliste_zeichnen(PictureBox& b, const EinheitSeite& s, const QStringList
     // Where a name does not stand inside its row at the page's place, the whole column takes
     // one size at which every name stands inside its row, clear of the row lines.
     const bool eigenePlaetze = spalte_passt(b, spieler, 0.19 * u, r, 0.25 * r);
-    if (!eigenePlaetze) schrift(b, spaltengroesse(b, spieler, 0.19 * u, r, false), false);
+    if (!eigenePlaetze) schrift(b, spaltengroesse(b, spieler, 0.19 * u, r, false, Zellenlage::AnfangInnen), false);
     for (int i = 0; i < spieler.size(); ++i) {
         const double y1 = 0.4 * v + i * r;
         const double y2 = y1 + r;
@@ -576,12 +576,13 @@ SeitenErgebnis TrainingseinheitDruckSeite::seiteZeichnen() {
         }
 
         b.fillStyle = FuellStil::Transparent;
-        b.box(0.09 * u, 0.09 * v, 1.11 * u, 1.28 * v, kSchwarz);
+        // The frame takes the paper's printable width.
+        b.box(kBreiterRahmenLinks * u, 0.09 * v, kBreiterRahmenRechts * u, 1.28 * v, kSchwarz);
         b.box(0.7 * u, 1.06 * v, 1.1 * u, 1.27 * v, kSchwarz);
         kasten_zeichnen(b, 0.7 * u, 1.07 * v, 1.1 * u, 1.09 * v, kKopfblau);
-        schrift(b, 8, true);
-        text(b, 0.802 * u, 1.075 * v, QStringLiteral("Bemerkungen"));
+        // The heading in the middle of its band, so that the band's edges clear its letters.
         schrift(b, 8, false);
+        zellentext_an(b, 0.802 * u, 1.07 * v, 1.1 * u, 1.09 * v, QStringLiteral("Bemerkungen"), kSchwarz, true);
         setzeLageTwips(bemerkungenFeld, 0.71 * u, 1.1 * v, 0.38 * u, 0.15 * v);
         bemerkungenFeld->setText(a.bemerkungen);
         // The remarks, as the descriptions, whole on paper and without scroll bars.
@@ -617,10 +618,12 @@ SeitenErgebnis TrainingseinheitDruckSeite::seiteZeichnen() {
         if (p.beteiligung != Panelplatz::Keiner)
             beteiligung_zeichnen(b, s, p.beteiligung == Panelplatz::Links, kadergroesse, fehlend);
         if (!p.ohnePlatz.isEmpty()) {
-            // Above the title band, so that the coach sees what was ticked but not printed.
-            zeilentext_an(b, 0.12 * u, 0.11 * v, 1.09 * u, 0.13 * v,
-                          QStringLiteral("Kein Platz mehr im Kopf des Blatts für: ") + p.ohnePlatz.join(QStringLiteral(", ")),
-                          kSchwarz, false);
+            // Above the title band, so that the coach sees what was ticked but not printed; at
+            // the band's right end, a remark beside the title rather than a line over it.
+            const QString hinweis =
+                QStringLiteral("Kein Platz mehr im Kopf des Blatts für: ") + p.ohnePlatz.join(QStringLiteral(", "));
+            const double links = std::max(0.12 * u, 1.09 * u - b.textWidth(hinweis));
+            zeilentext_an(b, links, 0.11 * v, 1.09 * u, 0.13 * v, hinweis, kSchwarz, false);
         }
     });
     ausgelassene_dateien_melden(fehlend, gemeldet_);
