@@ -596,12 +596,21 @@ void gegneranalyse_zeichnen(const QString& ziel) {
     const int C = static_cast<int>(g.spiele.size());
     if (C > 4) {
         const double r = 0.08 * H;
+        // The five pairings, each a little indented under its date, all at the one size the
+        // longest needs left of the result box (cut where even 6 pt is too wide).
+        QStringList paare;
+        for (int k = 1; k <= 5; ++k) {
+            const Paarung& p = g.spiele[static_cast<std::size_t>(C - 5 + k - 1)];
+            paare << p.heim + QStringLiteral(" - ") + p.gast;
+        }
+        const double paargroesse = spaltengroesse(*b, paare, 0.67 * W, 0.5 * r, false);
         for (int k = 1; k <= 5; ++k) {
             const Paarung& p = g.spiele[static_cast<std::size_t>(C - 5 + k - 1)];
             const double t = 0.02 * H + (k - 1) * r;
-            // The pairing keeps left of the result box, smaller or cut where the names are long.
-            zellentext_an(*b, 0.02 * W, t + 0.5 * r, 0.7 * W, t + r, p.heim + QStringLiteral(" - ") + p.gast, kSchwarz,
-                          false);
+            {
+                const Schriftwahl schrift(*b, b->fontName, paargroesse, false);
+                zellentext_an(*b, 0.03 * W, t + 0.5 * r, 0.7 * W, t + r, paare[k - 1], kSchwarz, false);
+            }
             farbtext_an(*b, 0.02 * W, t, datum_anzeige(p.datum), kSchwarz, true);
             const int e = ergebnis_fuer(p, gegner);
             const QColor farbe = e > 0 ? RGB(0, 255, 0) : (e == 0 ? RGB(255, 255, 0) : RGB(255, 0, 0));
@@ -615,6 +624,10 @@ void gegneranalyse_zeichnen(const QString& ziel) {
     for (int i = 1; i <= kRanglisten; ++i)
         farbtext_an(*b, 0.02 * W, 0.45 * H + (i - 1) * R, rangliste_titel(i - 1), kSchwarz, true);
     const int N = g.teams;
+    // The places in their blue boxes all at the one size the widest needs.
+    QStringList plaetze;
+    for (int i = 1; i <= kRanglisten; ++i) plaetze << druckForm(g.rang[static_cast<std::size_t>(i - 1)]) + QStringLiteral(".");
+    const Schriftwahl platzschrift(*b, b->fontName, spaltengroesse(*b, plaetze, 0.115 * W, 0.05 * H, true), false);
     for (int i = 1; i <= kRanglisten; ++i) {
         const double y = 0.5 * H + (i - 1) * R;
         kasten_zeichnen(*b, 0.02 * W, y, 0.77 * W, y + 0.04 * H, kGrau);
@@ -624,7 +637,7 @@ void gegneranalyse_zeichnen(const QString& ziel) {
         const double s = 0.75 * W / N;
         kasten_zeichnen(*b, 0.02 * W, y, 0.02 * W + (N - p + 1) * s, y + 0.05 * H, kBlau);
         kasten_zeichnen(*b, 0.795 * W, y, 0.92 * W, y + 0.05 * H, kBlau);
-        zellentext_an(*b, 0.8 * W, y, 0.915 * W, y + 0.05 * H, druckForm(p) + QStringLiteral("."), kWeiss, true);
+        zellentext_an(*b, 0.8 * W, y, 0.915 * W, y + 0.05 * H, plaetze[i - 1], kWeiss, true);
     }
 }
 

@@ -45,7 +45,9 @@ void rahmen_zeichnen(PictureBox& b, const Rahmen& r, double W, double H) {
     if (!r.titel) return;
     kasten_zeichnen(b, r.x1 * W + 0.02 * W, r.y1 * H - 0.004 * H, r.x1 * W + 0.02 * W + r.reiter * W,
                     r.y1 * H + 0.004 * H, RGB(210, 210, 210));
-    farbtext_an(b, r.x1 * W + 0.025 * W, r.y1 * H - 0.003 * H, QString::fromUtf8(r.titel), kSchwarz, true);
+    // In the middle of its tab, so that the tab's edges clear the letters.
+    zellentext_an(b, r.x1 * W + 0.025 * W, r.y1 * H - 0.004 * H, r.x1 * W + 0.02 * W + r.reiter * W, r.y1 * H + 0.004 * H,
+                  QString::fromUtf8(r.titel), kSchwarz, true);
 }
 
 // The players the line-up leaves out, on a sheet of their own after the plan: whole names

@@ -115,12 +115,14 @@ void telefonkette_zeichnen(PictureBox& b, const QString& kopf) {
     const Kettenraster g(einheiten_setzen(b, Einheitenpaar::Seitenfenster));
     const double w = g.w;
     const double h = g.h;
-    b.box(0.09 * w, 0.09 * h, 1.11 * w, 1.28 * h, kSchwarz);
+    // The frame takes the paper's printable width.
+    b.box(kBreiterRahmenLinks * w, 0.09 * h, kBreiterRahmenRechts * w, 1.28 * h, kSchwarz);
     kasten_zeichnen(b, 0.1 * w, 0.1 * h, 1.1 * w, 0.15 * h, QColor(210, 210, 210));
     b.fontSize = 24;
     farbtext_an(b, 0.11 * w, 0.1 * h, QStringLiteral("Telefonkette ") + team, kSchwarz, true);
     b.fontSize = 8;
-    kasten_zeichnen(b, 0.1 * w, 0.18 * h, 1.1 * w, 0.2 * h, QColor(160, 160, 160));
+    // Dark enough a grey that the white note reads on it.
+    kasten_zeichnen(b, 0.1 * w, 0.18 * h, 1.1 * w, 0.2 * h, QColor(100, 100, 100));
     farbtext_an(b, 0.14 * w, 0.18 * h,
                 QStringLiteral("Hinweis: Immer den nächst-unten-stehenden anrufen... Die Letzten melden sich wieder "
                                "beim Trainer..."),

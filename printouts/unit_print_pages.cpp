@@ -17,6 +17,7 @@
 #include "platform/msgbox.h"
 #include "platform/picture_box.h"
 #include "platform/picture_drawing.h"
+#include "printouts/bar_rows.h"
 #include "printouts/page_frame.h"
 
 #include <QFrame>
@@ -417,13 +418,6 @@ void tabelle_zeichnen(PictureBox& b, const EinheitSeite& s, bool linkesPanel, QS
     schrift(b, 8, false);
 }
 
-// A long season shows its latest sessions only, so that every bar keeps a width of its
-// own; the heading then says how many of how many.
-constexpr int kMeisteBalken = 40;
-// From this many bars on, each bar leaves a gap to the next, so that bars of equal height
-// do not run together into one block.
-constexpr int kBalkenMitLuecke = 16;
-
 void beteiligung_zeichnen(PictureBox& b, const EinheitSeite& s, bool linkesPanel, int kadergroesse,
                           QStringList& fehlend) {
     std::vector<Beteiligungsbalken> balken;
@@ -435,36 +429,26 @@ void beteiligung_zeichnen(PictureBox& b, const EinheitSeite& s, bool linkesPanel
     }
     const double u = s.u;
     const double v = s.v;
-    QString titel = QStringLiteral("Trainingsbeteiligung");
-    const int alle = static_cast<int>(balken.size());
-    if (alle > kMeisteBalken) {
-        balken.erase(balken.begin(), balken.end() - kMeisteBalken);
-        titel += QStringLiteral(" (die letzten %1 von %2 Einheiten)").arg(kMeisteBalken).arg(alle);
-    }
-    panel_zeichnen(b, s, linkesPanel, titel);
     const double pl = panel_links(s, linkesPanel);
     const double x0 = pl + 0.05 * u;
     const double x1 = panel_rechts(s, linkesPanel) - 0.01 * u;
+    const Balkenreihe reihe = balkenreihe(static_cast<int>(balken.size()), x0, x1);
+    panel_zeichnen(b, s, linkesPanel, reihe.ueberschrift(QStringLiteral("Trainingsbeteiligung")));
     kasten_zeichnen(b, x0, 0.23 * v, x1, 0.33 * v, kWeiss);
-    const int n = static_cast<int>(balken.size());
-    if (n > 0) {
-        const double bw = (x1 - x0) / n;
-        const double breit = n >= kBalkenMitLuecke ? 0.7 * bw : bw;
-        int monat = balken.front().tag.month();
+    if (reihe.anzahl > 0) {
+        int monat = balken[static_cast<std::size_t>(reihe.erster)].tag.month();
         // A month's label stands only where it clears the one before, so that many short
         // months do not run together into one black line.
         double frei = 0.0;
-        for (int k = 1; k <= n; ++k) {
-            const Beteiligungsbalken& bk = balken[static_cast<std::size_t>(k - 1)];
-            // Bars narrower than three pixels keep no black outline, which would turn a long
-            // season's chart into one black block.
-            kasten_zeichnen(b, x0 + (k - 1) * bw, 0.33 * v, x0 + (k - 1) * bw + breit, 0.33 * v - bk.prozent * 0.001 * v,
-                            kBlau, breit < 3 * kTwipsProPixel ? kBlau : kSchwarz);
+        for (int k = 1; k <= reihe.anzahl; ++k) {
+            const Beteiligungsbalken& bk = balken[static_cast<std::size_t>(reihe.erster + k - 1)];
+            kasten_zeichnen(b, reihe.links(k - 1), 0.33 * v, reihe.rechts(k - 1), 0.33 * v - bk.prozent * 0.001 * v,
+                            kBlau, reihe.umriss ? kSchwarz : kBlau);
             if (bk.tag.month() != monat) {
-                b.line(x0 + k * bw, 0.23 * v, x0 + k * bw, 0.33 * v, kSchwarz);
+                b.line(reihe.links(k), 0.23 * v, reihe.links(k), 0.33 * v, kSchwarz);
                 const QString marke =
                     druckForm(bk.tag.month()) + u'-' + QString::number(bk.tag.year() % 100).rightJustified(2, u'0');
-                const double links = x0 + (k + 2) * bw;
+                const double links = reihe.links(k + 2);
                 const double breite = b.textWidth(marke);
                 if (links >= frei) {
                     text(b, links, 0.33 * v, marke);
@@ -533,7 +517,7 @@ void kaderliste_zeichnen(PictureBox& b, const EinheitSeite& s, const QStringList
     // Where a name does not stand inside its row at the page's place, the whole column takes
     // one size at which every name stands inside its row, clear of the row lines.
     const bool eigenePlaetze = spalte_passt(b, spieler, 0.19 * u, r, 0.25 * r);
-    if (!eigenePlaetze) schrift(b, spaltengroesse(b, spieler, 0.19 * u, r, false), false);
+    if (!eigenePlaetze) schrift(b, spaltengroesse(b, spieler, 0.19 * u, r, false, Zellenlage::AnfangInnen), false);
     for (int i = 0; i < spieler.size(); ++i) {
         const double y1 = 0.4 * v + i * r;
         const double y2 = y1 + r;
@@ -592,12 +576,13 @@ SeitenErgebnis TrainingseinheitDruckSeite::seiteZeichnen() {
         }
 
         b.fillStyle = FuellStil::Transparent;
-        b.box(0.09 * u, 0.09 * v, 1.11 * u, 1.28 * v, kSchwarz);
+        // The frame takes the paper's printable width.
+        b.box(kBreiterRahmenLinks * u, 0.09 * v, kBreiterRahmenRechts * u, 1.28 * v, kSchwarz);
         b.box(0.7 * u, 1.06 * v, 1.1 * u, 1.27 * v, kSchwarz);
         kasten_zeichnen(b, 0.7 * u, 1.07 * v, 1.1 * u, 1.09 * v, kKopfblau);
-        schrift(b, 8, true);
-        text(b, 0.802 * u, 1.075 * v, QStringLiteral("Bemerkungen"));
+        // The heading in the middle of its band, so that the band's edges clear its letters.
         schrift(b, 8, false);
+        zellentext_an(b, 0.802 * u, 1.07 * v, 1.1 * u, 1.09 * v, QStringLiteral("Bemerkungen"), kSchwarz, true);
         setzeLageTwips(bemerkungenFeld, 0.71 * u, 1.1 * v, 0.38 * u, 0.15 * v);
         bemerkungenFeld->setText(a.bemerkungen);
         // The remarks, as the descriptions, whole on paper and without scroll bars.
@@ -633,10 +618,12 @@ SeitenErgebnis TrainingseinheitDruckSeite::seiteZeichnen() {
         if (p.beteiligung != Panelplatz::Keiner)
             beteiligung_zeichnen(b, s, p.beteiligung == Panelplatz::Links, kadergroesse, fehlend);
         if (!p.ohnePlatz.isEmpty()) {
-            // Above the title band, so that the coach sees what was ticked but not printed.
-            zeilentext_an(b, 0.12 * u, 0.11 * v, 1.09 * u, 0.13 * v,
-                          QStringLiteral("Kein Platz mehr im Kopf des Blatts für: ") + p.ohnePlatz.join(QStringLiteral(", ")),
-                          kSchwarz, false);
+            // Above the title band, so that the coach sees what was ticked but not printed; at
+            // the band's right end, a remark beside the title rather than a line over it.
+            const QString hinweis =
+                QStringLiteral("Kein Platz mehr im Kopf des Blatts für: ") + p.ohnePlatz.join(QStringLiteral(", "));
+            const double links = std::max(0.12 * u, 1.09 * u - b.textWidth(hinweis));
+            zeilentext_an(b, links, 0.11 * v, 1.09 * u, 0.13 * v, hinweis, kSchwarz, false);
         }
     });
     ausgelassene_dateien_melden(fehlend, gemeldet_);

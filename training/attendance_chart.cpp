@@ -5,6 +5,7 @@
 #include "mainwindow/main_window.h"
 #include "platform/picture_box.h"
 #include "platform/picture_drawing.h"
+#include "printouts/bar_rows.h"
 #include "training/training_statistics.h"
 
 namespace pwk {
@@ -23,39 +24,51 @@ void beteiligungsdiagramm_zeichnen(PictureBox& b, const std::vector<Date>& tage,
     const double W = b.breite();
     const double H = b.hoehe();
     const int n = static_cast<int>(d.tage.size());
-    const double breite = n > 0 ? 0.85 * W / n : 0;
+    // A long season shows its latest days, each bar with a gap to the next, as the unit
+    // sheet's chart does; the trend over them is still taken over every day before.
+    const Balkenreihe reihe = balkenreihe(n, 0.1 * W, 0.95 * W);
     const double u = 0.7 * H / (art == Diagrammart::Prozent ? 100.0 : 38.0);
     const double s = 0.65 / 4 * H;
 
     kasten_zeichnen(b, 0, 0, W, 0.1 * H, kBlau);
-    farbtext_an(b, 0.01 * W, 0.01 * H, QStringLiteral("Trainingsbeteiligung"), kWeiss, true);
+    farbtext_an(b, 0.01 * W, 0.01 * H, reihe.ueberschrift(QStringLiteral("Trainingsbeteiligung")), kWeiss, true);
     b.box(0.1 * W, 0.15 * H, 0.95 * W, 0.85 * H, kSchwarz);
 
-    int monat = tage.empty() ? 0 : tage.front().month();
-    int jahr = tage.empty() ? 0 : tage.front().year();
-    int reihe = 1;
-    for (int k = 1; k <= n; ++k) {
-        const Diagrammtag& t = d.tage[static_cast<std::size_t>(k - 1)];
-        const double L = 0.1 * W + (k - 1) * breite;
-        const double R = 0.1 * W + k * breite;
+    const auto tag_von = [&](int k) -> const Diagrammtag& { return d.tage[static_cast<std::size_t>(reihe.erster + k)]; };
+    // The month of the first planned day, or where the chart starts later, of its first bar.
+    const std::optional<Date> erster =
+        reihe.erster > 0 ? std::optional<Date>(tage[static_cast<std::size_t>(tag_von(0).tag_index)])
+                         : (tage.empty() ? std::nullopt : std::optional<Date>(tage.front()));
+    int monat = erster ? erster->month() : 0;
+    int jahr = erster ? erster->year() : 0;
+    int zeile = 1;
+    const QColor umriss = reihe.umriss ? kSchwarz : kBlau;
+    for (int k = 0; k < reihe.anzahl; ++k) {
+        const Diagrammtag& t = tag_von(k);
+        const int nummer = reihe.erster + k + 1;  // the day's place among all days with a bar
+        const double L = reihe.links(k);
+        const double R = reihe.rechts(k);
         const double oben = 0.85 * H - u * t.wert;
-        kasten_zeichnen(b, L, 0.85 * H, R, oben, RGB(120, 120, 255));
-        kasten_zeichnen(b, L, oben, R, oben + 0.05 * H, kBlau);
-        if (d.trend && k >= 5 && k < n) {
+        kasten_zeichnen(b, L, 0.85 * H, R, oben, RGB(120, 120, 255), reihe.umriss ? kSchwarz : RGB(120, 120, 255));
+        kasten_zeichnen(b, L, oben, R, oben + 0.05 * H, kBlau, umriss);
+        if (d.trend && nummer >= 5 && nummer < n) {
             const double t1 = t.trend;
-            const double t2 = d.tage[static_cast<std::size_t>(k)].trend;
+            const double t2 = d.tage[static_cast<std::size_t>(nummer)].trend;
             if (t1 > 0 && t2 > 0) {
+                // From this bar's left edge to the next one's, so that the line runs on over the gaps.
                 b.drawWidth = 3;
-                b.line(L, 0.85 * H - u * t1, R, 0.85 * H - u * t2, kRot);
+                b.line(L, 0.85 * H - u * t1, reihe.links(k + 1), 0.85 * H - u * t2, kRot);
                 b.drawWidth = 1;
             }
         }
         const auto folgender = static_cast<std::size_t>(t.tag_index + 1);
         if (folgender < tage.size() &&
             (tage[folgender].month() != monat || tage[folgender].year() != jahr)) {
-            b.line(R, 0.15 * H, R, 0.85 * H, kSchwarz);
-            text_an(b, R - 0.05 * W, 0.85 * H + 0.05 * H * reihe, diagramm_monat(tage[folgender]));
-            reihe = 1 - reihe;
+            // In the gap after the bar, clear of both bars.
+            const double x = (R + reihe.links(k + 1)) / 2;
+            b.line(x, 0.15 * H, x, 0.85 * H, kSchwarz);
+            text_an(b, x - 0.05 * W, 0.85 * H + 0.05 * H * zeile, diagramm_monat(tage[folgender]));
+            zeile = 1 - zeile;
             monat = tage[folgender].month();
             jahr = tage[folgender].year();
         }

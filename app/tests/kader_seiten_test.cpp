@@ -238,6 +238,24 @@ TEST_F(KaderSeitenTest, MatchplanBehaeltBeimAusdruckDasDatumDesNaechstenSpiels) 
     }
 }
 
+// The printed match plan's opponent info: its five last pairings, long club names among
+// them, share one size, as do the league places in their boxes, whatever a place's digits.
+TEST_F(KaderSeitenTest, MatchplanGegnerInfoSetztPaarungenUndPlaetzeInJeEinerGroesse) {
+    hauptfenster().ereignisAusloesen(Hauptereignis::Matchplan);
+    Forms::of<MatchplanFenster>().ausdruckenKnopf->click();
+    const PictureBox& b = *Forms::of<MatchplanDruckSeite>().kastenBilder[1];
+    std::set<double> paare, plaetze;
+    for (const ZeichenBefehl& z : b.anzeigeliste()) {
+        if (z.art != ZeichenBefehl::Art::Text) continue;
+        if (z.text.contains(QStringLiteral(" -"))) paare.insert(z.schriftGroesse);
+        if (z.text.trimmed().endsWith(u'.') && z.fett) plaetze.insert(z.schriftGroesse);
+    }
+    ASSERT_FALSE(paare.empty());
+    ASSERT_FALSE(plaetze.empty());
+    EXPECT_EQ(paare.size(), 1u) << *paare.begin() << " to " << *paare.rbegin() << " pt";
+    EXPECT_EQ(plaetze.size(), 1u) << *plaetze.begin() << " to " << *plaetze.rbegin() << " pt";
+}
+
 // The printed match plan without a line-up: the 45 players left out stand whole in a list of
 // their own on the second sheet, one size, none over another; the pitch shows its positions
 // free of them.

@@ -164,7 +164,13 @@ protected:
             const auto schluessel = std::pair{auftrag, seite};
             if (!namen.count(schluessel)) namen[schluessel] = seitenName(auftrag, seite);
             test::bildPruefen(namen[schluessel], bild, false, befunde);
-            const auto spanne = test::inhaltsSpanne(bild);
+            // Labels, text boxes and pictures placed inside the picture print with it, so
+            // they count to what the page covers.
+            auto spanne = test::inhaltsSpanne(bild);
+            for (const Zeichnung::Kind& kind : bild.zeichnung().kinder) {
+                const QRectF r(kind.rahmen);
+                spanne = spanne ? spanne->united(r) : r;
+            }
             const QSize innen = bild.innenPixel();
             if (!spanne || innen.isEmpty()) return;
             const double sx = ziel.width() / innen.width(), sy = ziel.height() / innen.height();

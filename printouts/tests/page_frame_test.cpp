@@ -195,7 +195,7 @@ TEST_F(SeitenrahmenTest, SeitenfensterZeichnenInDenEinheitenDerAeusserenGroesse)
              telefonkette_zeichnen(b, QStringLiteral("Telefonkette"));
              return b;
          },
-         {QPointF(0.09, 0.09), QPointF(1.11, 1.28)}},
+         {QPointF(kBreiterRahmenLinks, 0.09), QPointF(kBreiterRahmenRechts, 1.28)}},
     };
     for (const auto& f : faelle) {
         bild_.clear();

@@ -147,6 +147,28 @@ TEST_F(TrainingsstatistikTest, DiagrammProzentUndKoepfe) {
     EXPECT_EQ(balken(100), (std::vector<long>{75, 12, 100, 50}));
 }
 
+// A season of 300 sessions shows its latest 40, each bar apart from the next, with the
+// mean and the trend still taken over the whole season.
+TEST_F(TrainingsstatistikTest, DiagrammLangeSaisonZeigtDieLetztenBalkenMitLuecken) {
+    const std::vector<Date> tage = woechentlich(Date::fromYmd(2019, 1, 1), 300);
+    geplant(tage);
+    std::vector<Beteiligungssitzung> s;
+    for (int k = 0; k < 300; ++k) s.push_back(sitzung(tage[static_cast<std::size_t>(k)], 10, k < 260 ? 5 : 10));
+    sitzungenSchreiben(s);
+
+    beteiligung_monate_zeichnen();
+    EXPECT_TRUE(enthaelt(panel(), QStringLiteral("Trainingsbeteiligung (die letzten 40 von 300 Einheiten)")));
+    EXPECT_EQ(balken(100), std::vector<long>(40, 100));
+    EXPECT_TRUE(enthaelt(panel(), QStringLiteral("57%")));  // (260 x 50 + 40 x 100) / 300
+    std::vector<QRectF> saeulen;
+    for (const ZeichenBefehl& z : panel().anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && z.fuellFarbe == RGB(120, 120, 255))
+            saeulen.push_back(QRectF(z.p1, z.p2).normalized());
+    ASSERT_EQ(saeulen.size(), 40u);
+    for (std::size_t k = 1; k < saeulen.size(); ++k)
+        EXPECT_GE(saeulen[k].left() - saeulen[k - 1].right(), kTwipsProPixel) << "bar " << k;
+}
+
 // Before the panel was ever drawn, the refresh draws it in percentages.
 TEST_F(TrainingsstatistikTest, DiagrammErstesAuffrischenInProzent) {
     const std::vector<Date> tage = woechentlich(Date::fromYmd(2024, 3, 5), 2);
