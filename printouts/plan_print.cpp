@@ -340,7 +340,9 @@ PlanDruckFenster::PlanDruckFenster(const QString& name, PlanDruckArt art) : Druc
 BeschreibungsLage beschreibungs_lage(const PlanDruckArt& art, double W, double PW) {
     // A pixel apart: a picture is printed at its size in whole pixels.
     const double links = std::max(art.beschreibungLinks * PW, 0.02 * PW + 0.42 * W + kTwipsProPixel);
-    return {links, std::min(art.beschreibungBreite * W, 0.8 * PW - links - kTwipsProPixel)};
+    // On paper too small for the three side by side the boxes keep a tenth of the page's
+    // width and the printer shrinks the sheet to hold them.
+    return {links, std::max(0.1 * W, std::min(art.beschreibungBreite * W, 0.8 * PW - links - kTwipsProPixel))};
 }
 
 void PlanDruckFenster::bilderEinrichten(double W, double H) {
