@@ -102,9 +102,9 @@ void uebersichtsseite_zeichnen(PictureBox& b, const PlanUebersicht& u) {
     const double uebungPunkt = uebersicht_uebungsgroesse(b, u);
 
     const double p = kUebersichtEinheitenAbstand * H;
-    for (std::size_t e_nr = 0; e_nr < u.einheiten.size(); ++e_nr) {
-        const PlanUebersicht::Einheit& e = u.einheiten[e_nr];
-        const int nr = static_cast<int>(e_nr) + 1;
+    for (std::size_t stelle = 0; stelle < u.einheiten.size(); ++stelle) {
+        const PlanUebersicht::Einheit& e = u.einheiten[stelle];
+        const int nr = static_cast<int>(stelle) + 1;
         const double oben = 0.1 * H + (nr - 0.95) * p;
         kasten_zeichnen(b, 0.11 * W, oben, 0.39 * W, 0.1 * H + (nr - 0.55) * p, planFuellung);
         text(b, 0.12 * W, oben + 0.001 * H, QStringLiteral("Trainingseinheit ") + strForm(nr), groesse, true, planText);

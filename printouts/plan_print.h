@@ -96,8 +96,10 @@ QString beschreibungszeile(QString zeile);
 struct PlanDruckArt {
     bool wochenplan = true;  // the weekly plan (else the plan system's hand-over file)
     QString schluessel;  // the renderer's key of the exercise panels, without the number
-    double beschreibungBreite = 0.30;  // of the page's width
-    double beschreibungLinks = 0.47;  // of the printer page's width
+    // The description boxes' width (of the page's width) and place (of the printer page's
+    // width), as far as the paper has room for them (beschreibungs_lage).
+    double beschreibungBreite = 0.30;
+    double beschreibungLinks = 0.47;
     QColor panelFarbe;  // back colour of the exercise panels
 };
 

@@ -484,6 +484,35 @@ TEST(PlanUebersichtSeite, JedeSpalteInEinerGroesse) {
     }
 }
 
+// The description boxes on paper of several widths (twips of the printable area): clear of
+// the drawings and of the unit column where the paper has room, never narrower than a tenth
+// of the page, and as the window names them on paper wide enough.
+TEST(PlanBeschreibungsLage, ZwischenZeichnungUndEinheitenspalte) {
+    const double W = 12240;
+    const PlanDruckArt wochenplan{true, {}, 0.30, 0.47, {}};
+    const PlanDruckArt plansystem{false, {}, 0.35, 0.44, {}};
+    struct Fall {
+        const char* papier;
+        double PW;
+        const PlanDruckArt* art;
+        bool platz;  // room for the three side by side
+    };
+    for (const Fall f : {Fall{"A4", 11186, &wochenplan, true}, Fall{"A4", 11186, &plansystem, true},
+                         Fall{"letter", 11520, &plansystem, true}, Fall{"wide", 14000, &wochenplan, true},
+                         Fall{"A6", 5000, &plansystem, false}}) {
+        const BeschreibungsLage l = beschreibungs_lage(*f.art, W, f.PW);
+        EXPECT_GE(l.links, 0.02 * f.PW + 0.42 * W) << f.papier;
+        EXPECT_GE(l.links, f.art->beschreibungLinks * f.PW) << f.papier;
+        EXPECT_LE(l.breite, f.art->beschreibungBreite * W) << f.papier;
+        EXPECT_GE(l.breite, 0.1 * W) << f.papier;
+        if (f.platz) {
+            EXPECT_LE(l.links + l.breite, 0.8 * f.PW) << f.papier;
+        }
+    }
+    EXPECT_DOUBLE_EQ(beschreibungs_lage(wochenplan, W, 14000).links, 0.47 * 14000);
+    EXPECT_DOUBLE_EQ(beschreibungs_lage(wochenplan, W, 14000).breite, 0.30 * W);
+}
+
 TEST(PlanUebersichtSeite, KategorienzeilenUndLeereTabelle) {
     test::zeichenUmgebung();
     PictureBox b(nullptr);
