@@ -61,9 +61,9 @@ QString in_breite(PictureBox& b, double breite, const QString& t, bool fett, dou
 void plan_kopf_zeichnen(PictureBox& b, const QString& titel) {
     const double W = b.breite();
     const double H = b.hoehe();
-    kasten_zeichnen(b, 0.01 * W, 0.02 * H, 0.8 * W, 0.045 * H, kDunkelgrau);
+    kasten_zeichnen(b, 0.01 * W, 0.02 * H, (kUebersichtRechts - 0.1) * W, 0.045 * H, kDunkelgrau);
     text(b, 0.02 * W, 0.021 * H, titel, 14, true, kWeiss);
-    kasten_zeichnen(b, 0.01 * W, 0.045 * H, 0.9 * W, 0.06 * H, kHellgrau);
+    kasten_zeichnen(b, 0.01 * W, 0.045 * H, kUebersichtRechts * W, 0.06 * H, kHellgrau);
     text(b, 0.02 * W, 0.046 * H, produktzeile(), 8, true, kSchwarz);
 }
 
@@ -74,6 +74,19 @@ double kategorie_schriftgroesse(int kategorien) {
     return kategorien <= 23 ? 8.0 : std::max(6.0, 8.0 * 23 / kategorien);
 }
 
+double uebersicht_uebungsgroesse(PictureBox& b, const PlanUebersicht& u) {
+    QStringList namen;
+    for (const PlanUebersicht::Einheit& e : u.einheiten)
+        for (int k = 0; k < kPlanDruckUebungen; ++k)
+            if (e.kurznamen[static_cast<std::size_t>(k)] != kLeererKurzname)
+                namen << e.uebungen[static_cast<std::size_t>(k)];
+    const double W = b.breite();
+    const double H = b.hoehe();
+    const Schriftwahl tahoma(b, QStringLiteral("Tahoma"), 8, false);
+    return spaltengroesse(b, namen, (kUebersichtUebungBreite - 0.015) * W, 0.4 * kUebersichtEinheitenAbstand * H,
+                          false);
+}
+
 void uebersichtsseite_zeichnen(PictureBox& b, const PlanUebersicht& u) {
     const double W = b.breite();
     const double H = b.hoehe();
@@ -81,16 +94,24 @@ void uebersichtsseite_zeichnen(PictureBox& b, const PlanUebersicht& u) {
     const QColor planFuellung = u.farbe ? farbe(u.farbe->farbe) : kWeiss;
     const QColor planText = u.farbe ? farbe(u.farbe->textfarbe) : kSchwarz;
 
+    // The unit labels, the category header and the category words stand at one left edge:
+    // they take one size, the one the category rows have room for.
+    const KategorienAnteile a = kategorien_anteile(u.kategorien);
+    const int n = static_cast<int>(a.zeilen.size());
+    const double groesse = kategorie_schriftgroesse(n);
+    const double uebungPunkt = uebersicht_uebungsgroesse(b, u);
+
     const double p = kUebersichtEinheitenAbstand * H;
-    for (std::size_t n = 0; n < u.einheiten.size(); ++n) {
-        const PlanUebersicht::Einheit& e = u.einheiten[n];
-        const int nr = static_cast<int>(n) + 1;
+    for (std::size_t stelle = 0; stelle < u.einheiten.size(); ++stelle) {
+        const PlanUebersicht::Einheit& e = u.einheiten[stelle];
+        const int nr = static_cast<int>(stelle) + 1;
         const double oben = 0.1 * H + (nr - 0.95) * p;
         kasten_zeichnen(b, 0.11 * W, oben, 0.39 * W, 0.1 * H + (nr - 0.55) * p, planFuellung);
-        text(b, 0.12 * W, oben + 0.001 * H, QStringLiteral("Trainingseinheit ") + strForm(nr), 8, true, planText);
-        kasten_zeichnen(b, 0.4 * W, oben, 0.6 * W, 0.1 * H + (nr - 0.55) * p, kHellgrau);
+        text(b, 0.12 * W, oben + 0.001 * H, QStringLiteral("Trainingseinheit ") + strForm(nr), groesse, true, planText);
+        kasten_zeichnen(b, 0.4 * W, oben, kUebersichtRechts * W, 0.1 * H + (nr - 0.55) * p, kHellgrau);
         // The unit's readable name, cut between words to its box.
-        text(b, 0.41 * W, oben + 0.001 * H, in_breite(b, 0.18 * W, e.beschriftung, false), 8, false, kSchwarz);
+        text(b, 0.41 * W, oben + 0.001 * H, in_breite(b, (kUebersichtRechts - 0.42) * W, e.beschriftung, false, groesse),
+             groesse, false, kSchwarz);
 
         const double zeile = 0.1 * H + (nr - 0.45) * p;
         for (int k = 0; k < kPlanDruckUebungen; ++k) {
@@ -103,36 +124,32 @@ void uebersichtsseite_zeichnen(PictureBox& b, const PlanUebersicht& u) {
                 fuellung = farbe(f.farbe);
                 schrift = farbe(f.textfarbe);
             }
-            const double links = (0.11 + kUebersichtUebungBreite * k) * W;
+            const double links = (kUebersichtUebungLinks + kUebersichtUebungBreite * k) * W;
             const double rechts = links + kUebersichtUebungBreite * W;
             kasten_zeichnen(b, links, zeile, rechts, 0.1 * H + (nr - 0.05) * p, fuellung);
-            // The exercise's readable name, cut between words to its box; the row's one size
-            // leaves room for the category and its first words.
+            // The exercise's readable name, cut between words to its box.
             const QString& name = e.uebungen[static_cast<std::size_t>(k)];
-            text(b, links + 0.01 * W, zeile + 0.001 * H,
-                 in_breite(b, rechts - links - 0.015 * W, name, false, kUebersichtUebungPunkt), kUebersichtUebungPunkt,
-                 false, schrift);
+            text(b, links + 0.01 * W, zeile + 0.001 * H, in_breite(b, rechts - links - 0.015 * W, name, false, uebungPunkt),
+                 uebungPunkt, false, schrift);
         }
     }
 
-    const KategorienAnteile a = kategorien_anteile(u.kategorien);
     kasten_zeichnen(b, 0.11 * W, 0.58 * H, 0.39 * W, 0.595 * H, planFuellung);
-    text(b, 0.12 * W, 0.581 * H, QStringLiteral("Kategorisierungen der Übungen"), 8, true, planText);
+    text(b, 0.12 * W, 0.581 * H, QStringLiteral("Kategorisierungen der Übungen"), groesse, true, planText);
     kasten_zeichnen(b, 0.06 * W, 0.09 * H, 0.08 * W, 0.97 * H, kHellgrau);
-    kasten_zeichnen(b, 0.04 * W, 0.975 * H, 0.9 * W, 0.99 * H, kBlassgrau, kWeiss);
+    kasten_zeichnen(b, 0.04 * W, 0.975 * H, kUebersichtRechts * W, 0.99 * H, kBlassgrau, kWeiss);
     text(b, 0.24 * W, 0.976 * H, QStringLiteral("Trainingsplan ") + produktzeile(), 8, true, kDunkelgrau);
 
-    const int n = static_cast<int>(a.zeilen.size());
     const double q = kategorie_zeilenabstand(n) * H;
-    const double groesse = kategorie_schriftgroesse(n);
+    const double spur = (kUebersichtRechts - 0.29) * W;
     for (int i = 1; i <= n; ++i) {
         const auto& [wort, anzahl] = a.zeilen[static_cast<std::size_t>(i - 1)];
         const double oben = 0.6 * H + (i - 0.95) * q;
         const double unten = 0.6 * H + (i - 0.05) * q;
         kasten_zeichnen(b, 0.11 * W, oben, 0.29 * W, unten, kWeiss);
         text(b, 0.12 * W, oben + 0.001 * H, wort, groesse, false, kSchwarz);
-        kasten_zeichnen(b, 0.29 * W, oben, 0.9 * W, unten, kHellgrau);
-        const double ende = 0.29 * W + anzahl * (0.61 * W / a.groesste);
+        kasten_zeichnen(b, 0.29 * W, oben, kUebersichtRechts * W, unten, kHellgrau);
+        const double ende = 0.29 * W + anzahl * (spur / a.groesste);
         kasten_zeichnen(b, 0.29 * W, oben, ende, unten, kDunkelgrau);
         // White at the bar's end; a bar too short for its share has it dark just after it.
         const QString anteil = kategorie_prozent(anzahl, a.summe);
@@ -149,7 +166,7 @@ void notizseite_zeichnen(PictureBox& b) {
     plan_kopf_zeichnen(b, QStringLiteral("Bemerkungen/Notizen"));
     for (int i = 1; i <= 30; ++i) {
         const double y = 0.06 * H + i * (0.9 * H / 30);
-        b.line(0.01 * W, y, 0.95 * W, y, kHellgrau);
+        b.line(0.01 * W, y, kUebersichtRechts * W, y, kHellgrau);
     }
 }
 
@@ -157,11 +174,13 @@ void notizseite_zeichnen(PictureBox& b) {
 
 void beschreibungsrahmen_zeichnen(PictureBox& b, double W, double H) {
     const double s = 0.1 * H / 10;
-    kasten_zeichnen(b, 0.005 * W, 0.01 * H, 0.5 * W, 0.02 * H, kHellgrau);
+    // The band and the rules run on to the box's right edge and end there.
+    const double rechts = bis_bildrand(b, 0.5 * W);
+    kasten_zeichnen(b, 0.005 * W, 0.01 * H, rechts, 0.02 * H, kHellgrau);
     text(b, 0.01 * W, 0.011 * H, QStringLiteral("Beschreibung der Übung"), 8, true, kSchwarz);
     for (int j = 1; j <= 10; ++j) {
         const double y = 0.01 * H + j * s;
-        b.line(0.005 * W, y, 0.5 * W, y, kHellgrau);
+        b.line(0.005 * W, y, rechts, y, kHellgrau);
     }
 }
 
@@ -170,21 +189,30 @@ void einheitenspalte_zeichnen(PictureBox& b, double W, double H, int i, const Ei
     const QColor schrift = s.farbe ? farbe(s.farbe->textfarbe) : kSchwarz;
     const QColor zaehler = s.farbe ? fuellung : kHellgrau;
     const int N = static_cast<int>(s.zeilen.size());
+    const QString zaehlerWort = QStringLiteral("Trainingseinheit ");
+    const QString produkt = QStringLiteral("PWK Pitchwerk");
+    const QString webadresse = einstellungen().produktWebadresse();
 
-    // The band's name and the unit rows each take the size their longest text needs in the
-    // column's width (8 pt where it fits), so a long plan name stands whole; a name too long
-    // even at the smallest size is cut between words. Only the width limits them: the rows
-    // are set closer than their size, as they always were.
+    // The texts at the column's left edge (the band's name, the counter's label and the
+    // footer) share one size, and so do the unit rows: each the size its longest text needs
+    // in the column's width (8 pt where it fits), so a long plan name stands whole; a name
+    // too long even at the smallest size is cut between words. Only the width limits them:
+    // the rows are set closer than their size, as they always were.
     const double rand = 0.005 * W;
     const double bandBreite = b.breite() - 0.01 * W - rand;
-    double bandPunkt = 0, zeilenPunkt = 0;
+    double randPunkt = 0, zeilenPunkt = 0, fussZeile = 0;
     {
-        const Schriftwahl tahoma(b, QStringLiteral("Tahoma"), 8, b.fontBold);
-        bandPunkt = spaltengroesse(b, {s.band}, bandBreite, H, true);
+        const Schriftwahl tahoma(b, QStringLiteral("Tahoma"), 8, true);
+        QStringList amRand{s.band, zaehlerWort, produkt};
+        if (!webadresse.isEmpty()) amRand << webadresse;
+        randPunkt = spaltengroesse(b, amRand, bandBreite, H, true);
         zeilenPunkt = spaltengroesse(b, s.zeilen, b.breite() - 0.03 * W - rand, H, true);
+        b.fontSize = randPunkt;
+        fussZeile = b.textHeight();
     }
-    kasten_zeichnen(b, 0.005 * W, 0.09 * H, 0.5 * W, 0.1 * H, fuellung);
-    text(b, 0.01 * W, 0.091 * H, in_breite(b, bandBreite, s.band, true, bandPunkt), bandPunkt, true, schrift);
+    // Header band and remarks box run on to the column's right edge and end there.
+    kasten_zeichnen(b, 0.005 * W, 0.09 * H, bis_bildrand(b, 0.5 * W), 0.1 * H, fuellung);
+    text(b, 0.01 * W, 0.091 * H, in_breite(b, bandBreite, s.band, true, randPunkt), randPunkt, true, schrift);
     for (int j = 1; j <= N; ++j) {
         const double y = 0.1 * H + 0.007 * H * j;
         if (j == i) kasten_zeichnen(b, 0.01 * W, y, 0.025 * W, 0.1 * H + 0.007 * H * (i + 1), fuellung);
@@ -192,7 +220,7 @@ void einheitenspalte_zeichnen(PictureBox& b, double W, double H, int i, const Ei
              zeilenPunkt, j == i, kSchwarz);
     }
 
-    kasten_zeichnen(b, 0.015 * W, 0.2 * H, 0.2 * W, 0.49 * H, kWeiss, kHellgrau);
+    kasten_zeichnen(b, 0.015 * W, 0.2 * H, bis_bildrand(b, 0.2 * W), 0.49 * H, kWeiss, kHellgrau);
     kasten_zeichnen(b, 0.015 * W, 0.2 * H, 0.15 * W, 0.21 * H, kHellgrau);
     text(b, 0.02 * W, 0.201 * H, QStringLiteral("Bemerkungen"), 8, true, kSchwarz);
     for (int k = 1; k <= 20; ++k) {
@@ -200,13 +228,20 @@ void einheitenspalte_zeichnen(PictureBox& b, double W, double H, int i, const Ei
         b.line(0.017 * W, y, 0.15 * W, y, kHellgrau);
     }
 
-    text(b, 0.01 * W, 0.5 * H, QStringLiteral("Trainingseinheit "), 8, true, kSchwarz);
+    text(b, 0.01 * W, 0.5 * H, in_breite(b, bandBreite, zaehlerWort, true, randPunkt), randPunkt, true, kSchwarz);
     kasten_zeichnen(b, 0.01 * W, 0.51 * H, 0.06 * W, 0.52 * H, zaehler);
     text(b, 0.015 * W, 0.511 * H, QStringLiteral("%1/%2").arg(i).arg(N), 8, true, schrift);
 
-    text(b, 0.01 * W, 0.54 * H, QStringLiteral("PWK Pitchwerk"), 7, true, kDunkelgrau);
-    if (!einstellungen().produktWebadresse().isEmpty())
-        text(b, 0.01 * W, 0.545 * H, einstellungen().produktWebadresse(), 7, true, kDunkelgrau);
+    // The web address on the line below the product's name.
+    text(b, 0.01 * W, 0.54 * H, in_breite(b, bandBreite, produkt, true, randPunkt), randPunkt, true, kDunkelgrau);
+    if (!webadresse.isEmpty())
+        text(b, 0.01 * W, 0.54 * H + fussZeile, in_breite(b, bandBreite, webadresse, true, randPunkt), randPunkt, true,
+             kDunkelgrau);
+}
+
+void leeres_uebungsfeld_zeichnen(PictureBox& b, const QColor& hintergrund) {
+    const double px = kTwipsProPixel;
+    kasten_zeichnen(b, 0, 0, b.breite() - px, b.hoehe() - px, hintergrund, kHellgrau);
 }
 
 QString beschreibungszeile(QString zeile) {
@@ -233,11 +268,13 @@ double kategorie_kasten_links(PictureBox& b, double W) {
 void beschreibung_schreiben(PictureBox& b, double W, double H, const QString& name, const Uebung& u) {
     const double w = b.breite();
     const double h = b.hoehe();
-    kasten_zeichnen(b, 0.1 * W, 0, 0.3 * W, 0.01 * H, kBlau);
+    // The bar runs to the box's right edge on a box narrower than it.
+    const double balkenRechts = bis_bildrand(b, 0.3 * W);
+    kasten_zeichnen(b, 0.1 * W, 0, balkenRechts, 0.01 * H, kBlau);
     // The bar names the exercise as the lists do, cut between words to the bar.
     if (uebung_namensbalken(name) != kLeererPlatz) {
         const QString balken = uebung_anzeigename(name, u.beschreibung.toText());
-        text(b, 0.105 * W, 0.001 * H, in_breite(b, 0.19 * W, balken, true), 8, true, kWeiss);
+        text(b, 0.105 * W, 0.001 * H, in_breite(b, balkenRechts - 0.11 * W, balken, true), 8, true, kWeiss);
     }
 
     const double kasten = kategorie_kasten_links(b, W);
@@ -300,10 +337,19 @@ PlanDruckFenster::PlanDruckFenster(const QString& name, PlanDruckArt art) : Druc
     notizBild = neu(QStringLiteral("notizBild"), kWeiss);
 }
 
+BeschreibungsLage beschreibungs_lage(const PlanDruckArt& art, double W, double PW) {
+    // A pixel apart: a picture is printed at its size in whole pixels.
+    const double links = std::max(art.beschreibungLinks * PW, 0.02 * PW + 0.42 * W + kTwipsProPixel);
+    // On paper too small for the three side by side the boxes keep a tenth of the page's
+    // width and the printer shrinks the sheet to hold them.
+    return {links, std::max(0.1 * W, std::min(art.beschreibungBreite * W, 0.8 * PW - links - kTwipsProPixel))};
+}
+
 void PlanDruckFenster::bilderEinrichten(double W, double H) {
+    const BeschreibungsLage lage = beschreibungs_lage(art_, W, DruckAuftrag().seitenBreite());
     for (PictureBox* b : {uebersichtsBild, notizBild}) {
         b->clear();
-        b->setzeLage(0.1 * W, 0.1 * H, 0.85 * W, 0.55 * H);
+        b->setzeLage(0.1 * W, 0.1 * H, kUebersichtBreite * W, 0.55 * H);
     }
     for (int i = 0; i < uebungsBilder.anzahl(); ++i) {
         uebungsBilder(i)->clear();
@@ -311,7 +357,7 @@ void PlanDruckFenster::bilderEinrichten(double W, double H) {
     }
     for (int i = 0; i < beschreibungsBilder.anzahl(); ++i) {
         beschreibungsBilder(i)->clear();
-        beschreibungsBilder(i)->setzeLage(0.44 * W, (0.01 + 0.11 * i) * H, art_.beschreibungBreite * W, 0.1 * H);
+        beschreibungsBilder(i)->setzeLage(0.44 * W, (0.01 + 0.11 * i) * H, lage.breite, 0.1 * H);
     }
     for (int j = 0; j < einheitenSpalten.anzahl(); ++j) {
         PictureBox& b = *einheitenSpalten(j);
@@ -358,6 +404,10 @@ SeitenErgebnis PlanDruckFenster::seiteZeichnen() {
     for (int n = 1; n <= einheiten_anzahl_; ++n) {
         einheitenspalte_zeichnen(*einheitenSpalten(n - 1), W, H, n, spalte);
         einheitZeichnen(n, e.einheiten[static_cast<std::size_t>(n - 1)], leser, W, H, uebersicht_.kategorien);
+        for (int k = 0; k < kPlanDruckUebungen; ++k) {
+            PictureBox& feld = *uebungsBilder(kPlanDruckUebungen * (n - 1) + k);
+            if (feld.anzeigeliste().empty()) leeres_uebungsfeld_zeichnen(feld, art_.panelFarbe);
+        }
     }
     uebersichtsseite_zeichnen(*uebersichtsBild, uebersicht_);
     notizseite_zeichnen(*notizBild);
@@ -402,6 +452,7 @@ void PlanDruckFenster::Load() { drucken(); }
 bool PlanDruckFenster::blaetterDrucken(DruckAuftrag& a) const {
     const double PW = a.seitenBreite();
     const double PH = a.seitenHoehe();
+    const BeschreibungsLage lage = beschreibungs_lage(art_, seitenBild->breite(), PW);
     bool ok = a.drawPicture(*druckBild, 0, 0) && a.drawPicture(*uebersichtsBild, 0.05 * PW, 0.05 * PH);
     for (int n = 1; ok && n <= einheiten_anzahl_; ++n) {
         ok = a.neuSeite();
@@ -409,10 +460,9 @@ bool PlanDruckFenster::blaetterDrucken(DruckAuftrag& a) const {
             ok = a.drawPicture(*uebungsBilder(kPlanDruckUebungen * (n - 1) + k - 1), 0.02 * PW,
                                (0.02 + 0.18 * (k - 1)) * PH);
         for (int k = 1; ok && k <= kPlanDruckUebungen; ++k) {
-            ok = a.drawPicture(*beschreibungsBilder(kPlanDruckUebungen * (n - 1) + k - 1), art_.beschreibungLinks * PW,
+            ok = a.drawPicture(*beschreibungsBilder(kPlanDruckUebungen * (n - 1) + k - 1), lage.links,
                                (0.02 + 0.18 * (k - 1)) * PH);
         }
-        // The column last: on narrow sheets the description boxes reach into its place.
         ok = ok && a.drawPicture(*einheitenSpalten(n - 1), 0.8 * PW, 0.01 * PH);
     }
     return ok && a.neuSeite() && a.drawPicture(*notizBild, 0.05 * PW, 0.05 * PH);

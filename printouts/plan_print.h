@@ -50,14 +50,23 @@ struct PlanUebersicht {
 };
 // The row pitch of the unit overview and of the category rows, as fractions of the height.
 inline constexpr double kUebersichtEinheitenAbstand = 0.04;
-// The five exercise boxes of a unit's row, from 0.11 of the width on, each this wide, with
-// the exercises' names at this size: wide enough for a category and its first words, the
-// row ending where the bands end.
-inline constexpr double kUebersichtUebungBreite = 0.155;
-inline constexpr double kUebersichtUebungPunkt = 6;
+// The overview and the notes page: their pictures' width, as a fraction of the page
+// picture's, and where their bands, rows and bars end, as a fraction of their own width.
+// Printed at 5 % of the paper's width, each sheet then spans the printable width of an A4 or
+// letter sheet without reaching past it.
+inline constexpr double kUebersichtBreite = 0.88;
+inline constexpr double kUebersichtRechts = 0.98;
+// The five exercise boxes of a unit's row, set in under the unit's label from this fraction
+// of the width on and ending where the bands end; the exercises' names take one size, the
+// one the longest needs in a box, 6 point at the least.
+inline constexpr double kUebersichtUebungLinks = 0.12;
+inline constexpr double kUebersichtUebungBreite = (kUebersichtRechts - kUebersichtUebungLinks) / 5;
 double kategorie_zeilenabstand(int kategorien);
 // The font size of the category rows: 8 point, smaller when many rows share the space.
 double kategorie_schriftgroesse(int kategorien);
+// The one size of the overview's exercise names: the one the longest needs in its box, from
+// 8 point down to 6 (a longer name is then cut between words).
+double uebersicht_uebungsgroesse(PictureBox& b, const PlanUebersicht& u);
 void uebersichtsseite_zeichnen(PictureBox& b, const PlanUebersicht& u);
 void notizseite_zeichnen(PictureBox& b);
 
@@ -75,6 +84,9 @@ void einheitenspalte_zeichnen(PictureBox& b, double W, double H, int i, const Ei
 
 // Name bar, category boxes and description lines of an exercise into its description box.
 void beschreibung_schreiben(PictureBox& b, double W, double H, const QString& name, const Uebung& u);
+// The place of an exercise the sheet has none for: a frame in light grey on the panel's
+// colour, so the sheet keeps its five rows to sketch an exercise in by hand.
+void leeres_uebungsfeld_zeichnen(PictureBox& b, const QColor& hintergrund);
 // A description line as printed: a line break (CR LF, CR or LF) is one blank.
 QString beschreibungszeile(QString zeile);
 
@@ -84,10 +96,23 @@ QString beschreibungszeile(QString zeile);
 struct PlanDruckArt {
     bool wochenplan = true;  // the weekly plan (else the plan system's hand-over file)
     QString schluessel;  // the renderer's key of the exercise panels, without the number
-    double beschreibungBreite = 0.30;  // of the page's width
-    double beschreibungLinks = 0.47;  // of the printer page's width
+    // The description boxes' width (of the page's width) and place (of the printer page's
+    // width), as far as the paper has room for them (beschreibungs_lage).
+    double beschreibungBreite = 0.30;
+    double beschreibungLinks = 0.47;
     QColor panelFarbe;  // back colour of the exercise panels
 };
+
+// Where a unit sheet's description boxes stand on paper PW wide (twips of the printable
+// area), W being the page picture's width: from the place the window names, but never over
+// the exercise drawings beside them (from 0.02 PW, 0.42 W wide), and as wide as the window
+// names, but ending before the unit column at 0.8 PW, so neither the drawing's right edge
+// nor the ends of the category words are hidden on a narrow sheet.
+struct BeschreibungsLage {
+    double links;
+    double breite;
+};
+BeschreibungsLage beschreibungs_lage(const PlanDruckArt& art, double W, double PW);
 
 class PlanDruckFenster : public DruckSeitenFenster {
     Q_OBJECT

@@ -7,13 +7,17 @@
 #include "mainwindow/print_menu.h"
 #include "mainwindow/tests/druck_testhilfe.h"
 #include "platform/controls.h"
+#include "platform/printer.h"
 #include "platform/tests/zeichen_testumgebung.h"
 #include "printouts/plan_print.h"
 #include "printouts/printouts_forms.h"
 
 #include <QDir>
+#include <QFile>
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <gtest/gtest.h>
 
 namespace pwk {
@@ -81,6 +85,13 @@ protected:
     static void drucken(const char* fenster) { druckfenster_zeigen(QString::fromLatin1(fenster)); }
 
     static std::vector<QString> texte(const PictureBox& b) { return b.texte(); }
+    // An exercise panel the sheet has no exercise for: its frame alone, no drawing.
+    static bool nurRahmen(const PictureBox& b) {
+        const auto& liste = b.anzeigeliste();
+        return !liste.empty() && std::all_of(liste.begin(), liste.end(), [](const ZeichenBefehl& z) {
+            return z.art == ZeichenBefehl::Art::Rechteck;
+        });
+    }
     static bool hatText(const PictureBox& b, const QString& t) {
         const auto v = b.texte();
         return std::find(v.begin(), v.end(), t) != v.end();
@@ -127,8 +138,8 @@ TEST_F(PlanDruckTest, WochenplanBlaetterUndUebersicht) {
     EXPECT_EQ(f.einheiten_anzahl(), 3);
     // The unit without a name: column drawn, no panel, nothing counted, an empty row.
     EXPECT_TRUE(hatText(*f.einheitenSpalten(1), QStringLiteral("2/3")));
-    EXPECT_TRUE(f.uebungsBilder(5)->anzeigeliste().empty());
-    EXPECT_FALSE(f.uebungsBilder(0)->anzeigeliste().empty());
+    EXPECT_TRUE(nurRahmen(*f.uebungsBilder(5)));
+    EXPECT_FALSE(nurRahmen(*f.uebungsBilder(0)));
     const PlanUebersicht& u = f.uebersicht();
     ASSERT_EQ(u.einheiten.size(), 3u);
     EXPECT_EQ(u.einheiten[0].beschriftung, QStringLiteral("Sprint: Montag"));  // the unit as the coach reads it
@@ -142,7 +153,7 @@ TEST_F(PlanDruckTest, WochenplanBlaetterUndUebersicht) {
     const double H = b.hoehe();
     const double p = 0.04 * H;
     for (int k = 0; k < 5; ++k) {
-        const double links = (0.11 + kUebersichtUebungBreite * k) * W;
+        const double links = (kUebersichtUebungLinks + kUebersichtUebungBreite * k) * W;
         const double rechts = links + kUebersichtUebungBreite * W;
         const ZeichenBefehl* z = gefuellt(b, links, 0.1 * H + 1.55 * p, rechts, 0.1 * H + 1.95 * p);
         ASSERT_TRUE(z) << k;
@@ -197,7 +208,7 @@ TEST_F(PlanDruckTest, UebersichtZeigtLesbarenEinheitennamenInSeinemKasten) {
         }
         return false;
     };
-    EXPECT_TRUE(lesbar(b, 0.11 * b.breite(), (0.11 + kUebersichtUebungBreite) * b.breite()));
+    EXPECT_TRUE(lesbar(b, kUebersichtUebungLinks * b.breite(), (kUebersichtUebungLinks + kUebersichtUebungBreite) * b.breite()));
     const PictureBox& beschreibung = *Forms::of<WochenplanDruckSeite>().beschreibungsBilder(0);
     const ZeichenBefehl* balken = nullptr;
     for (const ZeichenBefehl& c : beschreibung.anzeigeliste())
@@ -217,7 +228,7 @@ TEST_F(PlanDruckTest, UebersichtZeigtLesbarenEinheitennamenInSeinemKasten) {
     for (const ZeichenBefehl& c : Forms::of<WochenplanDruckSeite>().uebersichtsBild->anzeigeliste()) {
         if (c.art != ZeichenBefehl::Art::Text || !c.text.startsWith(u"Aufwaermen: Koord")) continue;
         EXPECT_TRUE(c.text.endsWith(u"…")) << c.text.toStdString();
-        EXPECT_LE(c.p2.x(), (0.11 + kUebersichtUebungBreite) * b.breite()) << c.text.toStdString();
+        EXPECT_LE(c.p2.x(), (kUebersichtUebungLinks + kUebersichtUebungBreite) * b.breite()) << c.text.toStdString();
         geschnitten = true;
     }
     EXPECT_TRUE(geschnitten);
@@ -305,7 +316,7 @@ TEST_F(PlanDruckTest, PlansystemUebungenUndRenderer) {
     drucken("TrainingsplanDruckSeite");
     auto& f = Forms::of<TrainingsplanDruckSeite>();
     EXPECT_EQ(texte(*f.uebungsBilder(11)), (std::vector<QString>{druckForm(1), druckForm(2)}));
-    EXPECT_TRUE(f.uebungsBilder(12)->anzeigeliste().empty());
+    EXPECT_TRUE(nurRahmen(*f.uebungsBilder(12)));
     EXPECT_TRUE(hatText(*f.beschreibungsBilder(11), QStringLiteral("Passen: Erst")));
     EXPECT_TRUE(hatText(*f.beschreibungsBilder(11), QStringLiteral("Erst Dann")));
     EXPECT_EQ(f.uebersicht().kategorien, (Zaehlliste{{QStringLiteral("Passen"), 1}, {QString(), 1}}));
@@ -322,8 +333,184 @@ TEST_F(PlanDruckTest, PlansystemUebungenUndRenderer) {
     // Every activation starts from blank pictures: a plan without the exercise leaves none.
     uebergabeAnlegen(3, {});
     drucken("TrainingsplanDruckSeite");
-    EXPECT_TRUE(f.uebungsBilder(11)->anzeigeliste().empty());
+    EXPECT_TRUE(nurRahmen(*f.uebungsBilder(11)));
     EXPECT_FALSE(hatText(*f.beschreibungsBilder(11), QStringLiteral("Passen: Erst")));
+}
+
+// The sizes of the texts that share a left edge (within a pixel), for each edge with at
+// least three texts: a column that jumps between sizes shows more than one.
+std::map<long, std::set<double>> spaltengroessen(const PictureBox& b) {
+    std::map<long, std::vector<const ZeichenBefehl*>> spalten;
+    for (const ZeichenBefehl& z : b.anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Text && !z.text.trimmed().isEmpty())
+            spalten[std::lround(z.p1.x() / kTwipsProPixel)].push_back(&z);
+    std::map<long, std::set<double>> groessen;
+    for (const auto& [x, texte] : spalten) {
+        std::vector<const ZeichenBefehl*> nahe;
+        for (const auto& [x2, t2] : spalten)
+            if (std::abs(x2 - x) <= 1) nahe.insert(nahe.end(), t2.begin(), t2.end());
+        if (nahe.size() < 3) continue;
+        for (const ZeichenBefehl* z : nahe) groessen[x].insert(z->schriftGroesse);
+    }
+    return groessen;
+}
+
+// Every page of a plan's job, as printed: what its pictures draw (cut at each picture's edge,
+// as the printer cuts it) spans at least 90 % of the printable width and stays on the paper,
+// so the printer need not shrink the sheet. The unit sheets of a plan without exercises keep
+// their five exercise places as frames.
+TEST_F(PlanDruckTest, JedesBlattNutztDieBedruckbareBreite) {
+    uebungAnlegen(QStringLiteral("Sprint_AAAAAAAA_1_1_1"),
+                  {QStringLiteral("Sprint"), kOhneKategorie, kOhneKategorie, kOhneKategorie, kOhneKategorie});
+    einheitAnlegen(QStringLiteral("Sprint_Montag"),
+                   {QStringLiteral("Sprint_AAAAAAAA_1_1_1"), kLeererPlatz, kLeererPlatz, kLeererPlatz, kLeererPlatz});
+    wochenplanAnlegen(QStringLiteral("Herbst"), {{Wochenplan::zelle(1, 1), {T("Sprint"), T("Sprint_Montag")}}});
+    planName(QStringLiteral("Herbst"));
+    uebergabeAnlegen(2, {});
+    const double PW = DruckAuftrag().seitenBreite();
+    for (const char* fenster : {"WochenplanDruckSeite", "TrainingsplanDruckSeite"}) {
+        std::map<int, QRectF> seiten;
+        std::map<int, std::vector<QRectF>> bilder;
+        DruckAuftrag::setBildbeobachter([&](const PictureBox& bild, const QRectF& ziel, int, int seite) {
+            const QString name = bild.objectName();
+            if (name.startsWith(u"uebungsBilder") || name.startsWith(u"beschreibungsBilder") ||
+                name.startsWith(u"einheitenSpalten"))
+                bilder[seite].push_back(ziel);
+            const QRectF inhalt = bild.zeichnung().inhalt();
+            const QSize innen = bild.innenPixel();
+            if (inhalt.isEmpty() || innen.isEmpty()) return;
+            const double sx = ziel.width() / innen.width(), sy = ziel.height() / innen.height();
+            const QRectF aufPapier(ziel.x() + inhalt.left() * sx, ziel.y() + inhalt.top() * sy, inhalt.width() * sx,
+                                   inhalt.height() * sy);
+            seiten[seite] = seiten[seite].isNull() ? aufPapier : seiten[seite].united(aufPapier);
+        });
+        drucken(fenster);
+        DruckAuftrag::setBildbeobachter({});
+        ASSERT_FALSE(seiten.empty()) << fenster;
+        for (const auto& [seite, r] : seiten) {
+            EXPECT_GE(r.width(), 0.9 * PW) << fenster << " sheet " << seite + 1;
+            EXPECT_LE(r.right(), PW) << fenster << " sheet " << seite + 1;
+        }
+        // No picture of a sheet hides a part of another: drawings, description boxes and the
+        // unit column stand side by side.
+        for (const auto& [seite, rahmen] : bilder)
+            for (std::size_t i = 0; i < rahmen.size(); ++i)
+                for (std::size_t j = i + 1; j < rahmen.size(); ++j) {
+                    const QRectF schnitt = rahmen[i].intersected(rahmen[j]);
+                    EXPECT_TRUE(schnitt.width() < 1 || schnitt.height() < 1)
+                        << fenster << " sheet " << seite + 1 << ": pictures " << i << " and " << j << ": "
+                        << schnitt.width() << " x " << schnitt.height();
+                }
+    }
+    EXPECT_TRUE(nurRahmen(*Forms::of<TrainingsplanDruckSeite>().uebungsBilder(0)));
+}
+
+// The unit column: the band's name, the counter's label and the footer stand at one left edge
+// at one size, the one the band's name needs; the web address stands below the product's
+// name; the bands and the remarks box end at the column's edge, and so do the description
+// box's band and rules.
+TEST_F(PlanDruckTest, EinheitenspalteEineGroesseAmRandUndBaenderBisZumRand) {
+    QFile ini(QStringLiteral("pitchwerk.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[produkt]\nwebadresse=www.example.org\n");
+    ini.close();
+    const double W = 12240;
+    const double H = 27360;
+    PictureBox bild(nullptr);
+    bild.setzeLage(0, 0, 0.15 * W, 0.6 * H);
+    for (const char* band : {"Herbst", "Sommervorbereitung Kreisliga"}) {
+        bild.clear();
+        EinheitenSpalte s;
+        s.band = QString::fromUtf8(band);
+        s.zeilen = {QStringLiteral("Sprint"), QStringLiteral("Ausdauer")};
+        einheitenspalte_zeichnen(bild, W, H, 1, s);
+        std::set<double> amRand;
+        for (const ZeichenBefehl& z : bild.anzeigeliste()) {
+            if (z.art == ZeichenBefehl::Art::Text && std::abs(z.p1.x() - 0.01 * W) < kTwipsProPixel)
+                amRand.insert(z.schriftGroesse);
+            if (z.art != ZeichenBefehl::Art::Text) {
+                EXPECT_LE(std::max(z.p1.x(), z.p2.x()), bild.breite()) << band;
+            }
+        }
+        ASSERT_EQ(amRand.size(), 1u) << band;
+        // A name too long for 8 point takes the column's edge down with it.
+        EXPECT_EQ(*amRand.begin() < 8, s.band.size() > 10) << band;
+        const ZeichenBefehl* produkt = textBefehl(bild, QStringLiteral("PWK Pitchwerk"));
+        const ZeichenBefehl* web = textBefehl(bild, QStringLiteral("www.example.org"));
+        ASSERT_TRUE(produkt && web) << band;
+        EXPECT_GE(web->p1.y(), produkt->p2.y()) << band;
+    }
+
+    PictureBox kasten(nullptr);
+    kasten.setzeLage(0, 0, 0.3 * W, 0.1 * H);
+    beschreibungsrahmen_zeichnen(kasten, W, H);
+    for (const ZeichenBefehl& z : kasten.anzeigeliste())
+        if (z.art != ZeichenBefehl::Art::Text) {
+            EXPECT_LE(std::max(z.p1.x(), z.p2.x()), kasten.breite());
+        }
+}
+
+// The overview: the exercises' names take one size, the one the longest needs (8 point where
+// all fit, down to 6); the unit labels, the category header and the category words, which
+// share a left edge, take one size even where many categories make the words smaller.
+TEST(PlanUebersichtSeite, JedeSpalteInEinerGroesse) {
+    test::zeichenUmgebung();
+    struct Fall {
+        const char* uebung;
+        int kategorien;
+        double uebungPunkt;
+    };
+    for (const Fall f : {Fall{"Sprint: Lauf", 3, 8}, Fall{"Aufwaermen: Passquadrat mit Nachlaufen", 3, 6},
+                         Fall{"Sprint: Lauf", 30, 8}}) {
+        PictureBox b(nullptr);
+        b.setBorder(false);
+        b.setzeLage(0, 0, 10404, 15048);
+        PlanUebersicht u;
+        u.titel = QStringLiteral("Trainingsplan X");
+        for (int n = 0; n < 4; ++n) {
+            PlanUebersicht::Einheit e;
+            e.beschriftung = QStringLiteral("Sprint: Montag");
+            for (std::size_t k = 0; k < 5; ++k) {
+                e.kurznamen[k] = QStringLiteral("Sprint");
+                e.uebungen[k] = k == 2 ? QString::fromUtf8(f.uebung) : QStringLiteral("Sprint: Lauf");
+            }
+            u.einheiten.push_back(e);
+        }
+        for (int i = 0; i < f.kategorien; ++i) u.kategorien.push_back({QStringLiteral("K%1").arg(i), i + 1});
+        uebersichtsseite_zeichnen(b, u);
+        EXPECT_DOUBLE_EQ(uebersicht_uebungsgroesse(b, u), f.uebungPunkt) << f.uebung;
+        for (const auto& [x, groessen] : spaltengroessen(b))
+            EXPECT_EQ(groessen.size(), 1u) << f.uebung << ", " << f.kategorien << " categories, column at " << x;
+    }
+}
+
+// The description boxes on paper of several widths (twips of the printable area): clear of
+// the drawings and of the unit column where the paper has room, never narrower than a tenth
+// of the page, and as the window names them on paper wide enough.
+TEST(PlanBeschreibungsLage, ZwischenZeichnungUndEinheitenspalte) {
+    const double W = 12240;
+    const PlanDruckArt wochenplan{true, {}, 0.30, 0.47, {}};
+    const PlanDruckArt plansystem{false, {}, 0.35, 0.44, {}};
+    struct Fall {
+        const char* papier;
+        double PW;
+        const PlanDruckArt* art;
+        bool platz;  // room for the three side by side
+    };
+    for (const Fall f : {Fall{"A4", 11186, &wochenplan, true}, Fall{"A4", 11186, &plansystem, true},
+                         Fall{"letter", 11520, &plansystem, true}, Fall{"wide", 14000, &wochenplan, true},
+                         Fall{"A6", 5000, &plansystem, false}}) {
+        const BeschreibungsLage l = beschreibungs_lage(*f.art, W, f.PW);
+        EXPECT_GE(l.links, 0.02 * f.PW + 0.42 * W) << f.papier;
+        EXPECT_GE(l.links, f.art->beschreibungLinks * f.PW) << f.papier;
+        EXPECT_LE(l.breite, f.art->beschreibungBreite * W) << f.papier;
+        EXPECT_GE(l.breite, 0.1 * W) << f.papier;
+        if (f.platz) {
+            EXPECT_LE(l.links + l.breite, 0.8 * f.PW) << f.papier;
+        }
+    }
+    EXPECT_DOUBLE_EQ(beschreibungs_lage(wochenplan, W, 14000).links, 0.47 * 14000);
+    EXPECT_DOUBLE_EQ(beschreibungs_lage(wochenplan, W, 14000).breite, 0.30 * W);
 }
 
 TEST(PlanUebersichtSeite, KategorienzeilenUndLeereTabelle) {
@@ -342,9 +529,11 @@ TEST(PlanUebersichtSeite, KategorienzeilenUndLeereTabelle) {
             std::abs(z.p1.x() - 0.29 * W) < 1)
             balken.push_back((z.p2.x() - z.p1.x()) / W);
     ASSERT_EQ(balken.size(), 3u);
-    EXPECT_NEAR(balken[0], 0.61, 1e-4);
-    EXPECT_NEAR(balken[1], 0.4067, 1e-4);
-    EXPECT_NEAR(balken[2], 0.2033, 1e-4);
+    // The largest count fills the track to the sheet's right end.
+    const double spur = kUebersichtRechts - 0.29;
+    EXPECT_NEAR(balken[0], spur, 1e-4);
+    EXPECT_NEAR(balken[1], spur * 2 / 3, 1e-4);
+    EXPECT_NEAR(balken[2], spur / 3, 1e-4);
     const auto t = b.texte();
     const auto pos = [&](const char* s) { return std::find(t.begin(), t.end(), QString::fromLatin1(s)) - t.begin(); };
     EXPECT_LT(pos("50%"), pos("33%"));
