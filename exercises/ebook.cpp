@@ -219,6 +219,10 @@ void EbookDruckFenster::deckblatt(const QString& kategorie_text, int anzahl_ue_k
         const Schriftwahl schrift(b, QStringLiteral("Tahoma"), z.groesse, true);
         y += tiefste_tinte(b, true) + 0.004 * H;
     }
+    // A rule over and under the lines, across the cover, which the printer makes as wide as
+    // the paper's printable width allows.
+    b.line(0, 0.45 * H, W, 0.45 * H, kHellgrau);
+    b.line(0, y + 0.01 * H, W, y + 0.01 * H, kHellgrau);
 }
 
 void EbookDruckFenster::seitenende(const QString& kategorie_text, int seiten_ausgabe) {
@@ -360,6 +364,9 @@ DruckErgebnis EbookDruckFenster::drucken() {
     const double zeichnungBreite = std::min(zeichnungsBilder(0)->breite(), 0.42 * PW);
     const double zeichnungHoehe = zeichnungsBilder(0)->hoehe() * zeichnungBreite / zeichnungsBilder(0)->breite();
 
+    // The cover spans nearly the paper's printable width, and so do its rules.
+    deckblattBild->setzeLage(0.1 * W, 0.1 * H, 0.92 * PW, 0.4 * H);
+
     titel_top();
     job.drawPicture(*titelBild, 0.1 * PW, 0.1 * PH);
     titelBild->clear();
@@ -383,7 +390,7 @@ DruckErgebnis EbookDruckFenster::drucken() {
         ++seite;
         if (abgebrochen()) return ergebnis;
         deckblatt(k.wort, m);
-        job.drawPicture(*deckblattBild, 0.1 * PW, 0.1 * PH);
+        job.drawPicture(*deckblattBild, 0.04 * PW, 0.1 * PH);
         deckblattBild->clear();
         int nummer = k.ersteNummer - 1;
         for (int i = 0; i < m; i += kEbookProSeite) {

@@ -256,7 +256,7 @@ TEST(LayoutRegeln, UebungszeichnungLegtIhreBeschriftungUeberIhreLinien) {
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         Form fenster(QStringLiteral("EbookDruckFenster"));
-        PictureBox b(&fenster, QString::fromLatin1(f.bild));
+        PictureBox b(&fenster, QString::fromUtf8(f.bild));
         b.setzeLage(0, 0, 5000, 2700);
         b.fontName = QStringLiteral("Tahoma");
         b.fontSize = 8;

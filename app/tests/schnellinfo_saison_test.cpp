@@ -289,6 +289,34 @@ TEST_F(SchnellinfoSaisonTest, EbookTexteStehenAufIhrenZeilen) {
     }
 }
 
+// A category's cover stacks its lines one under the other, the longest category word and a
+// count of three digits too, with no ink over another's; the footer sets its product line at
+// the size of the category strip above it, whose first column it shares.
+TEST_F(SchnellinfoSaisonTest, EbookDeckblattZeilenUntereinanderFusszeileInEinerGroesse) {
+    EbookDruckFenster& e = Forms::of<EbookDruckFenster>();
+    const struct {
+        const char* kategorie;
+        int anzahl;
+    } faelle[] = {{"Regeneration", 1}, {"Vorbereitung", 130}, {"Spiel", 12}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.kategorie);
+        e.deckblattBild->clear();
+        e.deckblatt(QString::fromUtf8(f.kategorie), f.anzahl);
+        std::vector<QRectF> tinten;
+        for (const ZeichenBefehl& z : e.deckblattBild->anzeigeliste())
+            if (z.art == ZeichenBefehl::Art::Text && !z.text.trimmed().isEmpty()) tinten.push_back(test::textTinte(z));
+        ASSERT_EQ(tinten.size(), 4u);
+        for (std::size_t i = 1; i < tinten.size(); ++i) EXPECT_LE(tinten[i - 1].bottom(), tinten[i].top()) << i;
+    }
+    e.fusszeileBild->clear();
+    e.seitenende(QStringLiteral("Passen"), 3);
+    std::map<long, std::set<double>> spalten;
+    for (const ZeichenBefehl& z : e.fusszeileBild->anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Text) spalten[std::lround(z.p1.x())].insert(z.schriftGroesse);
+    ASSERT_FALSE(spalten.empty());
+    EXPECT_EQ(spalten.begin()->second.size(), 1u);
+}
+
 // Every text of the e-book's contents page, a cover, a footer and every exercise's text box
 // reads on the box or page under it (contrast at least 3 : 1).
 TEST_F(SchnellinfoSaisonTest, EbookTexteLesbarAufIhremGrund) {
