@@ -14,6 +14,7 @@
 #include "start/start_screen.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace pwk {
 
@@ -56,6 +57,84 @@ PictureBox* neuerSeitenteil(PictureBox* seite, const QString& name) {
     PictureBox* b = neuesBild(seite, name);
     b->hide();
     return b;
+}
+
+// How an exercise's texts are set in its text box: the heading row and the description at
+// one size, the largest from 8 pt down to 6 pt at which the whole description stands in the
+// box. Each line stands above a ruling line of its own that runs below the letters reaching
+// under the line, the lines a tenth of the box apart or closer where they need it; a
+// description too long for ruled lines at a size stands without the ruling, its lines as close
+// as the cell texts' lines, before it is made smaller. A line beside the category boxes ends
+// before them; one above or below them runs on to the ruling's end.
+struct Textsatz {
+    double groesse = 8;
+    double balkenUnten = 0;  // the foot of the heading row's bars
+    double oben = 0;  // the top of the first line
+    double abstand = 0;  // from one line (and its ruling line) to the next
+    double ueberLinie = 0;  // from a line's top to its ruling line
+    int linien = 0;  // the ruling lines, one under each line and on down the box; 0 without
+    QStringList zeilen;
+};
+
+// kastenOben and kastenUnten: where the category boxes begin and end (equal when there are
+// none); schmal and breit: a line's room beside them and clear of them.
+Textsatz textsatz(PictureBox& b, const QString& text, double schmal, double breit, double kastenOben,
+                  double kastenUnten) {
+    const double h = b.hoehe();
+    const double pixel = b.abbildung().proPixelY;
+    // The last ruling line stays inside the box.
+    const double unten = h - pixel;
+    Textsatz satz;
+    const auto setzen = [&](double groesse, bool liniert) {
+        const Schriftwahl schrift(b, QStringLiteral("Tahoma"), groesse, true);
+        satz.groesse = groesse;
+        satz.balkenUnten = std::max(0.08 * h, 0.011 * h + tiefste_tinte(b, true) + pixel);
+        satz.oben = satz.balkenUnten + pixel;
+        satz.ueberLinie = tiefste_tinte(b, false) + pixel;
+        const double raum = unten - satz.oben - satz.ueberLinie;  // from the first line's foot to the last's
+        const auto umbrechen = [&](double abstand) {
+            return umbrochene_zeilen(b, text, [&](qsizetype j) {
+                const double oben = satz.oben + static_cast<double>(j) * abstand;
+                const bool frei = oben + satz.ueberLinie <= kastenOben || oben >= kastenUnten;
+                return frei ? breit : schmal;
+            }, groesse);
+        };
+        const auto kleinster = [&](const QStringList& z) {
+            b.fontBold = false;
+            return liniert ? satz.ueberLinie + pixel : zeilen_schritt(b, z, false);
+        };
+        const auto noetig = [&](const QStringList& z) {
+            const double a = z.size() > 1 ? std::min(0.1 * h, raum / static_cast<double>(z.size() - 1)) : 0.1 * h;
+            return std::max(a, kleinster(z));
+        };
+        // Closer lines may move a line beside the boxes, which makes it shorter: a few rounds
+        // find the spacing the lines need.
+        satz.abstand = 0.1 * h;
+        satz.zeilen = umbrechen(satz.abstand);
+        for (int runde = 0; runde < 4 && noetig(satz.zeilen) < satz.abstand; ++runde) {
+            satz.abstand = noetig(satz.zeilen);
+            satz.zeilen = umbrechen(satz.abstand);
+        }
+        satz.linien = liniert ? std::max(static_cast<int>(satz.zeilen.size()),
+                                         static_cast<int>(std::floor(raum / satz.abstand + 1e-9)) + 1)
+                              : 0;
+        const bool passt = static_cast<double>(satz.zeilen.size() - 1) * satz.abstand <= raum + 1e-6;
+        if (!passt && !liniert && groesse <= 6) {
+            // Too long even so: as many lines as the box holds, the last ending in "…".
+            const qsizetype passen = static_cast<qsizetype>(std::floor(raum / satz.abstand + 1e-9)) + 1;
+            const QString rest = QStringList(satz.zeilen.mid(passen - 1)).join(u' ');
+            const bool frei = satz.oben + static_cast<double>(passen - 1) * satz.abstand >= kastenUnten;
+            satz.zeilen = satz.zeilen.mid(0, passen - 1);
+            b.fontBold = false;
+            satz.zeilen << auf_breite_gekuerzt(b, rest, frei ? breit : schmal, false);
+        }
+        return passt;
+    };
+    // The size before the ruling: a long description keeps the size and drops the ruling.
+    for (double groesse = 8; groesse >= 6; groesse -= 0.5)
+        for (const bool liniert : {true, false})
+            if (setzen(groesse, liniert)) return satz;
+    return satz;
 }
 
 }  // namespace
@@ -122,10 +201,28 @@ void EbookDruckFenster::deckblatt(const QString& kategorie_text, int anzahl_ue_k
     const double W = b.breite();
     const double H = b.hoehe();
     weiss(b);
-    anker(b, 0.2 * W, 0.46 * H, produktzeile(), kSchriftgrau, true, 8);
-    anker(b, 0.2 * W, 0.48 * H, QStringLiteral("E-Book - Kategorie"), kSchriftgrau, true, 12);
-    anker(b, 0.2 * W, 0.5 * H, kategorie_text, kSchwarz, true, 24);
-    anker(b, 0.2 * W, 0.55 * H, QStringLiteral("Anzahl der Übungen: %1").arg(anzahl_ue_kat), kSchriftgrau, true, 12);
+    // The lines one under the other from 0.46 of the height, each below the lowest ink of the
+    // one above; the category as the cover's title between lines of one size.
+    const struct {
+        QString text;
+        QColor farbe;
+        double groesse;
+    } zeilen[] = {
+        {produktzeile(), kSchriftgrau, 12},
+        {QStringLiteral("E-Book - Kategorie"), kSchriftgrau, 12},
+        {kategorie_text, kSchwarz, 24},
+        {QStringLiteral("Anzahl der Übungen: %1").arg(anzahl_ue_kat), kSchriftgrau, 12},
+    };
+    double y = 0.46 * H;
+    for (const auto& z : zeilen) {
+        anker(b, 0.2 * W, y, z.text, z.farbe, true, z.groesse);
+        const Schriftwahl schrift(b, QStringLiteral("Tahoma"), z.groesse, true);
+        y += tiefste_tinte(b, true) + 0.004 * H;
+    }
+    // A rule over and under the lines, across the cover, which the printer makes as wide as
+    // the paper's printable width allows.
+    b.line(0, 0.45 * H, W, 0.45 * H, kHellgrau);
+    b.line(0, y + 0.01 * H, W, y + 0.01 * H, kHellgrau);
 }
 
 void EbookDruckFenster::seitenende(const QString& kategorie_text, int seiten_ausgabe) {
@@ -149,7 +246,8 @@ void EbookDruckFenster::seitenende(const QString& kategorie_text, int seiten_aus
     QString fuss = QStringLiteral("PWK Pitchwerk");
     if (!e.produktWebadresse().isEmpty()) fuss += QString(9, u' ') + e.produktWebadresse();
     if (!e.produktEmail().isEmpty()) fuss += QString(13, u' ') + e.produktEmail();
-    anker(b, 0.01 * W, 0.76 * H, fuss, kSchriftgrau, true, 6);
+    // Under the strip at the strip's size, so the column of its first cells keeps one size.
+    anker(b, 0.01 * W, 0.76 * H, fuss, kSchriftgrau, true, 8);
     anker(b, 0.9 * W, 0.5 * H, QStringLiteral("Seite ") + ziffern(seiten_ausgabe, 2), kSchwarz, true, 10);
 }
 
@@ -171,46 +269,32 @@ void EbookDruckFenster::ebook_uebungen_einzeichnen(int nr, const QString& ue_fil
     PictureBox& b = *textBilder(nr);
     const double w = b.breite();
     const double h = b.hoehe();
-    // The description stands left of the category boxes, so none of its lines runs under
-    // them, and each of its lines on a ruled line of its own: nine lines a tenth of the box
-    // apart at 8 pt; a longer one in smaller lines closer together, down to 6 pt, so that
-    // all of it stays in the box.
     const QString beschreibung = u ? u->beschreibung.toText() : QString();
-    double schrift = 8;
-    QStringList zeilen = umbrochene_zeilen(b, beschreibung, (0.69 - 0.01) * w, schrift);
-    // Line j stands on ruling line j, which lies (j + 1) tenths down, or closer together
-    // where the lines need it, the last a little above the box's foot, so the letters that
-    // reach below the line stay on the paper.
-    constexpr double kZeilenraum = 0.85;
-    const auto zeilenhoehe = [&](double groesse) {
-        b.fontName = QStringLiteral("Tahoma");
-        b.fontSize = groesse;
-        const double zeile = b.textHeight();
-        b.fontSize = 8;
-        return zeile;
-    };
-    double abstand = 0.1 * h;
-    while (zeilen.size() > 9 && schrift > 6) {
-        const double kleiner = schrift - 0.5;
-        const QStringList neu = umbrochene_zeilen(b, beschreibung, (0.69 - 0.01) * w, kleiner);
-        const double naeher = std::min(0.1 * h, kZeilenraum * h / static_cast<double>(neu.size()));
-        if (zeilenhoehe(schrift) <= kZeilenraum * h / static_cast<double>(zeilen.size())) break;
-        schrift = kleiner;
-        zeilen = neu;
-        abstand = naeher;
+    // The category boxes: rows 1 to 5 below 0.3 of the height, those with a category (an
+    // exercise not found shows all five, empty).
+    int ersteKategorie = 0, letzteKategorie = 0;
+    for (int i = 1; i <= 5; ++i) {
+        if ((u ? u->kategorie(i - 1) : QString()) == kOhneKategorie) continue;
+        if (!ersteKategorie) ersteKategorie = i;
+        letzteKategorie = i;
     }
-    if (zeilen.size() > 9) abstand = kZeilenraum * h / static_cast<double>(zeilen.size());
-    const double ueberLinie = std::max(0.75 * abstand, zeilenhoehe(schrift));
-    const int linien = zeilen.size() > 9 ? static_cast<int>(zeilen.size()) : 10;
+    const double kastenOben = ersteKategorie ? 0.3 * h + ersteKategorie * h / 14 : 0;
+    const double kastenUnten = ersteKategorie ? 0.3 * h + (letzteKategorie + 1) * h / 14 : 0;
+    const Textsatz satz = textsatz(b, beschreibung, (0.69 - 0.01) * w, (0.89 - 0.01) * w, kastenOben, kastenUnten);
+    const double s = satz.groesse;
     b.filledBox(0, 0, w, h, kWeiss);
-    kasten_zeichnen(b, 0.005 * w, 0.01 * h, 0.5 * w, 0.08 * h, kHellgrau);
-    tahomatext_an(b, 0.01 * w, 0.011 * h, QStringLiteral("Beschreibung der Übung"), kSchwarz, true, 8);
-    kasten_zeichnen(b, 0.55 * w, 0.01 * h, 0.8 * w, 0.08 * h, kBlau);
-    tahomatext_an(b, 0.56 * w, 0.011 * h, kategorie_text, kWeiss, true, 8);
-    b.filledBox(0.9 * w, 0.01 * h, w, 0.08 * h, RGB(230, 230, 230));
+    // The heading row: three bars as high as their words' ink needs at the box's size.
+    kasten_zeichnen(b, 0.005 * w, 0.01 * h, 0.5 * w, satz.balkenUnten, kHellgrau);
+    tahomatext_an(b, 0.01 * w, 0.011 * h, QStringLiteral("Beschreibung der Übung"), kSchwarz, true, s);
+    kasten_zeichnen(b, 0.55 * w, 0.01 * h, 0.8 * w, satz.balkenUnten, kBlau);
+    tahomatext_an(b, 0.56 * w, 0.011 * h, kategorie_text, kWeiss, true, s);
+    b.filledBox(0.9 * w, 0.01 * h, w, satz.balkenUnten, RGB(230, 230, 230));
     // Dark on the light grey box, so the number reads.
-    tahomatext_an(b, 0.91 * w, 0.011 * h, ziffern(anzahl_eingetragen, 3), kDunkelgrau, true, 8);
-    for (int j = 1; j <= linien; ++j) b.line(0.005 * w, 0.1 * h + abstand * j, 0.9 * w, 0.1 * h + abstand * j, kHellgrau);
+    tahomatext_an(b, 0.91 * w, 0.011 * h, ziffern(anzahl_eingetragen, 3), kDunkelgrau, true, s);
+    for (int j = 0; j < satz.linien; ++j) {
+        const double y = satz.oben + j * satz.abstand + satz.ueberLinie;
+        b.line(0.005 * w, y, 0.9 * w, y, kHellgrau);
+    }
     for (int i = 1; i <= 5; ++i) {
         const QString k = u ? u->kategorie(i - 1) : QString();
         if (k == kOhneKategorie) continue;
@@ -218,8 +302,8 @@ void EbookDruckFenster::ebook_uebungen_einzeichnen(int nr, const QString& ue_fil
         kasten_zeichnen(b, 0.7 * w, oben, w, 0.3 * h + (i + 1) * h / 14, RGB(240, 240, 240), kHellgrau);
         tahomatext_an(b, 0.705 * w, oben + 0.001 * h, k, kDunkelgrau, true, 6);
     }
-    for (int j = 1; j <= zeilen.size(); ++j) {
-        tahomatext_an(b, 0.01 * w, 0.1 * h + abstand * j - ueberLinie, zeilen[j - 1], kSchwarz, false, schrift);
+    for (qsizetype j = 0; j < satz.zeilen.size(); ++j) {
+        tahomatext_an(b, 0.01 * w, satz.oben + static_cast<double>(j) * satz.abstand, satz.zeilen[j], kSchwarz, false, s);
     }
 }
 
@@ -280,6 +364,9 @@ DruckErgebnis EbookDruckFenster::drucken() {
     const double zeichnungBreite = std::min(zeichnungsBilder(0)->breite(), 0.42 * PW);
     const double zeichnungHoehe = zeichnungsBilder(0)->hoehe() * zeichnungBreite / zeichnungsBilder(0)->breite();
 
+    // The cover spans nearly the paper's printable width, and so do its rules.
+    deckblattBild->setzeLage(0.1 * W, 0.1 * H, 0.92 * PW, 0.4 * H);
+
     titel_top();
     job.drawPicture(*titelBild, 0.1 * PW, 0.1 * PH);
     titelBild->clear();
@@ -303,7 +390,7 @@ DruckErgebnis EbookDruckFenster::drucken() {
         ++seite;
         if (abgebrochen()) return ergebnis;
         deckblatt(k.wort, m);
-        job.drawPicture(*deckblattBild, 0.1 * PW, 0.1 * PH);
+        job.drawPicture(*deckblattBild, 0.04 * PW, 0.1 * PH);
         deckblattBild->clear();
         int nummer = k.ersteNummer - 1;
         for (int i = 0; i < m; i += kEbookProSeite) {

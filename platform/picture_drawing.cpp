@@ -136,11 +136,15 @@ double zeilenschritt(const PictureBox& b, const QStringList& zeilen, bool fett) 
     return schritt;
 }
 
+}  // namespace
+
+double zeilen_schritt(const PictureBox& b, const QStringList& zeilen, bool fett) { return zeilenschritt(b, zeilen, fett); }
+
 // How far below the top of its line a line's lowest ink can reach, in the picture's scale
 // units, for the picture's font in the weight asked: its baseline (below the room kept for
 // marks over capitals), then the font's descent or the letters that reach below it. Kept
 // per font: every row of a list asks for it at every size it tries.
-double tiefsteTinte(const PictureBox& b, bool fett) {
+double tiefste_tinte(const PictureBox& b, bool fett) {
     const QFont f = zeichenSchrift(b.fontName, b.fontSize, fett, b.fontItalic, b.fontUnderline);
     static Messungen<QFont, double> tiefen(256);
     const double pixel = tiefen.wert(f, [&] {
@@ -150,8 +154,6 @@ double tiefsteTinte(const PictureBox& b, bool fett) {
     });
     return pixel * b.abbildung().proPixelY;
 }
-
-}  // namespace
 
 void zellentext_an(PictureBox& b, double x, double y, double rechts, double unten, const QString& t,
                    const QColor& farbe, bool fett, Zellenlage lage) {
@@ -172,7 +174,7 @@ void zellentext_an(PictureBox& b, double x, double y, double rechts, double unte
         if (w > breite) return false;
         // Starting inside, by the lowest ink the font can have, so that the texts of a list
         // whose rows are alike take one size whatever letters they hold.
-        return !anfangInnen || davor + tiefsteTinte(b, fett) <= hoehe;
+        return !anfangInnen || davor + tiefste_tinte(b, fett) <= hoehe;
     };
     // The largest size from the picture's down to 6 pt, in steps of 0.25 pt, at which the
     // lines fit. Lines that fit at a size fit at the smaller ones, so the sizes are halved
@@ -240,7 +242,7 @@ void zellentext_an(PictureBox& b, double x, double y, double rechts, double unte
         const auto erste = tintenSpanne(b, zeilen.front(), fett);
         return std::pair{erste.first, zeilen.size() == 1 ? erste.second : tintenSpanne(b, zeilen.back(), fett).second};
     };
-    auto [anfang, ende] = anfangInnen ? std::pair{0.0, tiefsteTinte(b, fett)} : tinte();
+    auto [anfang, ende] = anfangInnen ? std::pair{0.0, tiefste_tinte(b, fett)} : tinte();
     ende += letzte;
     const double mitte = y + hoehe / 2 - (anfang + ende) / 2;
     double oben = anfangInnen ? std::max(mitte, y) : mitte;
@@ -284,7 +286,7 @@ double zeilen_mindestabstand(PictureBox& b, double anteil, Zellenlage lage) {
     const double groesse = b.fontSize;
     b.fontSize = kKleinsteGroesse;
     double zeile = b.textHeight();
-    if (lage == Zellenlage::AnfangInnen) zeile = std::max(zeile, tiefsteTinte(b, b.fontBold));
+    if (lage == Zellenlage::AnfangInnen) zeile = std::max(zeile, tiefste_tinte(b, b.fontBold));
     b.fontSize = groesse;
     return zeile / anteil;
 }
@@ -309,9 +311,14 @@ Schriftwahl::~Schriftwahl() {
 }
 
 QStringList umbrochene_zeilen(PictureBox& b, const QString& text, double breite, double schrift) {
+    return umbrochene_zeilen(b, text, [breite](qsizetype) { return breite; }, schrift);
+}
+
+QStringList umbrochene_zeilen(PictureBox& b, const QString& text, const std::function<double(qsizetype)>& breite,
+                              double schrift) {
     const Schriftwahl tahoma(b, QStringLiteral("Tahoma"), schrift, false);
-    const auto passt = [&](const QString& t) { return b.textWidth(t) <= breite; };
     QStringList zeilen;
+    const auto passt = [&](const QString& t) { return b.textWidth(t) <= breite(zeilen.size()); };
     static const QRegularExpression umbruch(QStringLiteral("\\r\\n|\\r|\\n"));
     for (const QString& absatz : text.split(umbruch)) {
         QString zeile;
@@ -344,7 +351,7 @@ double spaltengroesse(PictureBox& b, const QStringList& texte, double breite, do
     const double oben = std::max(kKleinsteGroesse, groesse);
     const auto passt = [&] {
         if (b.textHeight() > hoehe) return false;
-        if (lage == Zellenlage::AnfangInnen && tiefsteTinte(b, fett) > hoehe) return false;
+        if (lage == Zellenlage::AnfangInnen && tiefste_tinte(b, fett) > hoehe) return false;
         for (const QString& t : texte) {
             if (b.textWidth(t) > breite) return false;
             // Set to begin at the cell's top, a text whose ink, centred, would begin above the

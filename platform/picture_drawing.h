@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -76,6 +77,16 @@ double listen_zeilenabstand(PictureBox& b, double wunsch, int n, double oben, do
 // line) below its top.
 double zeilen_mindestabstand(PictureBox& b, double anteil, Zellenlage lage = Zellenlage::Mitte);
 
+// How far below the top of its line a line's lowest ink can reach, in the picture's scale
+// units, for the picture's font in the weight asked: its baseline (below the room kept for
+// marks over capitals), then the font's descent or the letters that reach below it.
+double tiefste_tinte(const PictureBox& b, bool fett);
+
+// The step from one line of a text to the next at the picture's font, in its scale units: a
+// line's height, or more where the letters of a line that reach below it would run into the
+// marks over the capitals of the next one.
+double zeilen_schritt(const PictureBox& b, const QStringList& zeilen, bool fett);
+
 // The lowest point of the picture's drawing area in its scale units.
 double bild_unten(const PictureBox& b);
 // The right edge of the picture's drawing area in its scale units: where a band meant to run
@@ -113,6 +124,9 @@ private:
 // alone is broken where it must), each line without its leading blanks. The picture's font is
 // left as it was.
 QStringList umbrochene_zeilen(PictureBox& b, const QString& text, double breite, double groesse);
+// The same where the lines' room differs: line i (from 0) breite(i) wide.
+QStringList umbrochene_zeilen(PictureBox& b, const QString& text, const std::function<double(qsizetype)>& breite,
+                              double groesse);
 
 // The one size of a column's texts, so that a column does not jump between sizes: the
 // largest size from the picture's current one down to 6 pt, in steps of 0.25 pt, at which

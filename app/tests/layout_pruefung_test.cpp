@@ -14,6 +14,7 @@
 #include "mainwindow/tests/hauptfenster_testhilfe.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
+#include "platform/form.h"
 #include "platform/picture_box.h"
 #include "platform/picture_drawing.h"
 #include "platform/printer.h"
@@ -226,6 +227,69 @@ TEST(LayoutRegeln, SchattenDesTitelsBisZuSeinemVersatz) {
         std::vector<Befund> befunde;
         bildPruefen(QStringLiteral("Prüfbild"), b, false, befunde);
         EXPECT_EQ(std::count_if(befunde.begin(), befunde.end(), [](const Befund& x) { return x.regel == 'h'; }),
+                  f.befunde);
+    }
+}
+
+// In an exercise drawing (a picture the exercise renderer draws into) a pitch marking or a
+// path may run under a label and a player may stand across a marking's outline, as the coach
+// drew them; a box drawn over a label and two labels over each other still count. The same
+// drawn into another picture of the window counts every time.
+TEST(LayoutRegeln, UebungszeichnungLegtIhreBeschriftungUeberIhreLinien) {
+    test::zeichenUmgebung();
+    enum class Was { LinieDurch, Markierung, KastenDarueber, TextUeberText };
+    const struct {
+        const char* name;
+        const char* bild;
+        Was was;
+        char regel;
+        int befunde;
+    } faelle[] = {
+        {"Mittellinie durch die Beschriftung", "zeichnungsBilder(0)", Was::LinieDurch, 'd', 0},
+        {"Spieler über dem Strafraumrand", "zeichnungsBilder(0)", Was::Markierung, 'a', 0},
+        {"Spieler über dem Strafraumrand: keine Linie durch ihn", "zeichnungsBilder(0)", Was::Markierung, 'd', 0},
+        {"Kasten über der Beschriftung", "zeichnungsBilder(0)", Was::KastenDarueber, 'd', 1},
+        {"Beschriftung über einer anderen", "zeichnungsBilder(4)", Was::TextUeberText, 'b', 1},
+        {"Linie durch einen Text außerhalb der Zeichnung", "textBilder(0)", Was::LinieDurch, 'd', 1},
+        {"Text über einem Kastenrand außerhalb der Zeichnung", "textBilder(0)", Was::Markierung, 'a', 1},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Form fenster(QStringLiteral("EbookDruckFenster"));
+        PictureBox b(&fenster, QString::fromUtf8(f.bild));
+        b.setzeLage(0, 0, 5000, 2700);
+        b.fontName = QStringLiteral("Tahoma");
+        b.fontSize = 8;
+        b.currentX = 2000;
+        b.currentY = 1000;
+        switch (f.was) {
+        case Was::LinieDurch:
+            b.print(QStringLiteral("Tempo"));
+            b.line(2150, 500, 2150, 2200);
+            break;
+        case Was::Markierung:
+            // The penalty area's outline, its foot through the tile; the letter's line begins
+            // above the tile, its ink stands on it.
+            b.box(500, 100, 4500, 1100);
+            b.filledBox(1980, 1010, 2200, 1300, QColor(255, 0, 0));
+            b.currentX = 2000;
+            b.currentY = 995;
+            b.print(QStringLiteral("S"));
+            break;
+        case Was::KastenDarueber:
+            b.print(QStringLiteral("Tempo"));
+            b.filledBox(2050, 1050, 2250, 1150, QColor(0, 0, 0));
+            break;
+        case Was::TextUeberText:
+            b.print(QStringLiteral("45 s / 15 s"));
+            b.currentX = 2100;
+            b.currentY = 1050;
+            b.print(QStringLiteral("T"));
+            break;
+        }
+        std::vector<Befund> befunde;
+        bildPruefen(QStringLiteral("Prüfbild"), b, false, befunde);
+        EXPECT_EQ(std::count_if(befunde.begin(), befunde.end(), [&](const Befund& x) { return x.regel == f.regel; }),
                   f.befunde);
     }
 }

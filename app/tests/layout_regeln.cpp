@@ -3,6 +3,8 @@
 #include "app/tests/layout_regeln.h"
 
 #include "app/tests/kontrast.h"
+#include "exercises/uebung_zeichnen.h"
+#include "platform/form.h"
 #include "platform/picture_drawing.h"
 #include "platform/printer.h"
 #include "platform/tests/text_tinte.h"
@@ -65,6 +67,26 @@ struct GewolltRegel {
 const std::vector<GewolltRegel> kGewolltRegeln = {
     {"Seite spiele", "Ligaspiel", 'e', "the small first title badge and the large second one, whose long title is made smaller, are two badges of their own sizes, not a row of a table"},
 };
+
+// An exercise drawing, a picture the exercise renderer draws into: its player tiles, pass
+// numbers and labels stand where the coach put them, across the pitch's markings and the
+// paths, and the markings and paths run on under them by design. So in such a picture a
+// line or an outline through a text is no finding of (d), and a text's box for (a) is only
+// a filled box that holds its ink within a pixel (a tile or label box), not a marking's
+// outline or a pole's sliver. Texts over texts, and a box drawn over a text, still count.
+bool uebungszeichnung(const PictureBox& bild) {
+    static const std::vector<UebungsZiel> ziele = [] {
+        std::vector<UebungsZiel> z;
+        for (const QString& s : uebung_ziel_schluessel())
+            if (const auto ziel = uebung_ziel(s)) z.push_back(*ziel);
+        return z;
+    }();
+    const Form* fenster = nullptr;
+    for (const QObject* o = bild.parent(); o && !fenster; o = o->parent()) fenster = qobject_cast<const Form*>(o);
+    if (!fenster) return false;
+    const UebungsZiel hier{fenster->formName(), bild.objectName()};
+    return std::find(ziele.begin(), ziele.end(), hier) != ziele.end();
+}
 
 double px(double v) { return std::round(v * 10) / 10; }
 QString rechteck(const QRectF& r) {
@@ -157,6 +179,7 @@ void regelnPruefen(const QString& ansicht, const PictureBox& bild, bool seite, c
         }
         return false;
     };
+    const bool zeichnung = uebungszeichnung(bild);
     // (d) and (h): lines and boxes against each text.
     for (const TextEintrag& t : texte) {
         const QRectF& ink = t.ink;
@@ -175,7 +198,7 @@ void regelnPruefen(const QString& ansicht, const PictureBox& bild, bool seite, c
             const QRectF r = QRectF(a, c).normalized();
             if (!r.adjusted(-1, -1, 1, 1).intersects(ink)) continue;
             if (b.art == ZeichenBefehl::Art::Linie) {
-                if (durchInneres(a, c, ink) && !(i < t.nr && verdecktVorDemText(i, a, c, t))) {
+                if (!zeichnung && durchInneres(a, c, ink) && !(i < t.nr && verdecktVorDemText(i, a, c, t))) {
                     melden(t, 'd', QStringLiteral("Linie %1 durch die Schrift %2").arg(rechteck(r), rechteck(ink)));
                     gekreuzt = true;
                 }
@@ -187,7 +210,7 @@ void regelnPruefen(const QString& ansicht, const PictureBox& bild, bool seite, c
                 continue;
             }
             const QPointF ecken[] = {r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()};
-            for (int k = 0; k < 4 && !gekreuzt; ++k) {
+            for (int k = 0; k < 4 && !gekreuzt && !zeichnung; ++k) {
                 if (durchInneres(ecken[k], ecken[(k + 1) % 4], ink) &&
                     !(i < t.nr && verdecktVorDemText(i, ecken[k], ecken[(k + 1) % 4], t))) {
                     melden(t, 'd', QStringLiteral("Kastenrand %1 durch die Schrift %2").arg(rechteck(r), rechteck(ink)));
@@ -308,7 +331,9 @@ void bildPruefen(const QString& ansicht, const PictureBox& bild, bool seite, std
     struct Kasten {
         QRectF r;
         std::size_t nr;
+        bool gefuellt;
     };
+    const bool zeichnung = uebungszeichnung(bild);
     std::vector<Kasten> kaesten;
     using Text = TextEintrag;
     std::vector<Text> texte;
@@ -316,7 +341,7 @@ void bildPruefen(const QString& ansicht, const PictureBox& bild, bool seite, std
     for (std::size_t i = 0; i < liste.size(); ++i) {
         const ZeichenBefehl& b = liste[i];
         const QRectF r = QRectF(b.skala.nachPixel(b.p1.x(), b.p1.y()), b.skala.nachPixel(b.p2.x(), b.p2.y())).normalized();
-        if (b.art == ZeichenBefehl::Art::Rechteck) kaesten.push_back({r, i});
+        if (b.art == ZeichenBefehl::Art::Rechteck) kaesten.push_back({r, i, b.gefuellt});
         if (seite && (b.art == ZeichenBefehl::Art::Rechteck || b.art == ZeichenBefehl::Art::Linie) &&
             !innerhalb(r, mitRand)) {
             befunde.push_back({ansicht, QStringLiteral("<%1>").arg(b.art == ZeichenBefehl::Art::Linie ? "Linie" : "Kasten"),
@@ -333,9 +358,13 @@ void bildPruefen(const QString& ansicht, const PictureBox& bild, bool seite, std
         }
         // The innermost box drawn before it that holds its start; a box lower than the
         // text (a stripe, a rule drawn as a box) holds no text.
+        // In an exercise drawing, the tile that holds its middle: a letter set in the middle
+        // of its tile may begin its line above it.
         const Kasten* innerst = nullptr;
+        const QPointF anker = zeichnung ? ink.center() : start + QPointF(0.5, 0.5);
         for (const Kasten& k : kaesten) {
-            if (k.r.height() < ink.height() || !k.r.contains(start + QPointF(0.5, 0.5))) continue;
+            if (zeichnung && (!k.gefuellt || k.r.width() + 1 < ink.width() || k.r.height() + 1 < ink.height())) continue;
+            if ((!zeichnung && k.r.height() < ink.height()) || !k.r.contains(anker)) continue;
             if (!innerst || k.r.width() * k.r.height() <= innerst->r.width() * innerst->r.height()) innerst = &k;
         }
         if (innerst && !innerhalb(ink, innerst->r.adjusted(-1, -1, 1, 1))) {

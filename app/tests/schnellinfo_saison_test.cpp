@@ -33,6 +33,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace pwk {
@@ -226,9 +227,11 @@ TEST_F(SchnellinfoSaisonTest, SpieleListeZeigtGegnerStattSchluessel) {
     EXPECT_FALSE(std::any_of(t.begin(), t.end(), [](const QString& x) { return x.contains(QStringLiteral("_(Heim)")) || x.contains(QStringLiteral("_(Ausw)")); }));
 }
 
-// Every exercise of the season's catalogue as the e-book prints it: each description line
-// on a line of its own (no line break inside a drawn text, no two lines' ink overlapping),
-// left of the category boxes, inside its box; the number reads on its grey box.
+// Every exercise of the season's catalogue as the e-book prints it: the whole description,
+// each line on a line of its own (no line break inside a drawn text, no two lines' ink
+// overlapping, no ruling line through its letters), clear of the category boxes and inside
+// the box; the heading row's words inside their bars; the heading row and the description at
+// one size; the number reads on its grey box.
 TEST_F(SchnellinfoSaisonTest, EbookTexteStehenAufIhrenZeilen) {
     EbookDruckFenster& e = Forms::of<EbookDruckFenster>();
     const QStringList index = uebungsindex_lesen();
@@ -236,29 +239,82 @@ TEST_F(SchnellinfoSaisonTest, EbookTexteStehenAufIhrenZeilen) {
     PictureBox& b = *e.textBilder(0);
     const double w = b.breite();
     const double h = b.hoehe();
+    const auto pixel = [](const ZeichenBefehl& z) {
+        return QRectF(z.skala.nachPixel(z.p1.x(), z.p1.y()), z.skala.nachPixel(z.p2.x(), z.p2.y())).normalized();
+    };
     for (const QString& uebung : index) {
         SCOPED_TRACE(uebung.toStdString());
         b.clear();
         e.ebook_uebungen_einzeichnen(0, uebung, hauptkategorie(uebung), 7);
-        std::vector<QRectF> zeilen;
+        std::vector<QRectF> zeilen, linien, kaesten, balken;
+        QStringList beschreibung;
+        std::set<double> groessen;
         for (const ZeichenBefehl& z : b.anzeigeliste()) {
+            if (z.art == ZeichenBefehl::Art::Linie) linien.push_back(pixel(z));
+            if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && z.p1.y() > 0.2 * h) kaesten.push_back(pixel(z));
+            if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && z.p1.y() > 0 && z.p1.y() < 0.02 * h) balken.push_back(pixel(z));
             if (z.art != ZeichenBefehl::Art::Text) continue;
-            if (z.text == QStringLiteral("007")) {
-                EXPECT_GE(kontrast(z.farbe, QColor(230, 230, 230)), 3.0);
+            const QRectF tinte = test::textTinte(z);
+            if (z.p1.y() < 0.02 * h) {
+                // The heading row: inside the bar it stands on.
+                groessen.insert(z.schriftGroesse);
+                if (z.text == QStringLiteral("007")) {
+                    EXPECT_GE(kontrast(z.farbe, QColor(230, 230, 230)), 3.0);
+                }
+                const auto bar = std::find_if(balken.rbegin(), balken.rend(), [&](const QRectF& r) { return r.contains(tinte.center()); });
+                ASSERT_NE(bar, balken.rend()) << z.text.toStdString();
+                EXPECT_TRUE(bar->adjusted(-1, -1, 1, 1).contains(tinte)) << z.text.toStdString();
                 continue;
             }
             // The description: the texts at the left below the heading bar.
-            if (z.p1.x() > 0.02 * w || z.p1.y() < 0.09 * h) continue;
+            if (z.p1.x() > 0.02 * w) continue;
+            groessen.insert(z.schriftGroesse);
+            beschreibung << z.text;
             EXPECT_FALSE(z.text.contains(u'\n')) << z.text.toStdString();
-            const QRectF tinte = test::textTinte(z);
-            const QPointF rechtsUnten = z.skala.nachPixel(0.7 * w, h);
+            const QPointF rechtsUnten = z.skala.nachPixel(0.9 * w, h);
             EXPECT_LE(tinte.right(), rechtsUnten.x()) << z.text.toStdString();
             EXPECT_LE(tinte.bottom(), rechtsUnten.y()) << z.text.toStdString();
+            for (const QRectF& k : kaesten) EXPECT_FALSE(k.intersects(tinte.adjusted(1, 1, -1, -1))) << z.text.toStdString();
             zeilen.push_back(tinte);
         }
+        EXPECT_EQ(groessen.size(), 1u);
+        // The ruling lines run across the box: none through a line's letters, within a pixel.
+        for (const QRectF& t : zeilen)
+            for (const QRectF& l : linien)
+                EXPECT_FALSE(l.top() > t.top() + 1 && l.top() < t.bottom() - 1 && l.left() < t.right() && l.right() > t.left())
+                    << l.top() << " through " << t.top() << " - " << t.bottom();
         std::sort(zeilen.begin(), zeilen.end(), [](const QRectF& a, const QRectF& c) { return a.top() < c.top(); });
         for (std::size_t i = 1; i < zeilen.size(); ++i) EXPECT_LE(zeilen[i - 1].bottom(), zeilen[i].top() + 1) << i;  // within a pixel
+        EXPECT_EQ(beschreibung.join(u' ').simplified(), uebung_lesen(uebung).beschreibung.toText().simplified());
     }
+}
+
+// A category's cover stacks its lines one under the other, the longest category word and a
+// count of three digits too, with no ink over another's; the footer sets its product line at
+// the size of the category strip above it, whose first column it shares.
+TEST_F(SchnellinfoSaisonTest, EbookDeckblattZeilenUntereinanderFusszeileInEinerGroesse) {
+    EbookDruckFenster& e = Forms::of<EbookDruckFenster>();
+    const struct {
+        const char* kategorie;
+        int anzahl;
+    } faelle[] = {{"Regeneration", 1}, {"Vorbereitung", 130}, {"Spiel", 12}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.kategorie);
+        e.deckblattBild->clear();
+        e.deckblatt(QString::fromUtf8(f.kategorie), f.anzahl);
+        std::vector<QRectF> tinten;
+        for (const ZeichenBefehl& z : e.deckblattBild->anzeigeliste())
+            if (z.art == ZeichenBefehl::Art::Text && !z.text.trimmed().isEmpty()) tinten.push_back(test::textTinte(z));
+        ASSERT_EQ(tinten.size(), 4u);
+        for (std::size_t i = 1; i < tinten.size(); ++i) EXPECT_LE(tinten[i - 1].bottom(), tinten[i].top()) << i;
+    }
+    e.fusszeileBild->clear();
+    e.seitenende(QStringLiteral("Passen"), 3);
+    std::map<long, std::set<double>> spalten;
+    for (const ZeichenBefehl& z : e.fusszeileBild->anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Text) spalten[std::lround(z.p1.x())].insert(z.schriftGroesse);
+    ASSERT_FALSE(spalten.empty());
+    EXPECT_EQ(spalten.begin()->second.size(), 1u);
 }
 
 // Every text of the e-book's contents page, a cover, a footer and every exercise's text box

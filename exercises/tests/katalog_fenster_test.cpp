@@ -442,8 +442,8 @@ TEST_F(EbookTest, SeitenInhaltFussUndLaufendeNummern) {
     EXPECT_TRUE(s2.contains(QStringLiteral("Seite 02")));
     EXPECT_TRUE(s2.contains(QStringLiteral("001")));
     EXPECT_TRUE(s2.contains(QStringLiteral("005")));
-    // The description whole, on lines that fit left of the category boxes: the word of 60
-    // letters, wider than that, goes on over a line break, and the next word begins a line.
+    // The description whole, on lines that fit their room: the word of 60 letters, wider than
+    // a line, goes on over a line break.
     // (read word by word: beside a line the drawing may hold a label of its own)
     std::vector<test::Wort> beschreibung;
     for (const test::Wort& w : test::pdfWoerter(QDir(DruckAuftrag::ausgabeOrdner()).filePath(pdfs().front())))
@@ -455,7 +455,9 @@ TEST_F(EbookTest, SeitenInhaltFussUndLaufendeNummern) {
     for (const test::Wort& w : beschreibung) ohneRaum += w.text;
     EXPECT_TRUE(ohneRaum.contains(QString(60, u'x') + QString(20, u'y'))) << s2.toStdString();
     EXPECT_TRUE(s2.contains(QString(20, u'y')));
-    EXPECT_FALSE(s2.contains(QStringLiteral("x y")));
+    ASSERT_GE(beschreibung.size(), 2u);
+    EXPECT_TRUE(beschreibung[0].text.startsWith(u'x') && beschreibung[1].text.startsWith(u'x'));
+    EXPECT_LT(beschreibung[0].rahmen.bottom(), beschreibung[1].rahmen.top() + 1);
     const QString s3 = pdfText(4);
     EXPECT_TRUE(s3.contains(QStringLiteral("Seite 03")));
     EXPECT_TRUE(s3.contains(QStringLiteral("006")));
