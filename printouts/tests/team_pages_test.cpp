@@ -332,9 +332,20 @@ TEST_F(MannschaftsseitenTest, SpielplanMitErgebnisfarbenUndOhneMannschaften) {
     tag(1, {{kHeute, "A", "B", "2", "1"}});
     tag(2, {{kHeute, "C", "A", "2", ""}});
     for (int d = 3; d <= 6; ++d) tag(d, {{kHeute, "A", "D", "", ""}});
+    tag(5, {{kHeute, "D", "A", "3", "1"}});  // an away loss in the second half
     waehlen("A");
     ASSERT_EQ(zeichnen(druck::ligauber2), SeitenErgebnis::Gezeichnet);
     const double r = 0.75 * H / 3;
+    // The away loss's score box stands inside the second half's grey strip, its score white
+    // on the red.
+    EXPECT_TRUE(kastenDa(seite_, kRot, 0.96 * W, 0.25 * H + 1.5 * r, 1.02 * W, 0.25 * H + 2 * r));
+    bool imStreifen = false;
+    for (const QRectF& k : kaesten(seite_, RGB(200, 200, 200)))
+        imStreifen |= k.left() <= 0.96 * W && k.right() >= 1.02 * W && k.top() <= 0.25 * H && k.bottom() >= H;
+    EXPECT_TRUE(imStreifen);
+    ASSERT_EQ(texte(seite_, "3:1").size(), 1u);
+    EXPECT_EQ(texte(seite_, "3:1").front()->farbe, kWeiss);
+    EXPECT_EQ(texte(seite_, "2:1").front()->farbe, kSchwarz);
     // Each text in its box, by the cell rule.
     EXPECT_EQ(textInZeile(seite_, 0.085 * W, 0.25 * H, 0.25 * H + r / 2), "1. Spieltag");
     EXPECT_EQ(textInZeile(seite_, 0.115 * W, 0.25 * H + r / 2, 0.25 * H + r), "B (H)");
