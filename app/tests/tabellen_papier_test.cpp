@@ -209,6 +209,27 @@ TEST_F(TabellenPapierTest, DieMeistenSeiteListetDieSpieleDerAnsicht) {
     }
 }
 
+// The all-time record page of a club with eleven seasons: each league's figures stand on
+// one baseline in their box, none a pixel higher for the shape of its digits.
+TEST_F(TabellenPapierTest, EwigeBilanzZahlenJeLigaAufEinerGrundlinie) {
+    hauptfenster().ereignisAusloesen(Hauptereignis::EwigeTabellen);
+    const PictureBox& seite = gedruckteSeite();
+    const SeitenEinheiten e = einheiten_setzen(seite, Einheitenpaar::Geteilt);
+    // The white figure boxes from 0.5 W, one per league, and the texts inside each.
+    std::map<double, std::set<double>> obenJeKasten;
+    std::vector<QRectF> kaesten;
+    for (const ZeichenBefehl& z : seite.anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && z.fuellFarbe == kWeiss && std::abs(z.p1.x() - 0.5 * e.b) < 1)
+            kaesten.push_back(QRectF(z.p1, z.p2).normalized());
+    for (const ZeichenBefehl& z : seite.anzeigeliste()) {
+        if (z.art != ZeichenBefehl::Art::Text || z.text.trimmed().isEmpty()) continue;
+        for (const QRectF& k : kaesten)
+            if (k.contains(z.p1)) obenJeKasten[k.top()].insert(z.p1.y());
+    }
+    ASSERT_GE(obenJeKasten.size(), 2u);
+    for (const auto& [kasten, oben] : obenJeKasten) EXPECT_EQ(oben.size(), 1u) << "box at " << kasten;
+}
+
 // "Saisonergebnisse" of the season with 38 match days: the own team's 38 pairings whole, in
 // one size, and the day labels, dates and results in one size.
 TEST_F(TabellenPapierTest, SaisonergebnissePaarungenGanzInEinerGroesse) {

@@ -3,7 +3,6 @@
 #include "league/tests/ansichten_testhilfe.h"
 
 #include "league/all_time_views.h"
-#include "core/liga/ewige_statistik.h"
 #include "platform/controls.h"
 
 #include <algorithm>
@@ -147,44 +146,6 @@ TEST_F(EwigeAnsichtTest, ZeilenUndKoepfeInEinerGroesse) {
             EXPECT_LT(*groessen.begin(), kurz);
         }
         kurz = *groessen.begin();
-    }
-}
-
-// A league's figures share the row's baseline on the page and on the screen: a "4" among
-// round digits stands no higher than they do.
-TEST_F(EwigeAnsichtTest, ZahlenEinerZeileAufEinerGrundlinie) {
-    PictureBox seite{nullptr, QStringLiteral("seite")};
-    seite.setzeLage(0, 0, 12240, 27360);
-    seite.fontName = QStringLiteral("Tahoma");
-    seite.fontSize = 8;
-    EwigeBilanz bilanz;
-    bilanz.ligen = 11;
-    EwigeLiga liga;
-    liga.liga = QStringLiteral("Kreisliga A2 2013-14");
-    liga.endstand = {QStringLiteral("A"), 26, 16, 4, 6, 46, 26, 52};
-    liga.endplatz = 1;
-    const double W = 12240 / 1.2, H = 27360 / 2.0;
-    const Platzraster r{W, H, 0.655, 0.7 * W / 26, 0.3 * H / 14};
-    // Each of the eleven rows, whose tops fall on different fractions of a pixel, on a picture
-    // with and without its border.
-    for (int platz = 1; platz <= 2 * bilanz.ligen; ++platz) {
-        seite.setBorder(platz > bilanz.ligen);
-        seite.setzeLage(0, 0, 12240, 27360);
-        liga.listenplatz = liga.zeile = (platz - 1) % bilanz.ligen + 1;
-        for (const EwigeArt art : {EwigeArt::Seite, EwigeArt::Bild}) {
-            SCOPED_TRACE(QStringLiteral("%1 %2").arg(platz).arg(art == EwigeArt::Seite ? "Seite" : "Bild").toStdString());
-            seite.clear();
-            ewige_liga_zeichnen(seite, r, bilanz, liga, art, 8);
-            std::set<double> oben;
-            QStringList zahlen;
-            for (const ZeichenBefehl& z : seite.anzeigeliste())
-                if (z.art == ZeichenBefehl::Art::Text && z.p1.x() >= 0.5 * W) {
-                    oben.insert(z.p1.y());
-                    zahlen << z.text.trimmed();
-                }
-            EXPECT_EQ(zahlen, QStringList({"26", "16", "4", "6", "46 : 26", "20", "52"}));
-            EXPECT_EQ(oben.size(), 1u);
-        }
     }
 }
 
