@@ -34,13 +34,16 @@ namespace {
 struct Formfeld {
     QColor farbe;
     QString tag;
+    QColor schrift;  // the match day's colour
     bool operator==(const Formfeld&) const = default;
 };
 struct Zeile {
     QString name;
     std::vector<Formfeld> form;
 };
-void PrintTo(const Formfeld& f, std::ostream* os) { *os << f.farbe.name().toStdString() << "/" << f.tag.toStdString(); }
+void PrintTo(const Formfeld& f, std::ostream* os) {
+    *os << f.farbe.name().toStdString() << "/" << f.tag.toStdString() << "/" << f.schrift.name().toStdString();
+}
 
 bool istFormfarbe(const QColor& c) { return c == formfarbe(1) || c == formfarbe(2) || c == formfarbe(3); }
 
@@ -65,12 +68,15 @@ std::vector<Zeile> zeilenLesen(const PictureBox& b, double W, double H, int n, d
                 // The day number stands in the square that ends right of it.
                 auto& f = felder[static_cast<std::size_t>(i)];
                 auto it = f.upper_bound(z.p1.x());
-                if (it != f.begin()) std::prev(it)->second.tag = z.text.trimmed();
+                if (it != f.begin()) {
+                    std::prev(it)->second.tag = z.text.trimmed();
+                    std::prev(it)->second.schrift = z.farbe;
+                }
             }
         } else if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && istFormfarbe(z.fuellFarbe) && x >= 0.375 &&
                    x < 0.53) {
             const int i = zeileBei(0.5 * (z.p1.y() + z.p2.y()));
-            if (i >= 0) felder[static_cast<std::size_t>(i)][z.p1.x()] = {z.fuellFarbe, {}};
+            if (i >= 0) felder[static_cast<std::size_t>(i)][z.p1.x()] = {z.fuellFarbe, {}, {}};
         }
     }
     for (int i = 0; i < n; ++i)
@@ -136,7 +142,12 @@ TEST_F(TabellenPapierTest, JedeTabellenartDrucktWasIhreAnsichtZeigt) {
                 << gezeigt[i].name.toStdString() << " / " << gedruckt[i].name.toStdString();
             EXPECT_EQ(gezeigt[i].form, gedruckt[i].form);
             if (!gedruckt[i].form.empty()) ++mitForm;
-            for (const Formfeld& ff : gedruckt[i].form) EXPECT_FALSE(ff.tag.isEmpty());
+            for (const Formfeld& ff : gedruckt[i].form) {
+                EXPECT_FALSE(ff.tag.isEmpty());
+                // The day readable on its square, on paper as on the screen: white on a
+                // loss's red, black on green and yellow.
+                EXPECT_EQ(ff.schrift, ff.farbe == formfarbe(3) ? kWeiss : kSchwarz) << ff.tag.toStdString();
+            }
         }
         EXPECT_GT(mitForm, 0);
         ersteZeilen.push_back(gedruckt.front().name);
