@@ -102,7 +102,8 @@ constexpr double kNameRechts = 0.495;
 
 double ewige_zeilengroesse(PictureBox& b, double W, double H, const EwigeBilanz& bilanz, double hoechstens) {
     const double halb = 0.5 * ewige_zeilenhoehe(bilanz, H, false);
-    Koerpergroesse k;
+    // Measured as the figures are set, on the row's baseline.
+    Koerpergroesse k(Zellenlage::AnfangInnen);
     for (const EwigeKopf& kopf : ewige_koepfe()) k.dazu((kopf.bis - kopf.von) * W, halb, kopf.text, kopf.fett);
     for (const EwigeLiga& e : bilanz.eintraege) {
         if (!e.gespielt()) continue;
@@ -114,8 +115,8 @@ double ewige_zeilengroesse(PictureBox& b, double W, double H, const EwigeBilanz&
 }
 
 Platzraster ewigen_rahmen_zeichnen(PictureBox& b, double W, double H, int teams, EwigeArt art, double kopfGroesse) {
-    // The band runs to the picture's right edge (on paper, not past it).
-    kasten_zeichnen(b, 0, 0.59 * H, bis_bildrand(b, 1.2 * W), 0.62 * H, kBlau);
+    // The band runs to the picture's right edge with its outline (on paper, not past it).
+    kasten_zeichnen(b, 0, 0.59 * H, bis_bildrand_innen(b, 1.2 * W), 0.62 * H, kBlau);
     b.foreColor = kWeiss;
     schreiben(b, 0.1 * W, 0.591 * H, QStringLiteral("Alle Ligen") + QStringLiteral("  : Saisonverlauf - alle Spieltage"),
               true);
@@ -173,7 +174,10 @@ void ewige_liga_zeichnen(PictureBox& b, const Platzraster& r, const EwigeBilanz&
     kasten_zeichnen(b, 0.5 * W, top, 0.98 * W, mid, kWeiss);
     const Tabellenzeile& z = e.endstand;
     b.foreColor = kSchwarz;
-    for (const EwigeZahl& f : ewige_zahlen(z)) zellentext_an(b, f.von * W, top, f.bis * W, mid, f.text, kSchwarz, f.fett);
+    // The figures on the row's one baseline, so that none stands higher for the shape of
+    // its digits.
+    for (const EwigeZahl& f : ewige_zahlen(z))
+        zellentext_an(b, f.von * W, top, f.bis * W, mid, f.text, kSchwarz, f.fett, Zellenlage::AnfangInnen);
     b.fontBold = false;
 
     // The curve joins the days before the current match day's predecessor.

@@ -85,9 +85,12 @@ void formmarken_zeichnen(PictureBox& b, double W, double oben, double unten, con
     for (std::size_t k = 0; k < form.size() && k < 5; ++k) {
         const double links = (0.38 + 0.03 * static_cast<double>(k)) * W;
         const double rechts = links + 0.02 * W;
-        b.filledBox(links, oben, rechts, unten, formfarbe(form[k].ergebnis));
-        // The bare figures: a square has no room for the blanks of the printed form.
-        if (mitSpieltag) zellentext_an(b, links, oben, rechts, unten, zahl(form[k].spieltag).trimmed(), kSchwarz, false);
+        const QColor grund = formfarbe(form[k].ergebnis);
+        b.filledBox(links, oben, rechts, unten, grund);
+        // The bare figures: a square has no room for the blanks of the printed form. White on
+        // a loss's red, where black would blur into a dark red.
+        if (mitSpieltag)
+            zellentext_an(b, links, oben, rechts, unten, zahl(form[k].spieltag).trimmed(), schrift_auf(grund), false);
     }
 }
 

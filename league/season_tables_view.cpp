@@ -30,6 +30,10 @@ struct Kasten {
     double x1, x2, y, unten;
     int reihe;
 };
+// The page frame's left and right edge.
+constexpr double kRahmenLinks = 0.08;
+constexpr double kRahmenRechts = 1.12;
+
 constexpr std::array<Kasten, 5> kKaesten{{
     {0.11, 0.55, 0.16, 0.51, 0},  // Gesamt
     {0.11, 0.55, 0.53, 0.88, 1},  // Hinrunde
@@ -262,8 +266,10 @@ void saisontabellen_seite_zeichnen(PictureBox& bild, const Saisontabellen& st, c
     const double luft = rahmenLuft(bild);
     const double rahmenUnten =
         std::min(std::max(1.28 * v, s.unten(kKaesten.back()) + luft / 2), bild_unten(bild) - luft / 2);
-    bild.box(0.09 * u, 0.09 * v - hoch, 1.11 * u, rahmenUnten, kSchwarz);
-    bild.filledBox(0.1 * u, 0.1 * v - hoch, 1.1 * u, 0.15 * v - hoch, kGrau);
+    // The frame a little wider than the boxes, so that on paper the page takes the printable
+    // width; the title band inside it.
+    bild.box(kRahmenLinks * u, 0.09 * v - hoch, kRahmenRechts * u, rahmenUnten, kSchwarz);
+    bild.filledBox((kRahmenLinks + 0.01) * u, 0.1 * v - hoch, (kRahmenRechts - 0.01) * u, 0.15 * v - hoch, kGrau);
     // The title in the band's upper part, left of the chart's heading in its lower part;
     // both keep inside the band.
     const QColor farbe = bild.foreColor;

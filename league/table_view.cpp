@@ -176,7 +176,8 @@ void tabelle_bild_zeichnen(PictureBox& b, Tabellenart art, TabellenErgebnis& e, 
             b.line(x1, y1, x2, y1, f.licht);
             b.line(x2, y1, x2, y2, f.licht);
             b.fontSize = 6;
-            zellentext_an(b, x1, y1, x2, y2, zahl(x.spieltag), kSchwarz, false);
+            // The match day as the printed table writes it: white on a loss's red.
+            zellentext_an(b, x1, y1, x2, y2, zahl(x.spieltag), schrift_auf(f.fuellung), false);
             b.fontSize = 8;
         }
     }

@@ -297,6 +297,19 @@ double bild_rechts(const PictureBox& b) { return b.scaleLeft() + b.scaleWidth();
 
 double bis_bildrand(const PictureBox& b, double x) { return std::min(x, bild_rechts(b)); }
 
+double bis_bildrand_innen(const PictureBox& b, double x) {
+    const int spalten = b.innenPixel().width();
+    const double pixel = spalten > 0 ? b.scaleWidth() / spalten : 0;
+    return std::min(x, bild_rechts(b) - pixel);
+}
+
+QColor schrift_auf(const QColor& grund) {
+    // The relative luminance of the fill, and white's contrast ratio on it.
+    const auto kanal = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    const double l = 0.2126 * kanal(grund.redF()) + 0.7152 * kanal(grund.greenF()) + 0.0722 * kanal(grund.blueF());
+    return (1.0 + 0.05) / (l + 0.05) >= 3.0 ? kWeiss : kSchwarz;
+}
+
 Schriftwahl::Schriftwahl(PictureBox& b, const QString& name, double groesse, bool fett)
     : b_(b), name_(b.fontName), groesse_(b.fontSize), fett_(b.fontBold) {
     b.fontName = name;

@@ -96,12 +96,15 @@ double bild_rechts(const PictureBox& b);
 // the edge ends, so that on paper it stays on the page.
 double bis_bildrand(const PictureBox& b, double x);
 
-// The right edge of the picture's drawing area in its scale units: where a band meant to run
-// past the edge ends on paper.
-double bild_rechts(const PictureBox& b);
-// x, or the drawing area's right edge where x lies past it: where a band drawn to run on past
-// the edge ends, so that on paper it stays on the page.
-double bis_bildrand(const PictureBox& b, double x);
+// x, or where x reaches the drawing area's right edge the last pixel inside it: where a band
+// with an outline that is to run to the paper's edge ends, so that its outline is drawn on the
+// paper rather than cut off with the band looking as if it ran past the page.
+double bis_bildrand_innen(const PictureBox& b, double x);
+
+// The colour of a text on a box of the fill grund: white where white stands out from the fill
+// by a contrast of at least 3:1 (a loss's red, a blue, a dark grey), else black. Thin black
+// strokes on a saturated red blur into a dark red at reading distance; white does not.
+QColor schrift_auf(const QColor& grund);
 
 // Sets a picture's font (face, size, weight) for as long as it lives and gives the picture
 // its former font back when it ends.

@@ -54,20 +54,34 @@ void balkentabelle(PictureBox& b, const SeitenEinheiten& e, double kopf, const Q
     for (std::size_t i = 0; i < N; ++i) hoechste = std::max({hoechste, eigene[i], gegen[i]});
     const double jeTor = hoechste > 0 ? 0.19 * e.b / hoechste : 0.0;
     const double t0 = (kopf + 0.04) * e.h;
+    // The labels in the middle of their boxes and the counts in the middle of theirs, each
+    // column in one size, on the rows' common baseline.
+    const double zeile = 0.035 * e.b;
+    QStringList labels, zahlen;
+    for (std::size_t i = 0; i < N; ++i) labels << beschriftung[i];
+    for (std::size_t i = 0; i < N; ++i) zahlen << druckForm(eigene[i]) << druckForm(gegen[i]);
+    const double groesse = b.fontSize;
+    const double labelGroesse = spaltengroesse(b, labels, 0.24 * e.b, zeile, false, Zellenlage::AnfangInnen);
+    const double zahlGroesse = spaltengroesse(b, zahlen, 0.03 * e.b, 0.8 * zeile, false, Zellenlage::AnfangInnen);
     for (std::size_t i = 0; i < N; ++i) {
         const double k = static_cast<double>(i + 1);
-        const auto y = [&](double a) { return t0 + 0.035 * e.b * (k - a) + 0.01 * e.h * k; };
+        const auto y = [&](double a) { return t0 + zeile * (k - a) + 0.01 * e.h * k; };
         kasten_zeichnen(b, 0.4 * e.b, y(1), 0.65 * e.b, y(0), grau(150));
-        text_an(b, 0.41 * e.b, y(1), beschriftung[i]);
+        b.fontSize = labelGroesse;
+        zellentext_an(b, 0.41 * e.b, y(1), 0.65 * e.b, y(0), beschriftung[i], kSchwarz, false, Zellenlage::AnfangInnen);
         const auto seite = [&](double links, double rechts, double balken, double feld, const QColor& farbe, int n) {
             kasten_zeichnen(b, links * e.b, y(1), rechts * e.b, y(0), kWeiss);
             b.filledBox(balken * e.b, y(0.9), balken * e.b + jeTor * n, y(0.1), farbe);
             kasten_zeichnen(b, feld * e.b, y(0.9), (feld + 0.04) * e.b, y(0.1), grau(210));
-            text_an(b, (feld + 0.01) * e.b, y(0.9), druckForm(n));
+            b.fontSize = zahlGroesse;
+            zellentext_an(b, (feld + 0.01) * e.b, y(0.9), (feld + 0.04) * e.b, y(0.1), druckForm(n), kSchwarz, false,
+                          Zellenlage::AnfangInnen);
         };
         seite(0.1, 0.35, 0.101, 0.3, RGB(0, 255, 0), eigene[i]);
         seite(0.7, 0.95, 0.702, 0.9, kRot, gegen[i]);
     }
+    b.fontSize = groesse;
+    b.foreColor = kSchwarz;
 }
 
 // The data pages of the goal kinds and the timing are drawn in the preview over the whole
@@ -114,7 +128,9 @@ void vorlagen_drucken(const SeitenZiel& ziel) {
     spiele_lesen(liste, [&](const Spieldatei& s) { v.spiel(s); });
 
     b.clear();
-    const SeitenEinheiten e = einheiten_setzen(ziel, Einheitenpaar::Voll);
+    // In the units of its sibling pages, so that on paper it starts where they start and is
+    // as wide, rather than twice as low down the printer's page picture.
+    const SeitenEinheiten e = einheiten_setzen(ziel, datenEinheiten(ziel));
     mannschaftsband_zeichnen(b, e, QStringLiteral("Vorlagenstatistik"));
     b.fontSize = 8;
     b.fontBold = false;
@@ -140,9 +156,7 @@ void diagrammrahmen(PictureBox& b, const SeitenEinheiten& e, const Zeitdiagramm&
     const double B = T + 0.1 * e.h;
     kasten_zeichnen(b, 0.1 * e.b, T, 0.9 * e.b, B, grau(190));
     kasten_zeichnen(b, 0.1 * e.b, T - 0.03 * e.h, 0.9 * e.b, T, grau(80));
-    b.fontBold = true;
-    b.foreColor = kWeiss;
-    text_an(b, 0.11 * e.b, T - 0.03 * e.h, QString::fromUtf8(d.titel));
+    zellentext_an(b, 0.11 * e.b, T - 0.03 * e.h, 0.9 * e.b, T, QString::fromUtf8(d.titel), kWeiss, true);
     b.foreColor = kSchwarz;
     b.fontBold = false;
     const double s = 0.8 * e.b / 6;
@@ -163,7 +177,9 @@ void diagrammbalken(PictureBox& b, const SeitenEinheiten& e, const Zeitdiagramm&
         const std::optional<int>& n = (*d.werte)[static_cast<std::size_t>(i - 1)];
         kasten_zeichnen(b, 0.1 * e.b + s * (i - 0.85), B - k * n.value_or(0), 0.1 * e.b + s * (i - 0.45), B, d.farbe);
         kasten_zeichnen(b, 0.1 * e.b + s * (i - 0.35), B - 0.025 * e.h, 0.1 * e.b + s * (i - 0.1), B, kWeiss);
-        if (n) text_an(b, 0.1 * e.b + s * (i - 0.35), B - 0.025 * e.h, druckForm(*n));
+        if (n)
+            zellentext_an(b, 0.1 * e.b + s * (i - 0.35), B - 0.025 * e.h, 0.1 * e.b + s * (i - 0.1), B, druckForm(*n),
+                          kSchwarz, false, Zellenlage::AnfangInnen);
     }
 }
 

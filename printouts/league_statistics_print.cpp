@@ -88,7 +88,11 @@ void kreuztabelle_drucken(const SeitenZiel& ziel) {
     PictureBox& b = ziel.bild;
     const SeitenEinheiten e = seite_beginnen(ziel);
     const double W = e.b, H = e.h;
-    statistik_kopf_zeichnen(b, e, StatistikKopf::Kreuztabelle);
+    // The grid's right edge: its columns share 0.85 W from 0.2 W on.
+    constexpr double kGitterLinks = 0.2, kGitterBreite = 0.85;
+    // The heading's bands reach over the last column to the grid's right edge: the heading
+    // is drawn in a width unit that wide (its title, at a tenth of it, moves by 0.005 W).
+    statistik_kopf_zeichnen(b, {(kGitterLinks + kGitterBreite) * W, H}, StatistikKopf::Kreuztabelle);
 
     const Liga l = liga_lesen(liga);
     const QStringList& teams = l.teams;
@@ -98,11 +102,11 @@ void kreuztabelle_drucken(const SeitenZiel& ziel) {
         return;
     }
     const double rh = 0.75 * H / n;
-    const double cw = 0.85 * W / n;
+    const double cw = kGitterBreite * W / n;
     const auto oben = [&](int i) { return 0.15 * H + (i - 1) * rh; };
-    const auto links = [&](int j) { return 0.2 * W + (j - 1) * cw; };
+    const auto links = [&](int j) { return kGitterLinks * W + (j - 1) * cw; };
 
-    for (int i = 1; i <= n + 1; ++i) b.line(0.07 * W, oben(i), 1.05 * W, oben(i), kSchwarz);
+    for (int i = 1; i <= n + 1; ++i) b.line(0.07 * W, oben(i), links(n + 1), oben(i), kSchwarz);
     for (int j = 1; j <= n + 1; ++j) b.line(links(j), 0.1 * H, links(j), 0.9 * H, kSchwarz);
     b.fontBold = false;
     const Kreuzkoepfe koepfe = kreuz_koepfe(b, teams, 0.9 * cw);

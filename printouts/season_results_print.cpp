@@ -5,6 +5,7 @@
 #include "core/dateien/liga_dateien.h"
 #include "core/dateien/numbers.h"
 #include "league/league_common.h"
+#include "league/league_drawing.h"
 #include "platform/controls.h"
 #include "platform/fehlergrenze.h"
 #include "platform/msgbox.h"
@@ -65,9 +66,8 @@ QColor ergebnisfarbe(const Paarung& p, const QString& eigene) {
     if (!p.hatErgebnis()) return kWeiss;
     const int eigen = p.heim == eigene ? p.toreHeim() : p.toreGast();
     const int gegner = p.heim == eigene ? p.toreGast() : p.toreHeim();
-    if (eigen > gegner) return RGB(0, 255, 0);
-    if (eigen < gegner) return kRot;
-    return RGB(255, 255, 0);
+    // The colours of a result in a team's form, which the league tables show.
+    return formfarbe(eigen > gegner ? 1 : eigen < gegner ? 3 : 2);
 }
 
 }  // namespace
@@ -86,8 +86,9 @@ void saisonergebnisse_zeichnen(PictureBox& b, const QString& liga) {
     b.foreColor = kSchwarz;
     b.drawWidth = 1;
     b.fillStyle = FuellStil::Transparent;
-    b.box(0.09 * W, 0.09 * H, 1.11 * W, 1.28 * H, kSchwarz);
-    b.filledBox(0.10 * W, 0.10 * H, 1.10 * W, 0.15 * H, grau(210));
+    // The frame uses the paper's printable width, the heading band inside it.
+    b.box(kBreiterRahmenLinks * W, 0.09 * H, kBreiterRahmenRechts * W, 1.28 * H, kSchwarz);
+    b.filledBox((kBreiterRahmenLinks + 0.01) * W, 0.10 * H, (kBreiterRahmenRechts - 0.01) * W, 0.15 * H, grau(210));
     b.fontBold = true;
     text_an(b, 0.10 * W, 0.11 * H,
             QStringLiteral("Spieltage für ") + l.name + QStringLiteral("  (") + l.saison.toText() +
@@ -131,9 +132,11 @@ void saisonergebnisse_zeichnen(PictureBox& b, const QString& liga) {
         zellentext_an(b, kDatumText * W, y, kDatumRechts * W, u, datum(p.datum), b.foreColor, false,
                       Zellenlage::AnfangInnen);
         if (gespeichert(p.tore_heim)) {
-            kasten_zeichnen(b, 0.90 * W, y, kErgebnisRechts * W, u, ergebnisfarbe(p, eigene));
+            // The score in the colour that reads on its box: white on a loss's red.
+            const QColor grund = ergebnisfarbe(p, eigene);
+            kasten_zeichnen(b, 0.90 * W, y, kErgebnisRechts * W, u, grund);
             zellentext_an(b, kErgebnisText * W, y, kErgebnisRechts * W, u,
-                          p.tore_heim.toText() + QStringLiteral(":") + p.tore_gast.toText(), b.foreColor, false,
+                          p.tore_heim.toText() + QStringLiteral(":") + p.tore_gast.toText(), schrift_auf(grund), false,
                           Zellenlage::AnfangInnen);
         }
         // The pairing keeps left of the result box; where it does not fit on one line at

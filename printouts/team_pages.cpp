@@ -41,39 +41,100 @@ QColor ergebnisfarbe(const MannschaftsSpiel& s, const QString& mannschaft) {
     return ausgang_farbe(spielausgang(s, mannschaft));
 }
 
-// One list of five rows under its heading band at y0; the rows start at y0 + 0.035 H.
-// The last five draw a row per game; the next five always five rows, an empty one with
-// "-" alone.
-void fuenf_spiele_zeichnen(PictureBox& b, double W, double H, double y0, const QString& titel,
-                           const std::vector<const MannschaftsSpiel*>& spiele, bool letzte,
-                           const QString& mannschaft) {
-    // The heading band ends at the paper's edge.
-    kasten_zeichnen(b, 0, y0, bis_bildrand(b, 1.2 * W), y0 + 0.03 * H, grau(190));
-    farbtext_an(b, 0.1 * W, y0, titel, kSchwarz, true);
-    b.fontBold = false;
-    const double basis = y0 + 0.035 * H;
+// The right end of the page's bands: the paper's edge, one pixel inside it, so that the
+// band's outline stays on the paper instead of running off it.
+double band_rechts(const PictureBox& b, double W) { return bis_bildrand_innen(b, 1.2 * W); }
+
+// The texts of one row of a list of five, left to right: match day, date, pairing, result.
+struct Fuenferzeile {
+    QString tag, datum, paarung, ergebnis;
+    QColor ergebnisGrund = kWeiss;
+};
+
+// The cells of a row (fractions of W): each box and where its text begins.
+struct Fuenferzelle {
+    double links, rechts, text;
+};
+constexpr Fuenferzelle kTagZelle{0.165, 0.19, 0.165};
+constexpr Fuenferzelle kDatumZelle{0.2, 0.33, 0.21};
+constexpr Fuenferzelle kPaarungZelle{0.335, 0.85, 0.345};
+constexpr Fuenferzelle kErgebnisZelle{0.86, 0.92, 0.87};
+
+// The rows of one list of five: the last five a row per game; the next five always five
+// rows, an empty one with "-" alone.
+std::vector<Fuenferzeile> fuenferzeilen(const std::vector<const MannschaftsSpiel*>& spiele, bool letzte,
+                                        const QString& mannschaft) {
+    std::vector<Fuenferzeile> zeilen;
     for (int i = 1; i <= 5; ++i) {
         const MannschaftsSpiel* s = i <= static_cast<int>(spiele.size()) ? spiele[static_cast<std::size_t>(i - 1)] : nullptr;
-        if (letzte && !s) continue;
-        const double oben = basis + (i - 1) * 0.03 * H + 0.003 * H;
-        const double unten = basis + i * 0.03 * H - 0.003 * H;
-        kasten_zeichnen(b, 0.165 * W, oben, 0.19 * W, unten, kBlau);
-        if (s) farbtext_an(b, 0.165 * W, oben, druckForm(s->spieltag), kWeiss, false);
-        kasten_zeichnen(b, 0.2 * W, oben, 0.33 * W, unten, grau(160));
-        // An empty date item is the zero date, shown as an empty cell; the date in black,
-        // which reads on the grey.
-        if (s && !s->datum.isEmpty()) farbtext_an(b, 0.21 * W, oben, s->datumWert().toString(), kSchwarz, false);
-        b.foreColor = kSchwarz;
-        kasten_zeichnen(b, 0.335 * W, oben, 0.85 * W, unten, kWeiss);
-        farbtext_an(b, 0.345 * W, oben, s ? s->heim + QStringLiteral("-") + s->gast : QStringLiteral("-"), kSchwarz,
-                    false);
-        const QColor ergebnis = letzte ? ergebnisfarbe(*s, mannschaft) : kWeiss;
-        kasten_zeichnen(b, 0.86 * W, oben, 0.92 * W, unten, ergebnis);
-        // On a loss's red the score in white, which reads there; else in black.
-        if (letzte && !s->tore_heim.isEmpty())
-            farbtext_an(b, 0.87 * W, oben, s->tore_heim + QStringLiteral(":") + s->tore_gast,
-                        ergebnis == ausgang_farbe(Spielausgang::Niederlage) ? kWeiss : kSchwarz, false);
+        if (letzte && !s) break;
+        Fuenferzeile z;
+        z.paarung = QStringLiteral("-");
+        if (s) {
+            // The bare number: the narrow box has no room for the blanks of the printed form.
+            z.tag = druckForm(s->spieltag).trimmed();
+            // An empty date item is the zero date, shown as an empty cell.
+            if (!s->datum.isEmpty()) z.datum = s->datumWert().toString();
+            z.paarung = s->heim + QStringLiteral("-") + s->gast;
+        }
+        if (letzte) {
+            z.ergebnisGrund = ergebnisfarbe(*s, mannschaft);
+            if (!s->tore_heim.isEmpty()) z.ergebnis = s->tore_heim + QStringLiteral(":") + s->tore_gast;
+        }
+        zeilen.push_back(z);
     }
+    return zeilen;
+}
+
+// A row's boxes are 0.024 H high, 0.003 H inside its 0.03 H.
+constexpr double kFuenferHoehe = 0.024;
+
+// The one size of both lists' texts: the largest at which every text fits its box, placed on
+// the rows' common baseline, so that neither a column nor a row jumps between sizes.
+double fuenfergroesse(PictureBox& b, double W, double H, const std::vector<std::vector<Fuenferzeile>>& listen) {
+    const auto breite = [&](const Fuenferzelle& c) { return (c.rechts - c.text) * W; };
+    std::vector<Spaltenmass> spalten{{{}, breite(kTagZelle)}, {{}, breite(kDatumZelle)}, {{}, breite(kPaarungZelle)},
+                                     {{}, breite(kErgebnisZelle)}};
+    for (const std::vector<Fuenferzeile>& zeilen : listen)
+        for (const Fuenferzeile& z : zeilen) {
+            std::size_t spalte = 0;
+            for (const QString& text : {z.tag, z.datum, z.paarung, z.ergebnis}) {
+                if (!text.isEmpty()) spalten[spalte].texte << text;
+                ++spalte;
+            }
+        }
+    return gemeinsame_spaltengroesse(b, spalten, kFuenferHoehe * H, Zellenlage::AnfangInnen);
+}
+
+// One list of five under its heading band at y0; the rows start at y0 + 0.035 H. Every text
+// stands in the middle of its box in the size given, on the rows' common baseline.
+void fuenf_spiele_zeichnen(PictureBox& b, double W, double H, double y0, const QString& titel,
+                           const std::vector<Fuenferzeile>& zeilen, double zeilenGroesse) {
+    kasten_zeichnen(b, 0, y0, band_rechts(b, W), y0 + 0.03 * H, grau(190));
+    zellentext_an(b, 0.1 * W, y0, band_rechts(b, W), y0 + 0.03 * H, titel, kSchwarz, true);
+
+    const double groesse = b.fontSize;
+    const double basis = y0 + 0.035 * H;
+    for (std::size_t k = 0; k < zeilen.size(); ++k) {
+        const Fuenferzeile& z = zeilen[k];
+        const double oben = basis + static_cast<double>(k) * 0.03 * H + 0.003 * H;
+        const double unten = oben + kFuenferHoehe * H;
+        const auto zelle = [&](const Fuenferzelle& c, const QColor& grund, const QString& text, const QColor& farbe) {
+            kasten_zeichnen(b, c.links * W, oben, c.rechts * W, unten, grund);
+            if (text.isEmpty()) return;
+            b.fontSize = zeilenGroesse;
+            zellentext_an(b, c.text * W, oben, c.rechts * W, unten, text, farbe, false, Zellenlage::AnfangInnen);
+            b.fontSize = groesse;
+        };
+        zelle(kTagZelle, kBlau, z.tag, kWeiss);
+        // The date in black, which reads on the grey.
+        zelle(kDatumZelle, grau(160), z.datum, kSchwarz);
+        zelle(kPaarungZelle, kWeiss, z.paarung, kSchwarz);
+        // The score in the colour that reads on its box: white on a loss's red.
+        zelle(kErgebnisZelle, z.ergebnisGrund, z.ergebnis, schrift_auf(z.ergebnisGrund));
+    }
+    b.fontBold = false;
+    b.foreColor = kSchwarz;
 }
 
 // What every page starts from: Tahoma, not bold, black, solid lines of width 1; the size
@@ -89,10 +150,10 @@ void seitenzustand_setzen(PictureBox& b) {
 // The light grey band under the title with the team's name in 16 points bold; 8 points
 // after it.
 void mannschaftsband_zeichnen(PictureBox& b, double W, double H, const QString& mannschaft) {
-    // The band ends at the paper's edge.
-    kasten_zeichnen(b, 0, 0.1 * H, bis_bildrand(b, 1.2 * W), 0.15 * H, grau(210));
+    kasten_zeichnen(b, 0, 0.1 * H, band_rechts(b, W), 0.15 * H, grau(210));
+    // The name in the middle of its band, smaller where a long one would not fit it.
     b.fontSize = 16;
-    farbtext_an(b, 0.1 * W, 0.101 * H, mannschaft, kSchwarz, true);
+    zellentext_an(b, 0.1 * W, 0.1 * H, band_rechts(b, W), 0.15 * H, mannschaft, kSchwarz, true);
     b.fontBold = false;
     b.fontSize = 8;
 }
@@ -127,10 +188,12 @@ void mannschaft_kurzinfo_drucken(const SeitenZiel& ziel) {
     saisonkurve_zeichnen(b, W, H, saison, mannschaft, art);
 
     const int N = saison.naechster_spieltag < 1 ? M : saison.naechster_spieltag;
-    fuenf_spiele_zeichnen(b, W, H, 0.165 * H, QStringLiteral("Die letzten 5 Spiele:"),
-                          spiele_der_tage(spiele, std::max(1, N - 5), N - 1), true, mannschaft);
-    fuenf_spiele_zeichnen(b, W, H, 0.355 * H, QStringLiteral("Die nächsten 5 Spiele:"),
-                          spiele_der_tage(spiele, N, N + 4), false, mannschaft);
+    const std::vector<Fuenferzeile> letzte =
+        fuenferzeilen(spiele_der_tage(spiele, std::max(1, N - 5), N - 1), true, mannschaft);
+    const std::vector<Fuenferzeile> naechste = fuenferzeilen(spiele_der_tage(spiele, N, N + 4), false, mannschaft);
+    const double groesse = fuenfergroesse(b, W, H, {letzte, naechste});
+    fuenf_spiele_zeichnen(b, W, H, 0.165 * H, QStringLiteral("Die letzten 5 Spiele:"), letzte, groesse);
+    fuenf_spiele_zeichnen(b, W, H, 0.355 * H, QStringLiteral("Die nächsten 5 Spiele:"), naechste, groesse);
 }
 
 void ewige_bilanz_drucken(const SeitenZiel& ziel) {

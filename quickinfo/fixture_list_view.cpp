@@ -50,8 +50,10 @@ void rahmen(PictureBox& b, double W, double H, SpielplanArt art, const QString& 
     fetttext(b, 0.075 * W, 0.22 * H, QStringLiteral("Hinrunde"));
     fetttext(b, 0.42 * W, 0.22 * H, QStringLiteral("Heim/Ausw"));
     fetttext(b, 0.575 * W, 0.22 * H, QStringLiteral("Rückrunde"));
-    kasten_zeichnen(b, 0.41 * W, 0.25 * H, 0.53 * W, 1.0 * H, grau(200));
-    kasten_zeichnen(b, 0.91 * W, 0.25 * H, 1.01 * W, 1.0 * H, grau(200));
+    // The score strips under each column's scores: the second half's strip is the first's half
+    // a page unit to the right, so that an away game's score box stays inside it too.
+    for (const double dx : {0.0, 0.5})
+        kasten_zeichnen(b, (0.41 + dx) * W, 0.25 * H, (0.53 + dx) * W, 1.0 * H, grau(200));
 }
 
 void eintrag(PictureBox& b, double W, double H, SpielplanArt art, int M, int k, const MannschaftsSpiel& s,
@@ -88,8 +90,9 @@ void eintrag(PictureBox& b, double W, double H, SpielplanArt art, int M, int k, 
         gedruckt && s.tore_gast.isEmpty() ? kWeiss : ausgang_farbe(spielausgang(s, mannschaft));
     const double x1 = s.heimspiel ? 0.42 : 0.46;
     kasten_zeichnen(b, x1 * W + dx, ym, (x1 + 0.06) * W + dx, yb, farbe);
+    // The score in the colour that reads on its box: white on a loss's red.
     zellentext_an(b, (x1 + 0.01) * W + dx, ym, (x1 + 0.06) * W + dx, yb,
-                            s.tore_heim + QStringLiteral(":") + s.tore_gast, kSchwarz, false, Zellenlage::AnfangInnen);
+                            s.tore_heim + QStringLiteral(":") + s.tore_gast, schrift_auf(farbe), false, Zellenlage::AnfangInnen);
 }
 
 }  // namespace

@@ -50,8 +50,9 @@ void mannschaft_saisonkurve_zeichnen(PictureBox& b, const MannschaftSaison& sais
 
 void saisonkurve_zeichnen(PictureBox& b, double W, double H, const MannschaftSaison& saison, const QString& mannschaft,
                           const SaisonkurvenArt& art) {
-    // Season band, running on to the picture's right edge, and on paper no further.
-    kasten_zeichnen(b, 0, 0.56 * H, bis_bildrand(b, 1.2 * W), 0.59 * H, kBlau);
+    // Season band, running on to the picture's right edge with its outline, and on paper no
+    // further.
+    kasten_zeichnen(b, 0, 0.56 * H, bis_bildrand_innen(b, 1.2 * W), 0.59 * H, kBlau);
     zellentext_an(b, 0.1 * W, 0.56 * H, W, 0.59 * H, mannschaft + QStringLiteral("  : Saisonverlauf - alle Spieltage"),
                   kWeiss, true);
 
@@ -143,7 +144,7 @@ void letzte_naechste_spiele_zeichnen(PictureBox& b, const MannschaftSaison& sais
         const QColor farbe = ausgang_farbe(spielausgang(sp, mannschaft));
         kasten_zeichnen(b, 0.94 * W, oben, 1.0 * W, unten, farbe);
         if (!sp.tore_heim.isEmpty())
-            zelle(0.95 * W, oben, W, unten, sp.tore_heim + QStringLiteral(":") + sp.tore_gast, kSchwarz, false);
+            zelle(0.95 * W, oben, W, unten, sp.tore_heim + QStringLiteral(":") + sp.tore_gast, schrift_auf(farbe), false);
     }
     texte.setzen(b);
 }

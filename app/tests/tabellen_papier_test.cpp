@@ -34,13 +34,16 @@ namespace {
 struct Formfeld {
     QColor farbe;
     QString tag;
+    QColor schrift;  // the match day's colour
     bool operator==(const Formfeld&) const = default;
 };
 struct Zeile {
     QString name;
     std::vector<Formfeld> form;
 };
-void PrintTo(const Formfeld& f, std::ostream* os) { *os << f.farbe.name().toStdString() << "/" << f.tag.toStdString(); }
+void PrintTo(const Formfeld& f, std::ostream* os) {
+    *os << f.farbe.name().toStdString() << "/" << f.tag.toStdString() << "/" << f.schrift.name().toStdString();
+}
 
 bool istFormfarbe(const QColor& c) { return c == formfarbe(1) || c == formfarbe(2) || c == formfarbe(3); }
 
@@ -65,12 +68,15 @@ std::vector<Zeile> zeilenLesen(const PictureBox& b, double W, double H, int n, d
                 // The day number stands in the square that ends right of it.
                 auto& f = felder[static_cast<std::size_t>(i)];
                 auto it = f.upper_bound(z.p1.x());
-                if (it != f.begin()) std::prev(it)->second.tag = z.text.trimmed();
+                if (it != f.begin()) {
+                    std::prev(it)->second.tag = z.text.trimmed();
+                    std::prev(it)->second.schrift = z.farbe;
+                }
             }
         } else if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && istFormfarbe(z.fuellFarbe) && x >= 0.375 &&
                    x < 0.53) {
             const int i = zeileBei(0.5 * (z.p1.y() + z.p2.y()));
-            if (i >= 0) felder[static_cast<std::size_t>(i)][z.p1.x()] = {z.fuellFarbe, {}};
+            if (i >= 0) felder[static_cast<std::size_t>(i)][z.p1.x()] = {z.fuellFarbe, {}, {}};
         }
     }
     for (int i = 0; i < n; ++i)
@@ -136,7 +142,12 @@ TEST_F(TabellenPapierTest, JedeTabellenartDrucktWasIhreAnsichtZeigt) {
                 << gezeigt[i].name.toStdString() << " / " << gedruckt[i].name.toStdString();
             EXPECT_EQ(gezeigt[i].form, gedruckt[i].form);
             if (!gedruckt[i].form.empty()) ++mitForm;
-            for (const Formfeld& ff : gedruckt[i].form) EXPECT_FALSE(ff.tag.isEmpty());
+            for (const Formfeld& ff : gedruckt[i].form) {
+                EXPECT_FALSE(ff.tag.isEmpty());
+                // The day readable on its square, on paper as on the screen: white on a
+                // loss's red, black on green and yellow.
+                EXPECT_EQ(ff.schrift, ff.farbe == formfarbe(3) ? kWeiss : kSchwarz) << ff.tag.toStdString();
+            }
         }
         EXPECT_GT(mitForm, 0);
         ersteZeilen.push_back(gedruckt.front().name);
@@ -207,6 +218,27 @@ TEST_F(TabellenPapierTest, DieMeistenSeiteListetDieSpieleDerAnsicht) {
             alle = alle || (z.art == ZeichenBefehl::Art::Text && z.text.contains(QStringLiteral("alle Ligen")));
         EXPECT_EQ(alle, ereignis == Hauptereignis::EwigDieMeisten);
     }
+}
+
+// The all-time record page of a club with eleven seasons: each league's figures stand on
+// one baseline in their box, none a pixel higher for the shape of its digits.
+TEST_F(TabellenPapierTest, EwigeBilanzZahlenJeLigaAufEinerGrundlinie) {
+    hauptfenster().ereignisAusloesen(Hauptereignis::EwigeTabellen);
+    const PictureBox& seite = gedruckteSeite();
+    const SeitenEinheiten e = einheiten_setzen(seite, Einheitenpaar::Geteilt);
+    // The white figure boxes from 0.5 W, one per league, and the texts inside each.
+    std::map<double, std::set<double>> obenJeKasten;
+    std::vector<QRectF> kaesten;
+    for (const ZeichenBefehl& z : seite.anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && z.fuellFarbe == kWeiss && std::abs(z.p1.x() - 0.5 * e.b) < 1)
+            kaesten.push_back(QRectF(z.p1, z.p2).normalized());
+    for (const ZeichenBefehl& z : seite.anzeigeliste()) {
+        if (z.art != ZeichenBefehl::Art::Text || z.text.trimmed().isEmpty()) continue;
+        for (const QRectF& k : kaesten)
+            if (k.contains(z.p1)) obenJeKasten[k.top()].insert(z.p1.y());
+    }
+    ASSERT_GE(obenJeKasten.size(), 2u);
+    for (const auto& [kasten, oben] : obenJeKasten) EXPECT_EQ(oben.size(), 1u) << "box at " << kasten;
 }
 
 // "Saisonergebnisse" of the season with 38 match days: the own team's 38 pairings whole, in

@@ -129,11 +129,17 @@ TEST_F(LigaZeichnungTest, FormquadrateAeltesteLinksMitSpieltag) {
         }
         EXPECT_EQ(farben, f.farben);
         std::vector<QString> tage;
+        std::vector<QColor> schrift;
         for (const ZeichenBefehl& z : befehle(Art::Text)) {
             tage.push_back(z.text.trimmed());
+            schrift.push_back(z.farbe);
             EXPECT_EQ(z.schriftGroesse, 8);  // the row's size, not a smaller one of their own
         }
         EXPECT_EQ(tage, f.tage);
+        // Each day readable on its square: white on a loss's red, black on green and yellow.
+        std::vector<QColor> lesbar;
+        for (const QColor& c : f.farben) lesbar.push_back(c == r ? kWeiss : kSchwarz);
+        EXPECT_EQ(schrift, lesbar);
         EXPECT_EQ(bild_.fontSize, 8);
         bild_.clear();
         formmarken_zeichnen(bild_, kW, 100, 400, f.form, false);

@@ -286,7 +286,7 @@ TEST_F(SaisontabellenTest, RahmenHaeltAlleZeilen) {
     const double u = b.breite() / 1.15;
     const ZeichenBefehl* rahmen = nullptr;
     for (const ZeichenBefehl& z : b.anzeigeliste())
-        if (z.art == ZeichenBefehl::Art::Rechteck && !z.gefuellt && std::abs(z.p1.x() - 0.09 * u) < 1) rahmen = &z;
+        if (z.art == ZeichenBefehl::Art::Rechteck && !z.gefuellt && std::abs(z.p1.x() - 0.08 * u) < 1) rahmen = &z;
     ASSERT_TRUE(rahmen);
     const double unten = std::max(rahmen->p1.y(), rahmen->p2.y());
     EXPECT_LE(unten, b.scaleTop() + b.scaleHeight());

@@ -37,6 +37,20 @@ inline ::testing::AssertionResult inZelle(const ZeichenBefehl& z, double links, 
     return ::testing::AssertionSuccess();
 }
 
+// Whether a text stands in the middle of its cell, not at its top: inside it (inZelle), and
+// the room above its ink and the room below differ by at most `spiel` pixels.
+inline ::testing::AssertionResult mittigInZelle(const ZeichenBefehl& z, double links, double oben, double rechts,
+                                                double unten, double spiel = 4) {
+    const ::testing::AssertionResult drin = inZelle(z, links, oben, rechts, unten);
+    if (!drin) return drin;
+    const QRectF zelle = QRectF(z.skala.nachPixel(links, oben), z.skala.nachPixel(rechts, unten)).normalized();
+    const QRectF tinte = textTinte(z);
+    const double ueber = tinte.top() - zelle.top(), unter = zelle.bottom() - tinte.bottom();
+    if (std::abs(ueber - unter) <= spiel) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "\"" << z.text.toStdString() << "\" not in the middle of its cell: "
+                                         << ueber << " px above its ink, " << unter << " px below";
+}
+
 // The texts of a display list, in drawing order.
 inline std::vector<const ZeichenBefehl*> alleTexte(const PictureBox& b) {
     std::vector<const ZeichenBefehl*> t;

@@ -307,5 +307,19 @@ TEST(Zellenanfang, MindestabstandHaeltEineZeileMitUnterlaengen) {
     EXPECT_EQ(b->fontSize, 8);
 }
 
+// A text on a coloured box: white where it stands out by 3:1 (a loss's red, the blue of the
+// day boxes, a dark grey), black on the light fills, where white would fade.
+TEST(SchriftAuf, WeissAufDunklemUndKraeftigemSchwarzAufHellem) {
+    const struct {
+        QColor grund;
+        QColor schrift;
+    } faelle[] = {
+        {RGB(255, 0, 0), kWeiss},   {RGB(0, 0, 255), kWeiss},     {RGB(80, 80, 80), kWeiss},
+        {RGB(0, 255, 0), kSchwarz}, {RGB(255, 255, 0), kSchwarz}, {RGB(160, 160, 160), kSchwarz},
+        {kWeiss, kSchwarz},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(schrift_auf(f.grund), f.schrift) << f.grund.name().toStdString();
+}
+
 }  // namespace
 }  // namespace pwk

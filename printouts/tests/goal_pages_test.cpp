@@ -6,6 +6,7 @@
 #include "core/tests/spieldatei_testdaten.h"
 #include "platform/form.h"
 #include "platform/msgbox.h"
+#include "platform/tests/zellen_pruefung.h"
 #include "printouts/tests/druckseiten_testhilfe.h"
 
 #include <QPushButton>
@@ -47,10 +48,24 @@ protected:
         spiellisteSchreiben(kLiga, keys);
     }
 
+    // The text drawn at x whose top lies from oben to unten; none where no text is.
+    const ZeichenBefehl* textIm(double x, double oben, double unten) const {
+        for (const ZeichenBefehl& z : seite_.anzeigeliste())
+            if (z.art == ZeichenBefehl::Art::Text && nahe(z.p1.x(), x) && z.p1.y() >= oben && z.p1.y() < unten) return &z;
+        return nullptr;
+    }
+
     PictureBox seite_;
     static constexpr double W = kSeitenBreite / 1.2;  // 10200
     static constexpr double H = kSeitenHoehe / 2;  // 13680
 };
+
+// Row k of a bar table whose rows start at t0 (H): its box from y(k, 1) to y(k, 0), its inner
+// strip from y(k, 0.9) to y(k, 0.1).
+double zeileY(double t0, int k, double a) {
+    constexpr double W = kSeitenBreite / 1.2, H = kSeitenHoehe / 2;
+    return t0 * H + 0.035 * W * (k - a) + 0.01 * H * k;
+}
 
 TEST_F(TorseitenTest, TorartenZaehlenNurGenauGleicheTexteMitEinerSkalaJeTabelle) {
     std::vector<TestEreignis> spiel;
@@ -71,40 +86,56 @@ TEST_F(TorseitenTest, TorartenZaehlenNurGenauGleicheTexteMitEinerSkalaJeTabelle)
         gegen |= nahe(r.left(), 7160.4) && nahe(r.right(), 8129.4) && r.top() < 0.51 * H;
     EXPECT_TRUE(eigen);
     EXPECT_TRUE(gegen);
-    EXPECT_TRUE(textAn(seite_, " 4 ", 3162, 4443.3));
 
-    // The own column of the finish table: only "Kopfball" counts.
+    // The own column of the finish table: only "Kopfball" counts. Each label and each count
+    // stands in the middle of its box, not at its top.
     std::vector<QString> eigeneSpalte;
-    for (int k = 1; k <= 6; ++k)
-        eigeneSpalte.push_back(textBei(seite_, 0.31 * W, 0.24 * H + 0.035 * W * (k - 0.9) + 0.01 * H * k));
+    for (int k = 1; k <= 6; ++k) {
+        SCOPED_TRACE(k);
+        const ZeichenBefehl* zahl = textIm(0.31 * W, zeileY(0.24, k, 0.9), zeileY(0.24, k, 0.1));
+        const ZeichenBefehl* label = textIm(0.41 * W, zeileY(0.24, k, 1), zeileY(0.24, k, 0));
+        ASSERT_TRUE(zahl && label);
+        eigeneSpalte.push_back(zahl->text);
+        EXPECT_TRUE(mittigInZelle(*zahl, 0.31 * W, zeileY(0.24, k, 0.9), 0.34 * W, zeileY(0.24, k, 0.1)));
+        EXPECT_TRUE(mittigInZelle(*label, 0.41 * W, zeileY(0.24, k, 1), 0.65 * W, zeileY(0.24, k, 0)));
+    }
     EXPECT_EQ(eigeneSpalte, (std::vector<QString>{" 0 ", " 0 ", " 4 ", " 0 ", " 0 ", " 0 "}));
     // The distance table has its own scale: 4 own goals from "10 Meter" (row 3), 2 against
     // from "25 Meter" (row 5).
-    EXPECT_EQ(textBei(seite_, 0.31 * W, 0.55 * H + 0.035 * W * 2.1 + 0.01 * H * 3), " 4 ");
-    EXPECT_EQ(textBei(seite_, 0.91 * W, 0.55 * H + 0.035 * W * 4.1 + 0.01 * H * 5), " 2 ");
+    EXPECT_EQ(textInZeile(seite_, 0.31 * W, zeileY(0.55, 3, 0.9), zeileY(0.55, 3, 0.1)), " 4 ");
+    EXPECT_EQ(textInZeile(seite_, 0.91 * W, zeileY(0.55, 5, 0.9), zeileY(0.55, 5, 0.1)), " 2 ");
     EXPECT_FALSE(texte(seite_, "Wie fielen die Tore?").empty());
     EXPECT_FALSE(texte(seite_, "Mannschaft").empty());
 }
 
-TEST_F(TorseitenTest, VorlagenSeiteInVollerGroesse) {
+// On paper the assist page starts where the goal kinds page starts and is as wide: the same
+// heading band, header row and rows, in the printer's divided units (not twice as low down the
+// page picture in its full size).
+TEST_F(TorseitenTest, VorlagenSeiteBeginntWieIhreGeschwister) {
     std::vector<TestEreignis> spiel;
     for (int i = 0; i < 6; ++i) spiel.push_back(tor("A", 10, "Kopfball", "Flanke"));
     for (int i = 0; i < 3; ++i) spiel.push_back(gegentor(20, "Kopfball", "Eckball"));
     spiel.push_back(tor("A", 10, "Kopfball", "Flanke "));
     spiele({spiel});
 
+    ASSERT_EQ(zeichnen(druck::wiefielen), SeitenErgebnis::Gezeichnet);
+    const std::vector<QRectF> geschwister = kaesten(seite_, QColor(160, 160, 160));
     ASSERT_EQ(zeichnen(druck::wasvorlagen), SeitenErgebnis::Gezeichnet);
-    EXPECT_TRUE(kastenDa(seite_, QColor(160, 160, 160), 0.1 * kSeitenBreite, 5472, 0.35 * kSeitenBreite, 6292.8));
-    EXPECT_TRUE(kastenDa(seite_, QColor(150, 150, 150), 0.4 * kSeitenBreite, 6840, 0.65 * kSeitenBreite, 7268.4));
+    const std::vector<QRectF> vorlagen = kaesten(seite_, QColor(160, 160, 160));
+    ASSERT_FALSE(vorlagen.empty());
+    // The capsule band's lower strip and the header row's first box, where the sibling has them.
+    for (std::size_t i = 0; i < std::min<std::size_t>(2, vorlagen.size()); ++i) EXPECT_EQ(vorlagen[i], geschwister[i]) << i;
+    EXPECT_TRUE(kastenDa(seite_, QColor(160, 160, 160), 0.1 * W, 0.2 * H, 0.35 * W, 0.23 * H));
+    EXPECT_TRUE(kastenDa(seite_, QColor(150, 150, 150), 0.4 * W, zeileY(0.24, 1, 1), 0.65 * W, zeileY(0.24, 1, 0)));
     double tiefste = 0, laengste = 0;
     for (const QRectF& r : kaesten(seite_, QColor(150, 150, 150))) tiefste = std::max(tiefste, r.bottom());
     for (const QRectF& r : kaesten(seite_, kGruen)) laengste = std::max(laengste, r.width());
-    EXPECT_NEAR(tiefste, 11480.4, 0.5);
-    EXPECT_NEAR(laengste, 2325.6, 0.5);
+    EXPECT_NEAR(tiefste, zeileY(0.24, 7, 0), 0.5);
+    EXPECT_NEAR(laengste, 0.19 * W, 0.5);
     // Half the largest count: half the bar.
     double gegen = 0;
     for (const QRectF& r : kaesten(seite_, kRotF)) gegen = std::max(gegen, r.width());
-    EXPECT_NEAR(gegen, 2325.6 / 2, 0.5);
+    EXPECT_NEAR(gegen, 0.19 * W / 2, 0.5);
     EXPECT_FALSE(texte(seite_, "Vorlagenstatistik").empty());
 }
 
@@ -155,7 +186,14 @@ TEST_F(TorseitenTest, ZeitdiagrammeMitLaufendemHoechstwertSummenUndSchnitt) {
     const double s = 0.8 * W / 6;
     // Chart 1's number boxes: 3, empty, empty, 1, empty, 1.
     std::vector<QString> zahlen;
-    for (int i = 1; i <= 6; ++i) zahlen.push_back(textBei(seite_, 0.1 * W + s * (i - 0.35), 0.25 * H - 0.025 * H));
+    for (int i = 1; i <= 6; ++i) {
+        const ZeichenBefehl* z = textIm(0.1 * W + s * (i - 0.35), 0.225 * H, 0.25 * H);
+        zahlen.push_back(z ? z->text : QStringLiteral("<keiner>"));
+        // In the middle of its white box, not at its top.
+        if (z) {
+            EXPECT_TRUE(mittigInZelle(*z, 0.1 * W + s * (i - 0.35), 0.225 * H, 0.1 * W + s * (i - 0.1), 0.25 * H));
+        }
+    }
     EXPECT_EQ(zahlen, (std::vector<QString>{" 3 ", "<keiner>", "<keiner>", " 1 ", "<keiner>", " 1 "}));
     // Each quarter-hour's label as it is read, in black, inside its section right of the
     // section's line, at the top of each of the three charts.
@@ -231,7 +269,7 @@ TEST_F(TorseitenTest, KeinKaderNoetigUndLeereMinuteZaehltAlsNull) {
     schreiben(QStringLiteral("\\liga\\spiele\\SP106_Gegner0_2024_(Heim)"), bytes);
 
     ASSERT_EQ(zeichnen(druck::wanntore), SeitenErgebnis::Gezeichnet);
-    EXPECT_TRUE(textAn(seite_, " 1 ", 0.1 * W + 0.8 * W / 6 * 0.65, 0.225 * H));
+    EXPECT_EQ(textInZeile(seite_, 0.1 * W + 0.8 * W / 6 * 0.65, 0.225 * H, 0.25 * H), " 1 ");
 
     Forms::of<AnsichtDruckSeite>();  // prints the page
     EXPECT_TRUE(pdfText().contains("Anzahl der Tore (Gesamt):")) << pdfText().toStdString();

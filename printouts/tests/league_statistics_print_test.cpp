@@ -143,6 +143,10 @@ TEST_F(LigastatistikDruckTest, KreuztabelleZellenUndArbeitsdatei) {
     for (const ZeichenBefehl& z : seite_.anzeigeliste())
         if (z.art == ZeichenBefehl::Art::Linie && nahe(z.p1.x(), 714) && nahe(z.p2.x(), 10710)) ++regeln;
     EXPECT_EQ(regeln, 6);
+    // Both bands of the heading reach over the last column to the grid's right edge.
+    EXPECT_TRUE(kastenDa(seite_, QColor(140, 140, 140), 0, 0.01 * H, 1.05 * W, 0.075 * H));
+    EXPECT_TRUE(kastenDa(seite_, QColor(160, 160, 160), 0, 0.075 * H, 1.05 * W, 0.1 * H));
+    EXPECT_FALSE(texte(seite_, "Ligastatistik: Kreuztabelle ").empty());
 
     const QList<QByteArray> zeilen = lesen("\\liga\\spiele\\alle_spiele").split('\n');
     ASSERT_GE(zeilen.size(), 450);

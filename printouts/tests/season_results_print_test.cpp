@@ -6,6 +6,7 @@
 #include "platform/form.h"
 #include "platform/msgbox.h"
 #include "platform/tests/text_tinte.h"
+#include "printouts/page_frame.h"
 #include "printouts/tests/druckseiten_testhilfe.h"
 
 #include <QPushButton>
@@ -81,6 +82,15 @@ TEST_F(SaisonergebnisseTest, ZeilenMitDatumUndErgebnisfarben) {
     EXPECT_TRUE(inZeile("2:", 0.92 * W, 0.2 * H + 3 * 0.15 * H, 0.12 * H));
     EXPECT_FALSE(ergebnisfeld(5, 6).isValid());  // only the away goal: no cell
     EXPECT_EQ(ergebnisfeld(6, 6), QColor(255, 0, 0));  // 10:9 for the home side
+    // Each score readable on its box: white on the loss's red, black on green and yellow.
+    for (const auto& [ergebnis, farbe] : {std::pair{"10:9", kWeiss}, {"2:1", kSchwarz}, {"2:2", kSchwarz}})
+        for (const ZeichenBefehl* z : texte(seite_, QString::fromLatin1(ergebnis))) EXPECT_EQ(z->farbe, farbe) << ergebnis;
+    // The frame takes the paper's printable width, the heading band inside it.
+    bool rahmen = false;
+    for (const ZeichenBefehl& z : seite_.anzeigeliste())
+        rahmen |= z.art == ZeichenBefehl::Art::Rechteck && !z.gefuellt && nahe(z.p1.x(), kBreiterRahmenLinks * W) &&
+                  nahe(z.p2.x(), kBreiterRahmenRechts * W) && nahe(z.p1.y(), 0.09 * H);
+    EXPECT_TRUE(rahmen);
     // 4 teams: 6 rows of 0.15 H.
     EXPECT_TRUE(inZeile("6. Spieltag", 0.12 * W, 0.2 * H + 5 * 0.15 * H, 0.12 * H));
     EXPECT_TRUE(textAn(seite_, "Spieltage für Kreisliga  (2024/2025)", 0.1 * W, 0.11 * H));

@@ -8,11 +8,13 @@
 #include "drawings/titelschild.h"
 #include "mainwindow/main_window.h"
 #include "platform/form.h"
+#include "platform/picture_drawing.h"
 #include "platform/tests/zellen_pruefung.h"
 #include "printouts/tests/druckseiten_testhilfe.h"
 #include "quickinfo/team_info_view.h"
 
 #include <QFile>
+#include <set>
 #include <gtest/gtest.h>
 
 namespace pwk {
@@ -128,8 +130,22 @@ TEST_F(MannschaftsseitenTest, KurzinfoPlaetzeBalkenKurveUndFormdateien) {
 
     // Bands, the title in the size the page before left, the team in 16 points.
     EXPECT_EQ(texte(seite_, "Kurzinfo - Mannschaften").front()->schriftGroesse, 13);
-    EXPECT_TRUE(textAn(seite_, "A", 0.1 * W, 0.101 * H));
-    EXPECT_EQ(texte(seite_, "A").front()->schriftGroesse, 16);
+    ASSERT_FALSE(texte(seite_, "A").empty());
+    const ZeichenBefehl& name = *texte(seite_, "A").front();
+    EXPECT_EQ(name.schriftGroesse, 16);
+    EXPECT_TRUE(mittigInZelle(name, 0.1 * W, 0.1 * H, 1.2 * W, 0.15 * H));
+    // The bands end one pixel inside the paper's edge, so that their outline is printed and
+    // they do not look as if they ran off the page.
+    for (const QColor& band : {RGB(210, 210, 210), RGB(190, 190, 190), kBlau}) {
+        bool gefunden = false;
+        for (const QRectF& k : kaesten(seite_, band)) {
+            if (k.left() != 0) continue;
+            gefunden = true;
+            EXPECT_LT(k.right(), bild_rechts(seite_) - 0.5 * kTwipsProPixel) << band.name().toStdString();
+            EXPECT_GT(k.right(), bild_rechts(seite_) - 1.5 * kTwipsProPixel) << band.name().toStdString();
+        }
+        EXPECT_TRUE(gefunden) << band.name().toStdString();
+    }
     EXPECT_TRUE(kastenDa(seite_, RGB(210, 210, 210), 0.905 * W, 0.605 * H + 0.35 * H / 4 - 0.7 * 0.35 * H / 4 + 0.0025 * H,
                          0.99 * W, 0.605 * H + 0.35 * H / 4 + 0.7 * 0.35 * H / 4 - 0.0025 * H));
     EXPECT_EQ(texte(seite_, "Aufstieg").front()->farbe, kSchwarz);
@@ -169,21 +185,38 @@ TEST_F(MannschaftsseitenTest, LetzteUndNaechsteFuenfUmDenNaechstenSpieltag) {
     waehlen("A");
     ASSERT_EQ(zeichnen(druck::ligauber), SeitenErgebnis::Gezeichnet);
 
-    EXPECT_EQ(texteSpalte(0.165 * W, 0.19 * H, 0.35 * H), QStringList({" 3 ", " 4 ", " 5 ", " 6 ", " 7 "}));
+    EXPECT_EQ(texteSpalte(0.165 * W, 0.19 * H, 0.35 * H), QStringList({"3", "4", "5", "6", "7"}));
     EXPECT_EQ(texteSpalte(0.87 * W, 0.19 * H, 0.35 * H), QStringList({"10:9", "2:", "2:", "1:1"}));
     const auto zeile = [](double basis, int i) { return basis + (i - 0.5) * 0.03 * H; };
     // Day 7, past and without a result, has no outcome: a white cell, not a draw's.
     const std::vector<QColor> farben{kRot, kGruen, kRot, kGelb, kWeiss};
     for (int i = 1; i <= 5; ++i) EXPECT_EQ(fuellungBei(0.9 * W, zeile(0.2 * H, i)), farben[i - 1]) << i;
-    EXPECT_TRUE(textAn(seite_, "D-A", 0.345 * W, 0.2 * H + 0.003 * H));
-    EXPECT_TRUE(textAn(seite_, vorher.toString(), 0.21 * W, 0.2 * H + 0.003 * H));
+    // Every text of a row in the middle of its box, not at its top, all in one size.
+    const double oben1 = 0.2 * H + 0.003 * H, unten1 = 0.2 * H + 0.027 * H;
+    EXPECT_EQ(textInZeile(seite_, 0.345 * W, oben1, unten1), "D-A");
+    EXPECT_EQ(textInZeile(seite_, 0.21 * W, oben1, unten1), vorher.toString());
+    std::set<double> groessen;
+    for (const auto& [x, rechts] : {std::pair{0.165, 0.19}, {0.21, 0.33}, {0.345, 0.85}, {0.87, 0.92}}) {
+        for (const ZeichenBefehl* z : spaltenTexte(seite_, x * W, 0.19 * H)) {
+            // The two lists, not the chart's place numbers below them; a lone "-" has its
+            // ink at the line's middle height, so it is measured by its line alone.
+            if (z->p1.y() > 0.55 * H) continue;
+            groessen.insert(z->schriftGroesse);
+            if (z->text == QStringLiteral("-")) continue;
+            const double basis = z->p1.y() < 0.39 * H ? 0.2 * H : 0.39 * H;
+            const int reihe = static_cast<int>((z->p1.y() - basis) / (0.03 * H));
+            const double o = basis + reihe * 0.03 * H + 0.003 * H;
+            EXPECT_TRUE(mittigInZelle(*z, x * W, o, rechts * W, o + 0.024 * H));
+        }
+    }
+    EXPECT_EQ(groessen, std::set<double>{8});
     // Readable on their cells: the dates black on the grey, a loss's score white on its red.
     for (const ZeichenBefehl* z : texte(seite_, vorher.toString())) EXPECT_EQ(z->farbe, kSchwarz);
     for (const ZeichenBefehl* z : texte(seite_, QStringLiteral("10:9"))) EXPECT_EQ(z->farbe, kWeiss);
     for (const ZeichenBefehl* z : texte(seite_, QStringLiteral("1:1"))) EXPECT_EQ(z->farbe, kSchwarz);
 
     // From day 8 on: its result not shown, two rows with "-" alone, every result cell white.
-    EXPECT_EQ(texteSpalte(0.165 * W, 0.38 * H, 0.54 * H), QStringList({" 8 ", " 9 ", " 10 "}));
+    EXPECT_EQ(texteSpalte(0.165 * W, 0.38 * H, 0.54 * H), QStringList({"8", "9", "10"}));
     EXPECT_EQ(texteSpalte(0.345 * W, 0.38 * H, 0.54 * H), QStringList({"A-D", "E-A", "A-F", "-", "-"}));
     EXPECT_TRUE(texteSpalte(0.87 * W, 0.38 * H, 0.54 * H).isEmpty());
     for (int i = 1; i <= 5; ++i) EXPECT_EQ(fuellungBei(0.9 * W, zeile(0.39 * H, i)), kWeiss) << i;
@@ -230,7 +263,7 @@ TEST_F(MannschaftsseitenTest, OhnePlatzKeinBalkenUndFehlerLaesstFormdateien) {
     waehlen("A");
     ASSERT_EQ(zeichnen(druck::ligauber), SeitenErgebnis::Gezeichnet);
     const double oben = 0.2 * H + 2 * 0.03 * H + 0.003 * H;  // row 3: day 3
-    EXPECT_TRUE(textAn(seite_, "C-A", 0.345 * W, oben));
+    EXPECT_EQ(textInZeile(seite_, 0.345 * W, oben, oben + 0.024 * H), "C-A");
     EXPECT_EQ(textBei(seite_, 0.21 * W, oben), "<keiner>");
 }
 
@@ -265,7 +298,7 @@ TEST_F(MannschaftsseitenTest, EwigeBilanzJedeLigaAnIhremPlatzMitEigenemSpieltag)
     waehlen("A");  // the page shows the own team, not the selected one
     ASSERT_EQ(zeichnen(druck::ewig), SeitenErgebnis::Gezeichnet);
 
-    EXPECT_TRUE(textAn(seite_, "Nord", 0.1 * W, 0.101 * H));
+    EXPECT_EQ(textInZeile(seite_, 0.1 * W, 0.1 * H, 0.15 * H), "Nord");
     EXPECT_EQ(texte(seite_, "Nord").front()->schriftGroesse, 16);
     const double R = 0.4 * H / 3;
     // L3 runs: its black legend line, from its place box on (not under its place), and one
@@ -299,9 +332,20 @@ TEST_F(MannschaftsseitenTest, SpielplanMitErgebnisfarbenUndOhneMannschaften) {
     tag(1, {{kHeute, "A", "B", "2", "1"}});
     tag(2, {{kHeute, "C", "A", "2", ""}});
     for (int d = 3; d <= 6; ++d) tag(d, {{kHeute, "A", "D", "", ""}});
+    tag(5, {{kHeute, "D", "A", "3", "1"}});  // an away loss in the second half
     waehlen("A");
     ASSERT_EQ(zeichnen(druck::ligauber2), SeitenErgebnis::Gezeichnet);
     const double r = 0.75 * H / 3;
+    // The away loss's score box stands inside the second half's grey strip, its score white
+    // on the red.
+    EXPECT_TRUE(kastenDa(seite_, kRot, 0.96 * W, 0.25 * H + 1.5 * r, 1.02 * W, 0.25 * H + 2 * r));
+    bool imStreifen = false;
+    for (const QRectF& k : kaesten(seite_, RGB(200, 200, 200)))
+        imStreifen |= k.left() <= 0.96 * W && k.right() >= 1.02 * W && k.top() <= 0.25 * H && k.bottom() >= H;
+    EXPECT_TRUE(imStreifen);
+    ASSERT_EQ(texte(seite_, "3:1").size(), 1u);
+    EXPECT_EQ(texte(seite_, "3:1").front()->farbe, kWeiss);
+    EXPECT_EQ(texte(seite_, "2:1").front()->farbe, kSchwarz);
     // Each text in its box, by the cell rule.
     EXPECT_EQ(textInZeile(seite_, 0.085 * W, 0.25 * H, 0.25 * H + r / 2), "1. Spieltag");
     EXPECT_EQ(textInZeile(seite_, 0.115 * W, 0.25 * H + r / 2, 0.25 * H + r), "B (H)");

@@ -190,6 +190,9 @@ TEST_F(KurzinfoAnsichtTest, LetzteUndNaechsteSpieleUmHeute) {
     EXPECT_EQ(kastenBei(bild(), 0.97 * W, zeilenMitte(7))->fuellFarbe, RGB(0, 255, 0));
     EXPECT_EQ(kastenBei(bild(), 0.97 * W, zeilenMitte(8))->fuellFarbe, RGB(255, 255, 0));
     EXPECT_EQ(kastenBei(bild(), 0.97 * W, zeilenMitte(9))->fuellFarbe, kRot);
+    // Each score readable on its box, as on the printed page: white on the loss's red.
+    EXPECT_EQ(textBefehl(bild(), QStringLiteral("0:3"))->farbe, kWeiss);
+    EXPECT_EQ(textBefehl(bild(), QStringLiteral("1:1"))->farbe, kSchwarz);
     EXPECT_TRUE(enthaelt(bild(), "2:1"));
     EXPECT_TRUE(enthaelt(bild(), "Die letzten und nächsten Spiele"));
 }
