@@ -777,28 +777,35 @@ Saisontabelle saisontabelle_berechnen(const QString& spieler, int saisonjahr, co
 
 // --- Day marks -------------------------------------------------------------------------------
 
-Tagesmarkendaten::Tagesmarkendaten(const QString& spieler) : spieler_(spieler) {
+Tagesmarkendaten::Tagesmarkendaten(const QString& spieler, int saisonjahr) : spieler_(spieler) {
     if (spieler.isEmpty()) return;
-    for (const Date& d : geplante_tage_aus_speicher()) geplant_.insert(d.serial(), true);
+    const Date von = Date::fromYmd(saisonjahr, 7, 1), bis = Date::fromYmd(saisonjahr + 1, 6, 30);
+    const auto im_jahr = [&](const Date& d) { return von <= d && d <= bis; };
+    for (const Date& d : geplante_tage_aus_speicher())
+        if (im_jahr(d)) geplant_.insert(d.serial(), true);
 
     const Datenbestand& ds = daten();
     const QString td = alsText(ds.aktuelle_auswahl.aktuelle_trainingsdatei);
     if (!beteiligungsdatei_vorhanden(BeteiligungsLayout::Kodiert, td)) {
         fehlt_ = true;
     } else {
-        std::shared_ptr<const Beteiligungsraster> r;
-        if (dateifehler_sammeln(dateifehler_, [&] { r = beteiligung_raster(BeteiligungsLayout::Kodiert, td); })) {
-            const int name = r->nameNr(spieler);  // -1: the player has no row
-            for (std::size_t s = 0; s < r->sitzungen(); ++s) {
+        // Only the sessions of the season are parsed and kept; the file's others are read
+        // past, so a fault anywhere in it is still reported.
+        std::shared_ptr<const Beteiligungsdatei> datei;
+        if (dateifehler_sammeln(dateifehler_, [&] { datei = beteiligung_im_zeitraum(BeteiligungsLayout::Kodiert, td, von, bis); }))
+            for (const Beteiligungssitzung& s : datei->sitzungen) {
                 bool da = false;
-                for (std::size_t k = r->anfang[s]; k < r->anfang[s + 1] && !da; ++k)
-                    da = r->zeilen[k].name == name && r->zeilen[k].code == 1;
-                sitzungen_[r->datei->sitzungen[s].tag().serial()].push_back(da);
+                for (const Beteiligungszeile& z : s.zeilen)
+                    if (z.name() == spieler && z.anwesenheitscode() == 1) {
+                        da = true;
+                        break;
+                    }
+                sitzungen_[s.tag().serial()].push_back(da);
             }
-        }
     }
 
-    // The own team's fixtures of every stored league, and its recorded games.
+    // The own team's fixtures of every stored league on the season's days, and its recorded
+    // games.
     const QString mannschaft = alsText(ds.aktuelle_auswahl.aktuelle_mannschaft);
     const SpieltageDaten& sd = *ds.spieltage_daten;
     const SpieleDaten& sp = *ds.spiele_daten;
@@ -814,18 +821,19 @@ Tagesmarkendaten::Tagesmarkendaten(const QString& spieler) : spieler_(spieler) {
                 // The names are compared in place: only the own team's fixtures are copied.
                 const bool heim = p.heim.textGleich(mannschaft);
                 if (!heim && !p.gast.textGleich(mannschaft)) continue;
-                MannschaftsSpiel m;
-                m.heim = alsText(p.heim);
-                m.gast = alsText(p.gast);
-                const QString key = heim ? spielschluessel(m.gast, saison, true) : spielschluessel(m.heim, saison, false);
-                m.tore_heim = alsText(p.tore_heim);
-                m.tore_gast = alsText(p.tore_gast);
                 Date datum;
                 try {
                     datum = p.datum.toDate();
                 } catch (const std::invalid_argument&) {
                     continue;
                 }
+                if (!im_jahr(datum)) continue;
+                MannschaftsSpiel m;
+                m.heim = alsText(p.heim);
+                m.gast = alsText(p.gast);
+                const QString key = heim ? spielschluessel(m.gast, saison, true) : spielschluessel(m.heim, saison, false);
+                m.tore_heim = alsText(p.tore_heim);
+                m.tore_gast = alsText(p.tore_gast);
                 if (!erfasste_gelesen) {
                     for (int s = 1; s <= sp.spiele_anzahl(l); ++s) erfasste[alsText(sp.spiel(l, s).schluessel)].push_back(s);
                     erfasste_gelesen = true;

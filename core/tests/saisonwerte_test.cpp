@@ -473,7 +473,7 @@ TEST_F(SaisonwerteBerechnungTest, TagesmarkenAusSpeicherUndKodierterDatei) {
     g.ereignis.slot(2) = {Item::text(QStringLiteral("Tor")), Item::text(QStringLiteral("X")), Item()};
     sitzungen({{tag, {{"X", 1}}}, {tag, {{"X", 2}}}, {tag.addDays(1), {{"X", 1}}}});
 
-    const Tagesmarkendaten d(QStringLiteral("X"));
+    const Tagesmarkendaten d(QStringLiteral("X"), 2023);
     const Tagesmarken m = d.marken(tag);
     EXPECT_TRUE(m.geplant);
     EXPECT_EQ(m.sitzungen, (std::vector<bool>{true, false}));
@@ -484,10 +484,51 @@ TEST_F(SaisonwerteBerechnungTest, TagesmarkenAusSpeicherUndKodierterDatei) {
 
     // Without the coded file only the session marks go.
     QFile::remove(pfad(QStringLiteral("\\liga\\trainingsbeteiligung\\trainingsbeteiligung_td")));
-    const Tagesmarken ohne = Tagesmarkendaten(QStringLiteral("X")).marken(tag);
+    const Tagesmarken ohne = Tagesmarkendaten(QStringLiteral("X"), 2023).marken(tag);
     EXPECT_TRUE(ohne.sitzungen.empty());
     EXPECT_EQ(ohne.ligaspiele.size(), 2u);
-    EXPECT_EQ(Tagesmarkendaten(QString()).marken(tag), Tagesmarken{});
+    EXPECT_EQ(Tagesmarkendaten(QString(), 2023).marken(tag), Tagesmarken{});
+}
+
+// A season's marks are those of its days, 1 July to 30 June, whichever stored league or
+// session holds them: a league of the season before with a fixture on the season's first
+// day marks that day, a fixture of the season's own league after 30 June does not.
+TEST_F(SaisonwerteBerechnungTest, TagesmarkenGeltenDenTagenIhrerSaison) {
+    const Date letzter = Date::fromYmd(2024, 6, 30), erster = Date::fromYmd(2024, 7, 1);
+    Datenbestand& ds = datenbestand();
+    ds.aktuelle_auswahl.aktuelle_mannschaft = Item::text(QStringLiteral("Wir"));
+    ds.trainingstage_liste.trainingstage_anzahl = 2;
+    ds.trainingstage_liste.trainingstage_datum.slot(1) = Item::date(letzter);
+    ds.trainingstage_liste.trainingstage_datum.slot(2) = Item::date(erster);
+    ds.ligen_liste.ligen_anzahl = 2;
+    const auto liga = [&](int nr, const char* saison, int spieltag, const Date& am) {
+        LigaSpieltage& l = ds.spieltage_daten->liga.slot(nr);
+        l.spieltage = spieltag;
+        l.saison = Item::text(QString::fromLatin1(saison));
+        l.spieltag.slot(spieltag)[1] = {Item::date(am), Item::text(QStringLiteral("Wir")), Item::text(QStringLiteral("Die")),
+                                        Item::text(QStringLiteral("1")), Item::text(QStringLiteral("0"))};
+    };
+    liga(1, "2023/2024", 3, erster);   // the season before's league, its last day in July
+    liga(2, "2024/2025", 5, letzter);  // the new league, a game moved before its season
+    sitzungen({{letzter, {{"X", 1}}}, {erster, {{"X", 2}}}});
+
+    const std::vector<TagesLigaspiel> am_letzten{{5, Spielausgang::Sieg}}, am_ersten{{3, Spielausgang::Sieg}};
+    struct Fall {
+        int saison;
+        Date tag;
+        Tagesmarken erwartet;
+    };
+    const Fall faelle[] = {
+        {2023, letzter, {true, {true}, am_letzten}},
+        {2023, erster, {}},
+        {2024, letzter, {}},
+        {2024, erster, {true, {false}, am_ersten}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.saison);
+        SCOPED_TRACE(f.tag.toString().toStdString());
+        EXPECT_EQ(Tagesmarkendaten(QStringLiteral("X"), f.saison).marken(f.tag), f.erwartet);
+    }
 }
 
 }  // namespace

@@ -369,7 +369,7 @@ TEST_F(KaderAnsichtTest, TagesmarkenZustandUndErgebnis) {
     const double W = bild().scaleWidth(), H = bild().scaleHeight(), g6 = H * 0.6 / 6, c = 0.4 * W / 31;
     const auto zeichnen = [&](const QString& spieler) {
         bild().clear();
-        saisonverlauf_tag_zeichnen(bild(), Tagesmarkendaten(spieler), tag, 4, 0.1, W, H, c, g6);
+        saisonverlauf_tag_zeichnen(bild(), Tagesmarkendaten(spieler, 2000), tag, 4, 0.1, W, H, c, g6);
     };
     struct Fall {
         const char* was;
