@@ -448,32 +448,25 @@ TEST_F(SaisonwerteBerechnungTest, SaisontabelleJeSaisonNurAusIhrenQuellen) {
     EXPECT_EQ(marken(2021), ohne);
 }
 
-TEST_F(SaisonwerteBerechnungTest, TagesmarkenAusSpeicherUndKodierterDatei) {
+TEST_F(SaisonwerteBerechnungTest, TagesmarkenAusLigadateienUndKodierterDatei) {
     const Date tag = Date::fromYmd(2023, 8, 5);
     Datenbestand& ds = datenbestand();
     ds.aktuelle_auswahl.aktuelle_mannschaft = Item::text(QStringLiteral("Wir"));
     ds.trainingstage_liste.trainingstage_anzahl = 1;
     ds.trainingstage_liste.trainingstage_datum.slot(1) = Item::date(tag);
     ds.ligen_liste.ligen_anzahl = 1;
-    LigaSpieltage& l = ds.spieltage_daten->liga.slot(1);
-    l.spieltage = 12;
-    l.saison = Item::text(QStringLiteral("2023/2024"));
-    PaarungImSpeicher& p = l.spieltag.slot(12)[1];
-    p = {Item::date(tag), Item::text(QStringLiteral("Wir")), Item::text(QStringLiteral("Die")), Item::text(QStringLiteral("10")),
-         Item::text(QStringLiteral("9"))};
-    PaarungImSpeicher& q = l.spieltag.slot(12)[2];
-    q = {Item::date(tag), Item::text(QStringLiteral("Sie")), Item::text(QStringLiteral("Wir")), Item(), Item::text(QStringLiteral("3"))};
-    LigaSpiele& sp = ds.spiele_daten->liga.slot(1);
-    sp.spiele_anzahl = 1;
-    Spiel& g = sp.spiel.slot(1);
-    g.schluessel = Item::text(QStringLiteral("Die2023_(Heim)"));
-    g.aufstellung[1] = Item::text(QStringLiteral("X"));
-    g.ereignisse = 2;
-    g.ereignis.slot(1) = {Item::text(QStringLiteral("Auswechslungen")), Item::text(QStringLiteral("X")), Item::text(QStringLiteral("Y"))};
-    g.ereignis.slot(2) = {Item::text(QStringLiteral("Tor")), Item::text(QStringLiteral("X")), Item()};
+    ds.ligen_liste.ligen_name.slot(1) = Item::text(kLiga);
+    const QStringList teams{"Wir", "Die", "Sie", "A", "B", "C", "D", "E"};
+    test::ligaSchreiben(kLiga, teams, 14);
+    test::ligadateiSchreiben(kLiga, teams, QStringLiteral("2023/2024"));
+    test::spieltagSchreiben(kLiga, 12, {{"Wir", "Die", "10", "9"}, {"Sie", "Wir", "", "3"}}, tag);
+    spieldatei_schreiben(QStringLiteral("SP106_Die2023_(Heim)"),
+                         spiel({"X"}, {test::ereignisMitTexten("Auswechslungen", "X", "Y"), test::ereignisMitTexten("Tor", "X", "")}));
+    test::schreiben(QStringLiteral("\\liga\\spiele\\allespiele_") + kLiga, test::namensliste({QStringLiteral("Die2023_(Heim)")}));
     sitzungen({{tag, {{"X", 1}}}, {tag, {{"X", 2}}}, {tag.addDays(1), {{"X", 1}}}});
 
     const Tagesmarkendaten d(QStringLiteral("X"), 2023);
+    EXPECT_TRUE(d.dateifehler().isEmpty()) << d.dateifehler().join(u'|').toStdString();
     const Tagesmarken m = d.marken(tag);
     EXPECT_TRUE(m.geplant);
     EXPECT_EQ(m.sitzungen, (std::vector<bool>{true, false}));
@@ -501,15 +494,16 @@ TEST_F(SaisonwerteBerechnungTest, TagesmarkenGeltenDenTagenIhrerSaison) {
     ds.trainingstage_liste.trainingstage_datum.slot(1) = Item::date(letzter);
     ds.trainingstage_liste.trainingstage_datum.slot(2) = Item::date(erster);
     ds.ligen_liste.ligen_anzahl = 2;
-    const auto liga = [&](int nr, const char* saison, int spieltag, const Date& am) {
-        LigaSpieltage& l = ds.spieltage_daten->liga.slot(nr);
-        l.spieltage = spieltag;
-        l.saison = Item::text(QString::fromLatin1(saison));
-        l.spieltag.slot(spieltag)[1] = {Item::date(am), Item::text(QStringLiteral("Wir")), Item::text(QStringLiteral("Die")),
-                                        Item::text(QStringLiteral("1")), Item::text(QStringLiteral("0"))};
+    ds.ligen_liste.ligen_name.slot(1) = Item::text(QStringLiteral("LigaA"));
+    ds.ligen_liste.ligen_name.slot(2) = Item::text(QStringLiteral("LigaB"));
+    const auto liga = [&](const QString& name, const QString& saison, int spieltag, const Date& am) {
+        const QStringList teams{"Wir", "Die", "Sie", "A", "B", "C", "D", "E"};
+        test::ligaSchreiben(name, teams, 14);
+        test::ligadateiSchreiben(name, teams, saison);
+        test::spieltagSchreiben(name, spieltag, {{"Wir", "Die", "1", "0"}}, am);
     };
-    liga(1, "2023/2024", 3, erster);   // the season before's league, its last day in July
-    liga(2, "2024/2025", 5, letzter);  // the new league, a game moved before its season
+    liga(QStringLiteral("LigaA"), QStringLiteral("2023/2024"), 3, erster);   // the season before's league, its last day in July
+    liga(QStringLiteral("LigaB"), QStringLiteral("2024/2025"), 5, letzter);  // the new league, a game moved before its season
     sitzungen({{letzter, {{"X", 1}}}, {erster, {{"X", 2}}}});
 
     const std::vector<TagesLigaspiel> am_letzten{{5, Spielausgang::Sieg}}, am_ersten{{3, Spielausgang::Sieg}};
