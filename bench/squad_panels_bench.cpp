@@ -98,7 +98,7 @@ void BM_JahresDaten(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(pwk::spieler_saisonwerte(spieler).pokal.spiele);
         const pwk::Saisontabelle t = pwk::saisontabelle_berechnen(spieler, 2023, ligen);
-        const pwk::Tagesmarkendaten m(spieler);
+        const pwk::Tagesmarkendaten m(spieler, 2023);
         benchmark::DoNotOptimize(t.tage.data());
         benchmark::DoNotOptimize(m.marken(pwk::Date::fromYmd(2023, 9, 2)).ligaspiele.size());
     }

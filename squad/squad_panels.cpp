@@ -756,7 +756,7 @@ QStringList saisonverlauf_zeichnen(PictureBox& b, const QString& spieler) {
     for (int l = 1; l <= ll.ligen_anzahl; ++l) ligen << txt(ll.ligen_name[l]);
     const Saisontabelle t = saisontabelle_berechnen(spieler, S, ligen);
     fehler_anfuegen(fehler, t.dateifehler);
-    const Tagesmarkendaten marken(spieler);
+    const Tagesmarkendaten marken(spieler, S);
     fehler_anfuegen(fehler, marken.dateifehler());
 
     b.filledBox(0, 0.35 * H, 1.2 * W, 0.38 * H, kBlau);

@@ -8,11 +8,14 @@
 //   spitze_ansichten <KiB> <views shown>
 // With PWK_JE_ANSICHT set, a line for each view after it was shown and its windows closed:
 //   ansicht <event number> <resident KiB> <peak KiB> <KiB the parsed-file cache holds>
+// With PWK_MIT_SPIELER set, the squad's first player is selected in the player list before
+// the first view, as the opening animation's end leaves it (the views of a player draw his).
 // Messages are answered with their default and never shown.
 #include "app/app_registrierung.h"
 #include "core/dateien/record_cache.h"
 #include "mainwindow/ereignisse.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/opening_animation.h"
 #include "platform/form.h"
 #include "platform/msgbox.h"
 #include "platform/startzeit.h"
@@ -72,6 +75,11 @@ void ansichten_zeigen(int n) {
     pwk::HauptFenster& f = pwk::hauptfenster();
     int gezeigt = 0;
     const bool je_ansicht = qEnvironmentVariableIsSet("PWK_JE_ANSICHT");
+    if (qEnvironmentVariableIsSet("PWK_MIT_SPIELER")) {
+        const QString spieler = pwk::erster_spieler();
+        if (!spieler.isEmpty()) f.spielerListe->setText(spieler);
+        QCoreApplication::processEvents();
+    }
     for (const pwk::Hauptereignis e : pwk::alle_ereignisse()) {
         if (gezeigt == n) break;
         if (ohne_ansicht(e) || !pwk::hauptfenster_ereignis_gesetzt(e)) continue;

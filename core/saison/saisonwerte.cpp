@@ -777,73 +777,90 @@ Saisontabelle saisontabelle_berechnen(const QString& spieler, int saisonjahr, co
 
 // --- Day marks -------------------------------------------------------------------------------
 
-Tagesmarkendaten::Tagesmarkendaten(const QString& spieler) : spieler_(spieler) {
+Tagesmarkendaten::Tagesmarkendaten(const QString& spieler, int saisonjahr) : spieler_(spieler) {
     if (spieler.isEmpty()) return;
-    for (const Date& d : geplante_tage_aus_speicher()) geplant_.insert(d.serial(), true);
+    const Date von = Date::fromYmd(saisonjahr, 7, 1), bis = Date::fromYmd(saisonjahr + 1, 6, 30);
+    const auto im_jahr = [&](const Date& d) { return von <= d && d <= bis; };
+    for (const Date& d : geplante_tage_aus_speicher())
+        if (im_jahr(d)) geplant_.insert(d.serial(), true);
 
     const Datenbestand& ds = daten();
     const QString td = alsText(ds.aktuelle_auswahl.aktuelle_trainingsdatei);
     if (!beteiligungsdatei_vorhanden(BeteiligungsLayout::Kodiert, td)) {
         fehlt_ = true;
     } else {
-        std::shared_ptr<const Beteiligungsraster> r;
-        if (dateifehler_sammeln(dateifehler_, [&] { r = beteiligung_raster(BeteiligungsLayout::Kodiert, td); })) {
-            const int name = r->nameNr(spieler);  // -1: the player has no row
-            for (std::size_t s = 0; s < r->sitzungen(); ++s) {
+        // Only the sessions of the season are parsed and kept; the file's others are read
+        // past, so a fault anywhere in it is still reported.
+        std::shared_ptr<const Beteiligungsdatei> datei;
+        if (dateifehler_sammeln(dateifehler_, [&] { datei = beteiligung_im_zeitraum(BeteiligungsLayout::Kodiert, td, von, bis); }))
+            for (const Beteiligungssitzung& s : datei->sitzungen) {
                 bool da = false;
-                for (std::size_t k = r->anfang[s]; k < r->anfang[s + 1] && !da; ++k)
-                    da = r->zeilen[k].name == name && r->zeilen[k].code == 1;
-                sitzungen_[r->datei->sitzungen[s].tag().serial()].push_back(da);
+                for (const Beteiligungszeile& z : s.zeilen)
+                    if (z.name() == spieler && z.anwesenheitscode() == 1) {
+                        da = true;
+                        break;
+                    }
+                sitzungen_[s.tag().serial()].push_back(da);
             }
-        }
     }
 
-    // The own team's fixtures of every stored league, and its recorded games.
+    // The own team's fixtures on the season's days, from the leagues whose fixtures reach into
+    // them (each league's span of days is taken once while the folder stays the same), and
+    // its recorded games there: a folder of many seasons has only its season's leagues read.
+    // A league's files that cannot be read mark nothing; the load names them, as for every
+    // stored league.
     const QString mannschaft = alsText(ds.aktuelle_auswahl.aktuelle_mannschaft);
-    const SpieltageDaten& sd = *ds.spieltage_daten;
-    const SpieleDaten& sp = *ds.spiele_daten;
+    const Spielordner ordner;
+    QStringList ligenfehler;
+    spannen().pruefen();
     for (int l = 1; l <= ds.ligen_liste.ligen_anzahl; ++l) {
-        const QString saison = alsText(sd.saison_je_liga(l)).left(4);
-        // The league's recorded games by key, in their order; indexed at the league's first
-        // fixture of the own team.
-        QHash<QString, std::vector<int>> erfasste;
+        const QString liga = alsText(ds.ligen_liste.ligen_name[l]);
+        if (!spieltage_spanne(liga).trifft(von, bis)) continue;
+        QString saison;
+        if (!dateifehler_sammeln(ligenfehler, [&] { saison = alsText(liga_lesen(liga).saison).left(4); })) continue;
+        const std::vector<Spieltag> spieltage = ligaspieltage_lesen(liga, ligenfehler).tage;
+        // The league's recorded games by key, each as often as its list names it; read at the
+        // league's first fixture of the own team in the season.
+        QHash<QString, int> erfasste;
         bool erfasste_gelesen = false;
-        for (int tagnr = 1; tagnr <= sd.spieltage_je_liga(l); ++tagnr) {
-            for (int z = 1; z <= kZeilenJeSpieltag; ++z) {
-                const PaarungImSpeicher& p = sd.paarung(l, tagnr, z);
-                // The names are compared in place: only the own team's fixtures are copied.
-                const bool heim = p.heim.textGleich(mannschaft);
-                if (!heim && !p.gast.textGleich(mannschaft)) continue;
-                MannschaftsSpiel m;
-                m.heim = alsText(p.heim);
-                m.gast = alsText(p.gast);
-                const QString key = heim ? spielschluessel(m.gast, saison, true) : spielschluessel(m.heim, saison, false);
-                m.tore_heim = alsText(p.tore_heim);
-                m.tore_gast = alsText(p.tore_gast);
+        for (std::size_t i = 0; i < spieltage.size(); ++i) {
+            for (const Paarung& p : spieltage[i]) {
+                const bool heim = p.heim == mannschaft;
+                if (!heim && p.gast != mannschaft) continue;
+                // The date as the store takes it from the match day (a number or a text of a
+                // date too).
                 Date datum;
                 try {
                     datum = p.datum.toDate();
                 } catch (const std::invalid_argument&) {
                     continue;
                 }
+                if (!im_jahr(datum)) continue;
+                MannschaftsSpiel m;
+                m.heim = p.heim;
+                m.gast = p.gast;
+                const QString key = heim ? spielschluessel(m.gast, saison, true) : spielschluessel(m.heim, saison, false);
+                m.tore_heim = alsText(p.tore_heim);
+                m.tore_gast = alsText(p.tore_gast);
                 if (!erfasste_gelesen) {
-                    for (int s = 1; s <= sp.spiele_anzahl(l); ++s) erfasste[alsText(sp.spiel(l, s).schluessel)].push_back(s);
+                    for (const QString& k : schluessel_der_liste(ordner, SpielArt::Ligaspiele, liga, ligenfehler)) ++erfasste[k];
                     erfasste_gelesen = true;
                 }
                 TagesLigaspiel g;
-                g.spieltag = tagnr;
+                g.spieltag = static_cast<int>(i) + 1;
                 g.ausgang = m.tore_heim.isEmpty() ? Spielausgang::Offen : spielausgang(m, mannschaft);
-                for (const int s : erfasste.value(key)) {
-                    const Spiel& spiel = sp.spiel(l, s);
-                    g.erfasst = true;
-                    for (int k = 1; k <= kAufstellungGroesse; ++k)
-                        if (spiel.aufstellung[static_cast<std::size_t>(k)].textGleich(spieler)) g.aufgestellt = true;
-                    for (int e = 1; e <= spiel.ereignisse; ++e) {
-                        const Ereignis& ev = spiel.ereignis[e];
-                        if (ev.art.textGleich(kEreignisWechsel)) {
-                            if (ev.text1.textGleich(spieler)) g.ausgewechselt = true;
-                            if (ev.text2.textGleich(spieler)) g.eingewechselt = true;
-                        } else if (ev.art.textGleich(kEreignisTor) && ev.text1.textGleich(spieler)) {
+                const int mal = erfasste.value(key);
+                g.erfasst = mal > 0;
+                const std::shared_ptr<const Spieldatei> spiel =
+                    g.erfasst ? spiel_holen(ordner, SpielArt::Ligaspiele, key, ligenfehler) : nullptr;
+                for (int n = 0; spiel && n < mal; ++n) {
+                    for (const QString& a : spiel->aufstellung)
+                        if (a == spieler) g.aufgestellt = true;
+                    for (const Spielereignis& ev : spiel->ereignisse) {
+                        if (ev.art == kEreignisWechsel) {
+                            if (ev.angabe[0] == spieler) g.ausgewechselt = true;
+                            if (ev.angabe[1] == spieler) g.eingewechselt = true;
+                        } else if (ev.art == kEreignisTor && ev.angabe[0] == spieler) {
                             ++g.tore;
                         }
                     }

@@ -316,10 +316,12 @@ struct Tagesmarken {
 
 class Tagesmarkendaten {
 public:
-    // Reads the coded attendance file of the store's training file once (found by an exact
-    // listing); a missing file gives no session marks, a damaged one too and is named in
-    // dateifehler. An empty player gives no marks at all.
-    explicit Tagesmarkendaten(const QString& spieler);
+    // The marks of the days of the season `saisonjahr` (1 July to 30 June), which the year
+    // view draws; other days have none. Reads the sessions of those days from the coded
+    // attendance file of the store's training file (found by an exact listing) and the own
+    // team's fixtures on those days; a missing file gives no session marks, a damaged one
+    // too and is named in dateifehler. An empty player gives no marks at all.
+    Tagesmarkendaten(const QString& spieler, int saisonjahr);
     Tagesmarken marken(const Date& tag) const;
     const QStringList& dateifehler() const { return dateifehler_; }
     bool beteiligungsdatei_fehlt() const { return fehlt_; }

@@ -448,32 +448,25 @@ TEST_F(SaisonwerteBerechnungTest, SaisontabelleJeSaisonNurAusIhrenQuellen) {
     EXPECT_EQ(marken(2021), ohne);
 }
 
-TEST_F(SaisonwerteBerechnungTest, TagesmarkenAusSpeicherUndKodierterDatei) {
+TEST_F(SaisonwerteBerechnungTest, TagesmarkenAusLigadateienUndKodierterDatei) {
     const Date tag = Date::fromYmd(2023, 8, 5);
     Datenbestand& ds = datenbestand();
     ds.aktuelle_auswahl.aktuelle_mannschaft = Item::text(QStringLiteral("Wir"));
     ds.trainingstage_liste.trainingstage_anzahl = 1;
     ds.trainingstage_liste.trainingstage_datum.slot(1) = Item::date(tag);
     ds.ligen_liste.ligen_anzahl = 1;
-    LigaSpieltage& l = ds.spieltage_daten->liga.slot(1);
-    l.spieltage = 12;
-    l.saison = Item::text(QStringLiteral("2023/2024"));
-    PaarungImSpeicher& p = l.spieltag.slot(12)[1];
-    p = {Item::date(tag), Item::text(QStringLiteral("Wir")), Item::text(QStringLiteral("Die")), Item::text(QStringLiteral("10")),
-         Item::text(QStringLiteral("9"))};
-    PaarungImSpeicher& q = l.spieltag.slot(12)[2];
-    q = {Item::date(tag), Item::text(QStringLiteral("Sie")), Item::text(QStringLiteral("Wir")), Item(), Item::text(QStringLiteral("3"))};
-    LigaSpiele& sp = ds.spiele_daten->liga.slot(1);
-    sp.spiele_anzahl = 1;
-    Spiel& g = sp.spiel.slot(1);
-    g.schluessel = Item::text(QStringLiteral("Die2023_(Heim)"));
-    g.aufstellung[1] = Item::text(QStringLiteral("X"));
-    g.ereignisse = 2;
-    g.ereignis.slot(1) = {Item::text(QStringLiteral("Auswechslungen")), Item::text(QStringLiteral("X")), Item::text(QStringLiteral("Y"))};
-    g.ereignis.slot(2) = {Item::text(QStringLiteral("Tor")), Item::text(QStringLiteral("X")), Item()};
+    ds.ligen_liste.ligen_name.slot(1) = Item::text(kLiga);
+    const QStringList teams{"Wir", "Die", "Sie", "A", "B", "C", "D", "E"};
+    test::ligaSchreiben(kLiga, teams, 14);
+    test::ligadateiSchreiben(kLiga, teams, QStringLiteral("2023/2024"));
+    test::spieltagSchreiben(kLiga, 12, {{"Wir", "Die", "10", "9"}, {"Sie", "Wir", "", "3"}}, tag);
+    spieldatei_schreiben(QStringLiteral("SP106_Die2023_(Heim)"),
+                         spiel({"X"}, {test::ereignisMitTexten("Auswechslungen", "X", "Y"), test::ereignisMitTexten("Tor", "X", "")}));
+    test::schreiben(QStringLiteral("\\liga\\spiele\\allespiele_") + kLiga, test::namensliste({QStringLiteral("Die2023_(Heim)")}));
     sitzungen({{tag, {{"X", 1}}}, {tag, {{"X", 2}}}, {tag.addDays(1), {{"X", 1}}}});
 
-    const Tagesmarkendaten d(QStringLiteral("X"));
+    const Tagesmarkendaten d(QStringLiteral("X"), 2023);
+    EXPECT_TRUE(d.dateifehler().isEmpty()) << d.dateifehler().join(u'|').toStdString();
     const Tagesmarken m = d.marken(tag);
     EXPECT_TRUE(m.geplant);
     EXPECT_EQ(m.sitzungen, (std::vector<bool>{true, false}));
@@ -484,10 +477,52 @@ TEST_F(SaisonwerteBerechnungTest, TagesmarkenAusSpeicherUndKodierterDatei) {
 
     // Without the coded file only the session marks go.
     QFile::remove(pfad(QStringLiteral("\\liga\\trainingsbeteiligung\\trainingsbeteiligung_td")));
-    const Tagesmarken ohne = Tagesmarkendaten(QStringLiteral("X")).marken(tag);
+    const Tagesmarken ohne = Tagesmarkendaten(QStringLiteral("X"), 2023).marken(tag);
     EXPECT_TRUE(ohne.sitzungen.empty());
     EXPECT_EQ(ohne.ligaspiele.size(), 2u);
-    EXPECT_EQ(Tagesmarkendaten(QString()).marken(tag), Tagesmarken{});
+    EXPECT_EQ(Tagesmarkendaten(QString(), 2023).marken(tag), Tagesmarken{});
+}
+
+// A season's marks are those of its days, 1 July to 30 June, whichever stored league or
+// session holds them: a league of the season before with a fixture on the season's first
+// day marks that day, a fixture of the season's own league after 30 June does not.
+TEST_F(SaisonwerteBerechnungTest, TagesmarkenGeltenDenTagenIhrerSaison) {
+    const Date letzter = Date::fromYmd(2024, 6, 30), erster = Date::fromYmd(2024, 7, 1);
+    Datenbestand& ds = datenbestand();
+    ds.aktuelle_auswahl.aktuelle_mannschaft = Item::text(QStringLiteral("Wir"));
+    ds.trainingstage_liste.trainingstage_anzahl = 2;
+    ds.trainingstage_liste.trainingstage_datum.slot(1) = Item::date(letzter);
+    ds.trainingstage_liste.trainingstage_datum.slot(2) = Item::date(erster);
+    ds.ligen_liste.ligen_anzahl = 2;
+    ds.ligen_liste.ligen_name.slot(1) = Item::text(QStringLiteral("LigaA"));
+    ds.ligen_liste.ligen_name.slot(2) = Item::text(QStringLiteral("LigaB"));
+    const auto liga = [&](const QString& name, const QString& saison, int spieltag, const Date& am) {
+        const QStringList teams{"Wir", "Die", "Sie", "A", "B", "C", "D", "E"};
+        test::ligaSchreiben(name, teams, 14);
+        test::ligadateiSchreiben(name, teams, saison);
+        test::spieltagSchreiben(name, spieltag, {{"Wir", "Die", "1", "0"}}, am);
+    };
+    liga(QStringLiteral("LigaA"), QStringLiteral("2023/2024"), 3, erster);   // the season before's league, its last day in July
+    liga(QStringLiteral("LigaB"), QStringLiteral("2024/2025"), 5, letzter);  // the new league, a game moved before its season
+    sitzungen({{letzter, {{"X", 1}}}, {erster, {{"X", 2}}}});
+
+    const std::vector<TagesLigaspiel> am_letzten{{5, Spielausgang::Sieg}}, am_ersten{{3, Spielausgang::Sieg}};
+    struct Fall {
+        int saison;
+        Date tag;
+        Tagesmarken erwartet;
+    };
+    const Fall faelle[] = {
+        {2023, letzter, {true, {true}, am_letzten}},
+        {2023, erster, {}},
+        {2024, letzter, {}},
+        {2024, erster, {true, {false}, am_ersten}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.saison);
+        SCOPED_TRACE(f.tag.toString().toStdString());
+        EXPECT_EQ(Tagesmarkendaten(QStringLiteral("X"), f.saison).marken(f.tag), f.erwartet);
+    }
 }
 
 }  // namespace

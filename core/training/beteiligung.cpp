@@ -394,13 +394,37 @@ Beteiligungsdatei datei_lesen_oder_leer(BeteiligungsLayout layout, const QString
 
 Beteiligungsdatei alte_datei_lesen_oder_leer(const QString& td) { return datei_lesen_oder_leer(BeteiligungsLayout::Alt, td); }
 
+namespace {
+
+// The number of sessions of the file at `real`, found by reading past each of them, so that a
+// damaged file throws the fault its parse would; the count is kept with the file's content.
+// Which file the views count from is asked by views that need a few sessions of it (the year
+// view, the season figures): the parse of every session, ten times the file's bytes, is kept
+// only by the views that show them all.
+std::size_t sitzungen_zaehlen(BeteiligungsLayout layout, const QString& real) {
+    static GeparsteDateien<std::size_t> gezaehlt;
+    const std::shared_ptr<const Dateiinhalt> inhalt = behaltener_inhalt(real);
+    return *gezaehlt.holen(real, inhalt, [&] {
+        if (!inhalt) throw FileError::nichtLesbar(real);
+        Dateileser r(inhalt, real);
+        std::size_t n = 0;
+        datei_einlesen(r, layout, real, [] { return qint64(-1); }, [&n](const Date&) {
+            ++n;
+            return false;
+        });
+        return std::make_shared<const std::size_t>(n);
+    });
+}
+
+}  // namespace
+
 BeteiligungsLayout auswertungslayout(const QString& td) {
     if (!lesbar_vorhanden(beteiligungsdatei_pfad(BeteiligungsLayout::Kodiert, td))) return BeteiligungsLayout::Alt;
     if (!lesbar_vorhanden(beteiligungsdatei_pfad(BeteiligungsLayout::Alt, td))) return BeteiligungsLayout::Kodiert;
     std::size_t kodiert = 0;
     std::size_t alt = 0;
     try {
-        kodiert = beteiligung_geteilt(BeteiligungsLayout::Kodiert, td)->sitzungen.size();
+        kodiert = sitzungen_zaehlen(BeteiligungsLayout::Kodiert, beteiligungsdatei_pfad(BeteiligungsLayout::Kodiert, td));
     } catch (const PwkFehler&) {
         return BeteiligungsLayout::Alt;
     }
@@ -417,7 +441,7 @@ BeteiligungsLayout auswertungslayout(const QString& td) {
         // A first item that cannot be read is reported by the parse below, as before.
     }
     try {
-        alt = beteiligung_geteilt(BeteiligungsLayout::Alt, td)->sitzungen.size();
+        alt = sitzungen_zaehlen(BeteiligungsLayout::Alt, beteiligungsdatei_pfad(BeteiligungsLayout::Alt, td));
     } catch (const PwkFehler&) {
         return BeteiligungsLayout::Kodiert;
     }

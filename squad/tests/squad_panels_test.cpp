@@ -276,25 +276,27 @@ TEST_F(KaderAnsichtTest, KurzinfoOhneSpieldateiZeichnetUndNenntSie) {
     EXPECT_TRUE(hatText(QStringLiteral("Kurzinfo - Spieler")) || hatText(QStringLiteral("X")));
 }
 
-// A fixture of the own team on 7 Oct 2000 (match day `tag`) in the store, with a
+// A fixture of the own team on 7 Oct 2000 (match day `tag`) in the league's files, with a
 // recorded game of its key when given.
-void ligaspielImSpeicher(const QString& gegner, const QString& th, const QString& tg, const pwk::Spiel* erfasst,
-                         int tag = 3) {
+void ligaspielInDateien(const QString& gegner, const QString& th, const QString& tg, const Spieldatei* erfasst,
+                        int tag = 3) {
     Datenbestand& ds = datenbestand();
     ds.ligen_liste.ligen_anzahl = 1;
     ds.ligen_liste.ligen_name.slot(1) = T(kLiga);
-    LigaSpieltage& l = ds.spieltage_daten->liga.slot(1);
-    l.spieltage = tag;
-    l.saison = T(QStringLiteral("2000/2001"));
-    l.spieltag.slot(tag)[1] = {Item::date(Date::fromYmd(2000, 10, 7)), T(kTeam), T(gegner), T(th), T(tg)};
-    ds.spiele_daten->liga.slot(1).spiele_anzahl = erfasst ? 1 : 0;
-    if (erfasst) ds.spiele_daten->liga.slot(1).spiel.slot(1) = *erfasst;
+    const QStringList teams{kTeam, gegner, QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                            QStringLiteral("D"), QStringLiteral("E"), QStringLiteral("F")};
+    ligaSchreiben(kLiga, teams, 14);
+    ligadateiSchreiben(kLiga, teams, QStringLiteral("2000/2001"));
+    spieltagSchreiben(kLiga, tag, {{kTeam, gegner, th, tg}}, Date::fromYmd(2000, 10, 7));
+    const QString key = gegner + QStringLiteral("2000_(Heim)");
+    schreiben(QStringLiteral("\\liga\\spiele\\allespiele_") + kLiga, namensliste(erfasst ? QStringList{key} : QStringList{}));
+    if (erfasst) spieldatei_schreiben(QStringLiteral("SP106_") + key, *erfasst);
 }
 
 TEST_F(KaderAnsichtTest, JahresansichtMonateSpieltagUndLegende) {
     kader(QStringList{QStringLiteral("X")});
     schreiben(QStringLiteral("/temp/kalenderjahr"), RecordWriter().number(1999));
-    ligaspielImSpeicher(QStringLiteral("Die"), QStringLiteral("10"), QStringLiteral("9"), nullptr, 12);
+    ligaspielInDateien(QStringLiteral("Die"), QStringLiteral("10"), QStringLiteral("9"), nullptr, 12);
     hauptfenster().spielerListe->addItem(QStringLiteral("X"));
     hauptfenster().spielerListe->setText(QStringLiteral("X"));
     // The centre picture as large as on a screen of 1024x768, where the rows are low.
@@ -360,16 +362,18 @@ TEST_F(KaderAnsichtTest, JahresansichtOhneLesbaresJahrZeigtLaufendeSaison) {
 }
 
 TEST_F(KaderAnsichtTest, TagesmarkenZustandUndErgebnis) {
-    pwk::Spiel g;
-    g.schluessel = T(QStringLiteral("Die2000_(Heim)"));
-    g.aufstellung[1] = T(QStringLiteral("X"));
-    g.ereignisse = 1;
-    g.ereignis.slot(1) = {T(QStringLiteral("Auswechslungen")), T(QStringLiteral("X")), T(QStringLiteral("Y"))};
+    Spieldatei g = Spieldatei::neu(QStringLiteral("Die"));
+    g.aufstellung[0] = QStringLiteral("X");
+    Spielereignis wechsel;
+    wechsel.art = QStringLiteral("Auswechslungen");
+    wechsel.angabe[0] = QStringLiteral("X");
+    wechsel.angabe[1] = QStringLiteral("Y");
+    g.ereignisse = {wechsel};
     const Date tag = Date::fromYmd(2000, 10, 7);
     const double W = bild().scaleWidth(), H = bild().scaleHeight(), g6 = H * 0.6 / 6, c = 0.4 * W / 31;
     const auto zeichnen = [&](const QString& spieler) {
         bild().clear();
-        saisonverlauf_tag_zeichnen(bild(), Tagesmarkendaten(spieler), tag, 4, 0.1, W, H, c, g6);
+        saisonverlauf_tag_zeichnen(bild(), Tagesmarkendaten(spieler, 2000), tag, 4, 0.1, W, H, c, g6);
     };
     struct Fall {
         const char* was;
@@ -385,7 +389,7 @@ TEST_F(KaderAnsichtTest, TagesmarkenZustandUndErgebnis) {
         {"offen, nicht erfasst", "", "3", false, "X", kWeiss, QColor()},
     };
     for (const Fall& f : faelle) {
-        ligaspielImSpeicher(QStringLiteral("Die"), f.th, f.tg, f.erfasst ? &g : nullptr);
+        ligaspielInDateien(QStringLiteral("Die"), f.th, f.tg, f.erfasst ? &g : nullptr);
         zeichnen(f.spieler);
         const double y0 = 0.4 * H + 3 * g6;
         bool strip = false, zustand = false;
