@@ -167,7 +167,8 @@ TEST_F(SeitenrahmenTest, TabellenzeileHaeltIhreTexteInIhrenZellen) {
             tabellenzeile_drucken(bild_, W, H, oben, oben + f.zeilenhoehe, static_cast<int>(i) + 1, zeilen[i], {},
                                   zeilen[1].mannschaft, art);
         }
-        // Each text against the smallest box drawn before it that holds its line's start.
+        // Each text against the smallest box drawn before it that holds its line's start: the
+        // box holds all of its ink.
         std::vector<QRectF> kaesten;
         int texte = 0;
         for (const ZeichenBefehl& z : bild_.anzeigeliste()) {
@@ -187,7 +188,7 @@ TEST_F(SeitenrahmenTest, TabellenzeileHaeltIhreTexteInIhrenZellen) {
                 if (k.contains(start) && (!kasten || k.width() * k.height() <= kasten->width() * kasten->height())) kasten = &k;
             ASSERT_NE(kasten, nullptr) << z.text.toStdString();
             const QRectF tinte = textTinte(z);
-            EXPECT_TRUE(kasten->adjusted(-1, -1, 1, 1).contains(tinte))
+            EXPECT_TRUE(kasten->contains(tinte))
                 << z.text.toStdString() << " ink " << tinte.top() << "-" << tinte.bottom() << " in box " << kasten->top()
                 << "-" << kasten->bottom();
         }
