@@ -458,7 +458,6 @@ void spielplan_seite_zeichnen(PictureBox& b, const QString& titel) {
         kasten_zeichnen(b, k.von * W, 0.21 * H, k.bis * W, 0.23 * H, k.farbe);
         zellentext_an(b, (k.von + 0.01) * W, 0.21 * H, k.bis * W, 0.23 * H, QString::fromUtf8(k.text), weiss, true);
     }
-    b.fontSize = seitengroesse;
     b.fillStyle = FuellStil::Transparent;
     b.box(0.09 * W, 0.21 * H, 1.11 * W, 0.23 * H, schwarz);
 
