@@ -282,13 +282,14 @@ double listen_zeilenabstand(PictureBox& b, double wunsch, int n, double oben, do
     return std::min(std::max(wunsch, zeilen_mindestabstand(b, anteil, lage)), (unten - oben) / n);
 }
 
+double zeilen_hoehe(PictureBox& b, Zellenlage lage) {
+    const double zeile = b.textHeight();
+    return lage == Zellenlage::AnfangInnen ? std::max(zeile, tiefste_tinte(b, b.fontBold)) : zeile;
+}
+
 double zeilen_mindestabstand(PictureBox& b, double anteil, Zellenlage lage) {
-    const double groesse = b.fontSize;
-    b.fontSize = kKleinsteGroesse;
-    double zeile = b.textHeight();
-    if (lage == Zellenlage::AnfangInnen) zeile = std::max(zeile, tiefste_tinte(b, b.fontBold));
-    b.fontSize = groesse;
-    return zeile / anteil;
+    const Schriftwahl klein(b, b.fontName, kKleinsteGroesse, b.fontBold);
+    return zeilen_hoehe(b, lage) / anteil;
 }
 
 double bild_unten(const PictureBox& b) { return b.scaleTop() + b.scaleHeight(); }

@@ -71,6 +71,11 @@ void zeilentext_an(PictureBox& b, double x, double y, double rechts, double unte
 double listen_zeilenabstand(PictureBox& b, double wunsch, int n, double oben, double unten, double anteil,
                             Zellenlage lage = Zellenlage::Mitte);
 
+// The least height of a cell that holds one line of the picture's font as zellentext_an
+// sets it: the line's height, or with Zellenlage::AnfangInnen the depth of its lowest ink
+// below its top where that is more; in the picture's units.
+double zeilen_hoehe(PictureBox& b, Zellenlage lage = Zellenlage::Mitte);
+
 // The least row pitch at which a row box taking the share anteil of it holds a line of the
 // picture's font at 6 pt, in the picture's units: the line's height, or with
 // Zellenlage::AnfangInnen the depth of its lowest ink (the letters that reach below the

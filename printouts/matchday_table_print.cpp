@@ -46,9 +46,14 @@ Einheiten einheiten(const PictureBox& b) {
     return {e.b, e.h};
 }
 
+// The frame and the bands and stripes across the page reach from kLinks W to kRechts W: the
+// page's width, a little wider than its table, so that it fills the paper's printable width.
+constexpr double kLinks = kBreiterRahmenLinks;
+constexpr double kRechts = kBreiterRahmenRechts;
+
 void seitenrahmen(PictureBox& b, const Einheiten& u) {
     b.fillStyle = FuellStil::Transparent;
-    b.box(0.09 * u.W, 0.09 * u.H, 1.11 * u.W, 1.28 * u.H, kSchwarz);
+    b.box(kLinks * u.W, 0.09 * u.H, kRechts * u.W, 1.28 * u.H, kSchwarz);
 }
 
 // The chosen day's fixtures: a band with the day's number, then R rows of home team, away
@@ -61,7 +66,7 @@ void spieltagsblock(PictureBox& b, const Einheiten& u, const Spieltag& tag, int 
     b.fontSize = 8;
     b.fontBold = true;
     b.foreColor = kSchwarz;
-    kasten_zeichnen(b, 0.09 * W, 0.11 * H, 1.11 * W, 0.14 * H, grau(200));
+    kasten_zeichnen(b, kLinks * W, 0.11 * H, kRechts * W, 0.14 * H, grau(200));
     b.currentX = 0.19 * W;
     b.currentY = 0.115 * H;
     b.print(QString::number(nummer) + QStringLiteral(". Spieltag"));
@@ -71,7 +76,7 @@ void spieltagsblock(PictureBox& b, const Einheiten& u, const Spieltag& tag, int 
         const double y1 = 0.15 * H + r * rh;
         const double t = y0 + 0.1 * rh;
         const double u1 = y1 - 0.1 * rh;
-        b.filledBox(0.09 * W, y0, 1.11 * W, y1, r % 2 == 1 ? grau(250) : grau(240));
+        b.filledBox(kLinks * W, y0, kRechts * W, y1, r % 2 == 1 ? grau(250) : grau(240));
         kasten_zeichnen(b, 0.10 * W, t, 0.45 * W, u1, kWeiss);
         text_an(b, 0.11 * W, t + 0.001 * H, p.heim);
         text_an(b, 0.48 * W, t + 0.001 * H, QStringLiteral("-"));
@@ -88,21 +93,26 @@ void tabellenblock(PictureBox& b, const Einheiten& u, const QString& liga, const
                    const TabellenErgebnis& e, double anteil) {
     const double W = u.W;
     const double H = u.H;
-    kasten_zeichnen(b, 0.09 * W, 0.445 * H, 1.11 * W, 0.49 * H, grau(200));
+    kasten_zeichnen(b, kLinks * W, 0.445 * H, kRechts * W, 0.49 * H, grau(200));
     b.fontName = QStringLiteral("Tahoma");
     b.fontBold = true;
     text_an(b, 0.15 * W, 0.45 * H, liga);
     b.fontSize = 8;
-    tabellen_spaltentitel(b, W, 0.47 * H, 0.095);
     b.fontBold = false;
     const int n = e.teams;
     const std::vector<Ergebniseintrag> nachDatum = ergebnisliste_nach_datum(e.ergebnisliste);
     DruckzeilenArt art{0.095, 0.095, false, true};
     if (n > 0) art.zeilenGroesse = druckzeilen_groesse(b, W, H, H * anteil / n, e.zeilen, nachDatum, art);
+    // Each head over its own column, in no larger a size than the rows', so that a column's
+    // head and entries share one.
+    {
+        const Schriftwahl koepfe(b, b.fontName, art.zeilenGroesse > 0 ? std::min(8.0, art.zeilenGroesse) : 8.0, true);
+        tabellen_spaltentitel_in(b, W, 0.47 * H, 0.49 * H, 0.095);
+    }
     for (int i = 1; i <= n; ++i) {
         const double oben = H * (0.5 + (i - 1) * anteil / n);
         const double unten = H * (0.5 + i * anteil / n);
-        b.filledBox(0.09 * W, oben, 1.11 * W, unten, i % 2 == 1 ? grau(210) : kWeiss);
+        b.filledBox(kLinks * W, oben, kRechts * W, unten, i % 2 == 1 ? grau(210) : kWeiss);
         const Tabellenzeile& z = e.zeilen[static_cast<std::size_t>(i - 1)];
         tabellenzeile_drucken(b, W, H, oben, unten, i, z, formverlauf(nachDatum, z.mannschaft), eigene, art);
     }
@@ -138,7 +148,7 @@ void saisonverlauf_zeichnen(PictureBox& b, const Einheiten& u, const QString& ei
                             const Saisonverlauf& v) {
     const double W = u.W;
     const double H = u.H;
-    kasten_zeichnen(b, 0.09 * W, 1.03 * H, 1.11 * W, 1.05 * H, grau(200));
+    kasten_zeichnen(b, kLinks * W, 1.03 * H, kRechts * W, 1.05 * H, grau(200));
     b.fontBold = true;
     text_an(b, 0.19 * W, 1.031 * H, eigene + QStringLiteral("  : Saisonverlauf - alle Spieltage"));
     b.fontBold = false;
@@ -174,8 +184,10 @@ void saisonverlauf_zeichnen(PictureBox& b, const Einheiten& u, const QString& ei
     const auto y = [&](int p) { return 1.06 * H + (p - 1) * dy; };
     const auto grenze = [&](int p, const QString& text) {
         b.line(0.205 * W, y(p), 0.895 * W, y(p), kRot);
-        kasten_zeichnen(b, 0.905 * W, y(p) - 0.7 * dy + 0.0025 * H, 0.99 * W, y(p) + 1.2 * dy - 0.0025 * H, grau(210));
-        text_an(b, 0.915 * W, y(p) - 0.7 * dy + 0.0025 * H, text);
+        const double oben = y(p) - 0.7 * dy + 0.0025 * H, unten = y(p) + 1.2 * dy - 0.0025 * H;
+        kasten_zeichnen(b, 0.905 * W, oben, 0.99 * W, unten, grau(210));
+        // The label keeps to its box, which a league of many teams makes low.
+        zellentext_an(b, 0.915 * W, oben, 0.99 * W, unten, text, kSchwarz, false);
     };
     if (d > 0) {
         for (int p = 1; p <= n; ++p) {

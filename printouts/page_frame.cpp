@@ -25,6 +25,17 @@ QColor grau(int g) { return RGB(g, g, g); }
 // the match day written in them.
 double formrand(double H, double oben, double unten) { return std::min(0.01 * H, 0.2 * (unten - oben)); }
 
+// The margin of a row's cells above and below: 0.005 H, less in a row too low for that, so
+// that a cell still holds a line at 6 pt set to start inside it (in bold, as the own team and
+// the points are set) and no text runs out of its cell. A row of many teams on a short page
+// is that low.
+double zellenrand(PictureBox& bild, double H, double zeilenhoehe) {
+    const Schriftwahl fett(bild, bild.fontName, bild.fontSize, true);
+    const double zeile = zeilen_mindestabstand(bild, 1.0, Zellenlage::AnfangInnen);
+    // A hair below the least, so that the line measured fits the cell left.
+    return std::clamp(0.5 * (zeilenhoehe - zeile) - 0.0005 * H, 0.0, 0.005 * H);
+}
+
 }  // namespace
 
 SeitenEinheiten einheiten_setzen(const PictureBox& bild, Einheitenpaar paar) {
@@ -189,15 +200,17 @@ void mannschaftsband_zeichnen(PictureBox& bild, const SeitenEinheiten& e, const 
 
 void platzkasten_drucken(PictureBox& bild, double W, double H, double oben, double unten, int platz,
                          const DruckzeilenArt& art) {
-    kasten_zeichnen(bild, art.platzLinks * W, oben + 0.005 * H, 0.125 * W, unten - 0.005 * H, kBlau);
-    zellentext_an(bild, art.platzText * W, oben + 0.005 * H, 0.125 * W, unten - 0.005 * H,
-                  druckForm(platz) + QStringLiteral("."), kWeiss, bild.fontBold, Zellenlage::AnfangInnen);
+    const double rand = zellenrand(bild, H, unten - oben);
+    kasten_zeichnen(bild, art.platzLinks * W, oben + rand, 0.125 * W, unten - rand, kBlau);
+    zellentext_an(bild, art.platzText * W, oben + rand, 0.125 * W, unten - rand, druckForm(platz) + QStringLiteral("."),
+                  kWeiss, bild.fontBold, Zellenlage::AnfangInnen);
 }
 
 void tabellenzeile_drucken(PictureBox& bild, double W, double H, double oben, double unten, int platz,
                            const Tabellenzeile& z, const std::vector<Ergebniseintrag>& form, const QString& eigene,
                            const DruckzeilenArt& art) {
-    const double o = oben + 0.005 * H, u = unten - 0.005 * H;
+    const double rand = zellenrand(bild, H, unten - oben);
+    const double o = oben + rand, u = unten - rand;
     // Every text of the row in the rows' one size where one is given.
     const double groesse = bild.fontSize;
     if (art.zeilenGroesse > 0) bild.fontSize = art.zeilenGroesse;
@@ -210,9 +223,11 @@ void tabellenzeile_drucken(PictureBox& bild, double W, double H, double oben, do
                   Zellenlage::AnfangInnen);
 
     kasten_zeichnen(bild, 0.375 * W, o, 0.53 * W, u, grau(160));
-    tabellen_zahlenfelder(bild, W, H, oben, unten);
-    const double rand = formrand(H, oben, unten);
-    formmarken_zeichnen(bild, W, oben + rand, unten - rand, form, art.formMitSpieltag);
+    // The figures' boxes keep 0.005 H inside the band they are given: the band is the one
+    // whose boxes come out at the cells' margin.
+    tabellen_zahlenfelder(bild, W, H, o - 0.005 * H, u + 0.005 * H);
+    const double formRand = formrand(H, oben, unten);
+    formmarken_zeichnen(bild, W, oben + formRand, unten - formRand, form, art.formMitSpieltag);
     tabellen_zahlen_in(bild, W, o, u, z, art.spieleLeerOhneSpiel);
     bild.fontSize = groesse;
 }
@@ -220,7 +235,7 @@ void tabellenzeile_drucken(PictureBox& bild, double W, double H, double oben, do
 double druckzeilen_groesse(PictureBox& bild, double W, double H, double zeilenhoehe,
                            const std::vector<Tabellenzeile>& zeilen, const std::vector<Ergebniseintrag>& form,
                            const DruckzeilenArt& art) {
-    const double hoehe = zeilenhoehe - 0.01 * H;
+    const double hoehe = zeilenhoehe - 2 * zellenrand(bild, H, zeilenhoehe);
     QStringList namen, plaetze, tage;
     for (const Tabellenzeile& z : zeilen) {
         namen.append(z.mannschaft);

@@ -215,6 +215,9 @@ double druckzeilen_groesse(PictureBox& bild, double W, double H, double zeilenho
 void platzkasten_drucken(PictureBox& bild, double W, double H, double oben, double unten, int platz,
                          const DruckzeilenArt& art);
 
+// The cells of a row stand 0.005 H inside it, less in a row too low for a line at 6 pt
+// between those margins, so that every text keeps to its cell.
+//
 // One row of a printed league table from oben to unten: the blue place cell with the
 // place in white, the name cell (red for the own team), the grey form cell with the team's
 // form squares (formverlauf, the oldest leftmost, with their match days where asked),

@@ -404,27 +404,11 @@ void spielplan_seite_zeichnen(PictureBox& b, const QString& titel) {
     const int n = static_cast<int>(eintraege.size());
     const double rh = n < 15 ? 0.7 * H / 15 : 0.7 * H / (n + 1);
     b.fontSize = 8;
-    struct Kopf {
-        const char* text;
-        double von, bis;
-        QColor farbe;
-    };
-    const Kopf koepfe[] = {{"Spieltag", 0.09, 0.20, QColor(60, 60, 60)},
-                           {"Datum", 0.21, 0.35, QColor(80, 80, 80)},
-                           {"Spielpaarung", 0.36, 0.81, QColor(60, 60, 60)},
-                           {"Anstoß", 0.82, 0.96, QColor(80, 80, 80)},
-                           {"Treffen", 0.97, 1.11, QColor(80, 80, 80)}};
-    for (const Kopf& k : koepfe) {
-        kasten_zeichnen(b, k.von * W, 0.21 * H, k.bis * W, 0.23 * H, k.farbe);
-        zellentext_an(b, (k.von + 0.01) * W, 0.21 * H, k.bis * W, 0.23 * H, QString::fromUtf8(k.text), weiss, true);
-    }
-    b.fillStyle = FuellStil::Transparent;
-    b.box(0.09 * W, 0.21 * H, 1.11 * W, 0.23 * H, schwarz);
 
     // The texts of a row, each with its cell.
     struct Zelle {
         double links, rechts;
-        bool ganzeZeile;  // the row's whole height, else its upper three quarters
+        bool ganzeZeile;  // the row's whole height, else its upper three quarters (a box)
         bool fett;
         QString text;
     };
@@ -437,17 +421,50 @@ void spielplan_seite_zeichnen(PictureBox& b, const QString& titel) {
             Zelle{0.98, 1.11, true, true, e.treffen.toText() + QStringLiteral(" Uhr")}};
     };
     // The body in one size, the one its longest text needs in its cell, so that neither a
-    // column nor a row jumps between sizes.
-    Koerpergroesse koerper;
+    // column nor a row jumps between sizes. The match day and the date stand in boxes over
+    // the row's upper three quarters, which a long season makes lower than a line of the
+    // body: such a box grows to hold its text's whole line, up to the row's height, and its
+    // text starts inside it, so it is measured for that placement in the whole row.
+    Koerpergroesse imKasten(Zellenlage::AnfangInnen), inDerZeile;
     for (const SpielplanEintrag& e : eintraege)
-        for (const Zelle& z : zellen(e))
-            koerper.dazu((z.rechts - z.links) * W, (z.ganzeZeile ? 1.0 : 0.75) * rh, z.text, z.fett);
-    const double koerpergroesse = koerper.groesse(b);
+        for (const Zelle& z : zellen(e)) (z.ganzeZeile ? inDerZeile : imKasten).dazu((z.rechts - z.links) * W, rh, z.text, z.fett);
+    const double koerpergroesse = std::min(imKasten.groesse(b), inDerZeile.groesse(b));
+    const double kastenhoehe = [&] {
+        double zeile = 0;
+        for (const bool fett : {false, true}) {
+            const Schriftwahl koerper(b, b.fontName, koerpergroesse, fett);
+            zeile = std::max(zeile, zeilen_hoehe(b, Zellenlage::AnfangInnen));
+        }
+        return std::clamp(zeile, 0.75 * rh, rh);
+    }();
+    const auto lage = [](const Zelle& z) { return z.ganzeZeile ? Zellenlage::Mitte : Zellenlage::AnfangInnen; };
+
+    struct Kopf {
+        const char* text;
+        double von, bis;
+        QColor farbe;
+    };
+    const Kopf koepfe[] = {{"Spieltag", 0.09, 0.20, QColor(60, 60, 60)},
+                           {"Datum", 0.21, 0.35, QColor(80, 80, 80)},
+                           {"Spielpaarung", 0.36, 0.81, QColor(60, 60, 60)},
+                           {"Anstoß", 0.82, 0.96, QColor(80, 80, 80)},
+                           {"Treffen", 0.97, 1.11, QColor(80, 80, 80)}};
+    // The rest of the page, the heads and the calendar, in no larger a size than the body's:
+    // the calendar's days stand under the table's columns, and a column of the page is not
+    // to jump between sizes.
+    const double seitengroesse = n > 0 ? std::min(8.0, koerpergroesse) : 8.0;
+    b.fontSize = seitengroesse;
+    for (const Kopf& k : koepfe) {
+        kasten_zeichnen(b, k.von * W, 0.21 * H, k.bis * W, 0.23 * H, k.farbe);
+        zellentext_an(b, (k.von + 0.01) * W, 0.21 * H, k.bis * W, 0.23 * H, QString::fromUtf8(k.text), weiss, true);
+    }
+    b.fillStyle = FuellStil::Transparent;
+    b.box(0.09 * W, 0.21 * H, 1.11 * W, 0.23 * H, schwarz);
 
     for (int i = 1; i <= n; ++i) {
         const SpielplanEintrag& e = eintraege[static_cast<std::size_t>(i - 1)];
         const double y1 = 0.25 * H + rh * (i - 1);
-        const double y2 = y1 + 0.75 * rh;
+        const double y2 = y1 + kastenhoehe;
         const std::array<Zelle, 5> z = zellen(e);
         kasten_zeichnen(b, 0.09 * W, y1, 1.11 * W, y1 + rh, i % 2 ? weiss : QColor(240, 240, 240));
         kasten_zeichnen(b, 0.08 * W, y1, 0.20 * W, y2, blau);
@@ -458,8 +475,8 @@ void spielplan_seite_zeichnen(PictureBox& b, const QString& titel) {
         b.fontSize = koerpergroesse;
         for (std::size_t k = 0; k < z.size(); ++k)
             zellentext_an(b, z[k].links * W, y1, z[k].rechts * W, z[k].ganzeZeile ? y1 + rh : y2, z[k].text,
-                          k == 0 ? weiss : schwarz, z[k].fett);
-        b.fontSize = 8;
+                          k == 0 ? weiss : schwarz, z[k].fett, lage(z[k]));
+        b.fontSize = seitengroesse;
     }
 
     b.drawStyle = LinienStil::Punkt;
@@ -493,7 +510,7 @@ void spielplan_seite_zeichnen(PictureBox& b, const QString& titel) {
         zellentext_an(b, spalteLinks(c) + 0.005 * W, 1.04 * H, spalteLinks(c + 1), 1.06 * H,
                       QString::fromLatin1(kTage[wt]), schwarz, false);
     }
-    b.fontSize = 8;
+    b.fontSize = seitengroesse;
 
     if (n == 0) return;
     Date erster;
@@ -522,7 +539,7 @@ void spielplan_seite_zeichnen(PictureBox& b, const QString& titel) {
             zellentext_an(b, spalteLinks(c), oben, spalteLinks(c + 1), unten, QStringLiteral(" %1 ").arg(d),
                           spiel ? weiss : schwarz, false);
         }
-        b.fontSize = 8;
+        b.fontSize = seitengroesse;
         const double bandOben = 1.06 * H + mh * (static_cast<double>(k) - 1);
         kasten_zeichnen(b, 0.09 * W, bandOben, 0.25 * W, oben, QColor(80, 80, 80));
         farbtext_an(b, 0.10 * W, bandOben, Date::monthName(m.monat) + QStringLiteral(" %1 ").arg(m.jahr), weiss, true);

@@ -1,12 +1,15 @@
 // The printed fixture list and the squad's cup and friendly page of a club's season with 20
 // teams and 45 players set every column and every row of their body in one size: no long
 // pairing or name stands smaller than its neighbours, no two-digit day or count smaller than
-// the one-digit ones.
+// the one-digit ones. The fixture list and the table and match-day page keep their texts in
+// their boxes and fill the paper's width.
+#include "app/tests/layout_regeln.h"
 #include "app/tests/programm_testhilfe.h"
 #include "app/tests/seiten_groessen.h"
 #include "core/kalender/spielplan_termine.h"
 #include "mainwindow/print_preview.h"
 #include "platform/picture_box.h"
+#include "printouts/matchday_table_print.h"
 #include "printouts/page_frame.h"
 #include "printouts/schedule_print.h"
 #include "printouts/squad_print.h"
@@ -54,6 +57,36 @@ TEST_F(SpielplanSeitenTest, SpielplanDruckSetztJedeSpalteUndZeileInEinerGroesse)
          }, 1},
     };
     for (const auto& f : faelle) eineGroesseJeGruppe(seite_, f.was, f.schluessel, f.mindestens);
+}
+
+// A season of 38 match days makes the fixture list's rows low and the table of 20 teams with
+// a remark below it lower still: every label, date and name still keeps to its box (the
+// match-day label's blue box holds its whole line), every column (the heads over it, the
+// calendar under it) stands in one size, and the table page spans the paper's width.
+TEST_F(SpielplanSeitenTest, VolleSaisonHaeltIhreTexteInIhrenKaesten) {
+    hauptfenster().ereignisAusloesen(Hauptereignis::SpielplanMitUhrzeitDrucken);
+    SpielplanDruckFenster& dialog = Forms::of<SpielplanDruckFenster>();
+    dialog.druckenKnopf->click();
+    ASSERT_EQ(spielplan_temp_lesen().size(), 38u);
+    const struct {
+        const char* seite;
+        std::function<void()> zeichnen;
+        QString regeln;
+    } faelle[] = {
+        {"Spielplan", [&] { spielplan_seite_zeichnen(seite_, dialog.titelFeld->text()); }, QStringLiteral("abdeg")},
+        {"Tabelle/Spieltag",
+         [&] { tabelle_spieltag_zeichnen(seite_, QStringLiteral("Spieltag Nr. 28"), QStringLiteral("Treffpunkt 13 Uhr")); },
+         QStringLiteral("abdg")},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.seite);
+        f.zeichnen();
+        std::vector<test::Befund> befunde;
+        test::bildPruefen(QString::fromLatin1(f.seite), seite_, true, befunde);
+        for (const test::Befund& b : befunde)
+            EXPECT_FALSE(f.regeln.contains(QLatin1Char(b.regel)))
+                << b.regel << ": " << b.text.toStdString() << " " << b.was.toStdString();
+    }
 }
 
 // The cup and friendly page of the 45 players: number, name and the ten figures of a row.

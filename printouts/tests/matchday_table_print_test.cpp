@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <tuple>
 
 namespace pwk {
 namespace {
@@ -59,6 +60,23 @@ protected:
         for (const QRectF& r : kaesten(seite_, kBlauF))
             if (r.left() > 0.2 * W && r.top() >= 1.0 * H) b.push_back(r);
         return b;
+    }
+
+    // Whether the blue place cell of the row from oben to unten stands inside the row, as far
+    // above its bottom as below its top and no further than 0.005 H, and holds a line at 6 pt.
+    bool platzzelleIn(double oben, double unten) {
+        const double zeile = zeilen_mindestabstand(seite_, 1.0, Zellenlage::AnfangInnen);
+        for (const QRectF& r : kaesten(seite_, kBlauF)) {
+            const double rand = r.top() - oben;
+            if (nahe(r.left(), 0.095 * W) && nahe(r.right(), 0.125 * W) && rand > -0.5 && rand < 0.005 * H + 0.5 &&
+                nahe(unten - r.bottom(), rand) && r.height() >= zeile - 0.5)
+                return true;
+        }
+        return false;
+    }
+    // Whether the text's ink lies inside the box from (x1, y1) to (x2, y2) (twips).
+    bool tinteIn(const ZeichenBefehl& z, double x1, double y1, double x2, double y2) const {
+        return QRectF(seite_.nachPixel(x1, y1), seite_.nachPixel(x2, y2)).contains(textTinte(z));
     }
 
     PictureBox seite_;
@@ -143,9 +161,9 @@ TEST_F(TabelleSpieltagTest, BemerkungStehtUnterDerTabelle) {
     EXPECT_GT(t[0]->p1.y(), 0.96 * H);
     EXPECT_LT(t[0]->p1.y(), 1.02 * H);
     EXPECT_EQ(texte(seite_, "Bemerkung:").size(), 1u);
-    // The last row of the table ends above the remark.
-    EXPECT_TRUE(kastenDa(seite_, kBlauF, 0.095 * W, H * (0.5 + 19 * 0.46 / 20) + 0.005 * H, 0.125 * W,
-                         H * 0.96 - 0.005 * H));
+    // The last row of the table ends above the remark; its cells keep less than 0.005 H
+    // inside it, so that they hold the line of their text.
+    EXPECT_TRUE(platzzelleIn(H * (0.5 + 19 * 0.46 / 20), H * 0.96));
 
     // In the low rows of 20 teams each match day stands inside its form square, in the size
     // of the team names beside it.
@@ -174,7 +192,7 @@ TEST_F(TabelleSpieltagTest, BemerkungStehtUnterDerTabelle) {
 
     zeichnen(QStringLiteral("Spieltag Nr. 1"));
     EXPECT_TRUE(texte(seite_, "Bemerkung:").empty());
-    EXPECT_TRUE(kastenDa(seite_, kBlauF, 0.095 * W, H * (0.5 + 19 * 0.5 / 20) + 0.005 * H, 0.125 * W, H - 0.005 * H));
+    EXPECT_TRUE(platzzelleIn(H * (0.5 + 19 * 0.5 / 20), H));
 }
 
 // Printing from the dialog prints what is typed in its remark box while "Bemerkung" is ticked.
@@ -251,7 +269,10 @@ TEST_F(TabelleSpieltagTest, TabelleInTabellenordnungMitFormmarken) {
     EXPECT_TRUE(kastenDa(seite_, kRotF, 0.135 * W, H * 0.75 + 0.005 * H, 0.365 * W, H * 0.875 - 0.005 * H));
     EXPECT_EQ(formdateiBytes("A"), formBytes({1, 6}));
     EXPECT_EQ(formdateiBytes("D"), formBytes({6, 3}));
-    EXPECT_TRUE(textAn(seite_, "TAB", 0.095 * W, 0.47 * H));
+    // The heads stand in their band from 0.47 H, each over its column.
+    ASSERT_EQ(texte(seite_, "TAB").size(), 1u);
+    EXPECT_TRUE(nahe(texte(seite_, "TAB").front()->p1.x(), 0.095 * W));
+    EXPECT_TRUE(tinteIn(*texte(seite_, "TAB").front(), 0.095 * W, 0.47 * H, 0.135 * W, 0.49 * H));
     EXPECT_EQ(zeile(0.85 * W, 4), "-2 ");  // D's difference
 }
 
@@ -312,8 +333,13 @@ TEST_F(TabelleSpieltagTest, SaisonverlaufMitBalkenLinieUndGrenzen) {
     EXPECT_TRUE(nahe(l[0].x1(), 2529.6) && nahe(l[0].y1(), 13178.4));
     EXPECT_TRUE(nahe(l[0].x2(), 3672) && nahe(l[0].y2(), 14333.6));
     EXPECT_TRUE(nahe(l[1].x2(), 4814.4) && nahe(l[1].y2(), 13178.4));
-    EXPECT_TRUE(textAn(seite_, "Aufstieg", 8959.68, 13093.28));
-    EXPECT_TRUE(textAn(seite_, "Abstieg", 8959.68, 14248.48));
+    // Each label in its box beside its boundary.
+    for (const auto& [text, oben, unten] : {std::tuple{"Aufstieg", 13093.28, 14129.92}, std::tuple{"Abstieg", 14248.48, 15285.12}}) {
+        ASSERT_EQ(texte(seite_, text).size(), 1u) << text;
+        const ZeichenBefehl& z = *texte(seite_, text).front();
+        EXPECT_TRUE(nahe(z.p1.x(), 8959.68)) << text;
+        EXPECT_TRUE(tinteIn(z, 0.905 * W, oben, 0.99 * W, unten)) << text;
+    }
     EXPECT_TRUE(textAn(seite_, " 5 ", 7474.56, 15260.8));
     EXPECT_TRUE(textAn(seite_, "A  : Saisonverlauf - alle Spieltage", 0.19 * W, 1.031 * H));
 
@@ -353,7 +379,8 @@ TEST_F(TabelleSpieltagTest, GrenzenDesSaisonverlaufs) {
             const auto t = texte(seite_, text);
             ASSERT_EQ(t.size(), grenze ? 1u : 0u) << text.toStdString();
             if (grenze) {
-                EXPECT_NEAR(t.front()->p1.y(), *grenze - 0.7 * dy + 0.0025 * H, 0.5);
+                EXPECT_TRUE(tinteIn(*t.front(), 0.905 * W, *grenze - 0.7 * dy + 0.0025 * H, 0.99 * W,
+                                    *grenze + 1.2 * dy - 0.0025 * H));
             }
         };
         pruefen("Aufstieg", f.aufstiegY);

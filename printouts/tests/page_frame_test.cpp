@@ -2,6 +2,7 @@
 // capsules, and the menu entries that open the table and season results printouts.
 #include "printouts/page_frame.h"
 
+#include "core/liga/tabelle.h"
 #include "mainwindow/main_window.h"
 #include "platform/form.h"
 #include "platform/picture_drawing.h"
@@ -135,6 +136,64 @@ TEST_F(SeitenrahmenTest, MenueOeffnetDieDialoge) {
     EXPECT_TRUE(Forms::isLoaded<TabelleSpieltagDruckFenster>() && Forms::of<TabelleSpieltagDruckFenster>().isVisible());
     hauptfenster().menue(Hauptereignis::SaisonergebnisseDrucken)->trigger();
     EXPECT_TRUE(Forms::isLoaded<SaisonergebnisseLigenDialog>() && Forms::of<SaisonergebnisseLigenDialog>().isVisible());
+}
+
+// A printed table row keeps every text in the cell it starts in, also where many teams make
+// the rows low: 20 teams with long names in 0.46 H, as the table and match-day page prints
+// them below a remark, where a line at 6 pt does not fit between the usual margins. A row
+// with room keeps its cells 0.005 H inside it.
+TEST_F(SeitenrahmenTest, TabellenzeileHaeltIhreTexteInIhrenZellen) {
+    const double W = kFensterW, H = kFensterH;
+    std::vector<Tabellenzeile> zeilen;
+    for (const char* name : {"SV Germania Bietigheim-Bissingen II", "TSG Öhringen-Cappel", "SpVgg Unterrot-Oberrot 1921"})
+        zeilen.push_back({QString::fromUtf8(name), 27, 14, 8, 5, 42, 27, 50});
+    const struct {
+        const char* was;
+        double zeilenhoehe;
+        bool randWieGewohnt;
+    } faelle[] = {
+        {"20 teams in 0.46 H", 0.46 * H / 20, false},
+        {"14 teams in 0.8 H", 0.8 * H / 14, true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.was);
+        bild_.clear();
+        seitenschrift_setzen(bild_);
+        DruckzeilenArt art{0.095, 0.095, false, true};
+        art.zeilenGroesse = druckzeilen_groesse(bild_, W, H, f.zeilenhoehe, zeilen, {}, art);
+        EXPECT_GE(art.zeilenGroesse, 6);
+        for (std::size_t i = 0; i < zeilen.size(); ++i) {
+            const double oben = 0.5 * H + static_cast<double>(i) * f.zeilenhoehe;
+            tabellenzeile_drucken(bild_, W, H, oben, oben + f.zeilenhoehe, static_cast<int>(i) + 1, zeilen[i], {},
+                                  zeilen[1].mannschaft, art);
+        }
+        // Each text against the smallest box drawn before it that holds its line's start: the
+        // box holds all of its ink.
+        std::vector<QRectF> kaesten;
+        int texte = 0;
+        for (const ZeichenBefehl& z : bild_.anzeigeliste()) {
+            const QRectF r = QRectF(z.skala.nachPixel(z.p1.x(), z.p1.y()), z.skala.nachPixel(z.p2.x(), z.p2.y())).normalized();
+            if (z.art == ZeichenBefehl::Art::Rechteck) {
+                kaesten.push_back(r);
+                if (f.randWieGewohnt && z.gefuellt && nahe(z.p1.x(), 0.135 * W)) {
+                    EXPECT_NEAR(std::fmod(z.p1.y() - 0.5 * H, f.zeilenhoehe), 0.005 * H, 0.5);
+                }
+                continue;
+            }
+            if (z.art != ZeichenBefehl::Art::Text || z.text.trimmed().isEmpty()) continue;
+            ++texte;
+            const QPointF start = z.skala.nachPixel(z.p1.x(), z.p1.y()) + QPointF(0.5, 0.5);
+            const QRectF* kasten = nullptr;
+            for (const QRectF& k : kaesten)
+                if (k.contains(start) && (!kasten || k.width() * k.height() <= kasten->width() * kasten->height())) kasten = &k;
+            ASSERT_NE(kasten, nullptr) << z.text.toStdString();
+            const QRectF tinte = textTinte(z);
+            EXPECT_TRUE(kasten->contains(tinte))
+                << z.text.toStdString() << " ink " << tinte.top() << "-" << tinte.bottom() << " in box " << kasten->top()
+                << "-" << kasten->bottom();
+        }
+        EXPECT_GE(texte, 3 * 9);
+    }
 }
 
 // The units come from the picture's outer size, whatever border it has: on the page
