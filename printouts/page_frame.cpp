@@ -122,8 +122,8 @@ void statistik_kopf_zeichnen(PictureBox& bild, const SeitenEinheiten& e, Statist
             kopfleiste_zeichnen(bild, e, titel);
             break;
         case StatistikKopf::Serien:
-            // The band runs to the paper's edge, not past it.
-            kasten_zeichnen(bild, 0, 0.085 * h, bis_bildrand(bild, 1.5 * w), 0.11 * h, grau(120));
+            // The band runs to the paper's edge, not past it, with its outline on the paper.
+            kasten_zeichnen(bild, 0, 0.085 * h, bis_bildrand_innen(bild, 1.5 * w), 0.11 * h, grau(120));
             bild.fontName = QStringLiteral("Tahoma");
             // The title stands in the middle of its band, its ink inside it.
             zellentext_an(bild, 0.1 * w, 0.085 * h, bis_bildrand(bild, 1.5 * w), 0.11 * h, titel, kSchwarz, true);
@@ -136,7 +136,7 @@ void statistik_kopf_zeichnen(PictureBox& bild, const SeitenEinheiten& e, Statist
             break;
         case StatistikKopf::KurzinfoLiga:
         case StatistikKopf::KurzinfoAlle:
-            kasten_zeichnen(bild, 0, 0.07 * h, bis_bildrand(bild, 1.2 * w), 0.1 * h, grau(80));
+            kasten_zeichnen(bild, 0, 0.07 * h, bis_bildrand_innen(bild, 1.2 * w), 0.1 * h, grau(80));
             if (kopf == StatistikKopf::KurzinfoLiga) bild.fontName = QStringLiteral("Tahoma");
             zellentext_an(bild, 0.1 * w, 0.07 * h, bis_bildrand(bild, 1.2 * w), 0.1 * h, titel, kWeiss, true);
             break;

@@ -107,8 +107,13 @@ TEST_F(SeitenrahmenTest, StatistikKoepfe) {
         bild_.fontName = QStringLiteral("Arial");
         statistik_kopf_zeichnen(bild_, e_, f.kopf);
         const QRectF& k = f.kasten;
-        // A band meant to run past the page ends at the page's edge.
-        const double rechts = std::min(k.right() * e_.b, bild_rechts(bild_));
+        // A band meant to run past the page ends at the page's edge; one with an outline
+        // ends a pixel inside it, so that its right outline is printed.
+        const bool umrandet = f.kopf == StatistikKopf::Serien || f.kopf == StatistikKopf::KurzinfoLiga ||
+                              f.kopf == StatistikKopf::KurzinfoAlle;
+        const double rechts = umrandet ? bis_bildrand_innen(bild_, k.right() * e_.b)
+                                       : std::min(k.right() * e_.b, bild_rechts(bild_));
+        if (umrandet) EXPECT_LT(rechts, bild_rechts(bild_)) << statistik_kopf_titel(f.kopf).toStdString();
         EXPECT_LT(bild_rechts(bild_), 1.2 * e_.b);
         EXPECT_TRUE(kastenDa(bild_, f.band, k.left() * e_.b, k.top() * e_.h, rechts, k.bottom() * e_.h))
             << statistik_kopf_titel(f.kopf).toStdString();
