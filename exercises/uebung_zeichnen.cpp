@@ -728,12 +728,26 @@ void uebung_darstellen(const QString& ziel, const QString& feldart, const std::v
     // and coaches' tiles, whichever order they come in.
     const bool druckziel = ziel.contains(u"Plain");
     const std::vector<QRectF> kacheln = spielerkacheln(*bild, druckziel, elemente, beschriften);
-    int pass = 0;
-    for (const UebungsElement& e : elemente) {
-        const QString art = e.art();
-        if (art == u"Passweg") ++pass;
-        elementZeichnen(*bild, druckziel, art, e.x1(), e.y1(), e.x2(), e.y2(), e.text(), e.farbe(), pass, beschriften,
-                        kacheln);
+    // Drawn in three layers, each in the stored order: the runs, sprints and dribblings, then
+    // the players, coaches, equipment and labels, then the passes with their numbers. So no
+    // run runs over a tile's letter or a label, and no end mark, pole or flag lies over a
+    // pass's number (which keeps clear of the tiles itself), whatever order the coach placed
+    // them in. The passes keep their numbers from the stored order.
+    enum class Lage { Weg, Pass, Oben };
+    const auto lage = [](const QString& art) {
+        if (art == u"Passweg") return Lage::Pass;
+        if (art.contains(u"weg") || art == u"Sprint" || art == u"Dribbling") return Lage::Weg;
+        return Lage::Oben;
+    };
+    for (const Lage schicht : {Lage::Weg, Lage::Oben, Lage::Pass}) {
+        int pass = 0;
+        for (const UebungsElement& e : elemente) {
+            const QString art = e.art();
+            if (art == u"Passweg") ++pass;
+            if (lage(art) != schicht) continue;
+            elementZeichnen(*bild, druckziel, art, e.x1(), e.y1(), e.x2(), e.y2(), e.text(), e.farbe(), pass,
+                            beschriften, kacheln);
+        }
     }
 }
 

@@ -185,8 +185,9 @@ TEST_F(EditorTest, NeuZeichnenNummeriertPaesse) {
                   QByteArray("3\r\n\"Passweg\",\"Rot\",0.1,0.1,0.2,0.1,\r\n\"Spieler\",\"Rot\",0.5,0.5,,,\"[Text]\"\r\n"
                              "\"Passweg\",\"Rot\",0.3,0.3,0.4,0.3,\r\n"));
     f.neuZeichnenKnopf->click();
+    // The passes, numbered in their stored order, are drawn over the player.
     EXPECT_EQ(f.zeichenfeld->texte(),
-              (std::vector<QString>{QStringLiteral("1"), QStringLiteral("S"), QStringLiteral("2")}));
+              (std::vector<QString>{QStringLiteral("S"), QStringLiteral("1"), QStringLiteral("2")}));
 }
 
 TEST_F(EditorTest, LetztesElementLoeschenZeichnetSelbst) {

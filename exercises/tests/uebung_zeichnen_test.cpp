@@ -390,9 +390,24 @@ TEST_F(UebungZeichnenTest, DarstellenZaehltPaesseUndBereitetVor) {
         UebungsElement::weg(QStringLiteral("Passweg"), QStringLiteral("Rot"), 0.1, 0.1, 0.2, 0.1),
         UebungsElement::punkt(QStringLiteral("Spieler"), QStringLiteral("Rot"), 0.5, 0.5, kOhneText),
         UebungsElement::weg(QStringLiteral("Passweg"), QStringLiteral("Rot"), 0.3, 0.3, 0.4, 0.3),
+        // A run placed last that ends on the player: its line and end mark lie under the
+        // passes' numbers and the player's letter all the same.
+        UebungsElement::weg(QStringLiteral("Laufweg"), QStringLiteral("Rot"), 0.1, 0.5, 0.5, 0.5),
     };
     uebung_darstellen(QStringLiteral("TE_erstellen 2"), QStringLiteral("halb"), elemente, 1);
-    EXPECT_EQ(bild->texte(), (std::vector<QString>{QStringLiteral("1"), QStringLiteral("S"), QStringLiteral("2")}));
+    // Players and labels stand over the runs, the passes with their numbers (kept from the
+    // stored order) over both.
+    EXPECT_EQ(bild->texte(), (std::vector<QString>{QStringLiteral("S"), QStringLiteral("1"), QStringLiteral("2")}));
+    const auto& liste = bild->anzeigeliste();
+    const auto ersterText = std::find_if(liste.begin(), liste.end(),
+                                         [](const ZeichenBefehl& z) { return z.art == ZeichenBefehl::Art::Text; });
+    ASSERT_NE(ersterText, liste.end());
+    EXPECT_TRUE(std::none_of(ersterText, liste.end(), [](const ZeichenBefehl& z) {
+        return z.art == ZeichenBefehl::Art::Linie && z.farbe == QColor(120, 120, 120);
+    }));
+    EXPECT_TRUE(std::any_of(liste.begin(), ersterText, [](const ZeichenBefehl& z) {
+        return z.art == ZeichenBefehl::Art::Linie && z.farbe == QColor(120, 120, 120);
+    }));
     EXPECT_EQ(zeile(bild->anzeigeliste().front()), QStringLiteral("F 30,20 2970,1980 #00ff00"));
     uebung_darstellen(QStringLiteral("TE_erstellen 2"), QStringLiteral("halb"), elemente, 0);
     EXPECT_TRUE(bild->texte().empty());

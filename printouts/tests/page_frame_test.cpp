@@ -113,7 +113,9 @@ TEST_F(SeitenrahmenTest, StatistikKoepfe) {
                               f.kopf == StatistikKopf::KurzinfoAlle;
         const double rechts = umrandet ? bis_bildrand_innen(bild_, k.right() * e_.b)
                                        : std::min(k.right() * e_.b, bild_rechts(bild_));
-        if (umrandet) EXPECT_LT(rechts, bild_rechts(bild_)) << statistik_kopf_titel(f.kopf).toStdString();
+        if (umrandet) {
+            EXPECT_LT(rechts, bild_rechts(bild_)) << statistik_kopf_titel(f.kopf).toStdString();
+        }
         EXPECT_LT(bild_rechts(bild_), 1.2 * e_.b);
         EXPECT_TRUE(kastenDa(bild_, f.band, k.left() * e_.b, k.top() * e_.h, rechts, k.bottom() * e_.h))
             << statistik_kopf_titel(f.kopf).toStdString();
