@@ -53,10 +53,13 @@ struct Kartentexte {
 };
 
 // The text area of a card: left and right, and the height of one of its four lines.
+// The card's lines stand a little in from the name above them, so the name reads as the
+// card's heading and the lines as its body, each a column of its own size.
 struct Kartenflaeche {
-    double links, rechts, zeile;
+    double links, zeilenLinks, rechts, zeile;
     Kartenflaeche(const Kettenraster& g, double c, double r)
         : links(g.links(c) + 0.01 * g.w),
+          zeilenLinks(links + 0.006 * g.w),
           rechts(g.rechts(c) - 0.005 * g.w),
           zeile((g.unten(r) - g.streifenUnten(r)) / 4) {}
 };
@@ -74,7 +77,7 @@ void karte(PictureBox& b, const Kettenraster& g, double c, double r, const Karte
     const std::array<QString, 4> zeilen = t.zeilen();
     for (std::size_t n = 0; n < zeilen.size(); ++n)
         if (!zeilen[n].isEmpty())
-            zellentext_an(b, f.links, oben + static_cast<double>(n) * f.zeile, f.rechts,
+            zellentext_an(b, f.zeilenLinks, oben + static_cast<double>(n) * f.zeile, f.rechts,
                           oben + static_cast<double>(n + 1) * f.zeile, zeilen[n], kSchwarz, false,
                           Zellenlage::AnfangInnen);
     b.fontSize = groesse;
@@ -170,7 +173,7 @@ void telefonkette_zeichnen(PictureBox& b, const QString& kopf) {
     const auto messen = [&](double c, double r, const Kartentexte& t) {
         const Kartenflaeche f(g, c, r);
         for (const QString& z : t.zeilen())
-            if (!z.isEmpty()) zeilengroesse.dazu(f.rechts - f.links, f.zeile, z);
+            if (!z.isEmpty()) zeilengroesse.dazu(f.rechts - f.zeilenLinks, f.zeile, z);
     };
     for (const Platzkarte& p : karten) messen(p.c, p.r, p.texte);
     if (kopfkarte) messen(g.kopfspalte(), 0, *kopfkarte);
