@@ -237,7 +237,7 @@ TEST(LayoutRegeln, SchattenDesTitelsBisZuSeinemVersatz) {
 // drawn into another picture of the window counts every time.
 TEST(LayoutRegeln, UebungszeichnungLegtIhreBeschriftungUeberIhreLinien) {
     test::zeichenUmgebung();
-    enum class Was { LinieDurch, Markierung, KastenDarueber, TextUeberText };
+    enum class Was { LinieDurch, Markierung, KastenDarueber, TextUeberText, ZeileAusSpielerUndEtikett };
     const struct {
         const char* name;
         const char* bild;
@@ -252,6 +252,9 @@ TEST(LayoutRegeln, UebungszeichnungLegtIhreBeschriftungUeberIhreLinien) {
         {"Beschriftung über einer anderen", "zeichnungsBilder(4)", Was::TextUeberText, 'b', 1},
         {"Linie durch einen Text außerhalb der Zeichnung", "textBilder(0)", Was::LinieDurch, 'd', 1},
         {"Text über einem Kastenrand außerhalb der Zeichnung", "textBilder(0)", Was::Markierung, 'a', 1},
+        {"Spieler und ein Etikett zufällig an einer linken Kante", "zeichnungsBilder(0)", Was::ZeileAusSpielerUndEtikett, 'e', 0},
+        {"Texte verschiedener Größen an einer linken Kante außerhalb der Zeichnung", "textBilder(0)",
+         Was::ZeileAusSpielerUndEtikett, 'e', 1},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -285,6 +288,15 @@ TEST(LayoutRegeln, UebungszeichnungLegtIhreBeschriftungUeberIhreLinien) {
             b.currentX = 2100;
             b.currentY = 1050;
             b.print(QStringLiteral("T"));
+            break;
+        case Was::ZeileAusSpielerUndEtikett:
+            // Two players' letters and the coach's short label, placed at one left edge by chance.
+            for (const auto& [y, pt] : {std::pair{300.0, 8.0}, std::pair{1100.0, 8.0}, std::pair{1900.0, 6.0}}) {
+                b.fontSize = pt;
+                b.currentX = 2000;
+                b.currentY = y;
+                b.print(QStringLiteral("S"));
+            }
             break;
         }
         std::vector<Befund> befunde;

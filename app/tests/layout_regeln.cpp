@@ -73,7 +73,9 @@ const std::vector<GewolltRegel> kGewolltRegeln = {
 // paths, and the markings and paths run on under them by design. So in such a picture a
 // line or an outline through a text is no finding of (d), and a text's box for (a) is only
 // a filled box that holds its ink within a pixel (a tile or label box), not a marking's
-// outline or a pole's sliver. Texts over texts, and a box drawn over a text, still count.
+// outline or a pole's sliver. Nor do its texts form columns or rows (e): a tile's letter and
+// a label at one height stand there by the coach's hand, not as a table's row. Texts over
+// texts, and a box drawn over a text, still count.
 bool uebungszeichnung(const PictureBox& bild) {
     static const std::vector<UebungsZiel> ziele = [] {
         std::vector<UebungsZiel> z;
@@ -259,7 +261,7 @@ void regelnPruefen(const QString& ansicht, const PictureBox& bild, bool seite, c
     };
     std::map<long, std::vector<const TextEintrag*>> spalten, zeilen;
     for (const TextEintrag& t : texte) {
-        if (streifenbuchstabe(t) || titel(t)) continue;
+        if (zeichnung || streifenbuchstabe(t) || titel(t)) continue;
         spalten[std::lround(t.start.x())].push_back(&t);
         const QPointF o = pixel(*t.b, t.b->p1), u = pixel(*t.b, t.b->p2);
         zeilen[std::lround((o.y() + u.y()) / 2)].push_back(&t);
