@@ -25,6 +25,8 @@
 #include <QPlainTextEdit>
 #include <QLineEdit>
 
+#include <array>
+
 namespace pwk {
 
 namespace {
@@ -64,11 +66,13 @@ struct Zellenort {
     double x;
     double oben;
 };
+// With Zellenlage::AnfangInnen the fitted texts each begin inside their own row, for rows
+// that are only just high enough for a line.
 void spalte_zeichnen(PictureBox& b, const QStringList& texte, const std::vector<Zellenort>& orte, double breite,
-                     double zeile, double rand) {
+                     double zeile, double rand, Zellenlage lage = Zellenlage::Mitte) {
     const double vorher = b.fontSize;
     const bool eigenePlaetze = spalte_passt(b, texte, breite, zeile, rand);
-    if (!eigenePlaetze) b.fontSize = spaltengroesse(b, texte, breite, zeile, false);
+    if (!eigenePlaetze) b.fontSize = spaltengroesse(b, texte, breite, zeile, false, lage);
     for (qsizetype i = 0; i < texte.size(); ++i) {
         const QString& t = texte[i];
         const Zellenort& o = orte[static_cast<std::size_t>(i)];
@@ -77,6 +81,8 @@ void spalte_zeichnen(PictureBox& b, const QStringList& texte, const std::vector<
             b.currentX = o.x;
             b.currentY = o.oben + rand;
             b.print(t, false);
+        } else if (lage == Zellenlage::AnfangInnen) {
+            zellentext_an(b, o.x, o.oben, o.x + breite, o.oben + zeile, t, b.foreColor, false, lage);
         } else {
             zeilentext_an(b, o.x, o.oben, o.x + breite, o.oben + zeile, t, b.foreColor, false);
         }
@@ -302,11 +308,12 @@ void uebungen_zeichnen(TrainingseinheitDruckSeite& f, const EinheitSeite& s, con
     }
 }
 
-// A panel of the header area: filled white, its heading bar and heading.
-void panel_zeichnen(PictureBox& b, const EinheitSeite& s, bool links, const QString& titel) {
+// A panel of the header area: filled white, its heading bar and heading. It ends at 0.35 v
+// unless a lower edge is given.
+void panel_zeichnen(PictureBox& b, const EinheitSeite& s, bool links, const QString& titel, double unten = 0) {
     const double l = (links ? 0.12 : 0.6) * s.u;
     const double r = (links ? 0.59 : 1.09) * s.u;
-    kasten_zeichnen(b, l, 0.185 * s.v, r, 0.35 * s.v, kWeiss);
+    kasten_zeichnen(b, l, 0.185 * s.v, r, unten > 0 ? unten : 0.35 * s.v, kWeiss);
     kasten_zeichnen(b, l, 0.19 * s.v, r, 0.21 * s.v, kKopfblau);
     schrift(b, 8, false);
     b.foreColor = kSchwarz;
@@ -317,10 +324,19 @@ void panel_zeichnen(PictureBox& b, const EinheitSeite& s, bool links, const QStr
 void spieltag_panel(PictureBox& b, const EinheitSeite& s, bool links, int tag, const BlattSpieltage& st) {
     const double u = s.u;
     const double v = s.v;
-    panel_zeichnen(b, s, links, QString::number(tag) + QStringLiteral(". Spieltag"));
     const int zeilen = std::min(st.teams / 2, 10);
+    schrift(b, 8, false);
+    // The page's pitch, raised where its rows would be lower than a line of the smallest
+    // size: then the rows take the panel's whole body below its heading bar, and where even
+    // that is too low for them, the panel reaches down to the header area's lower edge.
+    const double oben = 0.21 * v;
+    const double mindest = zeilen_mindestabstand(b, 1.0, Zellenlage::AnfangInnen);
+    const double unten = oben + zeilen * mindest > 0.35 * v ? 0.36 * v : 0.35 * v;
+    panel_zeichnen(b, s, links, QString::number(tag) + QStringLiteral(". Spieltag"), unten);
     if (zeilen < 1) return;
-    const double r = 0.13 * v / (st.teams / 2.0);
+    const double r =
+        listen_zeilenabstand(b, 0.13 * v / (st.teams / 2.0), zeilen, oben, unten, 1.0, Zellenlage::AnfangInnen);
+    const double erste = std::min(0.215 * v, oben + (unten - oben - zeilen * r) / 2);
     const double bandL = (links ? 0.125 : 0.605) * u;
     const double bandR = (links ? 0.585 : 1.085) * u;
     const Spieltag& paarungen = st.tage[static_cast<std::size_t>(tag - 1)];
@@ -329,8 +345,8 @@ void spieltag_panel(PictureBox& b, const EinheitSeite& s, bool links, int tag, c
     std::vector<Zellenort> datumOrte, paarOrte, ergebnisOrte;
     QString vorher;
     for (int i = 1; i <= zeilen; ++i) {
-        const double oben = 0.215 * v + (i - 1) * r;
-        b.filledBox(bandL, oben, bandR, oben + r, i % 2 == 1 ? kGrau : kWeiss);
+        const double zeile = erste + (i - 1) * r;
+        b.filledBox(bandL, zeile, bandR, zeile + r, i % 2 == 1 ? kGrau : kWeiss);
         const Paarung& p = paarungen[static_cast<std::size_t>(i - 1)];
         const std::optional<Date> d = kalender_datum(p.datum);
         const QString datum = d ? d->toString() : QString();
@@ -339,14 +355,16 @@ void spieltag_panel(PictureBox& b, const EinheitSeite& s, bool links, int tag, c
         paare << p.heim + u'-' + p.gast;
         const QString heim = item_text(p.tore_heim);
         ergebnisse << (heim.isEmpty() ? QString() : heim + u':' + item_text(p.tore_gast));
-        datumOrte.push_back({(links ? 0.128 : 0.608) * u, oben});
-        paarOrte.push_back({(links ? 0.221 : 0.701) * u, oben});
-        ergebnisOrte.push_back({(links ? 0.545 : 1.05) * u, oben});
+        datumOrte.push_back({(links ? 0.128 : 0.608) * u, zeile});
+        paarOrte.push_back({(links ? 0.221 : 0.701) * u, zeile});
+        ergebnisOrte.push_back({(links ? 0.545 : 1.05) * u, zeile});
     }
-    spalte_zeichnen(b, daten, datumOrte, 0.09 * u, r, 0.001 * v);
+    // Each text begins inside its own row, also in rows only just high enough for a line.
+    const Zellenlage lage = Zellenlage::AnfangInnen;
+    spalte_zeichnen(b, daten, datumOrte, 0.09 * u, r, 0.001 * v, lage);
     schrift(b, 8, false);
-    spalte_zeichnen(b, paare, paarOrte, (links ? 0.322 : 0.347) * u, r, 0.001 * v);
-    spalte_zeichnen(b, ergebnisse, ergebnisOrte, (links ? 0.04 : 0.035) * u, r, 0.001 * v);
+    spalte_zeichnen(b, paare, paarOrte, (links ? 0.322 : 0.347) * u, r, 0.001 * v, lage);
+    spalte_zeichnen(b, ergebnisse, ergebnisOrte, (links ? 0.04 : 0.035) * u, r, 0.001 * v, lage);
     schrift(b, 8, false);
 }
 
@@ -502,38 +520,94 @@ KopfPlaetze kopf_plaetze(const EinheitDruckAngaben& a) {
 
 }  // namespace
 
+namespace {
+
+// The x edges of one column of the squad list, in u: the name cell's left and right edge,
+// then the right edges of the attendance boxes "tg.", "vh.", "vl.", "kr." and "Son.".
+using Kaderspalte = std::array<double, 7>;
+constexpr Kaderspalte kKaderspalte{0.7, 0.9, 0.93, 0.96, 0.99, 1.02, 1.08};
+// Two columns side by side, together up to the header's right edge: the name cells
+// narrower, the boxes still wide enough for their headings and a tick.
+constexpr std::array<Kaderspalte, 2> kKaderspalten{
+    Kaderspalte{0.7, 0.81, 0.826, 0.842, 0.858, 0.874, 0.9},
+    Kaderspalte{0.9, 1.01, 1.026, 1.042, 1.058, 1.074, 1.1}};
+// In two columns the rows begin below the strip of the boxes' headings.
+constexpr double kKaderZweispaltigOben = 0.42;
+
+// One player's row: the name cell and the five empty attendance boxes, "tg." and "vl."
+// white, the others light grey.
+void kaderzeile_zeichnen(PictureBox& b, const Kaderspalte& k, double u, double y1, double y2) {
+    kasten_zeichnen(b, k[0] * u, y1, k[6] * u, y2, kWeiss);
+    kasten_zeichnen(b, k[0] * u, y1, k[1] * u, y2, kWeiss);
+    for (std::size_t i = 1; i < 6; ++i) {
+        if (i % 2 == 1) {
+            b.fillStyle = FuellStil::Transparent;
+            b.box(k[i] * u, y1, k[i + 1] * u, y2, kSchwarz);
+        } else {
+            kasten_zeichnen(b, k[i] * u, y1, k[i + 1] * u, y2, kHellgrau);
+        }
+    }
+    b.fillStyle = FuellStil::Transparent;
+}
+
+}  // namespace
+
 void kaderliste_zeichnen(PictureBox& b, const EinheitSeite& s, const QStringList& spieler) {
     const double u = s.u;
     const double v = s.v;
-    kasten_zeichnen(b, 0.7 * u, 0.37 * v, 1.08 * u, 0.4 * v, kGrau);
-    schrift(b, 8, true);
-    text(b, 0.701 * u, 0.375 * v, QStringLiteral(" Spielername"));
+    const int n = static_cast<int>(spieler.size());
     schrift(b, 8, false);
-    text(b, 0.901 * u, 0.375 * v, QStringLiteral("tg.  vh.  vl.  kr."));
-    text(b, 1.021 * u, 0.375 * v, QStringLiteral("Son."));
+    // A squad whose rows in one column would be lower than a line of the smallest size goes
+    // into two columns, the names in reading order down the first, then the second.
+    const bool zweiSpalten = n > 0 && 0.6 * v / n < zeilen_mindestabstand(b, 1.0, Zellenlage::AnfangInnen);
+    if (!zweiSpalten) {
+        kasten_zeichnen(b, 0.7 * u, 0.37 * v, 1.08 * u, 0.4 * v, kGrau);
+        schrift(b, 8, true);
+        text(b, 0.701 * u, 0.375 * v, QStringLiteral(" Spielername"));
+        schrift(b, 8, false);
+        text(b, 0.901 * u, 0.375 * v, QStringLiteral("tg.  vh.  vl.  kr."));
+        text(b, 1.021 * u, 0.375 * v, QStringLiteral("Son."));
+    } else {
+        // Each column its own heading as the single column has it; below it a strip with the
+        // boxes' headings, each above its boxes, all in one size.
+        const QStringList koepfe{QStringLiteral("tg."), QStringLiteral("vh."), QStringLiteral("vl."),
+                                 QStringLiteral("kr."), QStringLiteral("Son.")};
+        Koerpertexte kopfzeile;
+        for (const Kaderspalte& k : kKaderspalten) {
+            kasten_zeichnen(b, k[0] * u, 0.37 * v, k[6] * u, 0.4 * v, kGrau);
+            schrift(b, 8, true);
+            text(b, (k[0] + 0.001) * u, 0.375 * v, QStringLiteral(" Spielername"));
+            schrift(b, 8, false);
+            kasten_zeichnen(b, k[0] * u, 0.4 * v, k[6] * u, kKaderZweispaltigOben * v, kHellgrau);
+            for (std::size_t i = 1; i < 6; ++i) {
+                b.fillStyle = FuellStil::Transparent;
+                b.box(k[i] * u, 0.4 * v, k[i + 1] * u, kKaderZweispaltigOben * v, kSchwarz);
+                kopfzeile.dazu(k[i] * u, 0.4 * v, k[i + 1] * u, kKaderZweispaltigOben * v,
+                               koepfe[static_cast<qsizetype>(i - 1)], kSchwarz, false, true);
+            }
+        }
+        kopfzeile.setzen(b);
+    }
     b.foreColor = kSchwarz;
-    if (spieler.isEmpty()) return;
-    const double r = 0.6 * v / spieler.size();
-    // Where a name does not stand inside its row at the page's place, the whole column takes
+    if (n == 0) return;
+    const int proSpalte = zweiSpalten ? (n + 1) / 2 : n;
+    const double oben = (zweiSpalten ? kKaderZweispaltigOben : 0.4) * v;
+    const double r = (1.0 * v - oben) / proSpalte;
+    // Where a name does not stand inside its row at the page's place, the whole list takes
     // one size at which every name stands inside its row, clear of the row lines.
-    const bool eigenePlaetze = spalte_passt(b, spieler, 0.19 * u, r, 0.25 * r);
-    if (!eigenePlaetze) schrift(b, spaltengroesse(b, spieler, 0.19 * u, r, false, Zellenlage::AnfangInnen), false);
-    for (int i = 0; i < spieler.size(); ++i) {
-        const double y1 = 0.4 * v + i * r;
+    const double namensbreite = zweiSpalten ? (kKaderspalten[0][1] - kKaderspalten[0][0] - 0.01) * u : 0.19 * u;
+    const bool eigenePlaetze = !zweiSpalten && spalte_passt(b, spieler, namensbreite, r, 0.25 * r);
+    if (!eigenePlaetze) schrift(b, spaltengroesse(b, spieler, namensbreite, r, false, Zellenlage::AnfangInnen), false);
+    for (int i = 0; i < n; ++i) {
+        const Kaderspalte& k = zweiSpalten ? kKaderspalten[static_cast<std::size_t>(i / proSpalte)] : kKaderspalte;
+        const double y1 = oben + (i % proSpalte) * r;
         const double y2 = y1 + r;
-        kasten_zeichnen(b, 0.7 * u, y1, 1.01 * u, y2, kWeiss);
-        kasten_zeichnen(b, 0.7 * u, y1, 0.9 * u, y2, kWeiss);
+        kaderzeile_zeichnen(b, k, u, y1, y2);
         if (eigenePlaetze)
-            text(b, 0.705 * u, y1 + 0.25 * r, spieler[i]);
+            text(b, (k[0] + 0.005) * u, y1 + 0.25 * r, spieler[i]);
         else
-            zellentext_an(b, 0.705 * u, y1, 0.895 * u, y2, spieler[i], kSchwarz, false, Zellenlage::AnfangInnen);
-        b.fillStyle = FuellStil::Transparent;
-        b.box(0.9 * u, y1, 0.93 * u, y2, kSchwarz);
-        kasten_zeichnen(b, 0.93 * u, y1, 0.96 * u, y2, kHellgrau);
-        b.fillStyle = FuellStil::Transparent;
-        b.box(0.96 * u, y1, 0.99 * u, y2, kSchwarz);
-        kasten_zeichnen(b, 0.99 * u, y1, 1.02 * u, y2, kHellgrau);
-        kasten_zeichnen(b, 1.02 * u, y1, 1.08 * u, y2, kHellgrau);
+            zellentext_an(b, (k[0] + 0.005) * u, y1, (k[1] - 0.005) * u, y2, spieler[i], kSchwarz, false,
+                          Zellenlage::AnfangInnen);
     }
     schrift(b, 8, false);
 }

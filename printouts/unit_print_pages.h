@@ -69,7 +69,8 @@ struct EinheitSeite {
     double v = 0;
 };
 // The squad list of the right column: heading, and a row with five empty attendance boxes
-// for each player, the rows sharing 0.4 v to 1.0 v.
+// for each player, the rows sharing 0.4 v to 1.0 v. A squad whose rows would be lower than a
+// line of the smallest size stands in two columns, each with its own headings.
 void kaderliste_zeichnen(PictureBox& b, const EinheitSeite& s, const QStringList& spieler);
 
 class TrainingseinheitSchlichtDruckSeite : public DruckSeitenFenster {

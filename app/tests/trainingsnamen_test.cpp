@@ -28,6 +28,7 @@
 #include <QRegularExpression>
 #include <functional>
 #include <optional>
+#include <set>
 #include <gtest/gtest.h>
 
 namespace pwk {
@@ -350,16 +351,21 @@ TEST_F(EinheitSeiteTest, UebungenKaderTabelleUndDiagrammStehenGanzInIhrenKaesten
     EXPECT_GT(gezeigt, 0);
 
     // Every text of the squad list, the match day and the table panels stands inside the
-    // page's frame and inside its own row: none reaches into the row below.
-    int kaderZeilen = 0;
-    const double r = 0.6 * v / 45;
+    // page's frame and inside its own row: none reaches into the row below. The 45 names
+    // stand in two columns of 23 and 22 rows below the strip of the boxes' headings.
+    // A name on two lines (given names over surname) counts once: its row.
+    std::set<std::pair<bool, double>> kaderZeilen;
+    const double kaderOben = 0.42 * v;
+    const double r = (1.0 - 0.42) * v / 23;
     for (const ZeichenBefehl& z : b.anzeigeliste()) {
         if (z.art != ZeichenBefehl::Art::Text || z.text.trimmed().isEmpty()) continue;
         EXPECT_LE(z.p2.x(), 1.11 * u) << z.text.toStdString();
-        if (z.p1.x() > 0.7 * u && z.p1.x() < 0.71 * u && z.p1.y() >= 0.4 * v) {
-            ++kaderZeilen;
-            const double zeile = std::floor((z.p1.y() - 0.4 * v + 1) / r);
-            EXPECT_LE(z.p2.y(), 0.4 * v + (zeile + 1) * r + 1) << z.text.toStdString();
+        const bool namensspalte =
+            (z.p1.x() > 0.7 * u && z.p1.x() < 0.71 * u) || (z.p1.x() > 0.9 * u && z.p1.x() < 0.91 * u);
+        if (namensspalte && z.p1.y() >= kaderOben) {
+            const double zeile = std::floor((z.p1.y() - kaderOben + 1) / r);
+            kaderZeilen.insert({z.p1.x() > 0.9 * u, zeile});
+            EXPECT_LE(z.p2.y(), kaderOben + (zeile + 1) * r + 1) << z.text.toStdString();
         }
         // The table's and the match days' rows: 0.215 v to 0.345 v.
         if (z.p1.y() >= 0.215 * v && z.p2.y() <= 0.36 * v && z.p1.x() > 0.6 * u) {
@@ -367,7 +373,7 @@ TEST_F(EinheitSeiteTest, UebungenKaderTabelleUndDiagrammStehenGanzInIhrenKaesten
             EXPECT_LE(z.p2.x(), 1.09 * u) << z.text.toStdString();
         }
     }
-    EXPECT_EQ(kaderZeilen, 45);
+    EXPECT_EQ(kaderZeilen.size(), 45u);
 
     // The chart's month labels under its base line stand apart, never over one another.
     std::vector<const ZeichenBefehl*> marken;

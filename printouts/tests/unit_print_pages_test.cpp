@@ -6,6 +6,7 @@
 #include "core/training/uebung.h"
 #include "exercises/exercises_forms.h"
 #include "mainwindow/tests/druck_testhilfe.h"
+#include "platform/tests/text_tinte.h"
 #include "platform/tests/zeichen_testumgebung.h"
 #include "printouts/printouts_forms.h"
 #include "printouts/unit_print_pages.h"
@@ -322,6 +323,96 @@ TEST_F(EinheitDruckTest, SpieltagTabelleUndBeteiligung) {
     for (const ZeichenBefehl& z : b.anzeigeliste())
         if (z.art == ZeichenBefehl::Art::Linie && std::abs(z.p1.x() - 1.08 * u) < 1 && z.farbe == kSchwarz) linie = true;
     EXPECT_TRUE(linie);
+}
+
+// The rows a text stands in: where each of the texts given stands on the page, its ink
+// must lie inside the innermost box that holds its start, and no box edge or line may run
+// through it, so that no name begins in the row above or is struck through by a row line.
+void zeilenKlar(const PictureBox& b, const QStringList& texte, int mindestens) {
+    std::vector<QRectF> kaesten;
+    std::vector<QLineF> kanten;
+    for (const ZeichenBefehl& z : b.anzeigeliste()) {
+        const QPointF a = z.skala.nachPixel(z.p1.x(), z.p1.y());
+        const QPointF e = z.skala.nachPixel(z.p2.x(), z.p2.y());
+        if (z.art == ZeichenBefehl::Art::Linie) kanten.emplace_back(a, e);
+        if (z.art != ZeichenBefehl::Art::Rechteck) continue;
+        const QRectF r = QRectF(a, e).normalized();
+        kaesten.push_back(r);
+        kanten.emplace_back(r.topLeft(), r.topRight());
+        kanten.emplace_back(r.bottomLeft(), r.bottomRight());
+    }
+    int gefunden = 0;
+    for (const ZeichenBefehl& z : b.anzeigeliste()) {
+        if (z.art != ZeichenBefehl::Art::Text || !texte.contains(z.text)) continue;
+        ++gefunden;
+        const QRectF tinte = test::textTinte(z);
+        const QPointF start = z.skala.nachPixel(z.p1.x(), z.p1.y());
+        const QRectF* innen = nullptr;
+        for (const QRectF& k : kaesten)
+            if (k.adjusted(-0.01, -0.01, 0.01, 0.01).contains(start) && (!innen || k.height() <= innen->height()))
+                innen = &k;
+        ASSERT_NE(innen, nullptr) << z.text.toStdString();
+        EXPECT_TRUE(innen->adjusted(-0.5, -0.5, 0.5, 0.5).contains(tinte))
+            << z.text.toStdString() << " leaves its row " << innen->top() << " to " << innen->bottom() << ": ink "
+            << tinte.top() << " to " << tinte.bottom();
+        const QRectF mitte = tinte.adjusted(0.5, 0.5, -0.5, -0.5);
+        for (const QLineF& l : kanten)
+            if (l.y1() == l.y2() && l.y1() > mitte.top() && l.y1() < mitte.bottom() &&
+                std::max(l.x1(), l.x2()) > mitte.left() && std::min(l.x1(), l.x2()) < mitte.right())
+                ADD_FAILURE() << z.text.toStdString() << " struck through by an edge at " << l.y1();
+    }
+    EXPECT_GE(gefunden, mindestens);
+}
+
+// A full squad of 45, with letters that reach above and below the line, does not fit one
+// column of rows a line high: every name stands in its own row, clear of the row lines, the
+// names down the first column and then the second.
+TEST_F(EinheitDruckTest, VolleKaderlisteHatZeilenFuerIhreNamen) {
+    const QStringList vornamen{"Jörg", "Paul", "Till", "Özgür", "Björn", "Ägidius", "Jan", "Gregor", "Philipp"};
+    const QStringList nachnamen{"Weiß", "Wagner", "König", "Krüger", "Jäger"};
+    QStringList spieler;
+    for (const QString& n : nachnamen)
+        for (const QString& v : vornamen) spieler << v + u' ' + n;
+    ASSERT_EQ(spieler.size(), 45);
+    test::kaderSchreiben(QStringLiteral("erste"), spieler);
+    TrainingseinheitDruckSeite& f = oeffnen<TrainingseinheitDruckSeite>();
+    const PictureBox& b = *f.seitenBild;
+    zeilenKlar(b, spieler, 45);
+    const ZeichenBefehl* erster = textBei(b, spieler.front());
+    const ZeichenBefehl* letzterLinks = textBei(b, spieler[22]);
+    const ZeichenBefehl* ersterRechts = textBei(b, spieler[23]);
+    ASSERT_TRUE(erster && letzterLinks && ersterRechts);
+    EXPECT_NEAR(letzterLinks->p1.x(), erster->p1.x(), 1);
+    EXPECT_GT(letzterLinks->p1.y(), erster->p1.y());
+    EXPECT_GT(ersterRechts->p1.x(), erster->p1.x() + 0.15 * b.breite() / 1.25);
+    EXPECT_NEAR(ersterRechts->p1.y(), erster->p1.y(), 1);
+}
+
+// A league of 20 teams shows ten pairings of long names on the match day: each begins in
+// its own row and no row line runs through it.
+TEST_F(EinheitDruckTest, ZehnPaarungenStehenInIhrenZeilen) {
+    QStringList teams;
+    for (int i = 1; i <= 20; ++i) teams << QStringLiteral("SpVgg Großgartach-Jägerhöfe %1").arg(i);
+    test::ligadateiSchreiben(QStringLiteral("Kreisliga"), teams);
+    QStringList paare;
+    for (int d = 1; d <= 38; ++d) {
+        std::vector<test::DatierteBegegnung> z;
+        for (int r = 0; r < 10; ++r) {
+            z.push_back({Date::fromYmd(2027, 1, 2).addDays(7 * d), teams[2 * r], teams[2 * r + 1], "", ""});
+            if (d == 1) paare << teams[2 * r] + u'-' + teams[2 * r + 1];
+        }
+        test::spieltagZeilenSchreiben(QStringLiteral("Kreisliga"), d, z);
+    }
+    optionen_.naechster_links = true;
+    TrainingseinheitDruckSeite& f = oeffnen<TrainingseinheitDruckSeite>();
+    const PictureBox& b = *f.seitenBild;
+    ASSERT_NE(textBei(b, QStringLiteral("1. Spieltag")), nullptr);
+    // Pairings too long for their column end with "…"; each row's text is what is checked.
+    QStringList gezeichnet;
+    for (const ZeichenBefehl& z : b.anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Text && z.text.startsWith(QStringLiteral("SpVgg"))) gezeichnet << z.text;
+    EXPECT_EQ(gezeichnet.size(), 10);
+    zeilenKlar(b, gezeichnet, 10);
 }
 
 // With no left match day, the left panel takes the next block of the right one, so that a
