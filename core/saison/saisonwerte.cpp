@@ -553,8 +553,9 @@ public:
         Spanne sp;
         {
             // Only the dates are kept: the files of the sources on the table's days are read
-            // again by the table (and kept then), the others need not take memory.
-            const Dateistand::Aufzeichnung aufzeichnung(stand_);
+            // again by the table (and kept then), the others need not take memory. The reads
+            // join those of the spans taken before, so that a change to any of them is seen.
+            const Dateistand::Aufzeichnung aufzeichnung(stand_, Dateistand::Aufzeichnung::Fortsetzen);
             const DateiinhalteNichtBehalten nichtBehalten;
             sp.lesbar = ermitteln(sp);
         }

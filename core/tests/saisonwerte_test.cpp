@@ -492,10 +492,20 @@ TEST_F(SaisonwerteBerechnungTest, TagesmarkenAusLigadateienUndKodierterDatei) {
 }
 
 // The marks are kept between drawings of a resting folder; a match day or an attendance
-// file written since changes them at the next drawing.
+// file written since changes them at the next drawing, also one of a league whose fixtures
+// lay outside the season before (two such leagues, so that the first one's span is not the
+// last one taken).
 TEST_F(SaisonwerteBerechnungTest, TagesmarkenFolgenGeaendertenDateien) {
-    const Date tag = Date::fromYmd(2023, 8, 5);
+    const Date tag = Date::fromYmd(2023, 8, 5), frueher = Date::fromYmd(2020, 8, 5);
     ligaUndSitzungenAm(tag);
+    Datenbestand& ds = datenbestand();
+    const QStringList teams{"Wir", "Die", "Sie", "A", "B", "C", "D", "E"};
+    for (const QString& liga : {QStringLiteral("LigaA"), QStringLiteral("LigaB")}) {
+        ds.ligen_liste.ligen_name.slot(++ds.ligen_liste.ligen_anzahl) = Item::text(liga);
+        test::ligaSchreiben(liga, teams, 14);
+        test::ligadateiSchreiben(liga, teams, QStringLiteral("2020/2021"));
+        for (int g = 1; g <= 14; ++g) test::spieltagSchreiben(liga, g, {{"Wir", "A", "2", "2"}}, frueher);
+    }
     const auto marken = [&] { return Tagesmarkendaten(QStringLiteral("X"), 2023).marken(tag); };
     std::this_thread::sleep_for(std::chrono::milliseconds(2100));  // the folder rests, as a user's does
     const Tagesmarken vorher = marken();
@@ -513,6 +523,13 @@ TEST_F(SaisonwerteBerechnungTest, TagesmarkenFolgenGeaendertenDateien) {
     EXPECT_EQ(marken(), verloren);
     sitzungen({{tag, {{"X", 2}}}, {tag, {{"X", 1}}}});
     EXPECT_EQ(marken().sitzungen, (std::vector<bool>{false, true}));
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    EXPECT_EQ(marken().ligaspiele.size(), 2u);
+    test::spieltagSchreiben(QStringLiteral("LigaA"), 2, {{"Wir", "A", "2", "2"}}, tag);
+    const Tagesmarken verlegt = marken();
+    ASSERT_EQ(verlegt.ligaspiele.size(), 3u);
+    EXPECT_EQ(verlegt.ligaspiele[2], (TagesLigaspiel{2, Spielausgang::Remis}));
 }
 
 // A season's marks are those of its days, 1 July to 30 June, whichever stored league or
