@@ -322,8 +322,8 @@ QString ordnerVon(const QString& realPath) {
 
 }  // namespace
 
-Dateistand::Aufzeichnung::Aufzeichnung(Dateistand& stand) : vorher_(g_aufzeichnung) {
-    stand = Dateistand{};
+Dateistand::Aufzeichnung::Aufzeichnung(Dateistand& stand, Anfang anfang) : vorher_(g_aufzeichnung) {
+    if (anfang == Neu) stand = Dateistand{};
     g_aufzeichnung = &stand;
 }
 

@@ -189,7 +189,9 @@ class Dateistand {
 public:
     class Aufzeichnung {
     public:
-        explicit Aufzeichnung(Dateistand& stand);
+        // A recording starts the stand anew; one that continues it adds to what it holds.
+        enum Anfang { Neu, Fortsetzen };
+        explicit Aufzeichnung(Dateistand& stand, Anfang anfang = Neu);
         ~Aufzeichnung();
         Aufzeichnung(const Aufzeichnung&) = delete;
         Aufzeichnung& operator=(const Aufzeichnung&) = delete;

@@ -539,7 +539,11 @@ public:
         ordner_ = ordner;
         stand_ = Dateistand{};
         spannen_.clear();
+        ++nr_;
     }
+    // Counts the times every span was forgotten: results built on the spans of one count
+    // still hold while it stays.
+    std::uint64_t nr() const { return nr_; }
     // The span kept under `schluessel`; `ermitteln(Spanne&)` reads it from the files (its
     // reads recorded) when none is kept, returning false when they could not all be read.
     template <class Ermitteln>
@@ -549,8 +553,9 @@ public:
         Spanne sp;
         {
             // Only the dates are kept: the files of the sources on the table's days are read
-            // again by the table (and kept then), the others need not take memory.
-            const Dateistand::Aufzeichnung aufzeichnung(stand_);
+            // again by the table (and kept then), the others need not take memory. The reads
+            // join those of the spans taken before, so that a change to any of them is seen.
+            const Dateistand::Aufzeichnung aufzeichnung(stand_, Dateistand::Aufzeichnung::Fortsetzen);
             const DateiinhalteNichtBehalten nichtBehalten;
             sp.lesbar = ermitteln(sp);
         }
@@ -561,6 +566,7 @@ private:
     QString ordner_;
     Dateistand stand_;
     QHash<QString, Spanne> spannen_;
+    std::uint64_t nr_ = 0;
 };
 
 Spannen& spannen() {
@@ -777,22 +783,40 @@ Saisontabelle saisontabelle_berechnen(const QString& spieler, int saisonjahr, co
 
 // --- Day marks -------------------------------------------------------------------------------
 
-Tagesmarkendaten::Tagesmarkendaten(const QString& spieler, int saisonjahr) : spieler_(spieler) {
-    if (spieler.isEmpty()) return;
-    const Date von = Date::fromYmd(saisonjahr, 7, 1), bis = Date::fromYmd(saisonjahr + 1, 6, 30);
-    const auto im_jahr = [&](const Date& d) { return von <= d && d <= bis; };
-    for (const Date& d : geplante_tage_aus_speicher())
-        if (im_jahr(d)) geplant_.insert(d.serial(), true);
+namespace {
 
-    const Datenbestand& ds = daten();
-    const QString td = alsText(ds.aktuelle_auswahl.aktuelle_trainingsdatei);
+// What the files give for one player's season: the sessions of its days, the own team's
+// fixtures on them with the player's part, the faults met.
+struct Dateimarken {
+    QHash<int, std::vector<bool>> sitzungen;
+    QHash<int, std::vector<TagesLigaspiel>> spiele;
+    QStringList dateifehler;
+    bool fehlt = false;
+};
+
+// What the marks of a season are read from besides the files.
+struct Markenschluessel {
+    QString ordner, spieler, trainingsdatei, mannschaft;
+    QStringList ligen;
+    int saisonjahr = 0;
+    bool operator==(const Markenschluessel&) const = default;
+};
+
+Dateimarken dateimarken_lesen(const Markenschluessel& k) {
+    Dateimarken dm;
+    const Date von = Date::fromYmd(k.saisonjahr, 7, 1), bis = Date::fromYmd(k.saisonjahr + 1, 6, 30);
+    const auto im_jahr = [&](const Date& d) { return von <= d && d <= bis; };
+    const QString& spieler = k.spieler;
+    const QString& td = k.trainingsdatei;
     if (!beteiligungsdatei_vorhanden(BeteiligungsLayout::Kodiert, td)) {
-        fehlt_ = true;
+        // Recorded missing, so that its coming is seen.
+        if (!td.isEmpty()) dateistand_merken(beteiligungsdatei_pfad(BeteiligungsLayout::Kodiert, td));
+        dm.fehlt = true;
     } else {
         // Only the sessions of the season are parsed and kept; the file's others are read
         // past, so a fault anywhere in it is still reported.
         std::shared_ptr<const Beteiligungsdatei> datei;
-        if (dateifehler_sammeln(dateifehler_, [&] { datei = beteiligung_im_zeitraum(BeteiligungsLayout::Kodiert, td, von, bis); }))
+        if (dateifehler_sammeln(dm.dateifehler, [&] { datei = beteiligung_im_zeitraum(BeteiligungsLayout::Kodiert, td, von, bis); }))
             for (const Beteiligungssitzung& s : datei->sitzungen) {
                 bool da = false;
                 for (const Beteiligungszeile& z : s.zeilen)
@@ -800,7 +824,7 @@ Tagesmarkendaten::Tagesmarkendaten(const QString& spieler, int saisonjahr) : spi
                         da = true;
                         break;
                     }
-                sitzungen_[s.tag().serial()].push_back(da);
+                dm.sitzungen[s.tag().serial()].push_back(da);
             }
     }
 
@@ -809,13 +833,15 @@ Tagesmarkendaten::Tagesmarkendaten(const QString& spieler, int saisonjahr) : spi
     // its recorded games there: a folder of many seasons has only its season's leagues read.
     // A league's files that cannot be read mark nothing; the load names them, as for every
     // stored league.
-    const QString mannschaft = alsText(ds.aktuelle_auswahl.aktuelle_mannschaft);
+    const QString& mannschaft = k.mannschaft;
     const Spielordner ordner;
     QStringList ligenfehler;
     spannen().pruefen();
-    for (int l = 1; l <= ds.ligen_liste.ligen_anzahl; ++l) {
-        const QString liga = alsText(ds.ligen_liste.ligen_name[l]);
+    for (const QString& liga : k.ligen) {
         if (!spieltage_spanne(liga).trifft(von, bis)) continue;
+        // The header and the game list are read past the parsed-file cache or may be missing.
+        dateistand_merken(liga_pfad(liga));
+        if (nameFuerDatei(liga)) dateistand_merken(spielliste_pfad(SpielArt::Ligaspiele, liga));
         QString saison;
         if (!dateifehler_sammeln(ligenfehler, [&] { saison = alsText(liga_lesen(liga).saison).left(4); })) continue;
         const std::vector<Spieltag> spieltage = ligaspieltage_lesen(liga, ligenfehler).tage;
@@ -843,7 +869,7 @@ Tagesmarkendaten::Tagesmarkendaten(const QString& spieler, int saisonjahr) : spi
                 m.tore_heim = alsText(p.tore_heim);
                 m.tore_gast = alsText(p.tore_gast);
                 if (!erfasste_gelesen) {
-                    for (const QString& k : schluessel_der_liste(ordner, SpielArt::Ligaspiele, liga, ligenfehler)) ++erfasste[k];
+                    for (const QString& s : schluessel_der_liste(ordner, SpielArt::Ligaspiele, liga, ligenfehler)) ++erfasste[s];
                     erfasste_gelesen = true;
                 }
                 TagesLigaspiel g;
@@ -865,10 +891,63 @@ Tagesmarkendaten::Tagesmarkendaten(const QString& spieler, int saisonjahr) : spi
                         }
                     }
                 }
-                spiele_[datum.serial()].push_back(g);
+                dm.spiele[datum.serial()].push_back(g);
             }
         }
     }
+    return dm;
+}
+
+// The year view draws the marks of the season it shows at every paint: those of the last
+// season read are kept (a few KiB) while the store names the same sources and no file read
+// for them, nor a league's span of days, changed since.
+class LetzteDateimarken {
+public:
+    const Dateimarken& holen(const Markenschluessel& k) {
+        spannen().pruefen();
+        if (gueltig_ && k == schluessel_ && spannen_nr_ == spannen().nr() && stand_.unveraendert()) return marken_;
+        gueltig_ = false;
+        {
+            const Dateistand::Aufzeichnung aufzeichnung(stand_);
+            marken_ = dateimarken_lesen(k);
+        }
+        schluessel_ = k;
+        spannen_nr_ = spannen().nr();
+        gueltig_ = true;
+        return marken_;
+    }
+
+private:
+    bool gueltig_ = false;
+    Markenschluessel schluessel_;
+    std::uint64_t spannen_nr_ = 0;
+    Dateistand stand_;
+    Dateimarken marken_;
+};
+
+}  // namespace
+
+Tagesmarkendaten::Tagesmarkendaten(const QString& spieler, int saisonjahr) : spieler_(spieler) {
+    if (spieler.isEmpty()) return;
+    const Date von = Date::fromYmd(saisonjahr, 7, 1), bis = Date::fromYmd(saisonjahr + 1, 6, 30);
+    for (const Date& d : geplante_tage_aus_speicher())
+        if (von <= d && d <= bis) geplant_.insert(d.serial(), true);
+
+    const Datenbestand& ds = daten();
+    Markenschluessel k;
+    k.ordner = arbeitsordner();
+    k.spieler = spieler;
+    k.trainingsdatei = alsText(ds.aktuelle_auswahl.aktuelle_trainingsdatei);
+    k.mannschaft = alsText(ds.aktuelle_auswahl.aktuelle_mannschaft);
+    for (int l = 1; l <= ds.ligen_liste.ligen_anzahl; ++l) k.ligen << alsText(ds.ligen_liste.ligen_name[l]);
+    k.saisonjahr = saisonjahr;
+    static LetzteDateimarken letzte;
+    const Dateimarken& dm = letzte.holen(k);
+    // The tables share their data with the kept ones: no copy is made.
+    sitzungen_ = dm.sitzungen;
+    spiele_ = dm.spiele;
+    dateifehler_ = dm.dateifehler;
+    fehlt_ = dm.fehlt;
 }
 
 Tagesmarken Tagesmarkendaten::marken(const Date& tag) const {

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
 #include <tuple>
 
 namespace pwk {
@@ -64,6 +66,25 @@ protected:
             keys << key;
         }
         test::schreiben(QStringLiteral("\\liga\\spiele\\allespiele_") + kLiga, test::namensliste(keys));
+    }
+    // The own team's league with two fixtures on `tag` (match day 12, the first a recorded
+    // win 10:9 where X played, was taken off and scored) and two coded sessions that day, X
+    // attending the first; `tag` is planned.
+    static void ligaUndSitzungenAm(const Date& tag) {
+        Datenbestand& ds = datenbestand();
+        ds.aktuelle_auswahl.aktuelle_mannschaft = Item::text(QStringLiteral("Wir"));
+        ds.trainingstage_liste.trainingstage_anzahl = 1;
+        ds.trainingstage_liste.trainingstage_datum.slot(1) = Item::date(tag);
+        ds.ligen_liste.ligen_anzahl = 1;
+        ds.ligen_liste.ligen_name.slot(1) = Item::text(kLiga);
+        const QStringList teams{"Wir", "Die", "Sie", "A", "B", "C", "D", "E"};
+        test::ligaSchreiben(kLiga, teams, 14);
+        test::ligadateiSchreiben(kLiga, teams, QStringLiteral("2023/2024"));
+        test::spieltagSchreiben(kLiga, 12, {{"Wir", "Die", "10", "9"}, {"Sie", "Wir", "", "3"}}, tag);
+        spieldatei_schreiben(QStringLiteral("SP106_Die2023_(Heim)"),
+                             spiel({"X"}, {test::ereignisMitTexten("Auswechslungen", "X", "Y"), test::ereignisMitTexten("Tor", "X", "")}));
+        test::schreiben(QStringLiteral("\\liga\\spiele\\allespiele_") + kLiga, test::namensliste({QStringLiteral("Die2023_(Heim)")}));
+        sitzungen({{tag, {{"X", 1}}}, {tag, {{"X", 2}}}, {tag.addDays(1), {{"X", 1}}}});
     }
     static void sitzungen(const std::vector<std::pair<Date, std::vector<std::pair<QString, int>>>>& s,
                           BeteiligungsLayout layout = BeteiligungsLayout::Kodiert) {
@@ -450,20 +471,7 @@ TEST_F(SaisonwerteBerechnungTest, SaisontabelleJeSaisonNurAusIhrenQuellen) {
 
 TEST_F(SaisonwerteBerechnungTest, TagesmarkenAusLigadateienUndKodierterDatei) {
     const Date tag = Date::fromYmd(2023, 8, 5);
-    Datenbestand& ds = datenbestand();
-    ds.aktuelle_auswahl.aktuelle_mannschaft = Item::text(QStringLiteral("Wir"));
-    ds.trainingstage_liste.trainingstage_anzahl = 1;
-    ds.trainingstage_liste.trainingstage_datum.slot(1) = Item::date(tag);
-    ds.ligen_liste.ligen_anzahl = 1;
-    ds.ligen_liste.ligen_name.slot(1) = Item::text(kLiga);
-    const QStringList teams{"Wir", "Die", "Sie", "A", "B", "C", "D", "E"};
-    test::ligaSchreiben(kLiga, teams, 14);
-    test::ligadateiSchreiben(kLiga, teams, QStringLiteral("2023/2024"));
-    test::spieltagSchreiben(kLiga, 12, {{"Wir", "Die", "10", "9"}, {"Sie", "Wir", "", "3"}}, tag);
-    spieldatei_schreiben(QStringLiteral("SP106_Die2023_(Heim)"),
-                         spiel({"X"}, {test::ereignisMitTexten("Auswechslungen", "X", "Y"), test::ereignisMitTexten("Tor", "X", "")}));
-    test::schreiben(QStringLiteral("\\liga\\spiele\\allespiele_") + kLiga, test::namensliste({QStringLiteral("Die2023_(Heim)")}));
-    sitzungen({{tag, {{"X", 1}}}, {tag, {{"X", 2}}}, {tag.addDays(1), {{"X", 1}}}});
+    ligaUndSitzungenAm(tag);
 
     const Tagesmarkendaten d(QStringLiteral("X"), 2023);
     EXPECT_TRUE(d.dateifehler().isEmpty()) << d.dateifehler().join(u'|').toStdString();
@@ -481,6 +489,47 @@ TEST_F(SaisonwerteBerechnungTest, TagesmarkenAusLigadateienUndKodierterDatei) {
     EXPECT_TRUE(ohne.sitzungen.empty());
     EXPECT_EQ(ohne.ligaspiele.size(), 2u);
     EXPECT_EQ(Tagesmarkendaten(QString(), 2023).marken(tag), Tagesmarken{});
+}
+
+// The marks are kept between drawings of a resting folder; a match day or an attendance
+// file written since changes them at the next drawing, also one of a league whose fixtures
+// lay outside the season before (two such leagues, so that the first one's span is not the
+// last one taken).
+TEST_F(SaisonwerteBerechnungTest, TagesmarkenFolgenGeaendertenDateien) {
+    const Date tag = Date::fromYmd(2023, 8, 5), frueher = Date::fromYmd(2020, 8, 5);
+    ligaUndSitzungenAm(tag);
+    Datenbestand& ds = datenbestand();
+    const QStringList teams{"Wir", "Die", "Sie", "A", "B", "C", "D", "E"};
+    for (const QString& liga : {QStringLiteral("LigaA"), QStringLiteral("LigaB")}) {
+        ds.ligen_liste.ligen_name.slot(++ds.ligen_liste.ligen_anzahl) = Item::text(liga);
+        test::ligaSchreiben(liga, teams, 14);
+        test::ligadateiSchreiben(liga, teams, QStringLiteral("2020/2021"));
+        for (int g = 1; g <= 14; ++g) test::spieltagSchreiben(liga, g, {{"Wir", "A", "2", "2"}}, frueher);
+    }
+    const auto marken = [&] { return Tagesmarkendaten(QStringLiteral("X"), 2023).marken(tag); };
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));  // the folder rests, as a user's does
+    const Tagesmarken vorher = marken();
+    ASSERT_EQ(vorher.ligaspiele.size(), 2u);
+    EXPECT_EQ(vorher.ligaspiele[0].ausgang, Spielausgang::Sieg);
+    EXPECT_EQ(marken(), vorher);
+
+    test::spieltagSchreiben(kLiga, 12, {{"Wir", "Die", "1", "2"}, {"Sie", "Wir", "", "3"}}, tag);
+    const Tagesmarken verloren = marken();
+    ASSERT_EQ(verloren.ligaspiele.size(), 2u);
+    EXPECT_EQ(verloren.ligaspiele[0].ausgang, Spielausgang::Niederlage);
+    EXPECT_EQ(verloren.sitzungen, vorher.sitzungen);
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    EXPECT_EQ(marken(), verloren);
+    sitzungen({{tag, {{"X", 2}}}, {tag, {{"X", 1}}}});
+    EXPECT_EQ(marken().sitzungen, (std::vector<bool>{false, true}));
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    EXPECT_EQ(marken().ligaspiele.size(), 2u);
+    test::spieltagSchreiben(QStringLiteral("LigaA"), 2, {{"Wir", "A", "2", "2"}}, tag);
+    const Tagesmarken verlegt = marken();
+    ASSERT_EQ(verlegt.ligaspiele.size(), 3u);
+    EXPECT_EQ(verlegt.ligaspiele[2], (TagesLigaspiel{2, Spielausgang::Remis}));
 }
 
 // A season's marks are those of its days, 1 July to 30 June, whichever stored league or
