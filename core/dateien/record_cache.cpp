@@ -345,7 +345,8 @@ Dateistand::Datei& Dateistand::neueDatei(const QString& realPath) {
     } else {
         i = *it;
     }
-    return ordner_[i].dateien.emplace_back(Datei{realPath, std::nullopt, true, 0});
+    const qsizetype schnitt = realPath.lastIndexOf(u'/');
+    return ordner_[i].dateien.emplace_back(Datei{realPath.mid(schnitt + 1), std::nullopt, true, 0});
 }
 
 void Dateistand::eintragen(const QString& realPath, const std::optional<Kennung>& kennung) {
@@ -372,8 +373,9 @@ bool Dateistand::unveraendert() const {
         bool gleich = true;
         std::optional<QSet<QString>> namen;  // the folder's names in lower case, once needed
         for (const Datei& d : o.dateien) {
-            const QString name = d.pfad.mid(o.pfad.size() + 1);
-            const std::optional<Kennung> k = fd >= 0 ? kennungVon(fd, name) : kennungVon(AT_FDCWD, d.pfad);
+            const QString& name = d.name;
+            const std::optional<Kennung> k =
+                fd >= 0 ? kennungVon(fd, name) : kennungVon(AT_FDCWD, o.pfad + u'/' + name);
             if (!d.gleich(k)) {
                 gleich = false;
                 break;

@@ -218,7 +218,7 @@ public:
 
 private:
     struct Datei {
-        QString pfad;
+        QString name;  // within its folder: a long-kept folder records thousands of files
         std::optional<Kennung> kennung;  // none: missing, unless seen present
         bool vertraut = false;
         long long gesehen = 0;  // not 0: present at this moment (ns), the identity not looked up
