@@ -123,10 +123,12 @@ std::pair<double, double> tintenSpanne(const PictureBox& b, const QString& t, bo
     return {t2.oben, t2.unten};
 }
 
+}  // namespace
+
 // The step from one line of a cell's text to the next, in the picture's scale units: a line's
 // height, or more where the letters of a line that reach below it would run into the marks over
 // the capitals of the next one.
-double zeilenschritt(const PictureBox& b, const QStringList& zeilen, bool fett) {
+double zeilen_schritt(const PictureBox& b, const QStringList& zeilen, bool fett) {
     double schritt = b.textHeight();
     for (qsizetype i = 1; i < zeilen.size(); ++i) {
         const Tinte davor = tinteVon(b, zeilen[i - 1], fett);
@@ -136,9 +138,6 @@ double zeilenschritt(const PictureBox& b, const QStringList& zeilen, bool fett) 
     return schritt;
 }
 
-}  // namespace
-
-double zeilen_schritt(const PictureBox& b, const QStringList& zeilen, bool fett) { return zeilenschritt(b, zeilen, fett); }
 
 // How far below the top of its line a line's lowest ink can reach, in the picture's scale
 // units, for the picture's font in the weight asked: its baseline (below the room kept for
@@ -167,7 +166,7 @@ void zellentext_an(PictureBox& b, double x, double y, double rechts, double unte
     // The height first: it needs no shaping of the text, and a row too low for a size
     // spares measuring the width at it.
     auto passt = [&](const QStringList& zeilen) {
-        const double davor = static_cast<double>(zeilen.size() - 1) * zeilenschritt(b, zeilen, fett);
+        const double davor = static_cast<double>(zeilen.size() - 1) * zeilen_schritt(b, zeilen, fett);
         if (davor + b.textHeight() > hoehe) return false;
         double w = 0;
         for (const QString& z : zeilen) w = std::max(w, b.textWidth(z));
@@ -235,7 +234,7 @@ void zellentext_an(PictureBox& b, double x, double y, double rechts, double unte
     // lines themselves, from the first one's top down to the lowest ink the font can have
     // below the last one, stand in the middle and never above the cell's top, so texts of one
     // size in a row share their baseline.
-    double zeile = zeilenschritt(b, zeilen, fett);
+    double zeile = zeilen_schritt(b, zeilen, fett);
     double letzte = static_cast<double>(zeilen.size() - 1) * zeile;
     // The ink of a line's first and last text: one measurement for a single line.
     const auto tinte = [&] {
@@ -251,7 +250,7 @@ void zellentext_an(PictureBox& b, double x, double y, double rechts, double unte
         // still inside the cell.
         while (oben < y && ende > hoehe && b.fontSize > kKleinsteGroesse) {
             b.fontSize = std::max(kKleinsteGroesse, b.fontSize - kGroessenSchritt);
-            zeile = zeilenschritt(b, zeilen, fett);
+            zeile = zeilen_schritt(b, zeilen, fett);
             letzte = static_cast<double>(zeilen.size() - 1) * zeile;
             std::tie(anfang, ende) = tinte();
             ende += letzte;

@@ -20,6 +20,9 @@ struct Balkenreihe {
     // Left and right edge of the shown bar k (0 for the first shown).
     double links(int k) const { return x0 + k * schritt; }
     double rechts(int k) const { return links(k) + breite; }
+    // The middle of the gap after the shown bar k, where a line between two bars stands clear
+    // of both; the next bar's left edge where bars keep no gaps.
+    double luecke(int k) const { return (rechts(k) + links(k + 1)) / 2; }
     // The chart's heading: titel, and where not every bar shows, how many of how many.
     QString ueberschrift(const QString& titel) const;
 };

@@ -463,7 +463,7 @@ void beteiligung_zeichnen(PictureBox& b, const EinheitSeite& s, bool linkesPanel
             kasten_zeichnen(b, reihe.links(k - 1), 0.33 * v, reihe.rechts(k - 1), 0.33 * v - bk.prozent * 0.001 * v,
                             kBlau, reihe.umriss ? kSchwarz : kBlau);
             if (bk.tag.month() != monat) {
-                b.line(reihe.links(k), 0.23 * v, reihe.links(k), 0.33 * v, kSchwarz);
+                b.line(reihe.luecke(k - 1), 0.23 * v, reihe.luecke(k - 1), 0.33 * v, kSchwarz);
                 const QString marke =
                     druckForm(bk.tag.month()) + u'-' + QString::number(bk.tag.year() % 100).rightJustified(2, u'0');
                 const double links = reihe.links(k + 2);

@@ -65,7 +65,7 @@ void beteiligungsdiagramm_zeichnen(PictureBox& b, const std::vector<Date>& tage,
         if (folgender < tage.size() &&
             (tage[folgender].month() != monat || tage[folgender].year() != jahr)) {
             // In the gap after the bar, clear of both bars.
-            const double x = (R + reihe.links(k + 1)) / 2;
+            const double x = reihe.luecke(k);
             b.line(x, 0.15 * H, x, 0.85 * H, kSchwarz);
             text_an(b, x - 0.05 * W, 0.85 * H + 0.05 * H * zeile, diagramm_monat(tage[folgender]));
             zeile = 1 - zeile;
