@@ -199,6 +199,71 @@ TEST(LayoutRegeln, TitelUeberDerListeZaehltNichtZuIhrerSpalte) {
     }
 }
 
+// Rule (e) and the tables of a page: texts that share a left edge are one column only where
+// their rows line up in another column too, or stand alone on their lines; a heading in a tab
+// of its own, set off above the column, is its head. A column whose own entries jump in size
+// is still found, also with an empty cell beside one of them or a larger entry at its top.
+TEST(LayoutRegeln, SpalteNurInnerhalbIhrerTabelleUndOhneIhrenKopf) {
+    test::zeichenUmgebung();
+    struct Text {
+        double x, y, pt;
+        bool fett = false;
+        bool imKasten = false;  // in a filled box of its own
+    };
+    const struct {
+        const char* name;
+        std::vector<Text> texte;
+        int befunde;
+    } faelle[] = {
+        {"Ergebnisse eines Spieltags über der Kopfzeile einer Tabelle",
+         {{600, 300, 8}, {3000, 300, 8}, {600, 700, 8}, {3000, 700, 8}, {600, 1100, 8}, {3000, 1100, 8},
+          {600, 1600, 6, true}, {1800, 1600, 6, true}, {1800, 2000, 6}, {1800, 2400, 6}},
+         0},
+        {"Achsenbeschriftung unter den Zahlen einer Tabelle",
+         {{600, 300, 6}, {1800, 300, 6}, {600, 700, 6}, {1800, 700, 6}, {600, 1100, 6}, {1800, 1100, 6},
+          {300, 3000, 8}, {600, 3000, 8}, {2400, 3000, 8}},
+         0},
+        {"Spalte einer Tabelle mit einem kleineren Eintrag",
+         {{600, 300, 8}, {3000, 300, 8}, {600, 700, 6}, {3000, 700, 8}, {600, 1100, 8}, {3000, 1100, 8}},
+         1},
+        {"kleinerer Eintrag in einer Zeile mit leeren Zellen",
+         {{600, 300, 8}, {3000, 300, 8}, {600, 700, 6}, {600, 1100, 8}, {3000, 1100, 8}},
+         1},
+        {"Kopfzeile in der Flucht der Spalten, größer als die Einträge",
+         {{600, 300, 8, true}, {3000, 300, 8, true}, {600, 700, 6}, {3000, 700, 6}, {600, 1100, 6}, {3000, 1100, 6}},
+         2},
+        {"Beschriftung allein über zwei Tabellen an einer Kante",
+         {{600, 0, 10}, {600, 300, 8}, {3000, 300, 8}, {600, 700, 8}, {3000, 700, 8},
+          {600, 1500, 8}, {1800, 1500, 8}, {600, 1900, 8}, {1800, 1900, 8}},
+         1},
+        {"Überschrift im eigenen Reiter über der Spalte",
+         {{600, 0, 8, true, true}, {600, 1200, 6}, {1800, 1200, 6}, {600, 1800, 6}, {1800, 1800, 6}},
+         0},
+        {"größerer Eintrag in eigener Zelle oben in der Spalte",
+         {{600, 300, 8, true, true}, {600, 700, 6}, {600, 1100, 6}, {600, 1500, 6}},
+         1},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        PictureBox b;
+        b.setzeLage(0, 0, 9000, 9000);
+        b.fontName = QStringLiteral("Tahoma");
+        for (const Text& t : f.texte) {
+            if (t.imKasten) b.filledBox(t.x - 60, t.y - 40, t.x + 2400, t.y + 260, QColor(0, 0, 255));
+            b.fontSize = t.pt;
+            b.fontBold = t.fett;
+            b.foreColor = t.imKasten ? QColor(255, 255, 255) : QColor(0, 0, 0);
+            b.currentX = t.x;
+            b.currentY = t.y;
+            b.print(QStringLiteral("Sindringen 12"));
+        }
+        std::vector<Befund> befunde;
+        bildPruefen(QStringLiteral("Prüfbild"), b, false, befunde);
+        EXPECT_EQ(std::count_if(befunde.begin(), befunde.end(), [](const Befund& x) { return x.regel == 'e'; }),
+                  f.befunde);
+    }
+}
+
 // Rule (h) and a title's pale shadow: a shadow as far off as the title badges draw it on a
 // page over the whole preview picture is passed over; the same pale text further off is a
 // text of its own that does not read.

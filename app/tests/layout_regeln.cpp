@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 
 namespace pwk::test {
 
@@ -158,6 +159,67 @@ struct TextEintrag {
     std::size_t nr;  // place in the display list
 };
 
+// Rule (e)'s columns, table by table. A column of a table runs through the rows of that one
+// table, whose lines line up in its other columns too. Two texts at one left edge that both
+// share their lines with texts of other columns, but at no edge both lines hold, stand in rows
+// of two tables that meet at that edge by chance (a match day's results over a league table's
+// heading row, a chart's axis labels under the table's figures): they are not one column. A
+// text alone on its line (an entry of a one-column list, a row whose other cells are empty, a
+// caption) counts with the texts of its edge in every table there. The texts of each column
+// stay in the order they were drawn.
+using Spalten = std::vector<std::pair<long, std::vector<const TextEintrag*>>>;
+Spalten spalten_je_tabelle(const std::map<long, std::vector<const TextEintrag*>>& spalten,
+                           const std::vector<TextEintrag>& texte) {
+    const auto kante = [](const TextEintrag* t) { return std::lround(t->start.x()); };
+    // The other left edges on each text's line: of the texts whose ink shares some of its height.
+    std::map<const TextEintrag*, std::set<long>> zeilenkanten;
+    std::vector<const TextEintrag*> vonOben;
+    for (const TextEintrag& t : texte) vonOben.push_back(&t);
+    std::sort(vonOben.begin(), vonOben.end(),
+              [](const TextEintrag* a, const TextEintrag* c) { return a->ink.top() < c->ink.top(); });
+    for (std::size_t i = 0; i < vonOben.size(); ++i) {
+        for (std::size_t j = i + 1; j < vonOben.size() && vonOben[j]->ink.top() < vonOben[i]->ink.bottom(); ++j) {
+            if (kante(vonOben[i]) == kante(vonOben[j])) continue;
+            zeilenkanten[vonOben[i]].insert(kante(vonOben[j]));
+            zeilenkanten[vonOben[j]].insert(kante(vonOben[i]));
+        }
+    }
+    const auto fluchten = [&](const TextEintrag* a, const TextEintrag* c) {
+        const auto ka = zeilenkanten.find(a), kc = zeilenkanten.find(c);
+        return std::any_of(ka->second.begin(), ka->second.end(), [&](long k) { return kc->second.count(k) > 0; });
+    };
+    Spalten ergebnis;
+    for (const auto& [lage, glieder] : spalten) {
+        std::vector<const TextEintrag*> allein;
+        std::vector<std::vector<const TextEintrag*>> tabellen;
+        for (const TextEintrag* t : glieder) {
+            if (!zeilenkanten.count(t)) {
+                allein.push_back(t);
+                continue;
+            }
+            // The tables with a row that lines up with this one at another edge become one.
+            std::vector<const TextEintrag*> vereint{t};
+            std::vector<std::vector<const TextEintrag*>> rest;
+            for (auto& tabelle : tabellen) {
+                if (std::any_of(tabelle.begin(), tabelle.end(), [&](const TextEintrag* o) { return fluchten(t, o); }))
+                    vereint.insert(vereint.end(), tabelle.begin(), tabelle.end());
+                else
+                    rest.push_back(std::move(tabelle));
+            }
+            rest.push_back(std::move(vereint));
+            tabellen = std::move(rest);
+        }
+        if (tabellen.empty()) tabellen.emplace_back();
+        for (auto& tabelle : tabellen) {
+            tabelle.insert(tabelle.end(), allein.begin(), allein.end());
+            std::sort(tabelle.begin(), tabelle.end(),
+                      [](const TextEintrag* a, const TextEintrag* c) { return a->nr < c->nr; });
+            ergebnis.emplace_back(lage, std::move(tabelle));
+        }
+    }
+    return ergebnis;
+}
+
 // Rules (d) to (h) over one picture's texts. A line or box edge drawn before a text counts
 // for (d) only where it still shows: a filled box drawn between them hides it.
 void regelnPruefen(const QString& ansicht, const PictureBox& bild, bool seite, const std::vector<TextEintrag>& texte,
@@ -259,25 +321,63 @@ void regelnPruefen(const QString& ansicht, const PictureBox& bild, bool seite, c
             return o == &t || t.ink.bottom() <= o->ink.top() + 1 || (o->b->fett && o->ink.bottom() <= t.ink.top() + 1);
         });
     };
+    // Nor is a column's head in a heading tab or band of its own one of its entries: a bold
+    // text in a filled box that holds no other text of its column, above all of them and set
+    // off from the first by more than half as much again as they stand from one another, may
+    // be set larger than the entries under it (the bench's heading tab over the pitch's tiles).
+    // A larger entry in a cell of its own at the top (the own team's) follows at the rows'
+    // pitch and is still an entry; the head still counts in its row.
+    const auto kopf = [&](const TextEintrag& t) {
+        if (!t.b->fett) return false;
+        std::vector<const TextEintrag*> darunter;
+        for (const TextEintrag* o : linkeKanten[std::lround(t.start.x())]) {
+            if (o == &t) continue;
+            if (t.ink.bottom() > o->ink.top() + 1 || o->b->schriftGroesse >= t.b->schriftGroesse) return false;
+            darunter.push_back(o);
+        }
+        if (darunter.size() < 2) return false;
+        std::sort(darunter.begin(), darunter.end(),
+                  [](const TextEintrag* a, const TextEintrag* c) { return a->start.y() < c->start.y(); });
+        double schritt = 0;
+        for (std::size_t i = 1; i < darunter.size(); ++i)
+            schritt = std::max(schritt, darunter[i]->start.y() - darunter[i - 1]->start.y());
+        if (darunter.front()->start.y() - t.start.y() <= 1.5 * schritt) return false;
+        // The innermost filled box drawn before it that holds its ink's middle.
+        std::optional<QRectF> kasten;
+        for (std::size_t i = 0; i < t.nr && i < liste.size(); ++i) {
+            const ZeichenBefehl& k = liste[i];
+            if (k.art != ZeichenBefehl::Art::Rechteck || !k.gefuellt) continue;
+            const QRectF r = QRectF(pixel(k, k.p1), pixel(k, k.p2)).normalized();
+            if (r.contains(t.ink.center()) && (!kasten || r.width() * r.height() <= kasten->width() * kasten->height()))
+                kasten = r;
+        }
+        return kasten && std::none_of(darunter.begin(), darunter.end(),
+                                      [&](const TextEintrag* o) { return kasten->contains(o->ink.center()); });
+    };
     std::map<long, std::vector<const TextEintrag*>> spalten, zeilen;
     for (const TextEintrag& t : texte) {
         if (zeichnung || streifenbuchstabe(t) || titel(t)) continue;
-        spalten[std::lround(t.start.x())].push_back(&t);
+        if (!kopf(t)) spalten[std::lround(t.start.x())].push_back(&t);
         const QPointF o = pixel(*t.b, t.b->p1), u = pixel(*t.b, t.b->p2);
         zeilen[std::lround((o.y() + u.y()) / 2)].push_back(&t);
     }
-    const auto gruppe = [&](const std::map<long, std::vector<const TextEintrag*>>& g, const char* art) {
+    const auto tabellenspalten = spalten_je_tabelle(spalten, texte);
+    // One finding at most per edge: a text alone on its line stands in each of the edge's
+    // tables and is counted once.
+    const auto gruppe = [&](const auto& g, const char* art) {
+        std::optional<long> gemeldet;
         for (const auto& [lage, glieder] : g) {
-            if (glieder.size() < 3) continue;
+            if (glieder.size() < 3 || gemeldet == lage) continue;
             std::map<double, int> groessen;
             for (const TextEintrag* t : glieder) ++groessen[t->b->schriftGroesse];
             if (groessen.size() < 2) continue;
             QStringList g2;
             for (const auto& [pt, n] : groessen) g2 << QStringLiteral("%1 pt x%2").arg(pt).arg(n);
+            gemeldet = lage;
             melden(*glieder.front(), 'e', QStringLiteral("%1 %2 in mehreren Größen: %3").arg(QString::fromLatin1(art)).arg(lage).arg(g2.join(u", ")));
         }
     };
-    gruppe(spalten, "Spalte");
+    gruppe(tabellenspalten, "Spalte");
     gruppe(zeilen, "Zeile");
     // (g)
     if (seite) {
