@@ -8,6 +8,8 @@
 #include "printouts/bar_rows.h"
 #include "training/training_statistics.h"
 
+#include <algorithm>
+
 namespace pwk {
 
 namespace {
@@ -31,24 +33,47 @@ void beteiligungsdiagramm_zeichnen(PictureBox& b, const std::vector<Date>& tage,
     const double s = 0.65 / 4 * H;
 
     kasten_zeichnen(b, 0, 0, W, 0.1 * H, kBlau);
-    farbtext_an(b, 0.01 * W, 0.01 * H, reihe.ueberschrift(QStringLiteral("Trainingsbeteiligung")), kWeiss, true);
+    // Within the band, made smaller where a long season's count would run out of the panel.
+    zellentext_an(b, 0.01 * W, 0, 0.99 * W, 0.1 * H, reihe.ueberschrift(QStringLiteral("Trainingsbeteiligung")), kWeiss,
+                  true);
     b.box(0.1 * W, 0.15 * H, 0.95 * W, 0.85 * H, kSchwarz);
+    // A head count above the scale's 38 (a squad of more than 38 present) ends at the plot's
+    // top rather than running through the title band.
+    const auto hoehe = [&](double wert) { return std::max(0.15 * H, 0.85 * H - u * wert); };
+    // The month labels: each stands under the first bars of the month it names, from just
+    // right of the line before them (the first month's from the plot's left edge), in the
+    // upper of the two label rows where the label before it leaves room, else in the lower;
+    // where neither has room it is left out rather than run into its neighbour. One that
+    // would reach past the panel's edge ends there.
+    const double luft = 2 * kTwipsProPixel;
+    double zeilenende[2] = {-1e300, -1e300};
+    const auto monatsname = [&](double x, const Date& tag) {
+        const QString t = diagramm_monat(tag);
+        const double breite = b.textWidth(t);
+        const double links = std::max(0.0, std::min(x + luft, W - luft - breite));
+        for (int zeile = 0; zeile < 2; ++zeile) {
+            if (links < zeilenende[zeile] + 2 * luft) continue;
+            text_an(b, links, 0.85 * H + 0.05 * H * zeile, t);
+            zeilenende[zeile] = links + breite;
+            return;
+        }
+    };
 
     const auto tag_von = [&](int k) -> const Diagrammtag& { return d.tage[static_cast<std::size_t>(reihe.erster + k)]; };
-    // The month of the first planned day, or where the chart starts later, of its first bar.
+    // The month of the first bar, which its label names; without bars, of the first planned day.
     const std::optional<Date> erster =
-        reihe.erster > 0 ? std::optional<Date>(tage[static_cast<std::size_t>(tag_von(0).tag_index)])
+        reihe.anzahl > 0 ? std::optional<Date>(tage[static_cast<std::size_t>(tag_von(0).tag_index)])
                          : (tage.empty() ? std::nullopt : std::optional<Date>(tage.front()));
     int monat = erster ? erster->month() : 0;
     int jahr = erster ? erster->year() : 0;
-    int zeile = 1;
+    if (erster && reihe.anzahl > 0) monatsname(reihe.links(0) - luft, *erster);
     const QColor umriss = reihe.umriss ? kSchwarz : kBlau;
     for (int k = 0; k < reihe.anzahl; ++k) {
         const Diagrammtag& t = tag_von(k);
         const int nummer = reihe.erster + k + 1;  // the day's place among all days with a bar
         const double L = reihe.links(k);
         const double R = reihe.rechts(k);
-        const double oben = 0.85 * H - u * t.wert;
+        const double oben = hoehe(t.wert);
         kasten_zeichnen(b, L, 0.85 * H, R, oben, RGB(120, 120, 255), reihe.umriss ? kSchwarz : RGB(120, 120, 255));
         kasten_zeichnen(b, L, oben, R, oben + 0.05 * H, kBlau, umriss);
         if (d.trend && nummer >= 5 && nummer < n) {
@@ -57,7 +82,7 @@ void beteiligungsdiagramm_zeichnen(PictureBox& b, const std::vector<Date>& tage,
             if (t1 > 0 && t2 > 0) {
                 // From this bar's left edge to the next one's, so that the line runs on over the gaps.
                 b.drawWidth = 3;
-                b.line(L, 0.85 * H - u * t1, reihe.links(k + 1), 0.85 * H - u * t2, kRot);
+                b.line(L, hoehe(t1), reihe.links(k + 1), hoehe(t2), kRot);
                 b.drawWidth = 1;
             }
         }
@@ -67,8 +92,7 @@ void beteiligungsdiagramm_zeichnen(PictureBox& b, const std::vector<Date>& tage,
             // In the gap after the bar, clear of both bars.
             const double x = reihe.luecke(k);
             b.line(x, 0.15 * H, x, 0.85 * H, kSchwarz);
-            text_an(b, x - 0.05 * W, 0.85 * H + 0.05 * H * zeile, diagramm_monat(tage[folgender]));
-            zeile = 1 - zeile;
+            monatsname(x, tage[folgender]);
             monat = tage[folgender].month();
             jahr = tage[folgender].year();
         }

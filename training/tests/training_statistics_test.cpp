@@ -11,6 +11,8 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/tests/hauptfenster_testhilfe.h"
 #include "platform/picture_box.h"
+#include "platform/tests/text_tinte.h"
+#include "printouts/bar_rows.h"
 #include "training/attendance_chart.h"
 #include "training/attendance_overview.h"
 #include "training/attendance_structure_view.h"
@@ -123,11 +125,16 @@ TEST_F(TrainingsstatistikTest, DiagrammProzentUndKoepfe) {
     EXPECT_TRUE(enthaelt(panel(), QStringLiteral("Gesamtschnitt: ")));
     EXPECT_TRUE(enthaelt(panel(), QStringLiteral("59%")));
     EXPECT_TRUE(enthaelt(panel(), QStringLiteral("75%")));
-    // The month label stands after bar 3, in the first label row.
+    // The month label stands just right of the line after bar 3, under April's first bar, in
+    // the upper label row; March's under the first bar.
     const ZeichenBefehl* april = text(panel(), QStringLiteral("Apr/24"));
     ASSERT_NE(april, nullptr);
     const double W = panel().breite();
-    EXPECT_NEAR(april->p1.x(), 0.1 * W + 3 * 0.85 * W / 4 - 0.05 * W, 1);
+    EXPECT_NEAR(april->p1.x(), 0.1 * W + 3 * 0.85 * W / 4 + 2 * kTwipsProPixel, 1);
+    EXPECT_NEAR(april->p1.y(), 0.85 * panel().hoehe(), 1);
+    const ZeichenBefehl* maerz = text(panel(), QStringLiteral("Mär/24"));
+    ASSERT_NE(maerz, nullptr);
+    EXPECT_NEAR(maerz->p1.x(), 0.1 * W, 1);
     EXPECT_EQ(datenbestand().beteiligung_daten->sitzungen_anzahl, 5);
 
     // A click redraws in head counts.
@@ -167,6 +174,112 @@ TEST_F(TrainingsstatistikTest, DiagrammLangeSaisonZeigtDieLetztenBalkenMitLuecke
     ASSERT_EQ(saeulen.size(), 40u);
     for (std::size_t k = 1; k < saeulen.size(); ++k)
         EXPECT_GE(saeulen[k].left() - saeulen[k - 1].right(), kTwipsProPixel) << "bar " << k;
+}
+
+// The month labels of the chart: every label stands under the bars of the month it names,
+// from just right of the line before them (the first month's from the plot's left edge), so
+// that on a wide panel none stands under the month before; where months are short, the
+// labels take the lower row or are left out rather than run into one another, and none
+// reaches past the panel.
+TEST_F(TrainingsstatistikTest, DiagrammMonateStehenUnterIhrenBalken) {
+    const struct {
+        const char* name;
+        int tage;  // planned days, each with a session
+        int abstand;  // days between two of them
+        bool alleBenannt;  // every month of the bars shown gets its label
+    } faelle[] = {
+        {"lange Saison, drei Monate in den letzten 40 Einheiten", 300, 2, true},
+        {"kurze Saison, ein Monat je Einheit", 10, 31, true},
+        {"lange Saison, ein Monat je Einheit", 60, 31, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::vector<Date> tage;
+        for (int k = 0; k < f.tage; ++k) tage.push_back(Date::fromYmd(2019, 1, 3).addDays(k * f.abstand));
+        geplant(tage);
+        std::vector<Beteiligungssitzung> s;
+        for (const Date& t : tage) s.push_back(sitzung(t, 10, 7));
+        sitzungenSchreiben(s);
+        beteiligung_modus_zuruecksetzen();
+        beteiligung_monate_zeichnen();
+
+        const PictureBox& b = panel();
+        const double W = b.breite(), H = b.hoehe();
+        std::vector<double> trenner{0.1 * W};  // the plot's left edge, then the month lines
+        std::vector<const ZeichenBefehl*> monate;
+        QStringList erwartet;
+        for (const ZeichenBefehl& z : b.anzeigeliste()) {
+            if (z.art == ZeichenBefehl::Art::Linie && z.p1.x() == z.p2.x() && z.farbe == RGB(0, 0, 0) &&
+                std::abs(z.p1.y() - 0.15 * H) < 1 && std::abs(z.p2.y() - 0.85 * H) < 1)
+                trenner.push_back(z.p1.x());
+            if (z.art == ZeichenBefehl::Art::Text && z.text.contains(u'/')) monate.push_back(&z);
+        }
+        const Balkenreihe reihe = balkenreihe(f.tage, 0.1 * W, 0.95 * W);
+        for (int k = reihe.erster; k < f.tage; ++k) {
+            const QString m = diagramm_monat(tage[static_cast<std::size_t>(k)]);
+            if (erwartet.isEmpty() || erwartet.back() != m) erwartet << m;
+        }
+        QStringList gezeigt;
+        for (const ZeichenBefehl* z : monate) gezeigt << z->text;
+        if (f.alleBenannt) {
+            EXPECT_EQ(gezeigt, erwartet);
+        }
+        // Short months' labels take the lower row too, before any is left out.
+        EXPECT_EQ(f.abstand > 7, std::any_of(monate.begin(), monate.end(),
+                                [&](const ZeichenBefehl* z) { return std::abs(z->p1.y() - 0.9 * H) < 1; }));
+        const QRectF flaeche(QPointF(0, 0), QSizeF(b.innenPixel()));
+        for (std::size_t i = 0; i < monate.size(); ++i) {
+            const QRectF tinte = textTinte(*monate[i]);
+            EXPECT_TRUE(flaeche.contains(tinte)) << monate[i]->text.toStdString();
+            EXPECT_GE(monate[i]->p1.y(), 0.85 * H - 1) << monate[i]->text.toStdString();
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(tinte.intersects(textTinte(*monate[j])))
+                    << monate[i]->text.toStdString() << " over " << monate[j]->text.toStdString();
+            // From its month's line on, where it is not moved in from the panel's edge: the
+            // line just left of it is its own.
+            const double x = monate[i]->p1.x();
+            const auto davor = std::count_if(trenner.begin(), trenner.end(), [&](double t) { return t <= x + 1; });
+            ASSERT_GE(davor, 1) << monate[i]->text.toStdString();
+            if (x + b.textWidth(monate[i]->text) < W - 3 * kTwipsProPixel) {
+                EXPECT_LE(x - trenner[static_cast<std::size_t>(davor - 1)], 3 * kTwipsProPixel)
+                    << monate[i]->text.toStdString();
+            }
+        }
+    }
+}
+
+// A head count above the scale's 38 ends at the plot's top: no bar, cap or trend runs up
+// through the title band; and a title that counts a long season's days stays in the band.
+TEST_F(TrainingsstatistikTest, DiagrammBleibtImRahmenUndTitelImBand) {
+    const std::vector<Date> tage = woechentlich(Date::fromYmd(2005, 1, 4), 1000);
+    geplant(tage);
+    std::vector<Beteiligungssitzung> s;
+    for (std::size_t k = 0; k < tage.size(); ++k) s.push_back(sitzung(tage[k], 45, k % 2 ? 45 : 30));
+    sitzungenSchreiben(s);
+    beteiligung_modus_zuruecksetzen();
+    beteiligung_monate_zeichnen();
+    hauptfenster().mausEreignisAusloesen(MausEreignis::BeteiligungTafelGedrueckt, 1, 0, 0, 0);
+    ASSERT_EQ(beteiligung_modus(), Diagrammart::Kopfzahl);
+    const PictureBox& b = panel();
+    const double H = b.hoehe();
+    int balken = 0;
+    for (const ZeichenBefehl& z : b.anzeigeliste()) {
+        const bool saeule = z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt &&
+                            (z.fuellFarbe == RGB(120, 120, 255) || (z.fuellFarbe == RGB(0, 0, 255) && z.p1.x() >= 0.1 * b.breite()));
+        if (saeule || (z.art == ZeichenBefehl::Art::Linie && z.farbe == RGB(255, 0, 0))) {
+            balken += saeule;
+            EXPECT_GE(std::min(z.p1.y(), z.p2.y()), 0.15 * H - 1);
+        }
+    }
+    EXPECT_EQ(balken, 80);  // 40 bars and their caps
+    const ZeichenBefehl* titel = nullptr;
+    for (const ZeichenBefehl& z : b.anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Text && z.text.startsWith(QStringLiteral("Trainingsbeteiligung"))) titel = &z;
+    ASSERT_NE(titel, nullptr);
+    EXPECT_EQ(titel->text, QStringLiteral("Trainingsbeteiligung (die letzten 40 von 1000 Einheiten)"));
+    const QRectF tinte = textTinte(*titel);
+    const QPointF band = titel->skala.nachPixel(b.breite(), 0.1 * H);
+    EXPECT_TRUE(QRectF(QPointF(0, 0), band).contains(tinte)) << tinte.right() << " " << band.x();
 }
 
 // Before the panel was ever drawn, the refresh draws it in percentages.
