@@ -12,7 +12,22 @@
 #include "platform/picture_drawing.h"
 #include "training/training_statistics.h"
 
+#include <algorithm>
+
 namespace pwk {
+
+namespace {
+
+// Where a label of a chart's axis begins so that its characters (without the blank a number
+// keeps before it) stand in the middle between links and rechts, in the picture's font; at
+// links where it is as wide as that.
+double mittig_ab(const PictureBox& b, double links, double rechts, const QString& t) {
+    const QString kern = t.trimmed();
+    const double vorlauf = b.textWidth(t.left(std::max<qsizetype>(0, t.indexOf(kern))));
+    return std::max(links, (links + rechts - b.textWidth(kern)) / 2 - vorlauf);
+}
+
+}  // namespace
 
 void beteiligungsstruktur_zeichnen(const QString& spieler) {
     // The attendance structure has no print page.
@@ -28,12 +43,14 @@ void beteiligungsstruktur_zeichnen(const QString& spieler) {
     if (!raster) return;
     const Beteiligungsstruktur s = beteiligungsstruktur_berechnen(*raster, kader_namen_im_bestand(), spieler, heute());
 
-    kasten_zeichnen(b, 0.10 * W, 0.17 * H, 0.95 * W, 0.19 * H, kWeiss);
-    zellentext_an(b, 0.11 * W, 0.17 * H, 0.95 * W, 0.19 * H, QStringLiteral("Trainingsbeteiligung"), kSchwarz,
+    // The caption's strip is high enough for a line of the view's font on every screen, so
+    // the caption keeps the size of the labels below; the name bar follows under it.
+    kasten_zeichnen(b, 0.10 * W, 0.17 * H, 0.95 * W, 0.195 * H, kWeiss);
+    zellentext_an(b, 0.11 * W, 0.17 * H, 0.95 * W, 0.195 * H, QStringLiteral("Trainingsbeteiligung"), kSchwarz,
                       false, Zellenlage::ZeilenanfangOben);
-    kasten_zeichnen(b, 0.10 * W, 0.19 * H, 0.95 * W, 0.22 * H, kBlau);
+    kasten_zeichnen(b, 0.10 * W, 0.195 * H, 0.95 * W, 0.225 * H, kBlau);
     b.fontSize = 10;
-    zellentext_an(b, 0.11 * W, 0.19 * H, 0.95 * W, 0.22 * H,
+    zellentext_an(b, 0.11 * W, 0.195 * H, 0.95 * W, 0.225 * H,
                       spieler == kAlleSpieler ? QStringLiteral("Alle aktuellen Spieler") : spieler, kWeiss, true, Zellenlage::ZeilenanfangOben);
     b.fontSize = 8;
     kasten_zeichnen(b, 0.10 * W, 0.25 * H, 0.95 * W, 0.60 * H, kWeiss);
@@ -50,13 +67,19 @@ void beteiligungsstruktur_zeichnen(const QString& spieler) {
         if (z.anteil() > 0) {
             kasten_zeichnen(b, xl + 0.2 * c, t, xr - 0.2 * c, 0.60 * H, kBlau);
             kasten_zeichnen(b, xl, t - 0.02 * H, xr, t, kWeiss);
-            zellentext_an(b, xl + 0.004 * W, t - 0.02 * H, xr, t, z.anteil_text(), kSchwarz, false, Zellenlage::ZeilenanfangOben);
+            const QString anteil = z.anteil_text();
+            zellentext_an(b, mittig_ab(b, xl, xr, anteil), t - 0.02 * H, xr, t, anteil, kSchwarz, false,
+                          Zellenlage::ZeilenanfangOben);
         }
         kasten_zeichnen(b, xl, 0.60 * H, xr, 0.65 * H, kWeiss);
-        // Month and year one above the other in the box under the column.
+        // Month and year one above the other in the box under the column, each in the middle
+        // under its bar.
         const QString monat = s.monate[k].format(QStringLiteral("mmm"));
-        zellentext_an(b, xl + 0.01 * W, 0.60 * H, xr, 0.625 * H, monat, kSchwarz, false, Zellenlage::ZeilenanfangOben);
-        zellentext_an(b, xl, 0.625 * H, xr, 0.65 * H, strForm(s.monate[k].year()), kSchwarz, false, Zellenlage::ZeilenanfangOben);
+        const QString jahr = strForm(s.monate[k].year());
+        zellentext_an(b, mittig_ab(b, xl, xr, monat), 0.60 * H, xr, 0.625 * H, monat, kSchwarz, false,
+                      Zellenlage::ZeilenanfangOben);
+        zellentext_an(b, mittig_ab(b, xl, xr, jahr), 0.625 * H, xr, 0.65 * H, jahr, kSchwarz, false,
+                      Zellenlage::ZeilenanfangOben);
     }
 
     static const char* const kTage[] = {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};

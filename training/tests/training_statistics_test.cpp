@@ -669,6 +669,42 @@ TEST_F(TrainingsstatistikTest, StrukturGesamtUndEinSpieler) {
 }
 
 
+// The structure's heading and labels as a coach reads them: the caption in the size of the
+// labels under it, not made smaller in a strip too low for it; each month, year and share in
+// the middle of its column, under and over its bar.
+TEST_F(TrainingsstatistikTest, StrukturKopfUndBeschriftungUnterDenBalken) {
+    kaderSchreiben(QStringLiteral("erste"), {"A", "B"});
+    sitzungenSchreiben({sitzungMit(Date::fromYmd(2023, 6, 6), {{"A", 3, 0, 1}, {"B", 3, 0, 2}}),
+                        sitzungMit(Date::fromYmd(2024, 3, 5), {{"A", 3, 0, 1}, {"B", 3, 0, 1}})});
+    hauptfenster().ereignisAusloesen(Hauptereignis::TrainingBeteiligung);
+    const PictureBox& b = mitte();
+    const double W = b.breite();
+    const ZeichenBefehl* caption = text(b, QStringLiteral("Trainingsbeteiligung"));
+    const ZeichenBefehl* sonntag = text(b, QStringLiteral("So"));
+    ASSERT_NE(caption, nullptr);
+    ASSERT_NE(sonntag, nullptr);
+    EXPECT_EQ(caption->schriftGroesse, sonntag->schriftGroesse);
+    const double c = 0.85 * W / 13;
+    const struct {
+        const char* text;
+        int spalte;  // 1 to 13
+    } faelle[] = {{"Jun", 1}, {" 2023", 1}, {"50%", 1}, {"Mär", 10}, {" 2024", 8}, {"100%", 10}, {"Jun", 13}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.text);
+        std::vector<const ZeichenBefehl*> treffer;
+        for (const ZeichenBefehl& z : b.anzeigeliste())
+            if (z.art == ZeichenBefehl::Art::Text && z.text == QString::fromUtf8(f.text)) treffer.push_back(&z);
+        const double links = 0.10 * W + (f.spalte - 1) * c;
+        const auto in_spalte = std::find_if(treffer.begin(), treffer.end(), [&](const ZeichenBefehl* z) {
+            return z->p1.x() >= links && z->p1.x() < links + c;
+        });
+        ASSERT_NE(in_spalte, treffer.end());
+        const QRectF tinte = textTinte(**in_spalte);
+        const double mitte_px = (*in_spalte)->skala.nachPixel(links + c / 2, 0).x();
+        EXPECT_NEAR(tinte.center().x(), mitte_px, 1.5);
+    }
+}
+
 // The structure brings the store up to date as an activation does: in a folder at rest a
 // second drawing loads nothing again; a changed attendance file is read again and shown.
 TEST_F(TrainingsstatistikTest, StrukturLaedtNurWasSichGeaendertHat) {
