@@ -122,7 +122,8 @@ TEST_F(KaderSeitenTest, TelefonketteOhneKanteDurchDieKartenzeilen) {
 // whole in the grey strip of its card, every name at one size, and the first line of every
 // name (the head's and the end box's too) at the same height in its strip, whether its
 // letters reach below the line ("Jonas", "Wagner"), above the capitals ("Ömer Öztürk") or
-// neither; its ink stays inside the strip.
+// neither; its ink stays inside the strip. The end box below the chain stands clear of the
+// foot box.
 TEST_F(KaderSeitenTest, TelefonketteSetztJedenNamenGanzAufEineGrundlinie) {
     hauptfenster().ereignisAusloesen(Hauptereignis::TelefonketteDrucken);
     TelefonketteDruckFenster& dialog = Forms::of<TelefonketteDruckFenster>();
@@ -166,6 +167,13 @@ TEST_F(KaderSeitenTest, TelefonketteSetztJedenNamenGanzAufEineGrundlinie) {
     EXPECT_EQ(groessen.size(), 1u) << *groessen.begin() << " to " << *groessen.rbegin() << " pt";
     EXPECT_EQ(abstaende.size(), 1u) << "first lines at " << abstaende.size() << " heights in their strips, as "
                                     << abstaende.rbegin()->second.join(u'|').toStdString();
+    // The end box, the chain's last, ends above the foot box "Wichtige Rufnummern:".
+    const double h = einheiten_setzen(seite_, Einheitenpaar::Seitenfenster).h;
+    for (const ZeichenBefehl& z : seite_.anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Rechteck && std::min(z.p1.y(), z.p2.y()) > 0.3 * h &&
+            std::min(z.p1.y(), z.p2.y()) < 1.05 * h) {
+            EXPECT_LT(std::max(z.p1.y(), z.p2.y()), 1.05 * h) << "a box of the chain reaches into the foot box";
+        }
 }
 
 // The address list of the 45 players on its two sheets: every name whole, a long one on the
