@@ -28,6 +28,7 @@
 #include <QRectF>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -115,6 +116,64 @@ TEST_F(KaderSeitenTest, TelefonketteOhneKanteDurchDieKartenzeilen) {
     for (const ZeichenBefehl& z : seite_.anzeigeliste())
         if (z.art == ZeichenBefehl::Art::Text && z.fett && z.schriftGroesse > *groessen.begin()) ++groessereNamen;
     EXPECT_GE(groessereNamen, 40);
+}
+
+// The same chain's names: each of the 45 players, the two long double names included, stands
+// whole in the grey strip of its card, every name at one size, and the first line of every
+// name (the head's and the end box's too) at the same height in its strip, whether its
+// letters reach below the line ("Jonas", "Wagner"), above the capitals ("Ömer Öztürk") or
+// neither; its ink stays inside the strip. The end box below the chain stands clear of the
+// foot box.
+TEST_F(KaderSeitenTest, TelefonketteSetztJedenNamenGanzAufEineGrundlinie) {
+    hauptfenster().ereignisAusloesen(Hauptereignis::TelefonketteDrucken);
+    TelefonketteDruckFenster& dialog = Forms::of<TelefonketteDruckFenster>();
+    dialog.druckenKnopf->click();
+    telefonkette_zeichnen(seite_, dialog.kopfAuswahl->text());
+    std::vector<const ZeichenBefehl*> streifen;
+    for (const ZeichenBefehl& z : seite_.anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && z.fuellFarbe == QColor(240, 240, 240))
+            streifen.push_back(&z);
+    // The lines of the names, strip by strip, top down.
+    std::map<const ZeichenBefehl*, std::vector<const ZeichenBefehl*>> namen;
+    for (const ZeichenBefehl& z : seite_.anzeigeliste()) {
+        if (z.art != ZeichenBefehl::Art::Text || !z.fett || z.text.trimmed().isEmpty()) continue;
+        for (const ZeichenBefehl* s : streifen) {
+            if (!QRectF(s->p1, s->p2).normalized().contains((z.p1 + z.p2) / 2)) continue;
+            namen[s].push_back(&z);
+            const QRectF r = QRectF(s->skala.nachPixel(s->p1.x(), s->p1.y()), s->skala.nachPixel(s->p2.x(), s->p2.y()));
+            EXPECT_TRUE(r.adjusted(-0.5, -0.5, 0.5, 0.5).contains(test::textTinte(z)))
+                << z.text.toStdString() << " reaches out of its strip";
+        }
+    }
+    std::set<double> groessen;
+    std::map<long, QStringList> abstaende;
+    QStringList ganz;
+    for (auto& [s, zeilen] : namen) {
+        std::sort(zeilen.begin(), zeilen.end(), [](auto* a, auto* b) { return a->p1.y() < b->p1.y(); });
+        QStringList teile;
+        for (const ZeichenBefehl* z : zeilen) {
+            groessen.insert(z->schriftGroesse);
+            teile << z->text;
+        }
+        ganz << teile.join(u' ');
+        abstaende[std::lround(zeilen.front()->p1.y() - std::min(s->p1.y(), s->p2.y()))] << teile.join(u' ');
+    }
+    const KaderDaten k = kader_lesen(dateien::aktueller_kader_lesen());
+    ASSERT_EQ(k.kader_anzahl, 45);
+    for (int i = 1; i <= k.kader_anzahl; ++i)
+        EXPECT_TRUE(ganz.contains(item_text(k.kader_name[i]))) << item_text(k.kader_name[i]).toStdString() << " in "
+                                                               << ganz.join(u'|').toStdString();
+    EXPECT_EQ(ganz.size(), 45 + 2) << "the players, the head and the end box";
+    EXPECT_EQ(groessen.size(), 1u) << *groessen.begin() << " to " << *groessen.rbegin() << " pt";
+    EXPECT_EQ(abstaende.size(), 1u) << "first lines at " << abstaende.size() << " heights in their strips, as "
+                                    << abstaende.rbegin()->second.join(u'|').toStdString();
+    // The end box, the chain's last, ends above the foot box "Wichtige Rufnummern:".
+    const double h = einheiten_setzen(seite_, Einheitenpaar::Seitenfenster).h;
+    for (const ZeichenBefehl& z : seite_.anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Rechteck && std::min(z.p1.y(), z.p2.y()) > 0.3 * h &&
+            std::min(z.p1.y(), z.p2.y()) < 1.05 * h) {
+            EXPECT_LT(std::max(z.p1.y(), z.p2.y()), 1.05 * h) << "a box of the chain reaches into the foot box";
+        }
 }
 
 // The address list of the 45 players on its two sheets: every name whole, a long one on the

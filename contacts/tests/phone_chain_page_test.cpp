@@ -6,8 +6,11 @@
 #include "core/kontakte/kontakte.h"
 #include "core/tests/liga_testdaten.h"
 #include "platform/tests/text_tinte.h"
+#include "platform/tests/zeichen_testumgebung.h"
 #include "printouts/phone_chain_page.h"
 #include "printouts/printouts_forms.h"
+
+#include <set>
 
 namespace pwk::test {
 namespace {
@@ -16,6 +19,9 @@ class KettenseiteTest : public PdfDruckTest {
 protected:
     KettenseiteTest() : PdfDruckTest(Date::fromYmd(2026, 5, 10)) {}
     void SetUp() override {
+        // The program's own fonts, measured before anything is drawn: the names' sizes
+        // follow from their widths.
+        zeichenUmgebung();
         PdfDruckTest::SetUp();
         if (HasFatalFailure()) return;
         schreiben(QStringLiteral("\\liga\\ligen"), RecordWriter().number(0));
@@ -37,6 +43,18 @@ protected:
             if (z.art == ZeichenBefehl::Art::Text && std::abs(z.p1.x() - x) < 0.5 && std::abs(z.p1.y() - y) < 0.5)
                 return &z;
         return nullptr;
+    }
+    // The squad of these records, the chain in the order of these names, and the page drawn
+    // on the paper's size with "Trainer" at its head.
+    void zeichnen(PictureBox& b, const RecordWriter& kader, const QStringList& kette) {
+        schreiben(QStringLiteral("\\liga\\spielerkader\\erste"), kader);
+        RecordWriter k;
+        for (const QString& n : kette) k.text(n);
+        schreiben(kKetteDatei, k);
+        b.setBorder(false);
+        b.setzeLage(0, 0, 12240, 27360);
+        b.scaleTwips();
+        telefonkette_zeichnen(b, QStringLiteral("Trainer"));
     }
     static bool gedruckt(const PictureBox& b, const QString& t) {
         return std::any_of(b.anzeigeliste().begin(), b.anzeigeliste().end(),
@@ -86,15 +104,8 @@ TEST_F(KettenseiteTest, VolleKarteUeberlapptNicht) {
                 T(QStringLiteral("0791 1234567")), T(QString()), T(QStringLiteral("0171 12345678")),
                 Item::date(Date::fromYmd(2000, 5, 9)), Item()});
     }
-    schreiben(QStringLiteral("\\liga\\spielerkader\\erste"), w);
-    RecordWriter kette;
-    for (const QString& n : namen) kette.text(n);
-    schreiben(kKetteDatei, kette);
     PictureBox b;
-    b.setBorder(false);
-    b.setzeLage(0, 0, 12240, 27360);
-    b.scaleTwips();
-    telefonkette_zeichnen(b, QStringLiteral("Trainer"));
+    zeichnen(b, w, namen);
     std::vector<QRectF> tinte;
     for (const ZeichenBefehl& z : b.anzeigeliste())
         if (z.art == ZeichenBefehl::Art::Text && !z.text.trimmed().isEmpty()) tinte.push_back(textTinte(z));
@@ -105,6 +116,73 @@ TEST_F(KettenseiteTest, VolleKarteUeberlapptNicht) {
     for (const ZeichenBefehl& z : b.anzeigeliste())
         if (z.art == ZeichenBefehl::Art::Text && z.text.startsWith(QStringLiteral("Max"))) ++karten;
     EXPECT_EQ(karten, 45);
+}
+
+// A long name beside four short ones, all at one size: on two lines where its card can give
+// up a line (the birthday then beside the mobile, or a field left empty), all names a little
+// smaller where two lines need it; else cut at its end at the page's size: a name that
+// cannot stand whole does not make the others smaller.
+TEST_F(KettenseiteTest, LangerNameZweizeiligOderGekuerztInDerGroesseDerAnderen) {
+    const QString lang = QStringLiteral("Maximilian-Alexander Schneider-Wöhrmann");
+    const QString riesig = QStringLiteral("Maximilian-Alexander Friedrich von Hohenlohe-Langenburg-Schillingsfürst");
+    const struct {
+        const char* fall;
+        QString name, strasse, handy;
+        bool ganz, geburtstagNebenHandy;
+    } faelle[] = {
+        {"all four lines", lang, QStringLiteral("Am Sportplatz 10"), QStringLiteral("0171 5573757"), true, true},
+        {"a mobile too long to share its line", lang, QStringLiteral("Am Sportplatz 10"),
+         QStringLiteral("0171 5573757 (nur abends)"), false, false},
+        {"no street", lang, QStringLiteral("[Strasse]"), QStringLiteral("0171 5573757"), true, false},
+        {"a name too long for two lines", riesig, QStringLiteral("Am Sportplatz 10"), QStringLiteral("0171 5573757"),
+         false, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        RecordWriter w;
+        w.number(5);
+        QStringList namen{QStringLiteral("Jonas Schmidt"), QStringLiteral("Paul Wagner"), QStringLiteral("Ömer Öztürk"),
+                          QStringLiteral("Till König"), f.name};
+        for (const QString& n : namen)
+            w.line({T(n), T(n == f.name ? f.strasse : QStringLiteral("Hauptstraße 1")), T(QStringLiteral("Ort")),
+                    T(QStringLiteral("07971 913711")), T(QString()), T(n == f.name ? f.handy : QStringLiteral("0171 1")),
+                    Item::date(Date::fromYmd(1988, 4, 22)), Item()});
+        PictureBox b;
+        zeichnen(b, w, namen);
+        // The long name stands in the fifth card of the first row.
+        const double fuenfteSpalte = 0.12 * b.scaleWidth() / 1.25 + 4 * 0.75 * b.scaleHeight() / 2.25 / kKettenSpalten;
+        std::vector<const ZeichenBefehl*> teile;
+        std::set<double> groessen;
+        const ZeichenBefehl *handy = nullptr, *geburtstag = nullptr;
+        for (const ZeichenBefehl& z : b.anzeigeliste()) {
+            if (z.art != ZeichenBefehl::Art::Text) continue;
+            if (z.fett && namen.contains(z.text)) groessen.insert(z.schriftGroesse);
+            if (z.p1.x() < fuenfteSpalte) continue;
+            if (z.fett && !namen.contains(z.text)) teile.push_back(&z);
+            if (z.text.startsWith(f.handy.left(12))) handy = &z;
+            if (z.text == QStringLiteral("22.04.1988")) geburtstag = &z;
+        }
+        ASSERT_FALSE(teile.empty());
+        QStringList text;
+        for (const ZeichenBefehl* z : teile) {
+            groessen.insert(z->schriftGroesse);
+            text << z->text;
+        }
+        ASSERT_EQ(groessen.size(), 1u) << *groessen.begin() << " to " << *groessen.rbegin() << " pt";
+        if (f.ganz) {
+            EXPECT_EQ(text.join(u' '), f.name);
+            EXPECT_GE(*groessen.begin(), 7);
+            EXPECT_LT(*groessen.begin(), 8);
+        } else {
+            EXPECT_TRUE(text.last().endsWith(u'…')) << text.join(u'|').toStdString();
+            EXPECT_TRUE(f.name.startsWith(text.join(u' ').chopped(1))) << text.join(u'|').toStdString();
+            EXPECT_GE(text.join(u' ').size(), 4 + 1) << "four letters at the least";
+            EXPECT_EQ(*groessen.begin(), 8);
+        }
+        ASSERT_NE(handy, nullptr);
+        ASSERT_NE(geburtstag, nullptr);
+        EXPECT_EQ(handy->p1.y() == geburtstag->p1.y(), f.geburtstagNebenHandy);
+    }
 }
 
 TEST_F(KettenseiteTest, JedesJaDruckt) {
