@@ -298,13 +298,9 @@ void uebungen_zeichnen(TrainingseinheitDruckSeite& f, const EinheitSeite& s, con
         }
         beschreibung->setText(u.beschreibung.toText());
         beschreibung_einpassen(beschreibung);
-        kasten_zeichnen(b, X0, Y0 + 0.02 * d, X0 + bw, Y0 + 1.05 * d, RGB(160, 255, 160));
-        spielfeld_im_kasten(b, u.feldart.isText() ? u.feldart.toText() : QString(), X0, Y0, bw, d);
-        b.fillStyle = FuellStil::Transparent;
-        b.box(X0, Y0 + 0.02 * d, X0 + bw, Y0 + 1.05 * d, kSchwarz);
+        // Its labels in the page's font.
         schrift(b, 8, false);
-        for (const UebungsElement& e : u.elemente) element_kachel_zeichnen(b, e, X0, Y0, bw, d, false);
-        b.drawStyle = LinienStil::Durchgezogen;
+        uebung_im_kasten_zeichnen(b, u, X0, Y0, bw, d);
     }
 }
 
