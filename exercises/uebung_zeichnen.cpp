@@ -4,12 +4,14 @@
 #include "platform/fonts.h"
 #include "platform/form.h"
 #include "platform/picture_box.h"
+#include "platform/picture_drawing.h"
 
 #include <QFontMetricsF>
 #include <QRectF>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace pwk {
 
@@ -613,6 +615,59 @@ void element_kachel_zeichnen(PictureBox& b, const UebungsElement& e, double x0, 
         b.drawStyle = LinienStil::Durchgezogen;
         b.circle(X, Y, 0.01 * W, kSchwarz);
     }
+}
+
+namespace {
+
+// The sketches drawn into each picture since it was last cleared: the clear count they were
+// drawn after, and their boxes in pixels of the inner area. A picture leaves the table when it
+// is destroyed.
+struct Skizzen {
+    unsigned long loeschungen = 0;
+    std::vector<QRectF> kaesten;
+};
+std::map<const PictureBox*, Skizzen>& skizzen() {
+    static std::map<const PictureBox*, Skizzen> s;
+    return s;
+}
+
+void skizze_merken(PictureBox& b, const QRectF& kasten) {
+    auto [platz, neu] = skizzen().try_emplace(&b);
+    if (neu) QObject::connect(&b, &QObject::destroyed, [bild = &b] { skizzen().erase(bild); });
+    if (neu || platz->second.loeschungen != b.loeschungen()) platz->second = {b.loeschungen(), {}};
+    platz->second.kaesten.push_back(kasten);
+}
+
+}  // namespace
+
+void uebung_im_kasten_zeichnen(PictureBox& b, const Uebung& u, double x0, double y0, double breite, double hoehe) {
+    b.drawStyle = LinienStil::Durchgezogen;
+    kasten_zeichnen(b, x0, y0 + 0.02 * hoehe, x0 + breite, y0 + 1.05 * hoehe, RGB(160, 255, 160));
+    spielfeld_im_kasten(b, u.feldart.isText() ? u.feldart.toText() : QString(), x0, y0, breite, hoehe);
+    b.fillStyle = FuellStil::Transparent;
+    b.box(x0, y0 + 0.02 * hoehe, x0 + breite, y0 + 1.05 * hoehe, kSchwarz);
+    for (const UebungsElement& e : u.elemente) element_kachel_zeichnen(b, e, x0, y0, breite, hoehe, false);
+    b.drawStyle = LinienStil::Durchgezogen;
+    skizze_merken(b, QRectF(b.nachPixel(x0, y0), b.nachPixel(x0 + breite, y0 + 1.05 * hoehe)).normalized());
+}
+
+Uebungsbereiche uebungsbereiche(const PictureBox& bild) {
+    static const std::vector<UebungsZiel> ziele = [] {
+        std::vector<UebungsZiel> z;
+        for (const QString& s : uebung_ziel_schluessel())
+            if (const auto ziel = uebung_ziel(s)) z.push_back(*ziel);
+        return z;
+    }();
+    Uebungsbereiche b;
+    const Form* fenster = nullptr;
+    for (const QObject* o = bild.parent(); o && !fenster; o = o->parent()) fenster = qobject_cast<const Form*>(o);
+    if (fenster) {
+        const UebungsZiel hier{fenster->formName(), bild.objectName()};
+        b.ganzesBild = std::find(ziele.begin(), ziele.end(), hier) != ziele.end();
+    }
+    const auto gemerkt = skizzen().find(&bild);
+    if (gemerkt != skizzen().end() && gemerkt->second.loeschungen == bild.loeschungen()) b.skizzen = gemerkt->second.kaesten;
+    return b;
 }
 
 namespace {

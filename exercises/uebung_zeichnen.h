@@ -16,6 +16,7 @@
 #include "core/training/uebung.h"
 
 #include <QColor>
+#include <QRectF>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -68,6 +69,24 @@ void spielfeld_im_kasten(PictureBox& bild, const QString& spielfeld, double x0, 
 // and texts in fixed colours; every other kind nothing.
 void element_kachel_zeichnen(PictureBox& bild, const UebungsElement& e, double x0, double y0, double W, double H,
                              bool buchstaben);
+
+// A stored exercise as a sketch in the box (x0, y0) of width breite and height hoehe, as the
+// printed training sheet shows it: the pitch's ground on RGB(160, 255, 160) from 0.02 to 1.05
+// of the height, outlined, its markings (spielfeld_im_kasten), the outline again, then every
+// element in file order (element_kachel_zeichnen, without letters); solid lines before and
+// after. The box, from its top to the ground's foot, is noted as an exercise drawing of the
+// picture (uebungsbereiche).
+void uebung_im_kasten_zeichnen(PictureBox& bild, const Uebung& u, double x0, double y0, double breite, double hoehe);
+
+// Where a picture shows exercise drawings, in pixels of its inner area: all of it for a
+// picture a target key names, and the box of each sketch uebung_im_kasten_zeichnen has drawn
+// into it since it was last cleared. In them the labels and tiles stand where the coach put
+// them, over the pitch's markings and the paths, which run on under them.
+struct Uebungsbereiche {
+    bool ganzesBild = false;
+    std::vector<QRectF> skizzen;
+};
+Uebungsbereiche uebungsbereiche(const PictureBox& bild);
 
 // A box in one colour with white top and left edges and grey (80, 80, 80) bottom and right
 // edges, as players, coaches and label boxes are drawn.

@@ -298,13 +298,9 @@ void uebungen_zeichnen(TrainingseinheitDruckSeite& f, const EinheitSeite& s, con
         }
         beschreibung->setText(u.beschreibung.toText());
         beschreibung_einpassen(beschreibung);
-        kasten_zeichnen(b, X0, Y0 + 0.02 * d, X0 + bw, Y0 + 1.05 * d, RGB(160, 255, 160));
-        spielfeld_im_kasten(b, u.feldart.isText() ? u.feldart.toText() : QString(), X0, Y0, bw, d);
-        b.fillStyle = FuellStil::Transparent;
-        b.box(X0, Y0 + 0.02 * d, X0 + bw, Y0 + 1.05 * d, kSchwarz);
+        // Its labels in the page's font.
         schrift(b, 8, false);
-        for (const UebungsElement& e : u.elemente) element_kachel_zeichnen(b, e, X0, Y0, bw, d, false);
-        b.drawStyle = LinienStil::Durchgezogen;
+        uebung_im_kasten_zeichnen(b, u, X0, Y0, bw, d);
     }
 }
 
@@ -569,24 +565,34 @@ void kaderliste_zeichnen(PictureBox& b, const EinheitSeite& s, const QStringList
         text(b, 1.021 * u, 0.375 * v, QStringLiteral("Son."));
     } else {
         // Each column its own heading as the single column has it; below it a strip with the
-        // boxes' headings, each above its boxes, all in one size.
+        // boxes' headings, each in the middle above its boxes, all in one size and a line's
+        // width clear of their neighbours. The strip draws no edges between them: boxes only a
+        // heading wide would run their edges along its first and last letters.
         const QStringList koepfe{QStringLiteral("tg."), QStringLiteral("vh."), QStringLiteral("vl."),
                                  QStringLiteral("kr."), QStringLiteral("Son.")};
-        Koerpertexte kopfzeile;
+        const double pixel = b.abbildung().proPixelX;
+        // On one baseline, whether a heading has letters below it or not.
+        Koerpergroesse kopfgroesse(Zellenlage::AnfangInnen);
         for (const Kaderspalte& k : kKaderspalten) {
             kasten_zeichnen(b, k[0] * u, 0.37 * v, k[6] * u, 0.4 * v, kGrau);
             schrift(b, 8, true);
             text(b, (k[0] + 0.001) * u, 0.375 * v, QStringLiteral(" Spielername"));
             schrift(b, 8, false);
             kasten_zeichnen(b, k[0] * u, 0.4 * v, k[6] * u, kKaderZweispaltigOben * v, kHellgrau);
+            for (std::size_t i = 1; i < 6; ++i)
+                kopfgroesse.dazu((k[i + 1] - k[i]) * u - 2 * pixel, (kKaderZweispaltigOben - 0.4) * v,
+                                 koepfe[static_cast<qsizetype>(i - 1)]);
+        }
+        schrift(b, kopfgroesse.groesse(b), false);
+        for (const Kaderspalte& k : kKaderspalten) {
             for (std::size_t i = 1; i < 6; ++i) {
-                b.fillStyle = FuellStil::Transparent;
-                b.box(k[i] * u, 0.4 * v, k[i + 1] * u, kKaderZweispaltigOben * v, kSchwarz);
-                kopfzeile.dazu(k[i] * u, 0.4 * v, k[i + 1] * u, kKaderZweispaltigOben * v,
-                               koepfe[static_cast<qsizetype>(i - 1)], kSchwarz, false, true);
+                const QString& kopf = koepfe[static_cast<qsizetype>(i - 1)];
+                const double links = (k[i] + k[i + 1]) / 2 * u - b.textWidth(kopf) / 2;
+                zellentext_an(b, links, 0.4 * v, links + b.textWidth(kopf) + pixel / 2, kKaderZweispaltigOben * v, kopf,
+                              kSchwarz, false, Zellenlage::AnfangInnen);
             }
         }
-        kopfzeile.setzen(b);
+        schrift(b, 8, false);
     }
     b.foreColor = kSchwarz;
     if (n == 0) return;

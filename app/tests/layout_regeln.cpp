@@ -4,7 +4,6 @@
 
 #include "app/tests/kontrast.h"
 #include "exercises/uebung_zeichnen.h"
-#include "platform/form.h"
 #include "platform/picture_drawing.h"
 #include "platform/printer.h"
 #include "platform/tests/text_tinte.h"
@@ -32,7 +31,8 @@ struct Offen {
     char regel;
     int anzahl;
 };
-const Offen kOffeneBefunde[] = {
+// A vector, so that the list may be empty once every finding is mended.
+const std::vector<Offen> kOffeneBefunde = {
 #include "app/tests/layout_offene_befunde.inc"
 };
 }  // namespace
@@ -69,28 +69,6 @@ const std::vector<GewolltRegel> kGewolltRegeln = {
     {"Seite spiele", "Ligaspiel", 'e', "the small first title badge and the large second one, whose long title is made smaller, are two badges of their own sizes, not a row of a table"},
 };
 
-// An exercise drawing, a picture the exercise renderer draws into: its player tiles, pass
-// numbers and labels stand where the coach put them, across the pitch's markings and the
-// paths, and the markings and paths run on under them by design. So in such a picture a
-// line or an outline through a text is no finding of (d), and a text's box for (a) is only
-// a filled box that holds its ink within a pixel (a tile or label box), not a marking's
-// outline or a pole's sliver. Nor do its texts form columns or rows (e): a tile's letter and
-// a label at one height stand there by the coach's hand, not as a table's row. Texts over
-// texts, and a box drawn over a text, still count.
-bool uebungszeichnung(const PictureBox& bild) {
-    static const std::vector<UebungsZiel> ziele = [] {
-        std::vector<UebungsZiel> z;
-        for (const QString& s : uebung_ziel_schluessel())
-            if (const auto ziel = uebung_ziel(s)) z.push_back(*ziel);
-        return z;
-    }();
-    const Form* fenster = nullptr;
-    for (const QObject* o = bild.parent(); o && !fenster; o = o->parent()) fenster = qobject_cast<const Form*>(o);
-    if (!fenster) return false;
-    const UebungsZiel hier{fenster->formName(), bild.objectName()};
-    return std::find(ziele.begin(), ziele.end(), hier) != ziele.end();
-}
-
 double px(double v) { return std::round(v * 10) / 10; }
 QString rechteck(const QRectF& r) {
     return QStringLiteral("(%1,%2 %3x%4)").arg(px(r.left())).arg(px(r.top())).arg(px(r.width())).arg(px(r.height()));
@@ -101,6 +79,30 @@ QString rechteck(const QRectF& r) {
 bool innerhalb(const QRectF& r, const QRectF& m) {
     return r.left() >= m.left() && r.right() <= m.right() && r.top() >= m.top() && r.bottom() <= m.bottom();
 }
+
+// An exercise drawing, a picture the exercise renderer draws into or a sketch drawn into a
+// page: its player tiles, pass numbers and labels stand where the coach put them, across the
+// pitch's markings and the paths, and the markings and paths run on under them by design. So
+// for a text within a drawing a line or an outline within the same drawing is no finding of
+// (d), and a text's box for (a) is only a filled box that holds its ink within a pixel (a tile
+// or label box), not a marking's outline or a pole's sliver. Nor do its texts form columns or
+// rows (e): a tile's letter and a label at one height stand there by the coach's hand, not as
+// a table's row. Texts over texts, a box drawn over a text, and lines from outside the
+// drawing still count.
+class Zeichnungen {
+public:
+    explicit Zeichnungen(const PictureBox& bild) : bereiche_(uebungsbereiche(bild)) {}
+    // The drawing whose area holds r (pixels, within one), if any.
+    std::optional<QRectF> um(const QRectF& r) const {
+        if (bereiche_.ganzesBild) return QRectF(QPointF(-1e9, -1e9), QPointF(1e9, 1e9));
+        for (const QRectF& k : bereiche_.skizzen)
+            if (innerhalb(r, k.adjusted(-1, -1, 1, 1))) return k;
+        return std::nullopt;
+    }
+
+private:
+    Uebungsbereiche bereiche_;
+};
 
 bool gewollt(const QString& ansicht, const QString& text) {
     for (const Gewollt& g : kGewollt)
@@ -157,6 +159,7 @@ struct TextEintrag {
     QPointF start;
     const ZeichenBefehl* b;
     std::size_t nr;  // place in the display list
+    std::optional<QRectF> zeichnung;  // the exercise drawing it stands in
 };
 
 // Rule (e)'s columns, table by table. A column of a table runs through the rows of that one
@@ -243,10 +246,13 @@ void regelnPruefen(const QString& ansicht, const PictureBox& bild, bool seite, c
         }
         return false;
     };
-    const bool zeichnung = uebungszeichnung(bild);
     // (d) and (h): lines and boxes against each text.
     for (const TextEintrag& t : texte) {
         const QRectF& ink = t.ink;
+        // A line or box of the exercise drawing the text stands in.
+        const auto inDerZeichnung = [&](const QRectF& r) {
+            return t.zeichnung && innerhalb(r, t.zeichnung->adjusted(-1, -1, 1, 1));
+        };
         bool gekreuzt = false;
         QColor grund = bild.picture().isNull() ? bild.backColor() : QColor();
         for (std::size_t i = 0; i < liste.size() && !gekreuzt; ++i) {
@@ -262,7 +268,7 @@ void regelnPruefen(const QString& ansicht, const PictureBox& bild, bool seite, c
             const QRectF r = QRectF(a, c).normalized();
             if (!r.adjusted(-1, -1, 1, 1).intersects(ink)) continue;
             if (b.art == ZeichenBefehl::Art::Linie) {
-                if (!zeichnung && durchInneres(a, c, ink) && !(i < t.nr && verdecktVorDemText(i, a, c, t))) {
+                if (!inDerZeichnung(r) && durchInneres(a, c, ink) && !(i < t.nr && verdecktVorDemText(i, a, c, t))) {
                     melden(t, 'd', QStringLiteral("Linie %1 durch die Schrift %2").arg(rechteck(r), rechteck(ink)));
                     gekreuzt = true;
                 }
@@ -274,7 +280,7 @@ void regelnPruefen(const QString& ansicht, const PictureBox& bild, bool seite, c
                 continue;
             }
             const QPointF ecken[] = {r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()};
-            for (int k = 0; k < 4 && !gekreuzt && !zeichnung; ++k) {
+            for (int k = 0; k < 4 && !gekreuzt && !inDerZeichnung(r); ++k) {
                 if (durchInneres(ecken[k], ecken[(k + 1) % 4], ink) &&
                     !(i < t.nr && verdecktVorDemText(i, ecken[k], ecken[(k + 1) % 4], t))) {
                     melden(t, 'd', QStringLiteral("Kastenrand %1 durch die Schrift %2").arg(rechteck(r), rechteck(ink)));
@@ -356,7 +362,7 @@ void regelnPruefen(const QString& ansicht, const PictureBox& bild, bool seite, c
     };
     std::map<long, std::vector<const TextEintrag*>> spalten, zeilen;
     for (const TextEintrag& t : texte) {
-        if (zeichnung || streifenbuchstabe(t) || titel(t)) continue;
+        if (t.zeichnung || streifenbuchstabe(t) || titel(t)) continue;
         if (!kopf(t)) spalten[std::lround(t.start.x())].push_back(&t);
         const QPointF o = pixel(*t.b, t.b->p1), u = pixel(*t.b, t.b->p2);
         zeilen[std::lround((o.y() + u.y()) / 2)].push_back(&t);
@@ -435,7 +441,7 @@ void bildPruefen(const QString& ansicht, const PictureBox& bild, bool seite, std
         std::size_t nr;
         bool gefuellt;
     };
-    const bool zeichnung = uebungszeichnung(bild);
+    const Zeichnungen zeichnungen(bild);
     std::vector<Kasten> kaesten;
     using Text = TextEintrag;
     std::vector<Text> texte;
@@ -453,7 +459,9 @@ void bildPruefen(const QString& ansicht, const PictureBox& bild, bool seite, std
         const QRectF ink = test::textTinte(b);
         if (ink.isEmpty()) continue;
         const QPointF start = b.skala.nachPixel(b.p1.x(), b.p1.y());
-        texte.push_back({ink, start, &b, i});
+        const std::optional<QRectF> zeichnung = zeichnungen.um(ink);
+        const bool inZeichnung = zeichnung.has_value();
+        texte.push_back({ink, start, &b, i, zeichnung});
         if (!innerhalb(ink, mitRand)) {
             befunde.push_back({ansicht, b.text, QStringLiteral("ragt aus dem Bild %1: %2").arg(rechteck(flaeche), rechteck(ink))});
             continue;
@@ -463,10 +471,10 @@ void bildPruefen(const QString& ansicht, const PictureBox& bild, bool seite, std
         // In an exercise drawing, the tile that holds its middle: a letter set in the middle
         // of its tile may begin its line above it.
         const Kasten* innerst = nullptr;
-        const QPointF anker = zeichnung ? ink.center() : start + QPointF(0.5, 0.5);
+        const QPointF anker = inZeichnung ? ink.center() : start + QPointF(0.5, 0.5);
         for (const Kasten& k : kaesten) {
-            if (zeichnung && (!k.gefuellt || k.r.width() + 1 < ink.width() || k.r.height() + 1 < ink.height())) continue;
-            if ((!zeichnung && k.r.height() < ink.height()) || !k.r.contains(anker)) continue;
+            if (inZeichnung && (!k.gefuellt || k.r.width() + 1 < ink.width() || k.r.height() + 1 < ink.height())) continue;
+            if ((!inZeichnung && k.r.height() < ink.height()) || !k.r.contains(anker)) continue;
             if (!innerst || k.r.width() * k.r.height() <= innerst->r.width() * innerst->r.height()) innerst = &k;
         }
         if (innerst && !innerhalb(ink, innerst->r.adjusted(-1, -1, 1, 1))) {

@@ -325,22 +325,36 @@ TEST_F(EinheitDruckTest, SpieltagTabelleUndBeteiligung) {
     EXPECT_TRUE(linie);
 }
 
+// The boxes of a page in pixels, and its lines with the boxes' top and bottom edges (and
+// their sides, when asked).
+struct Kanten {
+    std::vector<QRectF> kaesten;
+    std::vector<QLineF> linien;
+};
+Kanten kantenVon(const PictureBox& b, bool seiten) {
+    Kanten k;
+    for (const ZeichenBefehl& z : b.anzeigeliste()) {
+        const QPointF a = z.skala.nachPixel(z.p1.x(), z.p1.y());
+        const QPointF e = z.skala.nachPixel(z.p2.x(), z.p2.y());
+        if (z.art == ZeichenBefehl::Art::Linie) k.linien.emplace_back(a, e);
+        if (z.art != ZeichenBefehl::Art::Rechteck) continue;
+        const QRectF r = QRectF(a, e).normalized();
+        k.kaesten.push_back(r);
+        k.linien.emplace_back(r.topLeft(), r.topRight());
+        k.linien.emplace_back(r.bottomLeft(), r.bottomRight());
+        if (seiten) {
+            k.linien.emplace_back(r.topLeft(), r.bottomLeft());
+            k.linien.emplace_back(r.topRight(), r.bottomRight());
+        }
+    }
+    return k;
+}
+
 // The rows a text stands in: where each of the texts given stands on the page, its ink
 // must lie inside the innermost box that holds its start, and no box edge or line may run
 // through it, so that no name begins in the row above or is struck through by a row line.
 void zeilenKlar(const PictureBox& b, const QStringList& texte, int mindestens) {
-    std::vector<QRectF> kaesten;
-    std::vector<QLineF> kanten;
-    for (const ZeichenBefehl& z : b.anzeigeliste()) {
-        const QPointF a = z.skala.nachPixel(z.p1.x(), z.p1.y());
-        const QPointF e = z.skala.nachPixel(z.p2.x(), z.p2.y());
-        if (z.art == ZeichenBefehl::Art::Linie) kanten.emplace_back(a, e);
-        if (z.art != ZeichenBefehl::Art::Rechteck) continue;
-        const QRectF r = QRectF(a, e).normalized();
-        kaesten.push_back(r);
-        kanten.emplace_back(r.topLeft(), r.topRight());
-        kanten.emplace_back(r.bottomLeft(), r.bottomRight());
-    }
+    const auto [kaesten, kanten] = kantenVon(b, false);
     int gefunden = 0;
     for (const ZeichenBefehl& z : b.anzeigeliste()) {
         if (z.art != ZeichenBefehl::Art::Text || !texte.contains(z.text)) continue;
@@ -386,6 +400,44 @@ TEST_F(EinheitDruckTest, VolleKaderlisteHatZeilenFuerIhreNamen) {
     EXPECT_GT(letzterLinks->p1.y(), erster->p1.y());
     EXPECT_GT(ersterRechts->p1.x(), erster->p1.x() + 0.15 * b.breite() / 1.25);
     EXPECT_NEAR(ersterRechts->p1.y(), erster->p1.y(), 1);
+}
+
+// A squad in two columns heads each column's attendance boxes with "tg." to "Son." under
+// its name heading: each heading stands above its own boxes, all in one size on one
+// baseline, and no line or box edge comes within a line's width of its letters (the boxes
+// are hardly wider than their headings, so edges at the boxes' sides ran along them).
+TEST_F(EinheitDruckTest, KoepfeDerAnwesenheitskaestchenStehenFreiUeberIhrenSpalten) {
+    QStringList spieler;
+    for (int i = 1; i <= 45; ++i) spieler << QStringLiteral("Spieler %1").arg(i);
+    test::kaderSchreiben(QStringLiteral("erste"), spieler);
+    const PictureBox& b = *oeffnen<TrainingseinheitDruckSeite>().seitenBild;
+    const std::vector<QLineF> kanten = kantenVon(b, true).linien;
+    const QStringList koepfe{"tg.", "vh.", "vl.", "kr.", "Son."};
+    const double u = b.breite() / 1.25;
+    std::vector<const ZeichenBefehl*> gefunden;
+    for (const ZeichenBefehl& z : b.anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Text && koepfe.contains(z.text)) gefunden.push_back(&z);
+    ASSERT_EQ(gefunden.size(), 10u);
+    for (std::size_t n = 0; n < gefunden.size(); ++n) {
+        const ZeichenBefehl& z = *gefunden[n];
+        SCOPED_TRACE(z.text.toStdString());
+        EXPECT_EQ(z.schriftGroesse, gefunden.front()->schriftGroesse);
+        EXPECT_NEAR(z.p1.y(), gefunden.front()->p1.y(), 0.5);
+        // Above the boxes of its own column: the heading's middle between that column's edges.
+        const std::size_t i = n % 5;
+        const std::array<double, 6> links{0.81, 0.826, 0.842, 0.858, 0.874, 0.9};
+        const double mitte = (z.p1.x() + z.p2.x()) / 2 / u - (n < 5 ? 0 : 0.2);
+        EXPECT_GT(mitte, links[i]);
+        EXPECT_LT(mitte, links[i + 1]);
+        const QRectF frei = test::textTinte(z).adjusted(-1, -1, 1, 1);
+        for (const QLineF& l : kanten) {
+            const QRectF strecke = QRectF(l.p1(), l.p2()).normalized();
+            EXPECT_FALSE(strecke.right() > frei.left() && strecke.left() < frei.right() && strecke.bottom() > frei.top() &&
+                         strecke.top() < frei.bottom())
+                << "edge " << l.x1() << "," << l.y1() << " - " << l.x2() << "," << l.y2() << " by the ink "
+                << frei.left() << "," << frei.top() << " " << frei.width() << "x" << frei.height();
+        }
+    }
 }
 
 // A league of 20 teams shows ten pairings of long names on the match day: each begins in
