@@ -201,8 +201,9 @@ TEST(LayoutRegeln, TitelUeberDerListeZaehltNichtZuIhrerSpalte) {
 
 // Rule (e) and the tables of a page: texts that share a left edge are one column only where
 // their rows line up in another column too, or stand alone on their lines; a heading in a tab
-// of its own, set off above the column, is its head. A column whose own entries jump in size
-// is still found, also with an empty cell beside one of them or a larger entry at its top.
+// of its own, set off above the column, is its head; headings far above a list at its margin
+// are a block of their own. A column whose own entries jump in size is still found, also with
+// an empty cell beside one of them or in it, or a larger entry at its top.
 TEST(LayoutRegeln, SpalteNurInnerhalbIhrerTabelleUndOhneIhrenKopf) {
     test::zeichenUmgebung();
     struct Text {
@@ -241,6 +242,16 @@ TEST(LayoutRegeln, SpalteNurInnerhalbIhrerTabelleUndOhneIhrenKopf) {
          0},
         {"größerer Eintrag in eigener Zelle oben in der Spalte",
          {{600, 300, 8, true, true}, {600, 700, 6}, {600, 1100, 6}, {600, 1500, 6}},
+         1},
+        {"Überschriften weit über einer Liste am selben Rand",
+         {{600, 0, 6}, {600, 300, 10, true, true}, {600, 3000, 8}, {600, 3300, 8}, {600, 3600, 8}, {600, 3900, 8}},
+         0},
+        {"Überschriften weit über einer Tabelle am selben Rand",
+         {{600, 0, 6}, {600, 300, 10, true, true}, {600, 3000, 8}, {3000, 3000, 8}, {600, 3400, 8}, {3000, 3400, 8},
+          {600, 3800, 8}, {3000, 3800, 8}},
+         0},
+        {"kleinerer Eintrag nach einer leeren Zeile der Spalte",
+         {{600, 300, 8}, {600, 700, 8}, {600, 1500, 6}, {600, 1900, 8}},
          1},
     };
     for (const auto& f : faelle) {

@@ -162,14 +162,49 @@ struct TextEintrag {
     std::optional<QRectF> zeichnung;  // the exercise drawing it stands in
 };
 
+// The middle step between the tops of a column's texts, given top to bottom; none without a
+// step (texts drawn at one height, a shadow or a text drawn twice, set no pitch).
+std::optional<double> mittlerer_schritt(const std::vector<const TextEintrag*>& vonOben) {
+    std::vector<double> schritte;
+    for (std::size_t i = 1; i < vonOben.size(); ++i) {
+        const double d = vonOben[i]->ink.top() - vonOben[i - 1]->ink.top();
+        if (d > 0.5) schritte.push_back(d);
+    }
+    if (schritte.empty()) return std::nullopt;
+    const auto mitte = schritte.begin() + static_cast<std::ptrdiff_t>(schritte.size() / 2);
+    std::nth_element(schritte.begin(), mitte, schritte.end());
+    return *mitte;
+}
+
+void vonObenOrdnen(std::vector<const TextEintrag*>& texte) {
+    std::sort(texte.begin(), texte.end(),
+              [](const TextEintrag* a, const TextEintrag* c) { return a->ink.top() < c->ink.top(); });
+}
+
+// The texts of a one-column list in the blocks they stand in: a list runs down its rows at
+// about one pitch, so a gap of more than three times the middle step ends one block and
+// starts another (headings far above a list at its margin). Empty rows leave gaps of one or
+// two pitches, which stay inside the block.
+std::vector<std::vector<const TextEintrag*>> bloecke(std::vector<const TextEintrag*> liste) {
+    vonObenOrdnen(liste);
+    const std::optional<double> schritt = mittlerer_schritt(liste);
+    std::vector<std::vector<const TextEintrag*>> ergebnis(1);
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+        if (i > 0 && schritt && liste[i]->ink.top() - liste[i - 1]->ink.top() > 3 * *schritt) ergebnis.emplace_back();
+        ergebnis.back().push_back(liste[i]);
+    }
+    return ergebnis;
+}
+
 // Rule (e)'s columns, table by table. A column of a table runs through the rows of that one
 // table, whose lines line up in its other columns too. Two texts at one left edge that both
 // share their lines with texts of other columns, but at no edge both lines hold, stand in rows
 // of two tables that meet at that edge by chance (a match day's results over a league table's
 // heading row, a chart's axis labels under the table's figures): they are not one column. A
 // text alone on its line (an entry of a one-column list, a row whose other cells are empty, a
-// caption) counts with the texts of its edge in every table there. The texts of each column
-// stay in the order they were drawn.
+// caption) counts with the texts of its edge in every table it stands in or next to; those
+// apart from every table form blocks of their own. The texts of each column stay in the order
+// they were drawn.
 using Spalten = std::vector<std::pair<long, std::vector<const TextEintrag*>>>;
 Spalten spalten_je_tabelle(const std::map<long, std::vector<const TextEintrag*>>& spalten,
                            const std::vector<TextEintrag>& texte) {
@@ -212,13 +247,40 @@ Spalten spalten_je_tabelle(const std::map<long, std::vector<const TextEintrag*>>
             rest.push_back(std::move(vereint));
             tabellen = std::move(rest);
         }
-        if (tabellen.empty()) tabellen.emplace_back();
-        for (auto& tabelle : tabellen) {
-            tabelle.insert(tabelle.end(), allein.begin(), allein.end());
-            std::sort(tabelle.begin(), tabelle.end(),
+        const auto aufnehmen = [&](std::vector<const TextEintrag*> spalte) {
+            std::sort(spalte.begin(), spalte.end(),
                       [](const TextEintrag* a, const TextEintrag* c) { return a->nr < c->nr; });
-            ergebnis.emplace_back(lage, std::move(tabelle));
+            ergebnis.emplace_back(lage, std::move(spalte));
+        };
+        // A text alone on its line belongs to each table it stands in or right next to: within
+        // half as much again as the table's pitch from its rows, the texts it takes in counted
+        // as rows too (a row whose other cells are empty, a caption right over the table).
+        std::vector<bool> genommen(allein.size(), false);
+        for (auto& tabelle : tabellen) {
+            vonObenOrdnen(tabelle);
+            const double reichweite =
+                1.5 * mittlerer_schritt(tabelle).value_or(1.5 * tabelle.front()->ink.height());
+            double oben = tabelle.front()->ink.top(), unten = tabelle.back()->ink.top();
+            std::vector<bool> hier(allein.size(), false);
+            for (bool weiter = true; weiter;) {
+                weiter = false;
+                for (std::size_t i = 0; i < allein.size(); ++i) {
+                    const double y = allein[i]->ink.top();
+                    if (hier[i] || y < oben - reichweite || y > unten + reichweite) continue;
+                    hier[i] = genommen[i] = weiter = true;
+                    tabelle.push_back(allein[i]);
+                    oben = std::min(oben, y);
+                    unten = std::max(unten, y);
+                }
+            }
+            aufnehmen(std::move(tabelle));
         }
+        // The rest: a one-column list, or what stands apart from every table at this edge.
+        std::vector<const TextEintrag*> uebrig;
+        for (std::size_t i = 0; i < allein.size(); ++i)
+            if (!genommen[i]) uebrig.push_back(allein[i]);
+        if (!uebrig.empty())
+            for (auto& block : bloecke(std::move(uebrig))) aufnehmen(std::move(block));
     }
     return ergebnis;
 }

@@ -8,8 +8,8 @@
 //   (d) no line or box edge, drawn before (and not hidden by a filled box since) or after a
 //       text, runs through the text's ink, and no filled box drawn after a text covers it
 //       (struck-through texts, row lines through names, texts under bands);
-//   (e) the texts of one column (one left edge) or one row (one middle) of at least three
-//       texts have one size;
+//   (e) the texts of one column (one left edge within one table and one block of rows) or
+//       one row (one middle) of at least three texts have one size;
 //   (f) no text is cut to fewer than four characters before its "…" (a code of up to three
 //       characters is never cut);
 //   (g) on print pages, what is drawn spans at least 90 % of the printable width, as printed;
