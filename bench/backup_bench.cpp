@@ -131,9 +131,21 @@ void cpASynchron(const QString& ziel) {
     ::close(fd);
 }
 
+// Writes what waits in memory for the file systems of the working folder and of `ziel` to
+// disk, so that a measured sync writes only what the measured run wrote (not the folder just
+// made, nor the copy of the run before).
+void vorab_synchronisieren(const QString& ziel) {
+    for (const QString& ordner : {QDir::currentPath(), ziel}) {
+        const int fd = ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0 || ::syncfs(fd) != 0) std::abort();
+        ::close(fd);
+    }
+}
+
 // Argument 0: the folder's factor; argument 1: 0 the first backup into a new folder, 1 `cp -a`
 // of the working folder, 2 the same followed by a sync of the target's file system (the
-// backup's own durability). The three run one after the other on the same folder.
+// backup's own durability). The three run one after the other on the same folder, each from a
+// state where nothing waits to be written.
 void BM_SicherungGegenCp(benchmark::State& state) {
     vervollstaendigen();
     pwk::bench::auf_faktor(static_cast<int>(state.range(0)));
@@ -144,6 +156,7 @@ void BM_SicherungGegenCp(benchmark::State& state) {
         ordner.push_back(std::make_unique<QTemporaryDir>());
         const QString ziel = ordner.back()->path() + QStringLiteral("/pwk_Sicherung");
         if (!cp) pwk::sicherungsbaum_anlegen(ziel);
+        vorab_synchronisieren(ordner.back()->path());
         state.ResumeTiming();
         if (state.range(1) == 1) {
             cpA(ziel);
