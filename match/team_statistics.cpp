@@ -292,7 +292,7 @@ void wie_fielen_tore_anzeigen() {
     PictureBox& b = mittelbild();
     const double W = b.breite();
     const double H = b.hoehe();
-    blockKoepfe(b, W, H, 0.20, QStringLiteral("Art des Abschluss"));
+    blockKoepfe(b, W, H, 0.20, abschluss_kopf());
     blockZeilen(b, W, H, 0.24, abschluss_beschriftungen(), a.art_tore, a.art_gegentore, 0.005);
     blockKoepfe(b, W, H, 0.56, QStringLiteral("Entfernung Abschluss"));
     blockZeilen(b, W, H, 0.60, abschluss_entfernungen(), a.entfernung_tore, a.entfernung_gegentore, 0.005);
@@ -308,8 +308,8 @@ void vorlagen_anzeigen() {
     PictureBox& b = mittelbild();
     const double W = b.breite();
     const double H = b.hoehe();
-    blockKoepfe(b, W, H, 0.20, QStringLiteral("Art des Abschluss"));
-    blockZeilen(b, W, H, 0.24, vorlagen_arten(), v.tore, v.gegentore, 0.01);
+    blockKoepfe(b, W, H, 0.20, vorlagen_kopf());
+    blockZeilen(b, W, H, 0.24, vorlagen_beschriftungen(), v.tore, v.gegentore, 0.01);
     dateifehlerMelden(*basis);
 }
 

@@ -109,7 +109,7 @@ void wie_fielen_tore_drucken(const SeitenZiel& ziel) {
     mannschaftsband_zeichnen(b, e, titel);
     b.fontSize = 8;
     b.fontBold = false;
-    balkentabelle(b, e, 0.2, QStringLiteral("Art des Abschlusses"), abschluss_beschriftungen(), a.art_tore,
+    balkentabelle(b, e, 0.2, abschluss_kopf(), abschluss_beschriftungen(), a.art_tore,
                   a.art_gegentore);
     balkentabelle(b, e, 0.51, QStringLiteral("Entfernung Abschluss"), abschluss_entfernungen(), a.entfernung_tore,
                   a.entfernung_gegentore);
@@ -134,7 +134,7 @@ void vorlagen_drucken(const SeitenZiel& ziel) {
     mannschaftsband_zeichnen(b, e, QStringLiteral("Vorlagenstatistik"));
     b.fontSize = 8;
     b.fontBold = false;
-    balkentabelle(b, e, 0.2, QStringLiteral("Art der Vorlage"), vorlagen_arten(), v.tore, v.gegentore);
+    balkentabelle(b, e, 0.2, vorlagen_kopf(), vorlagen_beschriftungen(), v.tore, v.gegentore);
 }
 
 namespace {

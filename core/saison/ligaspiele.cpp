@@ -185,7 +185,7 @@ const std::array<QString, kAbschlussZeilen>& abschluss_arten() {
 const std::array<QString, kAbschlussZeilen>& abschluss_beschriftungen() {
     static const std::array<QString, kAbschlussZeilen> t = {
         QStringLiteral("Torschuss (rechts)"), QStringLiteral("Torschuss (links)"), QStringLiteral("Kopfball"),
-        QStringLiteral("direkter Freistoss"), QStringLiteral("Elfmeter"), QStringLiteral("abgefälscht")};
+        QStringLiteral("direkter Freistoß"), QStringLiteral("Elfmeter"), QStringLiteral("abgefälscht")};
     return t;
 }
 
@@ -203,6 +203,19 @@ const std::array<QString, kVorlagenZeilen>& vorlagen_arten() {
         QStringLiteral("Doppelpass")};
     return t;
 }
+
+// The stored words keep their old spelling ("Freistoss"); the rows read them as words.
+const std::array<QString, kVorlagenZeilen>& vorlagen_beschriftungen() {
+    static const std::array<QString, kVorlagenZeilen> t = [] {
+        std::array<QString, kVorlagenZeilen> w = vorlagen_arten();
+        for (QString& s : w) s.replace(QStringLiteral("Freistoss"), QStringLiteral("Freistoß"));
+        return w;
+    }();
+    return t;
+}
+
+QString abschluss_kopf() { return QStringLiteral("Art des Abschlusses"); }
+QString vorlagen_kopf() { return QStringLiteral("Art der Vorlage"); }
 
 void Abschluss::spiel(const Spieldatei& s) {
     for (const Spielereignis& e : s.ereignisse) {

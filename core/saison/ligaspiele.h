@@ -132,7 +132,12 @@ inline constexpr int kVorlagenZeilen = 7;
 const std::array<QString, kAbschlussZeilen>& abschluss_arten();
 const std::array<QString, kAbschlussZeilen>& abschluss_beschriftungen();
 const std::array<QString, kAbschlussZeilen>& abschluss_entfernungen();
+// The stored pass kinds and their row labels.
 const std::array<QString, kVorlagenZeilen>& vorlagen_arten();
+const std::array<QString, kVorlagenZeilen>& vorlagen_beschriftungen();
+// The heads over the finish kinds and over the pass kinds, on the screen and on paper.
+QString abschluss_kopf();
+QString vorlagen_kopf();
 
 struct Abschluss {
     std::array<int, kAbschlussZeilen> art_tore{};

@@ -229,6 +229,36 @@ TEST_F(StatistikTest, AbschlussBalkenTeilenDieSkala) {
     EXPECT_TRUE(enthaelt(bild().texte(), "Entfernung Abschluss"));
 }
 
+// The two views head their lists as their pages do, the pass kinds with "Art der Vorlage",
+// and name a free kick "Freistoß" while its stored word keeps the old spelling.
+TEST_F(StatistikTest, AbschlussUndVorlagenKoepfeUndFreistossWieAufDemPapier) {
+    spieldateiSchreiben("Borna2024_(Heim)", {tor("X", 1, "direkter Freistoss", "Freistoss")});
+    spiellisteSchreiben("Kreisliga", {"Borna2024_(Heim)"});
+    const struct {
+        Hauptereignis ansicht;
+        const char* kopf;
+        const char* beschriftung;
+    } faelle[] = {
+        {Hauptereignis::Torarten, "Art des Abschlusses", "direkter Freistoß"},
+        {Hauptereignis::Torvorlagen, "Art der Vorlage", "Freistoß"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.kopf);
+        waehle(f.ansicht);
+        const auto t = bild().texte();
+        EXPECT_TRUE(enthaelt(t, f.kopf));
+        EXPECT_TRUE(enthaelt(t, f.beschriftung));
+        EXPECT_FALSE(enthaelt(t, "Art des Abschluss"));
+        // One own goal counted in the free kick's row: a green bar longer than a sliver.
+        const ZeichenBefehl* zeile = textBefehl(bild(), f.beschriftung);
+        ASSERT_TRUE(zeile);
+        bool balken = false;
+        for (const ZeichenBefehl& k : kaesten(bild(), RGB(0, 255, 0)))
+            balken |= k.p1.y() <= zeile->p2.y() && k.p2.y() >= zeile->p1.y() && k.p2.x() - k.p1.x() > 0.05 * bild().breite();
+        EXPECT_TRUE(balken);
+    }
+}
+
 TEST_F(StatistikTest, VorlagenTitelMitUndOhneDaten) {
     waehle(Hauptereignis::Torvorlagen);
     EXPECT_EQ(druckSchluessel(), "wasvorlagen");

@@ -108,6 +108,34 @@ TEST_F(TorseitenTest, TorartenZaehlenNurGenauGleicheTexteMitEinerSkalaJeTabelle)
     EXPECT_FALSE(texte(seite_, "Mannschaft").empty());
 }
 
+// A free kick stored with its old spelling ("direkter Freistoss", "Freistoss") counts in its
+// row, and the row and the table's head read as words: "direkter Freistoß", "Freistoß".
+TEST_F(TorseitenTest, FreistossZeilenZaehlenDieGespeichertenWorteUndLesenSichRichtig) {
+    spiele({{tor("A", 10, "direkter Freistoss", "Freistoss"), tor("A", 20, "direkter Freistoss", "Freistoss"),
+             tor("A", 30, "Kopfball", "Flanke")}});
+    const struct {
+        const QString& schluessel;
+        const char* kopf;
+        int zeile;
+        const char* beschriftung;
+    } faelle[] = {
+        {druck::wiefielen, "Art des Abschlusses", 4, "direkter Freistoß"},
+        {druck::wasvorlagen, "Art der Vorlage", 5, "Freistoß"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.beschriftung);
+        ASSERT_EQ(zeichnen(f.schluessel), SeitenErgebnis::Gezeichnet);
+        EXPECT_FALSE(texte(seite_, f.kopf).empty());
+        const ZeichenBefehl* label = textIm(0.41 * W, zeileY(0.24, f.zeile, 1), zeileY(0.24, f.zeile, 0));
+        const ZeichenBefehl* zahl = textIm(0.31 * W, zeileY(0.24, f.zeile, 0.9), zeileY(0.24, f.zeile, 0.1));
+        ASSERT_TRUE(label && zahl);
+        EXPECT_EQ(label->text, QString::fromUtf8(f.beschriftung));
+        EXPECT_EQ(zahl->text, QStringLiteral(" 2 "));
+        for (const ZeichenBefehl& z : seite_.anzeigeliste())
+            EXPECT_FALSE(z.art == ZeichenBefehl::Art::Text && z.text.contains(QStringLiteral("Freistoss"))) << z.text.toStdString();
+    }
+}
+
 // On paper the assist page starts where the goal kinds page starts and is as wide: the same
 // heading band, header row and rows, in the printer's divided units (not twice as low down the
 // page picture in its full size).
