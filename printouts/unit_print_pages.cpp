@@ -10,6 +10,7 @@
 #include "core/liga/tabelle.h"
 #include "core/training/anzeigenamen.h"
 #include "core/training/te_verwaltung.h"
+#include "core/training/trainingsstatistik.h"
 #include "core/training/uebung.h"
 #include "exercises/fenster_hilfe.h"
 #include "exercises/uebung_zeichnen.h"
@@ -25,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <array>
 
 namespace pwk {
@@ -367,11 +369,12 @@ void spieltag_panel(PictureBox& b, const EinheitSeite& s, bool links, int tag, c
 // Where a block of the header goes: into the left or right panel, or nowhere.
 enum class Panelplatz { Keiner, Links, Rechts };
 
-// The match days; the right-hand option's day goes to rechtsPlatz.
+// The match days: the right-hand option's day goes to rechtsPlatz, the left-hand option's
+// into the left panel where mitLinkem holds.
 void spieltage_zeichnen(PictureBox& b, const EinheitSeite& s, const EinheitDruckAngaben& a, Panelplatz rechtsPlatz,
-                        QStringList& fehlend) {
+                        bool mitLinkem, QStringList& fehlend) {
     const bool rechts = (a.naechster_rechts || a.letzter_rechts) && rechtsPlatz != Panelplatz::Keiner;
-    const bool links = a.naechster_links || a.letzter_links;
+    const bool links = mitLinkem && (a.naechster_links || a.letzter_links);
     if (!rechts && !links) return;
     BlattSpieltage st;
     try {
@@ -460,8 +463,8 @@ void beteiligung_zeichnen(PictureBox& b, const EinheitSeite& s, bool linkesPanel
                             kBlau, reihe.umriss ? kSchwarz : kBlau);
             if (bk.tag.month() != monat) {
                 b.line(reihe.luecke(k - 1), 0.23 * v, reihe.luecke(k - 1), 0.33 * v, kSchwarz);
-                const QString marke =
-                    druckForm(bk.tag.month()) + u'-' + QString::number(bk.tag.year() % 100).rightJustified(2, u'0');
+                // Named as the side panel's chart names its months ("Jun/24").
+                const QString marke = diagramm_monat(bk.tag);
                 const double links = reihe.links(k + 2);
                 const double breite = b.textWidth(marke);
                 if (links >= frei) {
@@ -488,29 +491,36 @@ void beteiligung_zeichnen(PictureBox& b, const EinheitSeite& s, bool linkesPanel
 // The header has two panels. A left match day keeps the left panel. The blocks of the
 // right panel take it in the order chart, table, right match day (the one the sheet has
 // always shown there first); a left panel that no left match day takes goes to the next of
-// them. Blocks that find no panel are named, so that nothing ticked is left out silently.
+// them. What finds no panel on the sheet goes to a second sheet with the same heading, into
+// its left panel and then its right one, so that everything ticked is printed at the size
+// of the first sheet's panels.
+struct Kopfplatz {
+    int blatt = 0;  // 0: not printed
+    Panelplatz panel = Panelplatz::Keiner;
+    // The panel where the block stands on sheet blatt, none on another sheet.
+    Panelplatz auf(int b) const { return b == blatt ? panel : Panelplatz::Keiner; }
+};
 struct KopfPlaetze {
-    Panelplatz spieltag = Panelplatz::Keiner;
-    Panelplatz tabelle = Panelplatz::Keiner;
-    Panelplatz beteiligung = Panelplatz::Keiner;
-    QStringList ohnePlatz;
+    Kopfplatz spieltag;
+    Kopfplatz tabelle;
+    Kopfplatz beteiligung;
+    int blaetter = 1;
 };
 KopfPlaetze kopf_plaetze(const EinheitDruckAngaben& a) {
     KopfPlaetze p;
-    std::vector<Panelplatz> frei{Panelplatz::Rechts};
-    if (!a.naechster_links && !a.letzter_links) frei.push_back(Panelplatz::Links);
+    std::vector<Kopfplatz> frei{{1, Panelplatz::Rechts}};
+    if (!a.naechster_links && !a.letzter_links) frei.push_back({1, Panelplatz::Links});
+    frei.push_back({2, Panelplatz::Links});
+    frei.push_back({2, Panelplatz::Rechts});
     std::size_t naechster = 0;
-    auto platz = [&](bool gewaehlt, Panelplatz& ziel, const QString& name) {
+    auto platz = [&](bool gewaehlt, Kopfplatz& ziel) {
         if (!gewaehlt) return;
-        if (naechster < frei.size())
-            ziel = frei[naechster++];
-        else
-            p.ohnePlatz << name;
+        ziel = frei[naechster++];
+        p.blaetter = std::max(p.blaetter, ziel.blatt);
     };
-    platz(a.beteiligung, p.beteiligung, QStringLiteral("Trainingsbeteiligung"));
-    platz(a.tabelle, p.tabelle, QStringLiteral("Tabelle"));
-    platz(a.naechster_rechts || a.letzter_rechts, p.spieltag,
-          a.letzter_rechts ? QStringLiteral("letzter Spieltag") : QStringLiteral("nächster Spieltag"));
+    platz(a.beteiligung, p.beteiligung);
+    platz(a.tabelle, p.tabelle);
+    platz(a.naechster_rechts || a.letzter_rechts, p.spieltag);
     return p;
 }
 
@@ -522,13 +532,77 @@ namespace {
 // then the right edges of the attendance boxes "tg.", "vh.", "vl.", "kr." and "Son.".
 using Kaderspalte = std::array<double, 7>;
 constexpr Kaderspalte kKaderspalte{0.7, 0.9, 0.93, 0.96, 0.99, 1.02, 1.08};
-// Two columns side by side, together up to the header's right edge: the name cells
-// narrower, the boxes still wide enough for their headings and a tick.
+// Two columns side by side, together up to just inside the frame: the name cells narrower,
+// yet wide enough for the longer half of a double name at 6 pt, the boxes still wide enough
+// for their headings and a tick.
 constexpr std::array<Kaderspalte, 2> kKaderspalten{
-    Kaderspalte{0.7, 0.81, 0.826, 0.842, 0.858, 0.874, 0.9},
-    Kaderspalte{0.9, 1.01, 1.026, 1.042, 1.058, 1.074, 1.1}};
+    Kaderspalte{0.7, 0.823, 0.838, 0.853, 0.868, 0.883, 0.909},
+    Kaderspalte{0.909, 1.032, 1.047, 1.062, 1.077, 1.092, 1.118}};
 // In two columns the rows begin below the strip of the boxes' headings.
 constexpr double kKaderZweispaltigOben = 0.42;
+
+// A name as it stands in its cell at the picture's size: on one line where it fits the width,
+// else on two, broken at the blank or after the hyphen that makes the longer line shortest,
+// so that a double name breaks as a first and last name do.
+QStringList namenszeilen(PictureBox& b, const QString& name, double breite) {
+    if (b.textWidth(name) <= breite) return {name};
+    QStringList beste{name};
+    double besteBreite = 0;
+    for (qsizetype i = 1; i + 1 < name.size(); ++i) {
+        QStringList zwei;
+        if (name[i] == u' ')
+            zwei = QStringList{name.left(i).trimmed(), name.mid(i + 1).trimmed()};
+        else if (name[i] == u'-')
+            zwei = QStringList{name.left(i + 1), name.mid(i + 1)};
+        else
+            continue;
+        if (zwei[0].isEmpty() || zwei[1].isEmpty()) continue;
+        const double w = std::max(b.textWidth(zwei[0]), b.textWidth(zwei[1]));
+        if (beste.size() == 1 || w < besteBreite) {
+            beste = zwei;
+            besteBreite = w;
+        }
+    }
+    return beste;
+}
+
+// The height the lines take in a row, from the first one's top down to the lowest ink the
+// font can have below the last one.
+double namenshoehe(PictureBox& b, const QStringList& zeilen) {
+    return static_cast<double>(zeilen.size() - 1) * zeilen_schritt(b, zeilen, false) + tiefste_tinte(b, false);
+}
+
+// The names of the squad list all in one size and by one rule: the largest size from 8 pt
+// down to 6 pt at which every name stands in its cell, breite wide and zeile high, on one
+// line or broken onto two (namenszeilen); at 6 pt a name that fits even so ends with "…".
+// Returns each name's lines; the picture is left at the size.
+std::vector<QStringList> namen_setzen(PictureBox& b, const QStringList& namen, double breite, double zeile) {
+    const auto passt = [&](const QStringList& z) {
+        bool ja = namenshoehe(b, z) <= zeile;
+        for (const QString& t : z) ja = ja && b.textWidth(t) <= breite;
+        return ja;
+    };
+    std::vector<QStringList> zeilen;
+    for (double g = kGroessteSchrift; g > kKleinsteSchrift - 0.01; g -= 0.25) {
+        b.fontSize = g;
+        zeilen.clear();
+        bool alle = true;
+        for (const QString& n : namen) {
+            zeilen.push_back(namenszeilen(b, n, breite));
+            alle = alle && passt(zeilen.back());
+        }
+        if (alle) return zeilen;
+    }
+    // At 6 pt: a name whose two lines the row cannot hold takes one; a line still too wide
+    // ends with "…".
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        QStringList& z = zeilen[i];
+        if (namenshoehe(b, z) > zeile) z = QStringList{namen[static_cast<qsizetype>(i)]};
+        for (QString& t : z)
+            if (b.textWidth(t) > breite) t = auf_breite_gekuerzt(b, t, breite, false);
+    }
+    return zeilen;
+}
 
 // One player's row: the name cell and the five empty attendance boxes, "tg." and "vl."
 // white, the others light grey.
@@ -601,19 +675,31 @@ void kaderliste_zeichnen(PictureBox& b, const EinheitSeite& s, const QStringList
     const double r = (1.0 * v - oben) / proSpalte;
     // Where a name does not stand inside its row at the page's place, the whole list takes
     // one size at which every name stands inside its row, clear of the row lines.
-    const double namensbreite = zweiSpalten ? (kKaderspalten[0][1] - kKaderspalten[0][0] - 0.01) * u : 0.19 * u;
+    // In two columns the names begin a little nearer their cells' edges, for room.
+    const double einzug = zweiSpalten ? 0.004 : 0.005;
+    const double namensbreite =
+        zweiSpalten ? (kKaderspalten[0][1] - kKaderspalten[0][0] - einzug - 0.002) * u : 0.19 * u;
     const bool eigenePlaetze = !zweiSpalten && spalte_passt(b, spieler, namensbreite, r, 0.25 * r);
-    if (!eigenePlaetze) schrift(b, spaltengroesse(b, spieler, namensbreite, r, false, Zellenlage::AnfangInnen), false);
+    const std::vector<QStringList> zeilen =
+        eigenePlaetze ? std::vector<QStringList>{} : namen_setzen(b, spieler, namensbreite, r);
     for (int i = 0; i < n; ++i) {
         const Kaderspalte& k = zweiSpalten ? kKaderspalten[static_cast<std::size_t>(i / proSpalte)] : kKaderspalte;
         const double y1 = oben + (i % proSpalte) * r;
         const double y2 = y1 + r;
         kaderzeile_zeichnen(b, k, u, y1, y2);
-        if (eigenePlaetze)
+        if (eigenePlaetze) {
             text(b, (k[0] + 0.005) * u, y1 + 0.25 * r, spieler[i]);
-        else
-            zellentext_an(b, (k[0] + 0.005) * u, y1, (k[1] - 0.005) * u, y2, spieler[i], kSchwarz, false,
-                          Zellenlage::AnfangInnen);
+            continue;
+        }
+        // The lines in the middle of the row, never above its top, so that each name begins in
+        // its own row and names of one line share their baseline.
+        const QStringList& z = zeilen[static_cast<std::size_t>(i)];
+        const double schritt = zeilen_schritt(b, z, false);
+        double y = std::max(y1, y1 + (r - namenshoehe(b, z)) / 2);
+        for (const QString& t : z) {
+            text(b, (k[0] + einzug) * u, y, t);
+            y += schritt;
+        }
     }
     schrift(b, 8, false);
 }
@@ -632,6 +718,9 @@ SeitenErgebnis TrainingseinheitDruckSeite::seiteZeichnen() {
     const SeitenErgebnis ergebnis = seite_zeichnen_oder_fehler(seitenFehler, [&] {
         PictureBox& b = *seitenBild;
         const EinheitDruckAngaben a = einheit_druck_angaben();
+        const KopfPlaetze p = kopf_plaetze(a);
+        blaetter_ = p.blaetter;
+        const int blatt = std::clamp(blatt_, 1, blaetter_);
         // Every drawing starts afresh: nothing of an earlier unit stays on the page.
         b.clear();
         schrift(b, 8, false);
@@ -653,20 +742,28 @@ SeitenErgebnis TrainingseinheitDruckSeite::seiteZeichnen() {
             textfeld_farben(beschreibungsFelder(k), kWeiss, kSchwarz);
             beschreibungsFelder(k)->mehrzeiligesFeld()->setFrameStyle(0);
             beschreibungsFelder(k)->setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
+            if (blatt > 1) {
+                uebungsnamenFelder(k)->hide();
+                beschreibungsFelder(k)->hide();
+            }
         }
+        bemerkungenFeld->setVisible(blatt == 1);
 
         b.fillStyle = FuellStil::Transparent;
-        // The frame takes the paper's printable width.
-        b.box(kBreiterRahmenLinks * u, 0.09 * v, kBreiterRahmenRechts * u, 1.28 * v, kSchwarz);
-        b.box(0.7 * u, 1.06 * v, 1.1 * u, 1.27 * v, kSchwarz);
-        kasten_zeichnen(b, 0.7 * u, 1.07 * v, 1.1 * u, 1.09 * v, kKopfblau);
-        // The heading in the middle of its band, so that the band's edges clear its letters.
-        schrift(b, 8, false);
-        zellentext_an(b, 0.802 * u, 1.07 * v, 1.1 * u, 1.09 * v, QStringLiteral("Bemerkungen"), kSchwarz, true);
-        setzeLageTwips(bemerkungenFeld, 0.71 * u, 1.1 * v, 0.38 * u, 0.15 * v);
-        bemerkungenFeld->setText(a.bemerkungen);
-        // The remarks, as the descriptions, whole on paper and without scroll bars.
-        beschreibung_einpassen(bemerkungenFeld);
+        // The frame takes the paper's printable width; on the second sheet it holds the heading
+        // and the header's panels only.
+        b.box(kBreiterRahmenLinks * u, 0.09 * v, kBreiterRahmenRechts * u, (blatt == 1 ? 1.28 : 0.38) * v, kSchwarz);
+        if (blatt == 1) {
+            b.box(0.7 * u, 1.06 * v, 1.1 * u, 1.27 * v, kSchwarz);
+            kasten_zeichnen(b, 0.7 * u, 1.07 * v, 1.1 * u, 1.09 * v, kKopfblau);
+            // The heading in the middle of its band, so that the band's edges clear its letters.
+            schrift(b, 8, false);
+            zellentext_an(b, 0.802 * u, 1.07 * v, 1.1 * u, 1.09 * v, QStringLiteral("Bemerkungen"), kSchwarz, true);
+            setzeLageTwips(bemerkungenFeld, 0.71 * u, 1.1 * v, 0.38 * u, 0.15 * v);
+            bemerkungenFeld->setText(a.bemerkungen);
+            // The remarks, as the descriptions, whole on paper and without scroll bars.
+            beschreibung_einpassen(bemerkungenFeld);
+        }
 
         kasten_zeichnen(b, 0.11 * u, 0.11 * v, 1.1 * u, 0.36 * v, kWeiss);
         kasten_zeichnen(b, 0.11 * u, 0.13 * v, 1.1 * u, 0.18 * v, kHellgrau);
@@ -678,34 +775,30 @@ SeitenErgebnis TrainingseinheitDruckSeite::seiteZeichnen() {
         }
         schrift(b, 8, false);
 
-        QStringList spieler;
         int kadergroesse = 0;
-        try {
-            const KaderDaten k = kader_lesen(dateien::aktueller_kader_lesen());
-            kadergroesse = k.kader_anzahl;
-            for (int p = 1; p <= k.kader_anzahl; ++p) spieler << item_text(k.kader_name[p]);
-        } catch (const PwkFehler& fehler) {
-            fehlend << QString::fromUtf8(fehler.what());
+        if (blatt == 1 || p.beteiligung.blatt == blatt) {
+            QStringList spieler;
+            try {
+                const KaderDaten k = kader_lesen(dateien::aktueller_kader_lesen());
+                kadergroesse = k.kader_anzahl;
+                for (int i = 1; i <= k.kader_anzahl; ++i) spieler << item_text(k.kader_name[i]);
+            } catch (const PwkFehler& fehler) {
+                fehlend << QString::fromUtf8(fehler.what());
+            }
+            if (blatt == 1) {
+                kaderliste_zeichnen(b, s, spieler);
+                uebungen_zeichnen(*this, s, a.einheit, fehlend);
+            }
         }
-        kaderliste_zeichnen(b, s, spieler);
-
-        uebungen_zeichnen(*this, s, a.einheit, fehlend);
         schrift(b, 8, false);
         b.drawStyle = LinienStil::Durchgezogen;
-        const KopfPlaetze p = kopf_plaetze(a);
-        spieltage_zeichnen(b, s, a, p.spieltag, fehlend);
-        if (p.tabelle != Panelplatz::Keiner) tabelle_zeichnen(b, s, p.tabelle == Panelplatz::Links, fehlend);
-        if (p.beteiligung != Panelplatz::Keiner)
-            beteiligung_zeichnen(b, s, p.beteiligung == Panelplatz::Links, kadergroesse, fehlend);
-        if (!p.ohnePlatz.isEmpty()) {
-            // Above the title band, so that the coach sees what was ticked but not printed; at
-            // the band's right end, a remark beside the title rather than a line over it.
-            const QString hinweis =
-                QStringLiteral("Kein Platz mehr im Kopf des Blatts für: ") + p.ohnePlatz.join(QStringLiteral(", "));
-            const double links = std::max(0.12 * u, 1.09 * u - b.textWidth(hinweis));
-            zeilentext_an(b, links, 0.11 * v, 1.09 * u, 0.13 * v, hinweis, kSchwarz, false);
-        }
+        spieltage_zeichnen(b, s, a, p.spieltag.auf(blatt), blatt == 1, fehlend);
+        if (const Panelplatz t = p.tabelle.auf(blatt); t != Panelplatz::Keiner)
+            tabelle_zeichnen(b, s, t == Panelplatz::Links, fehlend);
+        if (const Panelplatz t = p.beteiligung.auf(blatt); t != Panelplatz::Keiner)
+            beteiligung_zeichnen(b, s, t == Panelplatz::Links, kadergroesse, fehlend);
     });
+    // The second sheet reports nothing the first has reported already.
     ausgelassene_dateien_melden(fehlend, gemeldet_);
     return ergebnis;
 }

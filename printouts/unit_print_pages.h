@@ -56,11 +56,18 @@ public:
     KontrollFeld<TextBox> beschreibungsFelder;
     TextBox* bemerkungenFeld;
 
+    // Blocks of the header that find no panel on the sheet go to a second sheet with the
+    // same heading; the print pass prints both.
+    int seitenAnzahl() const override { return blaetter_; }
+    void seiteWaehlen(int seite) override { blatt_ = seite; }
+
 protected:
     SeitenErgebnis seiteZeichnen() override;
 
 private:
     QStringList gemeldet_;  // the files named after the last drawing
+    int blaetter_ = 1;  // sheets of the last drawing
+    int blatt_ = 1;  // the sheet the next drawing draws
 };
 
 // The parts of the training sheet, in the page's units u = width / 1.25, v = height / 2.25.

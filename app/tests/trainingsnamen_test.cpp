@@ -5,6 +5,8 @@
 #include "app/tests/kontrast.h"
 #include "app/tests/programm_testhilfe.h"
 #include "core/dateien/einstellungen.h"
+#include "core/kader/kader.h"
+#include "core/dateien/gemeinsame_dateien.h"
 #include "core/training/anzeigenamen.h"
 #include "core/training/uebung.h"
 #include "exercises/uebung_zeichnen.h"
@@ -27,6 +29,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <gtest/gtest.h>
@@ -359,9 +362,9 @@ TEST_F(EinheitSeiteTest, UebungenKaderTabelleUndDiagrammStehenGanzInIhrenKaesten
     const double r = (1.0 - 0.42) * v / 23;
     for (const ZeichenBefehl& z : b.anzeigeliste()) {
         if (z.art != ZeichenBefehl::Art::Text || z.text.trimmed().isEmpty()) continue;
-        EXPECT_LE(z.p2.x(), 1.11 * u) << z.text.toStdString();
+        EXPECT_LE(z.p2.x(), 1.12 * u) << z.text.toStdString();
         const bool namensspalte =
-            (z.p1.x() > 0.7 * u && z.p1.x() < 0.71 * u) || (z.p1.x() > 0.9 * u && z.p1.x() < 0.91 * u);
+            (z.p1.x() > 0.7 * u && z.p1.x() < 0.71 * u) || (z.p1.x() > 0.909 * u && z.p1.x() < 0.92 * u);
         if (namensspalte && z.p1.y() >= kaderOben) {
             const double zeile = std::floor((z.p1.y() - kaderOben + 1) / r);
             kaderZeilen.insert({z.p1.x() > 0.9 * u, zeile});
@@ -398,13 +401,66 @@ TEST_F(EinheitSeiteTest, UebungenKaderTabelleUndDiagrammStehenGanzInIhrenKaesten
         EXPECT_LT(tinte.bottom(), unten.y()) << z.text.toStdString();
     }
     // Two panels: the last match day on the left and the chart on the right; the next match
-    // day and the table, which find no panel, are named on the sheet instead of drawn hidden.
+    // day and the table, which find no panel there, go to a second sheet with the same
+    // heading, each whole inside its panel, and nothing says that a ticked block is missing.
     EXPECT_EQ(koepfe, 2);
-    bool genannt = false;
-    for (const ZeichenBefehl& z : b.anzeigeliste())
-        if (z.art == ZeichenBefehl::Art::Text && z.text.startsWith(QStringLiteral("Kein Platz mehr im Kopf des Blatts")))
-            genannt = z.text.contains(QStringLiteral("Tabelle")) && z.text.contains(QStringLiteral("nächster Spieltag"));
-    EXPECT_TRUE(genannt);
+    const auto texte = [&] {
+        QStringList t;
+        for (const ZeichenBefehl& z : b.anzeigeliste())
+            if (z.art == ZeichenBefehl::Art::Text) t << z.text;
+        return t;
+    };
+    for (const QString& t : texte()) EXPECT_FALSE(t.startsWith(QStringLiteral("Kein Platz"))) << t.toStdString();
+    ASSERT_EQ(f.seitenAnzahl(), 2);
+
+    // One size for every name of the list, and one rule: a name that does not fit its cell
+    // on one line breaks onto two (at a blank or after a hyphen), none is cut. A row's lines
+    // read together give the name.
+    std::map<std::pair<bool, double>, QString> zeilenText;
+    std::set<double> groessen;
+    for (const ZeichenBefehl& z : b.anzeigeliste()) {
+        if (z.art != ZeichenBefehl::Art::Text || z.fett) continue;
+        const bool namensspalte =
+            (z.p1.x() > 0.7 * u && z.p1.x() < 0.71 * u) || (z.p1.x() > 0.909 * u && z.p1.x() < 0.92 * u);
+        if (!namensspalte || z.p1.y() < kaderOben || z.p1.y() > 1.0 * v) continue;
+        groessen.insert(z.schriftGroesse);
+        QString& n = zeilenText[{z.p1.x() > 0.9 * u, std::floor((z.p1.y() - kaderOben + 1) / r)}];
+        n += (n.isEmpty() || n.endsWith(u'-')) ? z.text : u' ' + z.text;
+    }
+    EXPECT_EQ(groessen.size(), 1u);
+    QStringList gelesen;
+    for (const auto& [zeile, name] : zeilenText) gelesen << name;
+    QStringList kader;
+    const KaderDaten kd = kader_lesen(dateien::aktueller_kader_lesen());
+    for (int i = 1; i <= kd.kader_anzahl; ++i) kader << item_text(kd.kader_name[i]);
+    gelesen.sort();
+    kader.sort();
+    EXPECT_EQ(gelesen, kader);
+
+    // The chart's month labels name the month and year as the side panel's chart does.
+    static const QRegularExpression monat(QStringLiteral("^(Jan|Feb|Mär|Apr|Mai|Jun|Jul|Aug|Sep|Okt|Nov|Dez)/\\d\\d$"));
+    for (const ZeichenBefehl* m : marken) EXPECT_TRUE(monat.match(m->text).hasMatch()) << m->text.toStdString();
+
+    // The second sheet: the frame, the title band with the date line, the table and the next
+    // match day, each row's text inside its panel; no exercise, squad or remarks.
+    f.seiteWaehlen(2);
+    f.seiteNeuZeichnen();
+    const QStringList zweites = texte();
+    EXPECT_TRUE(zweites.contains(QStringLiteral("Trainingseinheit")));
+    EXPECT_TRUE(zweites.contains(QStringLiteral("aktuelle Tabelle")));
+    EXPECT_EQ(zweites.filter(QRegularExpression(QStringLiteral("^\\d+\\. Spieltag$"))).size(), 1);
+    EXPECT_FALSE(zweites.contains(QStringLiteral(" Spielername")));
+    EXPECT_FALSE(f.bemerkungenFeld->isVisibleTo(&f));
+    for (int k = 0; k < 5; ++k) EXPECT_FALSE(f.uebungsnamenFelder(k)->isVisibleTo(&f)) << k;
+    for (const ZeichenBefehl& z : b.anzeigeliste()) {
+        if (z.art != ZeichenBefehl::Art::Text || z.p1.y() < 0.215 * v) continue;
+        const bool links = z.p1.x() < 0.6 * u;
+        EXPECT_LE(z.p2.y(), 0.36 * v + 1) << z.text.toStdString();
+        EXPECT_LE(z.p2.x(), (links ? 0.59 : 1.09) * u) << z.text.toStdString();
+        EXPECT_FALSE(z.text.endsWith(u'…') && z.text.size() < 5) << z.text.toStdString();
+    }
+    EXPECT_GE(zweites.filter(QRegularExpression(QStringLiteral("^ ?\\d+ ?\\.$"))).size(), 20);
+    f.seiteWaehlen(1);
 
     // The remarks print without scroll bars.
     QPlainTextEdit* bemerkungen = f.bemerkungenFeld->mehrzeiligesFeld();

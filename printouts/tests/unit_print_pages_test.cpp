@@ -266,12 +266,27 @@ TEST_F(EinheitDruckTest, SpieltagTabelleUndBeteiligung) {
     ASSERT_NE(links, nullptr);
     EXPECT_NEAR(links->p1.x(), 0.13 * u, 1);
 
+    EXPECT_EQ(f.seitenAnzahl(), 1);
+
     // The table takes the right panel: D, B, C, A; B-C "3":"" does not count. With the left
-    // panel taken, the right match day finds no place and the sheet says so.
+    // panel taken, the right match day goes to the left panel of a second sheet.
     optionen_.tabelle = true;
     f.seiteNeuZeichnen();
     EXPECT_EQ(textBei(b, QStringLiteral("4. Spieltag")), nullptr);
-    EXPECT_NE(textBei(b, QStringLiteral("Kein Platz mehr im Kopf des Blatts für: nächster Spieltag")), nullptr);
+    ASSERT_EQ(f.seitenAnzahl(), 2);
+    f.seiteWaehlen(2);
+    f.seiteNeuZeichnen();
+    const ZeichenBefehl* zweites = textBei(b, QStringLiteral("4. Spieltag"));
+    ASSERT_NE(zweites, nullptr);
+    EXPECT_NEAR(zweites->p1.x(), 0.13 * u, 1);
+    EXPECT_NE(textBei(b, QStringLiteral("Trainingseinheit")), nullptr);
+    EXPECT_EQ(textBei(b, QStringLiteral("3. Spieltag")), nullptr);
+    EXPECT_EQ(textBei(b, QStringLiteral(" 3 .")), nullptr);
+    f.seiteWaehlen(1);
+    f.seiteNeuZeichnen();
+    EXPECT_EQ(textBei(b, QStringLiteral("4. Spieltag")), nullptr);
+    for (const ZeichenBefehl& z : b.anzeigeliste())
+        EXPECT_FALSE(z.art == ZeichenBefehl::Art::Text && z.text.startsWith(QStringLiteral("Kein Platz")));
     const ZeichenBefehl* dritter = textBei(b, QStringLiteral(" 3 ."));
     ASSERT_NE(dritter, nullptr);
     EXPECT_NEAR(dritter->p1.x(), 0.848 * u, 1);
@@ -307,7 +322,17 @@ TEST_F(EinheitDruckTest, SpieltagTabelleUndBeteiligung) {
     optionen_.beteiligung = true;
     f.seiteNeuZeichnen();
     EXPECT_EQ(textBei(b, QStringLiteral(" 3 .")), nullptr);
-    EXPECT_NE(textBei(b, QStringLiteral("Kein Platz mehr im Kopf des Blatts für: Tabelle, nächster Spieltag")), nullptr);
+    // The table and the right match day on the second sheet, left and right.
+    ASSERT_EQ(f.seitenAnzahl(), 2);
+    f.seiteWaehlen(2);
+    f.seiteNeuZeichnen();
+    ASSERT_NE(textBei(b, QStringLiteral("aktuelle Tabelle")), nullptr);
+    EXPECT_NEAR(textBei(b, QStringLiteral("aktuelle Tabelle"))->p1.x(), 0.13 * u, 1);
+    ASSERT_NE(textBei(b, QStringLiteral("4. Spieltag")), nullptr);
+    EXPECT_NEAR(textBei(b, QStringLiteral("4. Spieltag"))->p1.x(), 0.61 * u, 1);
+    EXPECT_EQ(textBei(b, QStringLiteral("Trainingsbeteiligung")), nullptr);
+    f.seiteWaehlen(1);
+    f.seiteNeuZeichnen();
     std::vector<double> oben;
     for (const ZeichenBefehl& z : b.anzeigeliste())
         if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && z.fuellFarbe == kBlau) oben.push_back(z.p2.y() / v);
@@ -316,7 +341,7 @@ TEST_F(EinheitDruckTest, SpieltagTabelleUndBeteiligung) {
     EXPECT_NEAR(oben[1], 0.29, 1e-9);
     EXPECT_NEAR(oben[2], 0.315, 1e-9);
     const double bw = 0.43 * u / 3;
-    const ZeichenBefehl* juni = textBei(b, QStringLiteral(" 6 -24"));
+    const ZeichenBefehl* juni = textBei(b, QStringLiteral("Jun/24"));
     ASSERT_NE(juni, nullptr);
     EXPECT_NEAR(juni->p1.x(), 0.65 * u + 5 * bw, 1);
     bool linie = false;
@@ -425,8 +450,8 @@ TEST_F(EinheitDruckTest, KoepfeDerAnwesenheitskaestchenStehenFreiUeberIhrenSpalt
         EXPECT_NEAR(z.p1.y(), gefunden.front()->p1.y(), 0.5);
         // Above the boxes of its own column: the heading's middle between that column's edges.
         const std::size_t i = n % 5;
-        const std::array<double, 6> links{0.81, 0.826, 0.842, 0.858, 0.874, 0.9};
-        const double mitte = (z.p1.x() + z.p2.x()) / 2 / u - (n < 5 ? 0 : 0.2);
+        const std::array<double, 6> links{0.823, 0.838, 0.853, 0.868, 0.883, 0.909};
+        const double mitte = (z.p1.x() + z.p2.x()) / 2 / u - (n < 5 ? 0 : 0.209);
         EXPECT_GT(mitte, links[i]);
         EXPECT_LT(mitte, links[i + 1]);
         const QRectF frei = test::textTinte(z).adjusted(-1, -1, 1, 1);
@@ -533,7 +558,7 @@ TEST_F(EinheitDruckTest, LangeSaisonZeigtDieLetztenEinheitenMitLuecken) {
     // The month labels stand apart.
     std::vector<const ZeichenBefehl*> marken;
     for (const ZeichenBefehl& z : b.anzeigeliste())
-        if (z.art == ZeichenBefehl::Art::Text && z.text.contains(u'-') && z.text.startsWith(u' ')) marken.push_back(&z);
+        if (z.art == ZeichenBefehl::Art::Text && z.text.contains(u'/')) marken.push_back(&z);
     ASSERT_GE(marken.size(), 2u);
     for (std::size_t i = 1; i < marken.size(); ++i)
         EXPECT_GT(marken[i]->p1.x(), marken[i - 1]->p1.x() + b.textWidth(marken[i - 1]->text));
