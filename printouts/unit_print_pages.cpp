@@ -429,9 +429,11 @@ void tabelle_zeichnen(PictureBox& b, const EinheitSeite& s, bool linkesPanel, QS
         teamOrte.push_back({x + 0.03 * u, oben});
         punkteOrte.push_back({x + spalte - 0.03 * u, oben});
     }
-    spalte_zeichnen(b, plaetze, platzOrte, 0.027 * u, h, 0.001 * v);
-    spalte_zeichnen(b, teams, teamOrte, spalte - 0.065 * u, h, 0.001 * v);
-    spalte_zeichnen(b, punkte, punkteOrte, 0.03 * u, h, 0.001 * v);
+    // Each text begins inside its own row, also in the low rows of a league of 20.
+    const Zellenlage lage = Zellenlage::AnfangInnen;
+    spalte_zeichnen(b, plaetze, platzOrte, 0.027 * u, h, 0.001 * v, lage);
+    spalte_zeichnen(b, teams, teamOrte, spalte - 0.065 * u, h, 0.001 * v, lage);
+    spalte_zeichnen(b, punkte, punkteOrte, 0.03 * u, h, 0.001 * v, lage);
     schrift(b, 8, false);
 }
 
@@ -491,12 +493,13 @@ void beteiligung_zeichnen(PictureBox& b, const EinheitSeite& s, bool linkesPanel
 // The header has two panels. A left match day keeps the left panel. The blocks of the
 // right panel take it in the order chart, table, right match day (the one the sheet has
 // always shown there first); a left panel that no left match day takes goes to the next of
-// them. What finds no panel on the sheet goes to a second sheet with the same heading, into
-// its left panel and then its right one, so that everything ticked is printed at the size
-// of the first sheet's panels.
+// them. What finds no panel on the sheet goes to a second sheet with the same heading,
+// where the blocks stand one below the other, each drawn as in a left panel and enlarged to
+// the sheet's width (Panelplatz::Links there; reihe counts them from the top).
 struct Kopfplatz {
     int blatt = 0;  // 0: not printed
     Panelplatz panel = Panelplatz::Keiner;
+    int reihe = 0;  // on the second sheet: 0 the upper block, 1 the lower
     // The panel where the block stands on sheet blatt, none on another sheet.
     Panelplatz auf(int b) const { return b == blatt ? panel : Panelplatz::Keiner; }
 };
@@ -510,8 +513,8 @@ KopfPlaetze kopf_plaetze(const EinheitDruckAngaben& a) {
     KopfPlaetze p;
     std::vector<Kopfplatz> frei{{1, Panelplatz::Rechts}};
     if (!a.naechster_links && !a.letzter_links) frei.push_back({1, Panelplatz::Links});
-    frei.push_back({2, Panelplatz::Links});
-    frei.push_back({2, Panelplatz::Rechts});
+    frei.push_back({2, Panelplatz::Links, 0});
+    frei.push_back({2, Panelplatz::Links, 1});
     std::size_t naechster = 0;
     auto platz = [&](bool gewaehlt, Kopfplatz& ziel) {
         if (!gewaehlt) return;
@@ -522,6 +525,25 @@ KopfPlaetze kopf_plaetze(const EinheitDruckAngaben& a) {
     platz(a.tabelle, p.tabelle);
     platz(a.naechster_rechts || a.letzter_rechts, p.spieltag);
     return p;
+}
+
+// The second sheet's blocks: a left panel's drawing, (0.12 u, 0.185 v) to (0.59 u, 0.36 v),
+// enlarged by the scale to the width of the sheet's heading, the upper block from 0.185 v,
+// the lower one below it.
+constexpr double kZweitesBlattMass = (1.09 - 0.12) / (0.59 - 0.12);
+constexpr double kZweitesBlattAbstand = 0.02;  // v between the two blocks
+double zweites_blatt_oben(const EinheitSeite& s, int reihe) {
+    return (0.185 + reihe * ((0.36 - 0.185) * kZweitesBlattMass + kZweitesBlattAbstand)) * s.v;
+}
+// Draws zeichnen through the enlarging scale of the block in row reihe; the picture is back
+// in twips afterwards.
+void vergroessert_zeichnen(PictureBox& b, const EinheitSeite& s, int reihe, const std::function<void()>& zeichnen) {
+    const double f = kZweitesBlattMass;
+    const double breite = b.scaleWidth();
+    const double hoehe = b.scaleHeight();
+    b.setScale(0.12 * s.u - 0.12 * s.u / f, 0.185 * s.v - zweites_blatt_oben(s, reihe) / f, breite / f, hoehe / f);
+    zeichnen();
+    b.scaleTwips();
 }
 
 }  // namespace
@@ -752,7 +774,14 @@ SeitenErgebnis TrainingseinheitDruckSeite::seiteZeichnen() {
         b.fillStyle = FuellStil::Transparent;
         // The frame takes the paper's printable width; on the second sheet it holds the heading
         // and the header's panels only.
-        b.box(kBreiterRahmenLinks * u, 0.09 * v, kBreiterRahmenRechts * u, (blatt == 1 ? 1.28 : 0.38) * v, kSchwarz);
+        int reihen = 0;  // blocks on the second sheet
+        for (const Kopfplatz* k : {&p.spieltag, &p.tabelle, &p.beteiligung})
+            if (k->blatt == 2) reihen = std::max(reihen, k->reihe + 1);
+        // The second sheet's heading area reaches down below its last block.
+        const double kopfUnten =
+            blatt == 1 ? 0.36 * v : zweites_blatt_oben(s, reihen) - kZweitesBlattAbstand * v + 0.01 * v;
+        b.box(kBreiterRahmenLinks * u, 0.09 * v, kBreiterRahmenRechts * u, blatt == 1 ? 1.28 * v : kopfUnten + 0.02 * v,
+              kSchwarz);
         if (blatt == 1) {
             b.box(0.7 * u, 1.06 * v, 1.1 * u, 1.27 * v, kSchwarz);
             kasten_zeichnen(b, 0.7 * u, 1.07 * v, 1.1 * u, 1.09 * v, kKopfblau);
@@ -765,7 +794,7 @@ SeitenErgebnis TrainingseinheitDruckSeite::seiteZeichnen() {
             beschreibung_einpassen(bemerkungenFeld);
         }
 
-        kasten_zeichnen(b, 0.11 * u, 0.11 * v, 1.1 * u, 0.36 * v, kWeiss);
+        kasten_zeichnen(b, 0.11 * u, 0.11 * v, 1.1 * u, kopfUnten, kWeiss);
         kasten_zeichnen(b, 0.11 * u, 0.13 * v, 1.1 * u, 0.18 * v, kHellgrau);
         schrift(b, 14, true);
         text(b, 0.12 * u, 0.14 * v, QStringLiteral("Trainingseinheit"));
@@ -792,11 +821,22 @@ SeitenErgebnis TrainingseinheitDruckSeite::seiteZeichnen() {
         }
         schrift(b, 8, false);
         b.drawStyle = LinienStil::Durchgezogen;
-        spieltage_zeichnen(b, s, a, p.spieltag.auf(blatt), blatt == 1, fehlend);
-        if (const Panelplatz t = p.tabelle.auf(blatt); t != Panelplatz::Keiner)
-            tabelle_zeichnen(b, s, t == Panelplatz::Links, fehlend);
-        if (const Panelplatz t = p.beteiligung.auf(blatt); t != Panelplatz::Keiner)
-            beteiligung_zeichnen(b, s, t == Panelplatz::Links, kadergroesse, fehlend);
+        if (blatt == 1) {
+            spieltage_zeichnen(b, s, a, p.spieltag.auf(1), true, fehlend);
+            if (const Panelplatz t = p.tabelle.auf(1); t != Panelplatz::Keiner)
+                tabelle_zeichnen(b, s, t == Panelplatz::Links, fehlend);
+            if (const Panelplatz t = p.beteiligung.auf(1); t != Panelplatz::Keiner)
+                beteiligung_zeichnen(b, s, t == Panelplatz::Links, kadergroesse, fehlend);
+        } else {
+            if (p.spieltag.blatt == 2)
+                vergroessert_zeichnen(b, s, p.spieltag.reihe,
+                                      [&] { spieltage_zeichnen(b, s, a, Panelplatz::Links, false, fehlend); });
+            if (p.tabelle.blatt == 2)
+                vergroessert_zeichnen(b, s, p.tabelle.reihe, [&] { tabelle_zeichnen(b, s, true, fehlend); });
+            if (p.beteiligung.blatt == 2)
+                vergroessert_zeichnen(b, s, p.beteiligung.reihe,
+                                      [&] { beteiligung_zeichnen(b, s, true, kadergroesse, fehlend); });
+        }
     });
     // The second sheet reports nothing the first has reported already.
     ausgelassene_dateien_melden(fehlend, gemeldet_);

@@ -322,15 +322,20 @@ TEST_F(EinheitDruckTest, SpieltagTabelleUndBeteiligung) {
     optionen_.beteiligung = true;
     f.seiteNeuZeichnen();
     EXPECT_EQ(textBei(b, QStringLiteral(" 3 .")), nullptr);
-    // The table and the right match day on the second sheet, left and right.
+    // The table and the right match day on the second sheet, one below the other, each
+    // enlarged to the heading's width.
     ASSERT_EQ(f.seitenAnzahl(), 2);
     f.seiteWaehlen(2);
     f.seiteNeuZeichnen();
-    ASSERT_NE(textBei(b, QStringLiteral("aktuelle Tabelle")), nullptr);
-    EXPECT_NEAR(textBei(b, QStringLiteral("aktuelle Tabelle"))->p1.x(), 0.13 * u, 1);
-    ASSERT_NE(textBei(b, QStringLiteral("4. Spieltag")), nullptr);
-    EXPECT_NEAR(textBei(b, QStringLiteral("4. Spieltag"))->p1.x(), 0.61 * u, 1);
+    const ZeichenBefehl* tabelle = textBei(b, QStringLiteral("aktuelle Tabelle"));
+    const ZeichenBefehl* spieltag = textBei(b, QStringLiteral("4. Spieltag"));
+    ASSERT_TRUE(tabelle && spieltag);
     EXPECT_EQ(textBei(b, QStringLiteral("Trainingsbeteiligung")), nullptr);
+    const auto aufPapier = [](const ZeichenBefehl& z, double x, double y) { return z.skala.nachPixel(x, y) * kTwipsProPixel; };
+    EXPECT_NEAR(aufPapier(*tabelle, tabelle->p1.x(), tabelle->p1.y()).x(), aufPapier(*spieltag, spieltag->p1.x(), 0).x(), 1);
+    EXPECT_GT(aufPapier(*spieltag, 0, spieltag->p1.y()).y(), aufPapier(*tabelle, 0, 0.36 * v).y());
+    // The panel's right edge is the heading's.
+    EXPECT_NEAR(aufPapier(*tabelle, 0.59 * u, 0).x(), 1.09 * u, 20);
     f.seiteWaehlen(1);
     f.seiteNeuZeichnen();
     std::vector<double> oben;
