@@ -838,7 +838,7 @@ SeitenErgebnis TrainingseinheitDruckSeite::seiteZeichnen() {
                                       [&] { beteiligung_zeichnen(b, s, true, kadergroesse, fehlend); });
         }
     });
-    // The second sheet reports nothing the first has reported already.
+    // A print draws both sheets in one job, which names each file left out once.
     ausgelassene_dateien_melden(fehlend, gemeldet_);
     return ergebnis;
 }
