@@ -96,6 +96,9 @@ pwk::HauptFenster& vorbereiten(benchmark::State& state) {
     pwk::bench::alles_vergessen();  // nothing of the other shape's folder
     laden(state);
     pwk::writeRecords(pwk::pfad(QStringLiteral("/temp/kalenderjahr")), pwk::RecordWriter().number(2023));
+    // The year chosen rests, as in use: a file younger than two seconds is never trusted, and
+    // every drawing in that time would read again what depends on it.
+    pwk::bench::detail::ruhen();
     pwk::HauptFenster& f = pwk::hauptfenster();
     const QString spieler = pwk::item_text(pwk::daten().kader_daten.kader_name[1]);
     if (f.spielerListe->listCount() == 0) f.spielerListe->addItem(spieler);
