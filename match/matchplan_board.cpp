@@ -566,6 +566,40 @@ void formation_zeichnen(int reset, const QString& gruppe, int schritt) {
 
 // --- Opponent analysis -------------------------------------------------------------------
 
+void gegnerspiele_beschriften(PictureBox& b, const std::vector<Paarung>& spiele, const QStringList& daten,
+                              const QString& gegner, double W, double links, double oben, double r, double ortBis,
+                              double nameBis) {
+    QStringList orte, andere;
+    for (const Paarung& p : spiele) {
+        const bool heim = p.heim == gegner;
+        orte << (heim ? QStringLiteral("Heim") : QStringLiteral("Ausw."));
+        andere << (heim ? p.gast : p.heim);
+    }
+    // The side stands on the date's line, after the widest date, in a line of the date's
+    // height, so that both share their baseline where the side keeps the date's size.
+    double datumsbreite = 0, zeile = 0;
+    {
+        const Schriftwahl fett(b, b.fontName, b.fontSize, true);
+        for (const QString& d : daten) datumsbreite = std::max(datumsbreite, b.textWidth(d));
+        zeile = b.textHeight();
+    }
+    const double ortLinks = links + datumsbreite + 0.03 * W;
+    const double nameLinks = links + 0.01 * W;
+    const double ortGroesse = spaltengroesse(b, orte, ortBis - ortLinks, zeile, false);
+    const double nameGroesse = spaltengroesse(b, andere, nameBis - nameLinks, 0.48 * r, false);
+    const qsizetype n = std::min(static_cast<qsizetype>(spiele.size()), daten.size());
+    for (qsizetype k = 0; k < n; ++k) {
+        const double t = oben + static_cast<double>(k) * r;
+        farbtext_an(b, links, t, daten[k], kSchwarz, true);
+        {
+            const Schriftwahl schrift(b, b.fontName, ortGroesse, false);
+            zellentext_an(b, ortLinks, t, ortBis, t + zeile, orte[k], kSchwarz, false);
+        }
+        const Schriftwahl schrift(b, b.fontName, nameGroesse, false);
+        zellentext_an(b, nameLinks, t + 0.52 * r, nameBis, t + r, andere[k], kSchwarz, false);
+    }
+}
+
 void gegneranalyse_zeichnen(const QString& ziel) {
     MatchplanFenster& f = fenster();
     PictureBox* b = ziel == QStringLiteral("Druck") ? druckbox(1) : f.gegneranalyseBild;
@@ -593,25 +627,24 @@ void gegneranalyse_zeichnen(const QString& ziel) {
 
     const double W = b->breite();
     const double H = b->hoehe();
+    // The opponent's name heads the box: on paper nothing else names the side analysed. A
+    // name that is no team of the league has nothing analysed to head.
+    if (g.rang[0] > 0) {
+        kasten_zeichnen(*b, 0.02 * W, 0.01 * H, 0.92 * W, 0.065 * H, kBlau);
+        zellentext_an(*b, 0.03 * W, 0.01 * H, 0.915 * W, 0.065 * H, gegner, kWeiss, true);
+    }
     const int C = static_cast<int>(g.spiele.size());
     if (C > 4) {
         const double r = 0.08 * H;
-        // The five pairings, each a little indented under its date, all at the one size the
-        // longest needs left of the result box (cut where even 6 pt is too wide).
-        QStringList paare;
+        const double oben = 0.08 * H;
+        const std::vector<Paarung> letzte(g.spiele.end() - 5, g.spiele.end());
+        QStringList daten;
+        for (const Paarung& p : letzte) daten << datum_anzeige(p.datum);
+        // The other team's name runs under the result box, which keeps to the date's line.
+        gegnerspiele_beschriften(*b, letzte, daten, gegner, W, 0.02 * W, oben, r, 0.7 * W, 0.98 * W);
         for (int k = 1; k <= 5; ++k) {
-            const Paarung& p = g.spiele[static_cast<std::size_t>(C - 5 + k - 1)];
-            paare << p.heim + QStringLiteral(" - ") + p.gast;
-        }
-        const double paargroesse = spaltengroesse(*b, paare, 0.67 * W, 0.5 * r, false);
-        for (int k = 1; k <= 5; ++k) {
-            const Paarung& p = g.spiele[static_cast<std::size_t>(C - 5 + k - 1)];
-            const double t = 0.02 * H + (k - 1) * r;
-            {
-                const Schriftwahl schrift(*b, b->fontName, paargroesse, false);
-                zellentext_an(*b, 0.03 * W, t + 0.5 * r, 0.7 * W, t + r, paare[k - 1], kSchwarz, false);
-            }
-            farbtext_an(*b, 0.02 * W, t, datum_anzeige(p.datum), kSchwarz, true);
+            const Paarung& p = letzte[static_cast<std::size_t>(k - 1)];
+            const double t = oben + (k - 1) * r;
             const int e = ergebnis_fuer(p, gegner);
             const QColor farbe = e > 0 ? RGB(0, 255, 0) : (e == 0 ? RGB(255, 255, 0) : RGB(255, 0, 0));
             kasten_zeichnen(*b, 0.71 * W, t + 0.05 * r, 0.82 * W, t + 0.51 * r, farbe);
@@ -622,14 +655,14 @@ void gegneranalyse_zeichnen(const QString& ziel) {
 
     const double R = 0.1 * H;
     for (int i = 1; i <= kRanglisten; ++i)
-        farbtext_an(*b, 0.02 * W, 0.45 * H + (i - 1) * R, rangliste_titel(i - 1), kSchwarz, true);
+        farbtext_an(*b, 0.02 * W, 0.51 * H + (i - 1) * R, rangliste_titel(i - 1), kSchwarz, true);
     const int N = g.teams;
     // The places in their blue boxes all at the one size the widest needs.
     QStringList plaetze;
     for (int i = 1; i <= kRanglisten; ++i) plaetze << druckForm(g.rang[static_cast<std::size_t>(i - 1)]) + QStringLiteral(".");
     const Schriftwahl platzschrift(*b, b->fontName, spaltengroesse(*b, plaetze, 0.115 * W, 0.05 * H, true), false);
     for (int i = 1; i <= kRanglisten; ++i) {
-        const double y = 0.5 * H + (i - 1) * R;
+        const double y = 0.56 * H + (i - 1) * R;
         kasten_zeichnen(*b, 0.02 * W, y, 0.77 * W, y + 0.04 * H, kGrau);
         const int p = g.rang[static_cast<std::size_t>(i - 1)];
         // No team count, or an opponent that is no team of the league: the grey bar only.

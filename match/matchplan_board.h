@@ -3,12 +3,16 @@
 // match plan's print page. The state they keep is matchplan_daten() (core/saison/matchplan_daten.h).
 #pragma once
 
+#include "core/dateien/liga_dateien.h"
 #include "match/matchplan_procedures.h"
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace pwk {
+
+class PictureBox;
 
 void matchplan_daten_laden();
 void spielerliste_zeichnen(double x, double y);
@@ -17,6 +21,16 @@ void taktikfeld_zeichnen(double x, double y, const Feldmodus& modus);
 void aufstellung_uebernehmen(const QStringList& namen, const QString& taktik);
 void formation_zeichnen(int reset, const QString& gruppe, int schritt);
 void gegneranalyse_zeichnen(const QString& ziel);
+// The opponent's recent games written as rows of the pitch r from oben, one a game, in the
+// match plan's two opponent drawings: on a row's upper half the date (daten, the same
+// order) in bold at the picture's font and after it "Heim" or "Ausw.", the side the
+// opponent played on, up to ortBis; on its lower half the other team's name, whole where
+// it fits from links up to nameBis. The opponent is named once, by whoever draws the rows,
+// so each row has the room to name whom it played. The names share the one size the
+// longest needs, as do the sides.
+void gegnerspiele_beschriften(PictureBox& b, const std::vector<Paarung>& spiele, const QStringList& daten,
+                              const QString& gegner, double W, double links, double oben, double r, double ortBis,
+                              double nameBis);
 // The players neither on the first ten bench places nor on a position of the chosen
 // tactic, whole names in squad order.
 QStringList nicht_aufgestellte();

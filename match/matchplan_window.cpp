@@ -490,21 +490,29 @@ void gegner_analyse_zeichnen(MatchplanFenster& f) {
     if (a.spieldatum) f.spieldatumFeld->setText(a.spieldatum->format(QStringLiteral("dd.mm.yyyy")));
 
     PictureBox& b = *f.gegneranalyseBild;
-    // The analysis draws over the one before; an opponent that is no team of the league has
-    // no fixtures and no ranks, so nothing of an earlier opponent may stay.
-    if (a.rang[0] == 0) b.clear();
+    // The analysis starts on a clear picture: the drawing of the opponent picked before
+    // (its name's band, its bars below the scales) reaches past what this one covers, and
+    // an opponent that is no team of the league has no fixtures and no ranks, so nothing
+    // of an earlier one may stay.
+    b.clear();
     b.fontName = QStringLiteral("Tahoma");
     const double W = b.scaleWidth();
     const double H = b.scaleHeight();
 
     // The opponent's recent fixtures.
     const double s = 0.08 * H;
+    QStringList daten;
+    for (std::size_t c = 0; c < a.ergebnisliste.size(); ++c) {
+        const double y = 0.02 * H + static_cast<double>(c) * s;
+        b.filledBox(0.01 * W, y, 1.05 * W, y + s, c % 2 == 0 ? RGB(190, 190, 190) : RGB(210, 210, 210));
+        daten << item_text(a.ergebnisliste[c].datum);
+    }
+    // Each row names the other team whole, left of the result box; the opponent is the one
+    // chosen just above the picture.
+    gegnerspiele_beschriften(b, a.ergebnisliste, daten, gegner, W, 0.02 * W, 0.02 * H, s, 0.84 * W, 0.84 * W);
     for (std::size_t c = 0; c < a.ergebnisliste.size(); ++c) {
         const Paarung& p = a.ergebnisliste[c];
         const double y = 0.02 * H + static_cast<double>(c) * s;
-        b.filledBox(0.01 * W, y, 1.05 * W, y + s, c % 2 == 0 ? RGB(190, 190, 190) : RGB(210, 210, 210));
-        farbtext_an(b, 0.02 * W, y + 0.5 * s, p.heim + QStringLiteral(" - ") + p.gast, kSchwarz, false);
-        farbtext_an(b, 0.02 * W, y, item_text(p.datum), kSchwarz, true);
         QColor farbe = RGB(255, 255, 0);
         if (p.hatErgebnis() && p.toreHeim() != p.toreGast()) {
             const bool heimsieg = p.toreHeim() > p.toreGast();

@@ -395,8 +395,10 @@ void spielplan_seite_zeichnen(PictureBox& b, const QString& titel) {
     b.drawWidth = 1;
     b.drawStyle = LinienStil::Durchgezogen;
 
+    // The frame a little wider than the table and the calendar inside it, so that the page
+    // takes the paper's printable width.
     b.fillStyle = FuellStil::Transparent;
-    b.box(0.09 * W, 0.09 * H, 1.11 * W, 1.28 * H, schwarz);
+    b.box(kBreiterRahmenLinks * W, 0.09 * H, kBreiterRahmenRechts * W, 1.28 * H, schwarz);
     kasten_zeichnen(b, 0.09 * W, 0.11 * H, 1.11 * W, 0.15 * H, QColor(210, 210, 210));
     b.fontSize = 16;
     zellentext_an(b, 0.12 * W, 0.11 * H, 1.10 * W, 0.15 * H, titel, schwarz, true);
@@ -467,7 +469,8 @@ void spielplan_seite_zeichnen(PictureBox& b, const QString& titel) {
         const double y2 = y1 + kastenhoehe;
         const std::array<Zelle, 5> z = zellen(e);
         kasten_zeichnen(b, 0.09 * W, y1, 1.11 * W, y1 + rh, i % 2 ? weiss : QColor(240, 240, 240));
-        kasten_zeichnen(b, 0.08 * W, y1, 0.20 * W, y2, blau);
+        // The match day's label starts where its head and its row's stripe start.
+        kasten_zeichnen(b, 0.09 * W, y1, 0.20 * W, y2, blau);
         kasten_zeichnen(b, 0.21 * W, y1, 0.35 * W, y2, weiss);
         // The pairing keeps to its column, so the kick-off beside it stays clear; the times
         // have no box of their own: they stand in the middle of their row between the column

@@ -8,6 +8,7 @@
 #include "core/kader/kader.h"
 #include "core/kontakte/adressliste.h"
 #include "core/liga/gegneranalyse.h"
+#include "core/saison/matchplan_daten.h"
 #include "mainwindow/druck_schluessel.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/print_preview.h"
@@ -297,22 +298,87 @@ TEST_F(KaderSeitenTest, MatchplanBehaeltBeimAusdruckDasDatumDesNaechstenSpiels) 
     }
 }
 
-// The printed match plan's opponent info: its five last pairings, long club names among
-// them, share one size, as do the league places in their boxes, whatever a place's digits.
+// The other team of each of the games, as the opponent info names it.
+QStringList andere_teams(const std::vector<Paarung>& spiele, const QString& gegner) {
+    QStringList andere;
+    for (const Paarung& p : spiele) andere << (p.heim == gegner ? p.gast : p.heim);
+    return andere;
+}
+
+// The last five games the opponent has played, oldest first: those the opponent info lists.
+std::vector<Paarung> letzte_fuenf_spiele(const QString& gegner) {
+    const GegnerSpiele g = gegner_spiele_lesen(dateien::aktuelle_liga_lesen(), gegner);
+    return {g.spiele.end() - std::min<std::ptrdiff_t>(5, std::ssize(g.spiele)), g.spiele.end()};
+}
+
+// The opponent info as drawn into b: each of its five games names the other team whole, in
+// date order, in one size, with no edge through the name (the result boxes beside them
+// among them); the opponent is named whole once, in the box's head; nothing is cut.
+void gegnerInfoPruefen(const PictureBox& b, const QString& gegner, const std::vector<Paarung>& spiele, bool kopf) {
+    const QStringList erwartet = andere_teams(spiele, gegner);
+    ASSERT_EQ(erwartet.size(), 5);
+    const std::vector<QLineF> k = kanten(b);
+    QStringList gefunden;
+    std::set<double> groessen;
+    int koepfe = 0;
+    for (const ZeichenBefehl& z : b.anzeigeliste()) {
+        if (z.art != ZeichenBefehl::Art::Text) continue;
+        EXPECT_FALSE(z.text.contains(u'…')) << "cut: " << z.text.toStdString();
+        if (z.text == gegner && z.fett) ++koepfe;
+        if (z.fett || !erwartet.contains(z.text)) continue;
+        gefunden << z.text;
+        groessen.insert(z.schriftGroesse);
+        const QRectF tinte = test::textTinte(z);
+        for (const QLineF& l : k) EXPECT_FALSE(durch(l, tinte)) << z.text.toStdString() << " crossed by an edge";
+    }
+    EXPECT_EQ(gefunden, erwartet);
+    EXPECT_EQ(groessen.size(), 1u) << *groessen.begin() << " to " << *groessen.rbegin() << " pt";
+    EXPECT_EQ(koepfe, kopf ? 1 : 0);
+}
+
+// The printed match plan's opponent info on a league of long club names: its box is headed
+// by the opponent, its five last games each name the other team whole in one size, and the
+// league places in their boxes share one size, whatever a place's digits.
 TEST_F(KaderSeitenTest, MatchplanGegnerInfoSetztPaarungenUndPlaetzeInJeEinerGroesse) {
     hauptfenster().ereignisAusloesen(Hauptereignis::Matchplan);
     Forms::of<MatchplanFenster>().ausdruckenKnopf->click();
     const PictureBox& b = *Forms::of<MatchplanDruckSeite>().kastenBilder[1];
-    std::set<double> paare, plaetze;
-    for (const ZeichenBefehl& z : b.anzeigeliste()) {
-        if (z.art != ZeichenBefehl::Art::Text) continue;
-        if (z.text.contains(QStringLiteral(" -"))) paare.insert(z.schriftGroesse);
-        if (z.text.trimmed().endsWith(u'.') && z.fett) plaetze.insert(z.schriftGroesse);
-    }
-    ASSERT_FALSE(paare.empty());
+    const QString gegner = Forms::of<MatchplanFenster>().gegnerAuswahl->text();
+    gegnerInfoPruefen(b, gegner, letzte_fuenf_spiele(gegner), true);
+    std::set<double> plaetze;
+    for (const ZeichenBefehl& z : b.anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Text && z.text.trimmed().endsWith(u'.') && z.fett) plaetze.insert(z.schriftGroesse);
     ASSERT_FALSE(plaetze.empty());
-    EXPECT_EQ(paare.size(), 1u) << *paare.begin() << " to " << *paare.rbegin() << " pt";
     EXPECT_EQ(plaetze.size(), 1u) << *plaetze.begin() << " to " << *plaetze.rbegin() << " pt";
+}
+
+// The match plan window's opponent picture on the screen sizes, drawn as the coach picks the
+// opponent and then the side: both drawings name the other team of each game whole beside
+// its result, the first under the opponent's name as on paper.
+class MatchplanBildschirmTest : public test::BildschirmSaisonTest {
+protected:
+    MatchplanBildschirmTest() : BildschirmSaisonTest(test::kSaisonGrosseLiga) {}
+};
+
+TEST_F(MatchplanBildschirmTest, GegnerbildNenntJedenGegnerDesGegnersGanz) {
+    hauptfenster().ereignisAusloesen(Hauptereignis::Matchplan);
+    MatchplanFenster& f = Forms::of<MatchplanFenster>();
+    f.seitenReiter->setSelectedIndex(2);
+    const QString gegner = f.gegnerAuswahl->text();
+    {
+        SCOPED_TRACE("opponent picked");
+        f.gegnerWechseln();
+        gegnerInfoPruefen(*f.gegneranalyseBild, gegner, letzte_fuenf_spiele(gegner), true);
+    }
+    {
+        SCOPED_TRACE("side picked");
+        // The side's drawing lists the opponent's five fixtures from five days before the
+        // next on.
+        f.spielortWechseln();
+        const GegnerAnalyse a = gegner_analysieren(dateien::aktuelle_liga_lesen(), dateien::aktuelle_mannschaft_lesen(),
+                                                   gegner, f.spielortAuswahl->text(), heute());
+        gegnerInfoPruefen(*f.gegneranalyseBild, gegner, a.ergebnisliste, false);
+    }
 }
 
 // The printed match plan without a line-up: the 45 players left out stand whole in a list of

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -57,6 +58,38 @@ TEST_F(SpielplanSeitenTest, SpielplanDruckSetztJedeSpalteUndZeileInEinerGroesse)
          }, 1},
     };
     for (const auto& f : faelle) eineGroesseJeGruppe(seite_, f.was, f.schluessel, f.mindestens);
+}
+
+// The whole season's fixture list: every box of the page lies inside the page's frame, the
+// first outline drawn, and every box of the table, the blue match-day labels of its 38 rows
+// among them, within the width of the table's head, the outline drawn next.
+TEST_F(SpielplanSeitenTest, SpielplanDruckHaeltJedenKastenImRahmen) {
+    hauptfenster().ereignisAusloesen(Hauptereignis::SpielplanMitUhrzeitDrucken);
+    SpielplanDruckFenster& dialog = Forms::of<SpielplanDruckFenster>();
+    dialog.druckenKnopf->click();
+    spielplan_seite_zeichnen(seite_, dialog.titelFeld->text());
+    std::vector<QRectF> umrisse;
+    for (const ZeichenBefehl& z : seite_.anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Rechteck && !z.gefuellt) umrisse.push_back(QRectF(z.p1, z.p2).normalized());
+    ASSERT_GE(umrisse.size(), 2u);
+    const QRectF rahmen = umrisse[0], kopf = umrisse[1];
+    // The table's rows, between its head and the calendar with its blue fixture days.
+    const double kalender = 1.0 * einheiten_setzen(seite_, Einheitenpaar::Seitenfenster).h;
+    const auto innerhalb = [](const QRectF& k, double links, double rechts, double oben, double unten) {
+        return k.left() >= links && k.right() <= rechts && k.top() >= oben && k.bottom() <= unten;
+    };
+    int blaue = 0;
+    for (const ZeichenBefehl& z : seite_.anzeigeliste()) {
+        if (z.art != ZeichenBefehl::Art::Rechteck) continue;
+        const QRectF k = QRectF(z.p1, z.p2).normalized();
+        const std::string wo = QStringLiteral("box from %1, %2 to %3, %4")
+                                   .arg(k.left()).arg(k.top()).arg(k.right()).arg(k.bottom()).toStdString();
+        EXPECT_TRUE(innerhalb(k, rahmen.left(), rahmen.right(), rahmen.top(), rahmen.bottom())) << wo << " outside the frame";
+        if (k.top() < kopf.top() || k.top() >= kalender) continue;
+        EXPECT_TRUE(innerhalb(k, kopf.left(), kopf.right(), kopf.top(), kalender)) << wo << " outside the table";
+        blaue += z.gefuellt && z.fuellFarbe == QColor(0, 0, 255);
+    }
+    EXPECT_EQ(blaue, 38) << "one match-day label a row";
 }
 
 // A season of 38 match days makes the fixture list's rows low and the table of 20 teams with

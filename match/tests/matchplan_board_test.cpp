@@ -434,13 +434,29 @@ TEST_F(GegnerAnalyseBoardTest, LetzteErgebnisseUndPlaetze) {
     const QColor gelb = RGB(255, 255, 0), gruen = RGB(0, 255, 0);
     EXPECT_EQ(farben, (std::vector<QColor>{gelb, gruen, gruen, gelb, gruen}));
     const std::vector<QString> t = b.texte();
-    EXPECT_TRUE(enthaelt(t, QStringLiteral("C - D")));
+    // Each game names the side C played on and the other team, in date order; C itself
+    // heads the box in its blue band.
+    std::vector<QString> seiten, andere;
+    for (const ZeichenBefehl& z : b.anzeigeliste()) {
+        if (z.art != ZeichenBefehl::Art::Text || z.p1.y() > 0.5 * b.hoehe()) continue;
+        if (z.text == QStringLiteral("Heim") || z.text == QStringLiteral("Ausw.")) seiten.push_back(z.text);
+        if (z.text.size() == 1 && !z.fett) andere.push_back(z.text);
+    }
+    EXPECT_EQ(seiten, (std::vector<QString>{"Heim", "Ausw.", "Ausw.", "Heim", "Ausw."}));
+    EXPECT_EQ(andere, (std::vector<QString>{"D", "B", "D", "A", "A"}));
     EXPECT_TRUE(enthaelt(t, QStringLiteral("10.09.2024")));
     EXPECT_EQ(std::count(t.begin(), t.end(), QStringLiteral(" 3 .")), 1);
     EXPECT_EQ(std::count(t.begin(), t.end(), QStringLiteral(" 1 .")), 3);
     const std::vector<ZeichenBefehl> blau = kaesten(b, kBlau);
-    ASSERT_EQ(blau.size(), 8u);
-    EXPECT_NEAR(blau[0].p2.x(), 0.395 * b.breite(), 1e-6);
+    ASSERT_EQ(blau.size(), 9u);
+    const auto kopf = std::find_if(b.anzeigeliste().begin(), b.anzeigeliste().end(), [](const ZeichenBefehl& z) {
+        return z.art == ZeichenBefehl::Art::Text && z.text == QStringLiteral("C") && z.fett;
+    });
+    ASSERT_NE(kopf, b.anzeigeliste().end());
+    EXPECT_EQ(kopf->farbe, kWeiss);
+    EXPECT_GE(kopf->p1.y(), blau[0].p1.y());
+    EXPECT_LT(kopf->p1.y(), blau[0].p2.y());
+    EXPECT_NEAR(blau[1].p2.x(), 0.395 * b.breite(), 1e-6);
     EXPECT_EQ(f.spieldatumFeld->text(), QStringLiteral("14.09.2024"));
     EXPECT_EQ(daten().liga_kopf.liga_spieltage, 6);
 

@@ -255,7 +255,7 @@ TEST_F(SeitenrahmenTest, SeitenfensterZeichnenInDenEinheitenDerAeusserenGroesse)
              spielplan_seite_zeichnen(b, QStringLiteral("Spielplan"));
              return b;
          },
-         {QPointF(0.09, 0.09), QPointF(1.11, 1.28)}},
+         {QPointF(kBreiterRahmenLinks, 0.09), QPointF(kBreiterRahmenRechts, 1.28)}},
         {"TelefonketteDruckSeite Telefonkette",
          [](PictureBox& b) -> const PictureBox& {
              telefonkette_zeichnen(b, QStringLiteral("Telefonkette"));
