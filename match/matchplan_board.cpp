@@ -649,7 +649,7 @@ void gegneranalyse_zeichnen(const QString& ziel) {
             const QColor farbe = e > 0 ? RGB(0, 255, 0) : (e == 0 ? RGB(255, 255, 0) : RGB(255, 0, 0));
             kasten_zeichnen(*b, 0.71 * W, t + 0.05 * r, 0.82 * W, t + 0.51 * r, farbe);
             tahomazelle_an(*b, 0.73 * W, t + 0.05 * r, 0.815 * W, t + 0.51 * r,
-                           p.tore_heim.toText() + QStringLiteral(":") + p.tore_gast.toText(), kSchwarz, false, 8);
+                           p.tore_heim.toText() + QStringLiteral(":") + p.tore_gast.toText(), schrift_auf(farbe), false, 8);
         }
     }
 

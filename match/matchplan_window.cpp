@@ -519,8 +519,8 @@ void gegner_analyse_zeichnen(MatchplanFenster& f) {
             farbe = heimsieg == (p.heim == gegner) ? RGB(0, 255, 0) : RGB(255, 0, 0);
         }
         kasten_zeichnen(b, 0.85 * W, y + 0.5 * s, 0.99 * W, y + s, farbe);
-        farbtext_an(b, 0.86 * W, y + 0.5 * s, p.tore_heim.toText() + QStringLiteral(":") + p.tore_gast.toText(), kSchwarz,
-                 false);
+        farbtext_an(b, 0.86 * W, y + 0.5 * s, p.tore_heim.toText() + QStringLiteral(":") + p.tore_gast.toText(),
+                    schrift_auf(farbe), false);
     }
 
     // The four scales with grey stars, then the strengths in yellow and the ranks.
