@@ -174,11 +174,15 @@ QStringList kurzinfo_spieler_zeichnen(PictureBox& b, const QString& spieler, con
          je_spalte ? QString() : QStringLiteral("  TG      in%   in%(-4)"));
     kopf(0.85 * W, sonstiges_rechts, k1, 0.2 * H, QStringLiteral("Sonstiges"),
          je_spalte ? QString() : QStringLiteral("Alter  Geburtstag"));
-    for (int s = 0; s < 12 && je_spalte; ++s) {
-        if (spaltenkoepfe[s].isEmpty()) continue;
-        const double rechts = s == 11 ? sonstiges_rechts : spalten[s + 1] * W;
-        text(spalten[s] * W, mitte, rechts, 0.2 * H, spaltenkoepfe[s], kSchwarz, false);
-    }
+    // The column heads are set with the block's size once it is known, on one baseline.
+    const auto spaltenkoepfe_setzen = [&] {
+        for (int s = 0; s < 12 && je_spalte; ++s) {
+            if (spaltenkoepfe[s].isEmpty()) continue;
+            const double rechts = s == 11 ? sonstiges_rechts : spalten[s + 1] * W;
+            zellentext_an(b, spalten[s] * W, mitte, rechts, 0.2 * H, spaltenkoepfe[s], kSchwarz, false,
+                          Zellenlage::AnfangInnen);
+        }
+    };
     b.fontBold = false;
     const double r = 0.8 * H / 25;
     const Date heute = pwk::heute();
@@ -262,7 +266,8 @@ QStringList kurzinfo_spieler_zeichnen(PictureBox& b, const QString& spieler, con
             for (const auto& [x, t] : felder) feld(x.first * W, ok, x.second * W, u, kWeiss, x.first * W + 0.01 * W, t);
         }
     }
-    block.setzen(b);
+    b.fontSize = block.setzen(b);
+    spaltenkoepfe_setzen();
     b.fontName = kTahoma;
     b.fontSize = 8;
     b.fontBold = false;

@@ -19,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <set>
 
 namespace pwk {
 namespace {
@@ -132,7 +134,9 @@ TEST_F(JahreskalenderTest, KurzinfoAufDerDruckseite) {
     EXPECT_EQ(textInZeile(b, 1173, 3296.23, 3582.86), QStringLiteral("Pokal:"));
     EXPECT_TRUE(kastenDa(b, RGB(160, 160, 160), 0.05 * W, 0.15 * H, 1.1 * W, 0.2 * H));
     baenderImRahmen(b);
-    // Each figure column's head stands over it, from the figures' left edge.
+    // Each figure column's head stands over it, from the figures' left edge, all on one
+    // baseline.
+    std::set<std::pair<double, double>> kopfzeilen;  // (top, size)
     for (const auto& [kopf, x] : {std::pair{"Sp", 0.35}, {"Einw.", 0.40}, {"Ausw.", 0.45}, {"Tore", 0.50},
                                   {"Vorlag.", 0.55}, {"TG", 0.638}, {"in%", 0.69}, {"in%(-4)", 0.755},
                                   {"Alter", 0.85}, {"Geburtstag", 0.9}}) {
@@ -141,7 +145,9 @@ TEST_F(JahreskalenderTest, KurzinfoAufDerDruckseite) {
             if (z->p1.y() >= 0.15 * H && z->p1.y() < 0.2 * H) k.push_back(z);
         ASSERT_EQ(k.size(), 1u) << kopf;
         EXPECT_TRUE(nahe(k[0]->p1.x(), x * W)) << kopf;
+        kopfzeilen.insert({std::round(k[0]->p1.y()), k[0]->schriftGroesse});
     }
+    EXPECT_EQ(kopfzeilen.size(), 1u);
     EXPECT_EQ(textInZeile(b, 0.755 * W, 0.205 * H, 0.227 * H), QStringLiteral(" 0 "));
     EXPECT_EQ(textInZeile(b, 0.075 * W, 0.313 * H, 0.335 * H), QStringLiteral("Weg 1"));
     EXPECT_TRUE(meldungen_->gezeigt.empty());
