@@ -128,7 +128,8 @@ QStringList kurzinfo_spieler_zeichnen(PictureBox& b, const QString& spieler, con
     // is laid out, all in one size: the largest at which every heading, figure, name and
     // date fits its cell, so that neither a column nor a row of the block jumps between
     // sizes.
-    Koerpertexte block;
+    // On paper every row of the block on one baseline.
+    Koerpertexte block(ko.druckbaender ? Zellenlage::AnfangInnen : Zellenlage::Mitte);
     const auto text = [&](double x, double y, double rechts, double unten, const QString& t, const QColor& farbe,
                           bool fett) { block.dazu(x, y, rechts, unten, t, farbe, fett); };
     const auto kopf = [&](double x, double rechts, double oben, double unten, const QString& fett, const QString& normal) {
@@ -174,15 +175,11 @@ QStringList kurzinfo_spieler_zeichnen(PictureBox& b, const QString& spieler, con
          je_spalte ? QString() : QStringLiteral("  TG      in%   in%(-4)"));
     kopf(0.85 * W, sonstiges_rechts, k1, 0.2 * H, QStringLiteral("Sonstiges"),
          je_spalte ? QString() : QStringLiteral("Alter  Geburtstag"));
-    // The column heads are set with the block's size once it is known, on one baseline.
-    const auto spaltenkoepfe_setzen = [&] {
-        for (int s = 0; s < 12 && je_spalte; ++s) {
-            if (spaltenkoepfe[s].isEmpty()) continue;
-            const double rechts = s == 11 ? sonstiges_rechts : spalten[s + 1] * W;
-            zellentext_an(b, spalten[s] * W, mitte, rechts, 0.2 * H, spaltenkoepfe[s], kSchwarz, false,
-                          Zellenlage::AnfangInnen);
-        }
-    };
+    for (int s = 0; s < 12 && je_spalte; ++s) {
+        if (spaltenkoepfe[s].isEmpty()) continue;
+        const double rechts = s == 11 ? sonstiges_rechts : spalten[s + 1] * W;
+        text(spalten[s] * W, mitte, rechts, 0.2 * H, spaltenkoepfe[s], kSchwarz, false);
+    }
     b.fontBold = false;
     const double r = 0.8 * H / 25;
     const Date heute = pwk::heute();
@@ -266,8 +263,7 @@ QStringList kurzinfo_spieler_zeichnen(PictureBox& b, const QString& spieler, con
             for (const auto& [x, t] : felder) feld(x.first * W, ok, x.second * W, u, kWeiss, x.first * W + 0.01 * W, t);
         }
     }
-    b.fontSize = block.setzen(b);
-    spaltenkoepfe_setzen();
+    block.setzen(b);
     b.fontName = kTahoma;
     b.fontSize = 8;
     b.fontBold = false;

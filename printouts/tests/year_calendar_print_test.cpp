@@ -148,6 +148,12 @@ TEST_F(JahreskalenderTest, KurzinfoAufDerDruckseite) {
         kopfzeilen.insert({std::round(k[0]->p1.y()), k[0]->schriftGroesse});
     }
     EXPECT_EQ(kopfzeilen.size(), 1u);
+    // The player's row on one baseline too: number, name, figures, shares, age and birthday.
+    std::set<std::pair<double, double>> zeile;
+    for (const ZeichenBefehl& z : b.anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Text && z.p1.y() >= 0.205 * H && z.p1.y() < 0.227 * H)
+            zeile.insert({std::round(z.p1.y()), z.schriftGroesse});
+    EXPECT_EQ(zeile.size(), 1u);
     EXPECT_EQ(textInZeile(b, 0.755 * W, 0.205 * H, 0.227 * H), QStringLiteral(" 0 "));
     EXPECT_EQ(textInZeile(b, 0.075 * W, 0.313 * H, 0.335 * H), QStringLiteral("Weg 1"));
     EXPECT_TRUE(meldungen_->gezeigt.empty());
