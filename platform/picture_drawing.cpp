@@ -480,7 +480,7 @@ double Koerpertexte::setzen(PictureBox& b) const {
     const double gesetzt = b.fontSize;
     for (const Text& t : texte_) {
         if (t.eineZeile) zeilentext_an(b, t.x, t.y, t.rechts, t.unten, t.text, t.farbe, t.fett);
-        else zellentext_an(b, t.x, t.y, t.rechts, t.unten, t.text, t.farbe, t.fett);
+        else zellentext_an(b, t.x, t.y, t.rechts, t.unten, t.text, t.farbe, t.fett, lage_);
     }
     b.fontSize = vorher;
     return gesetzt;

@@ -185,9 +185,12 @@ private:
 
 // The texts of a table's body, gathered while its boxes are drawn and set at the end all at
 // one size, the Koerpergroesse of their cells, each by the cell rule (on one line only where
-// asked, as zeilentext_an sets a list's rows). An empty text is left out.
+// asked, as zeilentext_an sets a list's rows). An empty text is left out. The texts of more
+// than one line are placed as lage asks (Zellenlage::AnfangInnen: texts of a row share its
+// baseline), and the size is measured for that placement.
 class Koerpertexte {
 public:
+    explicit Koerpertexte(Zellenlage lage = Zellenlage::Mitte) : lage_(lage), groesse_(lage) {}
     void dazu(double x, double y, double rechts, double unten, const QString& t, const QColor& farbe, bool fett,
               bool eineZeile = false);
     // Sets the texts at the one size, from the picture's current one down, and returns it; the
@@ -201,6 +204,7 @@ private:
         QColor farbe;
         bool fett, eineZeile;
     };
+    Zellenlage lage_;
     std::vector<Text> texte_;
     Koerpergroesse groesse_;
 };

@@ -33,12 +33,6 @@ Saisonergebnis spielwerte(const QStringList& namen, SaisonwerteOptionen o) {
     return e;
 }
 
-// The five figures of a competition from x0 on, 0.05 W apart.
-void spielwerte_zeichnen(PictureBox& b, double x0, double y, double W, const Spielwerte& w) {
-    const int werte[] = {w.spiele, w.eingewechselt, w.ausgewechselt, w.tore, w.vorlagen};
-    for (int k = 0; k < 5; ++k) text_an(b, (x0 + 0.05 * k) * W, y, druckForm(werte[k]));
-}
-
 // One cell of a cup and friendly row: filled, then outlined in black.
 void zelle(PictureBox& b, double x1, double y1, double x2, double y2, const QColor& farbe) {
     b.filledBox(x1, y1, x2, y2, farbe);
@@ -86,17 +80,52 @@ void pokal_kopf(PictureBox& b, double W, double H, bool vorlaeufig) {
     b.fontBold = false;
 }
 
+// The figure columns: left edge (in page widths) and head.
+struct KaderSpalte {
+    double x;
+    const char* kopf;
+};
+constexpr KaderSpalte kKaderSpalten[] = {{0.35, "Sp"},  {0.40, "Einw."}, {0.45, "Ausw."},   {0.50, "Tore"},
+                                         {0.55, "Vorlagen"}, {0.63, "TG"}, {0.69, "in%"}, {0.76, "in%(-4)"},
+                                         {0.85, "Alter"}, {0.90, "Geburtstag"}};
+
 void kopf_zeichnen(PictureBox& b, double W, double H) {
     b.filledBox(0.1 * W, 0.1 * H, 1.1 * W, 0.15 * H, RGB(240, 240, 240));
     farbtext_an(b, 0.11 * W, 0.11 * H, QStringLiteral("Spielerkader"), kSchwarz, true);
     b.filledBox(0.1 * W, 0.15 * H, 1.1 * W, 0.2 * H, RGB(230, 230, 230));
     farbtext_an(b, 0.11 * W, 0.15 * H, QStringLiteral("Nr. / Name"), kSchwarz, true);
     farbtext_an(b, 0.34 * W, 0.15 * H, QStringLiteral("Spielstatistik"), kSchwarz, true);
-    farbtext_an(b, 0.34 * W, 0.17 * H, QStringLiteral("Sp Einw. Ausw. Tore Vorlagen"), kSchwarz, false);
     farbtext_an(b, 0.63 * W, 0.15 * H, QStringLiteral("Trainingsbeteiligung"), kSchwarz, true);
-    farbtext_an(b, 0.63 * W, 0.17 * H, QStringLiteral("  TG        in%    in%(-4)"), kSchwarz, false);
     farbtext_an(b, 0.85 * W, 0.15 * H, QStringLiteral("Sonstiges"), kSchwarz, true);
-    farbtext_an(b, 0.85 * W, 0.17 * H, QStringLiteral("Alter  Geburtstag"), kSchwarz, false);
+    // Each figure column's head on its own, from the column's left edge, so that it stands
+    // over its figures.
+    for (const KaderSpalte& s : kKaderSpalten)
+        farbtext_an(b, s.x * W, 0.17 * H, QString::fromUtf8(s.kopf), kSchwarz, false);
+}
+
+// The name column's one size: the largest, from the picture's size (the figures') down to
+// 6 pt in steps of a quarter point, at which every name stands on one line in its column or,
+// where it is too long for one, on two lines (given names over surname) within the row.
+double namensgroesse(PictureBox& b, const QStringList& namen, double breite, double hoehe) {
+    const double vorher = b.fontSize;
+    const auto passt = [&](const QString& name) {
+        if (b.textWidth(name) <= breite) return true;
+        const QStringList teile = namen_in_zwei_zeilen(name);
+        if (teile.size() < 2) return false;
+        for (const QString& t : teile)
+            if (b.textWidth(t) > breite) return false;
+        return zeilen_schritt(b, teile, false) + b.textHeight() <= hoehe;
+    };
+    double groesse = 6;
+    for (double g = vorher; g > 6; g -= 0.25) {
+        b.fontSize = g;
+        if (std::all_of(namen.begin(), namen.end(), passt)) {
+            groesse = g;
+            break;
+        }
+    }
+    b.fontSize = vorher;
+    return groesse;
 }
 
 }  // namespace
@@ -131,44 +160,51 @@ bool spielerkader_seite_zeichnen(PictureBox& b) {
     const SeitenEinheiten einheitenW = einheiten_setzen(b, Einheitenpaar::Seitenfenster);
     const double W = einheitenW.b, H = einheitenW.h;
     const double r = 0.8 * H / 25;
-    kopf_zeichnen(b, W, H);
     const Date heute = pwk::heute();
-    // The name column in one size, the one its longest name needs, no larger than the
-    // figures beside it: a name too long for one line at it takes both halves of its row,
-    // given names over surname, so a long name does not make the whole column small.
+    // The table in one size, the one its longest name needs, no larger than the picture's:
+    // a name too long for one line takes the row's two lines, given names over surname, so
+    // that a long name does not make the whole table small. Number, name and figures of a
+    // row share its baseline.
     const double namensbreite = 0.155 * W;
-    QStringList namenszeilen;
-    for (int p = 1; p <= n; ++p) namenszeilen << namen_in_zwei_zeilen(e.spieler[static_cast<std::size_t>(p - 1)].name);
+    QStringList namen;
+    for (int p = 1; p <= n; ++p) namen << e.spieler[static_cast<std::size_t>(p - 1)].name;
     const double grundgroesse = b.fontSize;
-    const double namensgroesse = spaltengroesse(b, namenszeilen, namensbreite, r / 2, false, Zellenlage::AnfangInnen);
+    const double groesse = namensgroesse(b, namen, namensbreite, r);
+    // The heads in the rows' size, so that no column has two.
+    b.fontSize = groesse;
+    kopf_zeichnen(b, W, H);
     for (int p = 1; p <= n; ++p) {
         const SpielerSaisonwerte& w = e.spieler[static_cast<std::size_t>(p - 1)];
         const double y = 0.2 * H + (p - 1) * r;
         b.filledBox(0.1 * W, y, 1.1 * W, y + r, p % 2 == 1 ? RGB(250, 250, 250) : RGB(255, 255, 255));
         const double t = y + 0.005 * H;
         text_an(b, 0.11 * W, t, QStringLiteral("[") + druckForm(p) + QStringLiteral("]"));
-        // The name in its column, up to the rule before the games' figures: on the figures'
-        // line where it fits there, else on the row's two halves.
-        b.fontSize = namensgroesse;
+        // The name on the row's line where it fits one, else given names over surname in the
+        // middle of the row.
         const QStringList teile = namen_in_zwei_zeilen(w.name);
-        if (teile.size() == 1 || spaltengroesse(b, {w.name}, namensbreite, r, false) >= namensgroesse) {
+        if (b.textWidth(w.name) <= namensbreite) {
             text_an(b, 0.17 * W, t, w.name);
+        } else if (teile.size() == 2 && zeilen_schritt(b, teile, false) + b.textHeight() <= r) {
+            const double schritt = zeilen_schritt(b, teile, false);
+            const double oben = y + (r - schritt - b.textHeight()) / 2;
+            text_an(b, 0.17 * W, oben, teile[0]);
+            text_an(b, 0.17 * W, oben + schritt, teile[1]);
         } else {
-            zellentext_an(b, 0.17 * W, y, 0.325 * W, y + r / 2, teile[0], kSchwarz, false, Zellenlage::AnfangInnen);
-            zellentext_an(b, 0.17 * W, y + r / 2, 0.325 * W, y + r, teile[1], kSchwarz, false,
-                          Zellenlage::AnfangInnen);
+            zellentext_an(b, 0.17 * W, y, 0.325 * W, y + r, w.name, kSchwarz, false, Zellenlage::AnfangInnen);
         }
-        b.fontSize = grundgroesse;
-        spielwerte_zeichnen(b, 0.35, t, W, w.liga);
+        const Spielwerte& l = w.liga;
+        const int spielwerte[] = {l.spiele, l.eingewechselt, l.ausgewechselt, l.tore, l.vorlagen};
+        for (int f = 0; f < 5; ++f) text_an(b, kKaderSpalten[f].x * W, t, druckForm(spielwerte[f]));
         // A player who attended nothing has no attendance count.
-        if (w.trainings_teilgenommen > 0) text_an(b, 0.63 * W, t, druckForm(w.trainings_teilgenommen));
-        if (e.sitzungen > 1) text_an(b, 0.69 * W, t, druckForm(w.beteiligung_prozent));
-        text_an(b, 0.76 * W, t, druckForm(w.beteiligung_prozent_letzte4));
+        if (w.trainings_teilgenommen > 0) text_an(b, kKaderSpalten[5].x * W, t, druckForm(w.trainings_teilgenommen));
+        if (e.sitzungen > 1) text_an(b, kKaderSpalten[6].x * W, t, druckForm(w.beteiligung_prozent));
+        text_an(b, kKaderSpalten[7].x * W, t, druckForm(w.beteiligung_prozent_letzte4));
         if (const std::optional<Date> g = geburtstag_lesen(k.kader_geburtstag[p])) {
-            text_an(b, 0.85 * W, t, druckForm(alter_in_jahren(*g, heute)));
-            text_an(b, 0.9 * W, t, g->toString());
+            text_an(b, kKaderSpalten[8].x * W, t, druckForm(alter_in_jahren(*g, heute)));
+            text_an(b, kKaderSpalten[9].x * W, t, g->toString());
         }
     }
+    b.fontSize = grundgroesse;
     const double unten = 0.2 * H + n * r;
     for (const double x : {0.84, 0.62, 0.33}) b.line(x * W, 0.15 * H, x * W, unten, kSchwarz);
     // The frame grows with a squad that passes it; the empty box stays below it.

@@ -140,7 +140,8 @@ QStringList kurzinfo_spieler_drucken(const SeitenZiel& ziel, JahreskalenderKopf 
     o.druckbaender = true;
     const bool seite = kopf == JahreskalenderKopf::Seite;
     o.links = 0.05;
-    o.band_links = seite ? 0.05 : 0;
+    // Every band stands within the frame round the block, from its left edge on.
+    o.band_links = 0.05;
     o.band_oben = seite ? 0.15 : 0.162;
     o.band_umrandet = !seite;
     o.kopfzeile = 0.15;
@@ -177,8 +178,8 @@ QStringList saisonverlauf_drucken(const SeitenZiel& ziel, JahreskalenderKopf kop
     const Saisontabelle t = saisontabelle_berechnen(gewaehlter_spieler(), S, ligen, so);
     fehler_anfuegen(fehler, t.dateifehler);
 
-    // To the page's right edge, not past it: the page is a little narrower than 1.2 U.
-    kasten_zeichnen(bild, 0.05 * r.U, 0.35 * r.E, bis_bildrand(bild, 1.2 * r.U), 0.38 * r.E, kBlau);
+    // Within the frame round the page's blocks, from its left edge to its right one.
+    kasten_zeichnen(bild, 0.05 * r.U, 0.35 * r.E, 1.1 * r.U, 0.38 * r.E, kBlau);
     farbtext_an(bild, 0.1 * r.U, 0.351 * r.E,
                 QStringLiteral("Spielerstatistik: Saisonverlauf - Trainingseinheiten, Ligaspiele und Tore"), kWeiss, true);
     bild.fontBold = false;

@@ -112,11 +112,11 @@ QStringList kurzinfo_spieler_zeichnen(PictureBox& b, const QString& spieler, con
     const double H = ko.H > 0 ? ko.H : b.scaleHeight();
     const double L = ko.links * W;
     if (ko.druckbaender) {
-        // To the page's right edge, not past it: the page is a little narrower than 1.2 W.
-        const double rechts = bis_bildrand(b, 1.2 * W);
-        kasten_zeichnen(b, 0.05 * W, 0.07 * H, rechts, 0.1 * H, kDunkelgrau);
+        // Within the frame round the block, from its left edge to its right one.
+        const double links = ko.rahmen_links * W, rechts = 1.1 * W;
+        kasten_zeichnen(b, links, 0.07 * H, rechts, 0.1 * H, kDunkelgrau);
         zellentext_an(b, 0.1 * W, 0.07 * H, W, 0.1 * H, QStringLiteral("Kurzinfo - Spieler"), kWeiss, true);
-        kasten_zeichnen(b, 0.05 * W, 0.1 * H, rechts, 0.15 * H, kHellgrau);
+        kasten_zeichnen(b, links, 0.1 * H, rechts, 0.15 * H, kHellgrau);
         b.fontSize = 16;
         zellentext_an(b, 0.1 * W, 0.1 * H, W, 0.15 * H, spieler, kSchwarz, true);
         b.fontSize = 8;
@@ -128,7 +128,8 @@ QStringList kurzinfo_spieler_zeichnen(PictureBox& b, const QString& spieler, con
     // is laid out, all in one size: the largest at which every heading, figure, name and
     // date fits its cell, so that neither a column nor a row of the block jumps between
     // sizes.
-    Koerpertexte block;
+    // On paper every row of the block on one baseline.
+    Koerpertexte block(ko.druckbaender ? Zellenlage::AnfangInnen : Zellenlage::Mitte);
     const auto text = [&](double x, double y, double rechts, double unten, const QString& t, const QColor& farbe,
                           bool fett) { block.dazu(x, y, rechts, unten, t, farbe, fett); };
     const auto kopf = [&](double x, double rechts, double oben, double unten, const QString& fett, const QString& normal) {
@@ -154,15 +155,31 @@ QStringList kurzinfo_spieler_zeichnen(PictureBox& b, const QString& spieler, con
     // the heading line or the band's top, whichever is lower.
     const double k1 = std::max(ko.kopfzeile, ko.band_oben) * H;
     kopf(0.1 * W, 0.33 * W, k1, 0.2 * H, QStringLiteral("Nr. / Name"), QString());
-    kopf(0.34 * W, 0.62 * W, k1, 0.2 * H, QStringLiteral("Spielstatistik"),
-                QStringLiteral("Sp Einw. Ausw. Tore Vorlag."));
-    kopf(0.63 * W, 0.84 * W, k1, 0.2 * H, QStringLiteral("Trainingsbeteili."),
-                QStringLiteral("  TG      in%   in%(-4)"));
     // The last column's box runs on to 1.05 W: its heading and birthday have the room up to
     // its end, as far as the picture shows it.
     const double sonstiges_rechts = std::max(W, bis_bildrand(b, 1.05 * W) - 0.005 * W);
+    // On paper each figure column's head stands over its own column, from the figures' left
+    // edge up to the next column's: the five game figures, attendance count and its two shares,
+    // age and birthday. The screen's picture is too narrow for that at the block's size and
+    // keeps each group's heads on one line.
+    const double spalten[] = {0.35, 0.40, 0.45, 0.50, 0.55, 0.62, 0.638, 0.69, 0.755, 0.84, 0.85, 0.9};
+    const QString spaltenkoepfe[] = {QStringLiteral("Sp"),    QStringLiteral("Einw."),  QStringLiteral("Ausw."),
+                                     QStringLiteral("Tore"),  QStringLiteral("Vorlag."), QString(),
+                                     QStringLiteral("TG"),    QStringLiteral("in%"),    QStringLiteral("in%(-4)"),
+                                     QString(),               QStringLiteral("Alter"),  QStringLiteral("Geburtstag")};
+    const double mitte = (k1 + 0.2 * H) / 2;
+    const bool je_spalte = ko.druckbaender;
+    kopf(0.34 * W, 0.62 * W, k1, 0.2 * H, QStringLiteral("Spielstatistik"),
+         je_spalte ? QString() : QStringLiteral("Sp Einw. Ausw. Tore Vorlag."));
+    kopf(0.63 * W, 0.84 * W, k1, 0.2 * H, QStringLiteral("Trainingsbeteili."),
+         je_spalte ? QString() : QStringLiteral("  TG      in%   in%(-4)"));
     kopf(0.85 * W, sonstiges_rechts, k1, 0.2 * H, QStringLiteral("Sonstiges"),
-                QStringLiteral("Alter  Geburtstag"));
+         je_spalte ? QString() : QStringLiteral("Alter  Geburtstag"));
+    for (int s = 0; s < 12 && je_spalte; ++s) {
+        if (spaltenkoepfe[s].isEmpty()) continue;
+        const double rechts = s == 11 ? sonstiges_rechts : spalten[s + 1] * W;
+        text(spalten[s] * W, mitte, rechts, 0.2 * H, spaltenkoepfe[s], kSchwarz, false);
+    }
     b.fontBold = false;
     const double r = 0.8 * H / 25;
     const Date heute = pwk::heute();
@@ -186,9 +203,15 @@ QStringList kurzinfo_spieler_zeichnen(PictureBox& b, const QString& spieler, con
         kasten_zeichnen(b, 0.63 * W, ob1, 0.82 * W, u1, kWeiss);
         if (w.trainings_teilgenommen != 0)
             text(0.638 * W, ob1, 0.69 * W, u1, druckForm(w.trainings_teilgenommen), kSchwarz, false);
-        text(0.69 * W, ob1, 0.82 * W, u1,
-             druckForm(w.beteiligung_prozent) + QStringLiteral("  ") + druckForm(w.beteiligung_prozent_letzte4), kSchwarz,
-             false);
+        // On paper the two shares each in its own column, under its head; on screen on one line.
+        if (je_spalte) {
+            text(0.69 * W, ob1, 0.755 * W, u1, druckForm(w.beteiligung_prozent), kSchwarz, false);
+            text(0.755 * W, ob1, 0.82 * W, u1, druckForm(w.beteiligung_prozent_letzte4), kSchwarz, false);
+        } else {
+            text(0.69 * W, ob1, 0.82 * W, u1,
+                 druckForm(w.beteiligung_prozent) + QStringLiteral("  ") + druckForm(w.beteiligung_prozent_letzte4),
+                 kSchwarz, false);
+        }
         kasten_zeichnen(b, 0.85 * W, ob1, 1.05 * W, u1, kWeiss);
         text(0.115 * W, ob1, 0.325 * W, u1, txt(k.kader_name[i]), kSchwarz, false);
         figuren(ob1, u1, 0.61 * W, w.liga);

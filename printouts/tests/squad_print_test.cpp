@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace pwk {
 namespace {
 
@@ -154,6 +156,72 @@ TEST_F(KaderdruckTest, EineSitzungOhneAnteilUndLangerKaderImRahmen) {
     EXPECT_TRUE(rahmen);
     EXPECT_TRUE(leer);
     EXPECT_EQ(Forms::of<KaderDruckSeite>().windowTitle(), "Spielerkader drucken");
+}
+
+// A full squad with a few names too long for one line: every figure column has its own head
+// over it, and each row's one-line name stands on its figures' baseline, all names in one size
+// that reads beside the figures.
+TEST_F(KaderdruckTest, KoepfeUeberIhrenSpaltenUndEineGrundlinieJeZeile) {
+    std::vector<std::pair<QString, Item>> kader;
+    for (int p = 1; p <= 45; ++p) kader.push_back({QStringLiteral("Spieler Nummer%1").arg(p), Item()});
+    kader[2].first = QStringLiteral("Maximilian-Alexander Schneider-Wöhrmann");
+    kader[16].first = QStringLiteral("Konstantin Müller-Lüdenscheidt");
+    kader[0].second = Item::text(QStringLiteral("08.02.1986"));
+    kaderMitGeburtstagen(kader);
+    sitzungen({{{"Spieler Nummer1", kTeilgenommen}}, {{"Spieler Nummer1", kTeilgenommen}}});
+    Forms::of<KaderDruckSeite>().Show();
+    PictureBox& b = *Forms::of<KaderDruckSeite>().seitenBild;
+    const double W = kFensterW, H = kFensterH, r = 0.032 * H;
+
+    // Head, its column's left edge and where the next column (or the group's rule) begins.
+    struct Spalte {
+        QString kopf;
+        double x, bis;
+    };
+    const Spalte spalten[] = {{"Sp", 0.35, 0.40},   {"Einw.", 0.40, 0.45}, {"Ausw.", 0.45, 0.50},
+                              {"Tore", 0.50, 0.55}, {"Vorlagen", 0.55, 0.62}, {"TG", 0.63, 0.69},
+                              {"in%", 0.69, 0.76},  {"in%(-4)", 0.76, 0.84}, {"Alter", 0.85, 0.90},
+                              {"Geburtstag", 0.90, 1.1}};
+    const auto breite = [&](const ZeichenBefehl& z) {
+        const double vorher = b.fontSize;
+        b.fontSize = z.schriftGroesse;
+        const double w = b.textWidth(z.text);
+        b.fontSize = vorher;
+        return w;
+    };
+    for (const Spalte& s : spalten) {
+        const std::vector<const ZeichenBefehl*> k = texte(b, s.kopf);
+        ASSERT_EQ(k.size(), 1u) << s.kopf.toStdString();
+        EXPECT_TRUE(nahe(k[0]->p1.x(), s.x * W)) << s.kopf.toStdString();
+        EXPECT_LT(k[0]->p1.x() + breite(*k[0]), s.bis * W) << s.kopf.toStdString();
+        // Its figures start at the head's left edge.
+        EXPECT_NE(textBei(b, s.x * W, 0.2 * H + 0.005 * H), "<keiner>") << s.kopf.toStdString();
+    }
+
+    std::set<double> namensgroessen;
+    for (int p = 1; p <= 45; ++p) {
+        const double oben = 0.2 * H + (p - 1) * r;
+        const ZeichenBefehl* figur = nullptr;
+        std::vector<const ZeichenBefehl*> name;
+        for (const ZeichenBefehl& z : b.anzeigeliste()) {
+            if (z.art != ZeichenBefehl::Art::Text || z.p1.y() < oben || z.p1.y() >= oben + r) continue;
+            if (nahe(z.p1.x(), 0.35 * W)) figur = &z;
+            if (nahe(z.p1.x(), 0.17 * W)) name.push_back(&z);
+        }
+        ASSERT_NE(figur, nullptr) << p;
+        ASSERT_FALSE(name.empty()) << p;
+        for (const ZeichenBefehl* z : name) namensgroessen.insert(z->schriftGroesse);
+        const bool lang = p == 3 || p == 17;
+        EXPECT_EQ(name.size(), lang ? 2u : 1u) << p;
+        // Same top and size: one baseline.
+        if (!lang) {
+            EXPECT_TRUE(nahe(name[0]->p1.y(), figur->p1.y())) << p;
+            EXPECT_EQ(name[0]->schriftGroesse, figur->schriftGroesse) << p;
+        }
+    }
+    // One size for the name column, read at arm's length beside the 8 pt figures.
+    ASSERT_EQ(namensgroessen.size(), 1u);
+    EXPECT_GE(*namensgroessen.begin(), 7.0);
 }
 
 TEST_F(KaderdruckTest, JedesJaDrucktUndLeererKaderNicht) {

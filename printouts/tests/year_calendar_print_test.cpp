@@ -19,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <set>
 
 namespace pwk {
 namespace {
@@ -43,6 +45,26 @@ Spieldatei spiel(const QString& gegner, const QStringList& elf, const std::vecto
         s.ereignisse.push_back(ev);
     }
     return s;
+}
+
+// Every band above the month rows (title, name, headings, cup rows, the season's title) lies
+// within the frame round the page's blocks, from its left edge to its right one.
+void baenderImRahmen(const PictureBox& b) {
+    bool rahmen = false;
+    for (const ZeichenBefehl& z : b.anzeigeliste())
+        rahmen = rahmen || (z.art == ZeichenBefehl::Art::Rechteck && !z.gefuellt && nahe(z.p1.x(), 0.05 * W) &&
+                            nahe(z.p1.y(), 0.15 * H) && nahe(z.p2.x(), 1.1 * W));
+    EXPECT_TRUE(rahmen);
+    int baender = 0;
+    for (const ZeichenBefehl& z : b.anzeigeliste()) {
+        if (z.art != ZeichenBefehl::Art::Rechteck || !z.gefuellt || z.p2.y() > 0.4 * H) continue;
+        const QRectF k = QRectF(z.p1, z.p2).normalized();
+        if (k.width() < 0.5 * W) continue;  // the cells inside the rows
+        ++baender;
+        EXPECT_GE(k.left(), 0.05 * W - 0.5) << k.top() / H;
+        EXPECT_LE(k.right(), 1.1 * W + 0.5) << k.top() / H;
+    }
+    EXPECT_GE(baender, 5);
 }
 
 class JahreskalenderTest : public DruckseitenTest {
@@ -111,6 +133,28 @@ TEST_F(JahreskalenderTest, KurzinfoAufDerDruckseite) {
     EXPECT_TRUE(kastenDa(b, kWeiss, 3468, 3296.23, 6120, 3582.86));
     EXPECT_EQ(textInZeile(b, 1173, 3296.23, 3582.86), QStringLiteral("Pokal:"));
     EXPECT_TRUE(kastenDa(b, RGB(160, 160, 160), 0.05 * W, 0.15 * H, 1.1 * W, 0.2 * H));
+    baenderImRahmen(b);
+    // Each figure column's head stands over it, from the figures' left edge, all on one
+    // baseline.
+    std::set<std::pair<double, double>> kopfzeilen;  // (top, size)
+    for (const auto& [kopf, x] : {std::pair{"Sp", 0.35}, {"Einw.", 0.40}, {"Ausw.", 0.45}, {"Tore", 0.50},
+                                  {"Vorlag.", 0.55}, {"TG", 0.638}, {"in%", 0.69}, {"in%(-4)", 0.755},
+                                  {"Alter", 0.85}, {"Geburtstag", 0.9}}) {
+        std::vector<const ZeichenBefehl*> k;
+        for (const ZeichenBefehl* z : texte(b, QString::fromUtf8(kopf)))
+            if (z->p1.y() >= 0.15 * H && z->p1.y() < 0.2 * H) k.push_back(z);
+        ASSERT_EQ(k.size(), 1u) << kopf;
+        EXPECT_TRUE(nahe(k[0]->p1.x(), x * W)) << kopf;
+        kopfzeilen.insert({std::round(k[0]->p1.y()), k[0]->schriftGroesse});
+    }
+    EXPECT_EQ(kopfzeilen.size(), 1u);
+    // The player's row on one baseline too: number, name, figures, shares, age and birthday.
+    std::set<std::pair<double, double>> zeile;
+    for (const ZeichenBefehl& z : b.anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Text && z.p1.y() >= 0.205 * H && z.p1.y() < 0.227 * H)
+            zeile.insert({std::round(z.p1.y()), z.schriftGroesse});
+    EXPECT_EQ(zeile.size(), 1u);
+    EXPECT_EQ(textInZeile(b, 0.755 * W, 0.205 * H, 0.227 * H), QStringLiteral(" 0 "));
     EXPECT_EQ(textInZeile(b, 0.075 * W, 0.313 * H, 0.335 * H), QStringLiteral("Weg 1"));
     EXPECT_TRUE(meldungen_->gezeigt.empty());
 
@@ -288,10 +332,11 @@ TEST_F(JahreskalenderTest, SpielerJahreskalenderDruckSeiteDrucktBeiJedemJa) {
     const SpielerJahreskalenderDruckSeite& f = Forms::of<SpielerJahreskalenderDruckSeite>();
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Spielerstatistik Drucken"));
     const PictureBox& b = *f.seitenBild;
-    EXPECT_TRUE(kastenDa(b, RGB(160, 160, 160), 0, 0.162 * H, 1.1 * W, 0.2 * H));
+    EXPECT_TRUE(kastenDa(b, RGB(160, 160, 160), 0.05 * W, 0.162 * H, 1.1 * W, 0.2 * H));
+    baenderImRahmen(b);
     bool umrandet = false;
     for (const ZeichenBefehl& z : b.anzeigeliste())
-        if (z.art == ZeichenBefehl::Art::Rechteck && !z.gefuellt && nahe(z.p1.x(), 0) && nahe(z.p1.y(), 0.162 * H) &&
+        if (z.art == ZeichenBefehl::Art::Rechteck && !z.gefuellt && nahe(z.p1.x(), 0.05 * W) && nahe(z.p1.y(), 0.162 * H) &&
             nahe(z.p2.x(), 1.1 * W))
             umrandet = true;
     EXPECT_TRUE(umrandet);
