@@ -367,7 +367,8 @@ bool Dateistand::Datei::gleich(const std::optional<Kennung>& jetzt) const {
 
 bool Dateistand::unveraendert() const {
     for (const Ordner& o : ordner_) {
-        const bool ordnerGleich = kennungVon(AT_FDCWD, o.pfad, true) == o.kennung;
+        const std::optional<Kennung> ordnerJetzt = kennungVon(AT_FDCWD, o.pfad, true);
+        const bool ordnerGleich = ordnerJetzt == o.kennung;
         if (o.dateien.size() > kKleinerOrdner && o.vertraut && ordnerGleich) continue;
         const int fd = ::open(QFile::encodeName(o.pfad).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         bool gleich = true;
@@ -396,6 +397,8 @@ bool Dateistand::unveraendert() const {
         }
         if (fd >= 0) ::close(fd);
         if (!gleich) return false;
+        // Every file is as recorded and the folder is what it was, now old enough to trust.
+        if (ordnerGleich && ordnerJetzt && vertraut(ordnerJetzt)) o.vertraut = true;
     }
     return true;
 }

@@ -229,7 +229,11 @@ private:
     struct Ordner {
         QString pfad;
         std::optional<Kennung> kennung;
-        bool vertraut = false;
+        // Set by a check that found the folder the same and old enough, and every file of it
+        // the same: from then on the folder's identity alone tells as a recording made then
+        // would tell (otherwise a folder written to just before a recording kept the stand
+        // comparing all its files at every check).
+        mutable bool vertraut = false;
         std::vector<Datei> dateien;
     };
     Datei& neueDatei(const QString& realPath);

@@ -238,6 +238,37 @@ TEST_F(DateiordnerTest, GesehenePraesenzSiehtJedeAenderung) {
     }
 }
 
+// A large folder written to just before a recording (another file of it saved) is compared
+// file by file at each check while it is too young to trust; once a check finds it the same,
+// old enough and every file unchanged, its identity alone tells, and a rewritten file is
+// still seen.
+TEST_F(DateiordnerTest, JungerOrdnerWirdNachDerRuheVertraut) {
+    constexpr int kDateien = 70;  // more than the folders compared file by file
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral("gross")));
+    for (int i = 0; i < kDateien; ++i) schreibeUnten(QStringLiteral("gross/f%1").arg(i), QByteArray("1\r\n"));
+    const auto ruhen = [] { std::this_thread::sleep_for(std::chrono::milliseconds(2100)); };
+    ruhen();
+    // Another file of the folder is saved (a new name in it), so the folder itself is young.
+    schreibeUnten(QStringLiteral("gross/neu"), QByteArray("1\r\n"));
+    pwk::Dateistand stand;
+    {
+        const pwk::Dateistand::Aufzeichnung aufzeichnung(stand);
+        for (int i = 0; i < kDateien; ++i) dateistand_merken(unten(QStringLiteral("gross/f%1").arg(i)));
+    }
+    const auto pruefen = [&stand] {
+        const std::uint64_t vorher = dateistand_statusaufrufe();
+        EXPECT_TRUE(stand.unveraendert());
+        return dateistand_statusaufrufe() - vorher;
+    };
+    EXPECT_EQ(pruefen(), 1u + kDateien);  // too young: every file is compared
+    ruhen();
+    EXPECT_EQ(pruefen(), 1u + kDateien);  // every file once more, now the folder is trusted
+    EXPECT_EQ(pruefen(), 1u);             // the folder's identity alone
+    // A file of the recording rewritten: seen at once.
+    schreibeUnten(QStringLiteral("gross/f2"), QByteArray("2\r\n"));
+    EXPECT_FALSE(stand.unveraendert());
+}
+
 // Parsed forms of files the kept files gave up are dropped too, so the table of parsed
 // forms does not grow with every file ever read.
 TEST(GeparsteDateien, VergessenMitIhremInhalt) {
