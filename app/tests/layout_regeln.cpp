@@ -247,10 +247,13 @@ Spalten spalten_je_tabelle(const std::map<long, std::vector<const TextEintrag*>>
             rest.push_back(std::move(vereint));
             tabellen = std::move(rest);
         }
-        const auto aufnehmen = [&](std::vector<const TextEintrag*> spalte) {
+        // The edge as a variable of its own: a lambda may not take a structured binding with
+        // every compiler.
+        const long randLage = lage;
+        const auto aufnehmen = [&ergebnis, randLage](std::vector<const TextEintrag*> spalte) {
             std::sort(spalte.begin(), spalte.end(),
                       [](const TextEintrag* a, const TextEintrag* c) { return a->nr < c->nr; });
-            ergebnis.emplace_back(lage, std::move(spalte));
+            ergebnis.emplace_back(randLage, std::move(spalte));
         };
         // A text alone on its line belongs to each table it stands in or right next to: within
         // half as much again as the table's pitch from its rows, the texts it takes in counted
