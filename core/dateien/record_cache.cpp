@@ -397,8 +397,11 @@ bool Dateistand::unveraendert() const {
         }
         if (fd >= 0) ::close(fd);
         if (!gleich) return false;
-        // Every file is as recorded and the folder is what it was, now old enough to trust.
-        if (ordnerGleich && ordnerJetzt && vertraut(ordnerJetzt)) o.vertraut = true;
+        // Every file is as recorded and the folder, as it is now, is old enough to trust.
+        if (ordnerJetzt && vertraut(ordnerJetzt)) {
+            o.kennung = ordnerJetzt;
+            o.vertraut = true;
+        }
     }
     return true;
 }

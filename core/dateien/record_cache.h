@@ -228,11 +228,12 @@ private:
     };
     struct Ordner {
         QString pfad;
-        std::optional<Kennung> kennung;
-        // Set by a check that found the folder the same and old enough, and every file of it
-        // the same: from then on the folder's identity alone tells as a recording made then
-        // would tell (otherwise a folder written to just before a recording kept the stand
-        // comparing all its files at every check).
+        // Both taken anew by a check that found every recorded file of the folder the same and
+        // the folder old enough to trust: from then on the folder's identity alone tells, as a
+        // recording made at that check would tell. Otherwise a folder written to just before a
+        // recording, or given a new file since, kept the stand comparing all its files at every
+        // check for as long as it was kept.
+        mutable std::optional<Kennung> kennung;
         mutable bool vertraut = false;
         std::vector<Datei> dateien;
     };

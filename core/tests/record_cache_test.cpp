@@ -238,10 +238,10 @@ TEST_F(DateiordnerTest, GesehenePraesenzSiehtJedeAenderung) {
     }
 }
 
-// A large folder written to just before a recording (another file of it saved) is compared
-// file by file at each check while it is too young to trust; once a check finds it the same,
-// old enough and every file unchanged, its identity alone tells, and a rewritten file is
-// still seen.
+// A large folder written to just before a recording (another file of it saved), or given a new
+// file since, is compared file by file at each check while it is too young to trust; once a
+// check finds it old enough and every recorded file unchanged, its identity alone tells, and
+// a rewritten file is still seen.
 TEST_F(DateiordnerTest, JungerOrdnerWirdNachDerRuheVertraut) {
     constexpr int kDateien = 70;  // more than the folders compared file by file
     ASSERT_TRUE(QDir().mkpath(QStringLiteral("gross")));
@@ -264,6 +264,13 @@ TEST_F(DateiordnerTest, JungerOrdnerWirdNachDerRuheVertraut) {
     ruhen();
     EXPECT_EQ(pruefen(), 1u + kDateien);  // every file once more, now the folder is trusted
     EXPECT_EQ(pruefen(), 1u);             // the folder's identity alone
+    // A new file in the folder changes nothing the recording read: once the folder has rested
+    // again, its identity alone tells again.
+    schreibeUnten(QStringLiteral("gross/dazu"), QByteArray("1\r\n"));
+    EXPECT_EQ(pruefen(), 1u + kDateien);
+    ruhen();
+    EXPECT_EQ(pruefen(), 1u + kDateien);
+    EXPECT_EQ(pruefen(), 1u);
     // A file of the recording rewritten: seen at once.
     schreibeUnten(QStringLiteral("gross/f2"), QByteArray("2\r\n"));
     EXPECT_FALSE(stand.unveraendert());
