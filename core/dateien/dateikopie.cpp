@@ -158,6 +158,7 @@ bool ganz_schreiben(int fd, const char* p, std::size_t rest) {
     while (rest > 0) {
         const ssize_t n = ::write(fd, p, rest);
         if (n < 0 && errno == EINTR) continue;
+        if (n == 0) errno = EIO;  // nothing written without a reason: told as a fault of the disk
         if (n <= 0) return false;
         p += n;
         rest -= static_cast<std::size_t>(n);

@@ -2,11 +2,13 @@
 
 #include "core/dateien/dateikopie.h"
 #include "core/dateien/einmal.h"
+#include "core/dateien/schreibursache.h"
 
 #include "core/dateien/numbers.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QStringDecoder>
@@ -151,6 +153,53 @@ FileError FileError::beschaedigt(const QString& file, qint64 position, const QSt
     QString s = QStringLiteral("Die Datei %1 ist beschädigt.").arg(anzeigeName(file));
     if (!detail.isEmpty()) s += u' ' + detail;
     return FileError(file, s);
+}
+
+FileError schreibfehler(const QString& realPath, int fehlernummer) {
+    FileError f = FileError::nichtGeschrieben(realPath);
+    if (fehlernummer == 0) return f;
+    // The sentence names the file, so it is taken as it stands.
+    return FileError(realPath, f.meldung() + u' ' + schreibursache_text(fehlernummer, realPath));
+}
+
+Schreibursache schreibursache(int fehlernummer) {
+    switch (fehlernummer) {
+    case 0:
+        return Schreibursache::Keine;
+    case ENOSPC:
+    case EDQUOT:
+        return Schreibursache::KeinPlatz;
+    case EROFS:
+    case EACCES:
+    case EPERM:
+        return Schreibursache::Schreibgeschuetzt;
+    default:
+        return Schreibursache::Andere;
+    }
+}
+
+QString schreibursache_text(int fehlernummer, const QString& realPath) {
+    switch (schreibursache(fehlernummer)) {
+    case Schreibursache::Keine:
+        return {};
+    case Schreibursache::KeinPlatz:
+        return QStringLiteral("Auf dem Datenträger ist kein Platz mehr.");
+    case Schreibursache::Schreibgeschuetzt: {
+        const QFileInfo info(realPath);
+        // A folder is named itself, a file by the folder it lies in.
+        const QString ordner = info.isDir() && !info.isSymLink() ? QDir::cleanPath(realPath) : info.absolutePath();
+        return QStringLiteral("Der Ordner „%1“ ist schreibgeschützt.").arg(FileError::anzeigeName(ordner));
+    }
+    case Schreibursache::Andere:
+        break;
+    }
+    if (fehlernummer == EIO) return QStringLiteral("Der Datenträger meldet einen Schreibfehler.");
+    if (fehlernummer == EFBIG) return QStringLiteral("Die Datei ist für den Datenträger zu groß.");
+    if (fehlernummer == ENOENT || fehlernummer == ENOTDIR)
+        return QStringLiteral("Der Ordner „%1“ ist nicht vorhanden.").arg(FileError::anzeigeName(QFileInfo(realPath).absolutePath()));
+    const char* name = ::strerrorname_np(fehlernummer);
+    return QStringLiteral("Das System meldet den Fehler %1.")
+        .arg(name ? QString::fromLatin1(name) : QString::number(fehlernummer));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -1181,14 +1230,14 @@ Temporaer temporaerSchreiben(const QString& ziel, const QByteArray& inhalt) {
     t.ziel = ziel;
     t.zielLokal = lokal(ziel);
     const FrischeDatei frisch = frischeDateiAnlegen(t.zielLokal);
-    if (frisch.fd < 0) throw FileError::nichtGeschrieben(ziel);
+    if (frisch.fd < 0) throw schreibfehler(ziel, errno);
     t.fd = frisch.fd;
     t.lokal = frisch.name;
     try {
         operation();
         struct stat st {};
         if (::stat(t.zielLokal.constData(), &st) == 0 && S_ISREG(st.st_mode)) ::fchmod(t.fd, st.st_mode & 07777);
-        if (!ganzSchreiben(t.fd, inhalt)) throw FileError::nichtGeschrieben(ziel);
+        if (!ganzSchreiben(t.fd, inhalt)) throw schreibfehler(ziel, errno);
         operation();
     } catch (...) {
         // Whatever failed (the disk, the memory), the temporary file goes.
@@ -1203,8 +1252,9 @@ void umbenennen(Temporaer& t) {
     const int fd = t.fd;
     t.fd = -1;
     if (::close(fd) != 0 || ::rename(t.lokal.constData(), t.zielLokal.constData()) != 0) {
+        const int fehler = errno;
         schliessenUndEntfernen(t);
-        throw FileError::nichtGeschrieben(t.ziel);
+        throw schreibfehler(t.ziel, fehler);
     }
     t.lokal.clear();
     operation();
@@ -1306,7 +1356,7 @@ void writeBytes(const QString& path, const QByteArray& content) {
             umbenennen(t);
             return;
         }
-        if (::fsync(t.fd) != 0) throw FileError::nichtGeschrieben(path);
+        if (::fsync(t.fd) != 0) throw schreibfehler(path, errno);
         operation();
         umbenennen(t);
     } catch (...) {
@@ -1342,8 +1392,9 @@ void Sammelspeicherung::speichern(const std::function<void(const std::vector<Ber
     std::vector<Temporaer> temporaere;
     temporaere.reserve(dateien.size());
     const auto aufgeben = [&temporaere](const QString& datei) {
+        const int fehler = errno;
         for (Temporaer& t : temporaere) schliessenUndEntfernen(t);
-        throw FileError::nichtGeschrieben(datei);
+        throw schreibfehler(datei, fehler);
     };
     // Every failure before the renames, of the disk or of the memory, removes every
     // temporary file made so far.
@@ -1409,14 +1460,20 @@ void neueDateienSchreiben(const std::vector<std::pair<QString, QByteArray>>& dat
         // Without blocking on a pipe and without following a link planted at the name.
         const int fd = ::open(l.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
         struct stat st {};
-        const bool ok = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && (operation(), ganzSchreiben(fd, inhalt));
+        int fehler = fd < 0 ? errno : 0;
+        bool ok = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+        if (ok) {
+            operation();
+            ok = ganzSchreiben(fd, inhalt);
+            if (!ok) fehler = errno;
+        }
         if (fd >= 0 && ::close(fd) != 0 && ok) {
-            if (ordnerFd >= 0) ::close(ordnerFd);
-            throw FileError::nichtGeschrieben(pfad);
+            ok = false;
+            fehler = errno;
         }
         if (!ok) {
             if (ordnerFd >= 0) ::close(ordnerFd);
-            throw FileError::nichtGeschrieben(pfad);
+            throw schreibfehler(pfad, fehler);
         }
         operation();
         if (ordnerFd < 0) ordnerFd = ::open(ordnerVon(l).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -1424,9 +1481,10 @@ void neueDateienSchreiben(const std::vector<std::pair<QString, QByteArray>>& dat
     }
     if (ordnerFd < 0) return;
     const int ergebnis = ::syncfs(ordnerFd);
+    const int fehler = errno;
     ::close(ordnerFd);
     operation();
-    if (ergebnis != 0) throw FileError::nichtGeschrieben(dateien.front().first);
+    if (ergebnis != 0) throw schreibfehler(dateien.front().first, fehler);
 }
 
 FrischeDatei frischeDateiAnlegen(const QByteArray& vorn) {
@@ -1522,7 +1580,7 @@ void bereitgelegte_umbenennen(const std::vector<Bereitgelegt>& dateien) {
     std::vector<QByteArray> ordner;
     for (const Bereitgelegt& b : dateien) {
         const QByteArray ziel = lokal(b.ziel);
-        if (::rename(lokal(b.temporaer).constData(), ziel.constData()) != 0) throw FileError::nichtGeschrieben(b.ziel);
+        if (::rename(lokal(b.temporaer).constData(), ziel.constData()) != 0) throw schreibfehler(b.ziel, errno);
         operation();
         const QByteArray o = ordnerVon(ziel);
         if (std::find(ordner.begin(), ordner.end(), o) == ordner.end()) ordner.push_back(o);

@@ -420,7 +420,7 @@ TEST_F(ArbeitsordnerTest, MissingFilesAndFoldersFail) {
         writeRecords(unten("fehlt/datei"), RecordWriter().number(1));
         ADD_FAILURE() << "no error";
     } catch (const FileError& e) {
-        EXPECT_EQ(e.meldung(), QStringLiteral("Die Datei fehlt/datei konnte nicht gespeichert werden."));
+        EXPECT_EQ(e.meldung(), QStringLiteral("Die Datei fehlt/datei konnte nicht gespeichert werden. Der Ordner „fehlt“ ist nicht vorhanden."));
     }
     EXPECT_TRUE(QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
 }

@@ -113,7 +113,7 @@ TEST_F(ArbeitsordnerTest, ZusammenGespeicherteDateienGeltenGanzOderGarNicht) {
         s.speichern();
         ADD_FAILURE() << "kein Fehler";
     } catch (const FileError& e) {
-        EXPECT_EQ(e.meldung(), "Die Datei liga/fehlt/b konnte nicht gespeichert werden.");
+        EXPECT_EQ(e.meldung(), "Die Datei liga/fehlt/b konnte nicht gespeichert werden. Der Ordner „liga/fehlt“ ist nicht vorhanden.");
     }
     EXPECT_EQ(alleDateien(), QStringList{"liga/ligen"});
     EXPECT_EQ(liesUnten("liga/ligen"), "\"alt\"\r\n");
