@@ -161,10 +161,15 @@ void DatensicherungFenster::datenSichern() {
         msgbox(QStringLiteral("Die Datensicherung wurde abgebrochen. Im Sicherungsverzeichnis wurde nichts verändert."));
         return;
     }
+    if (e.fruehere_unveraendert) {
+        // Nothing changed: the dialog stays, so that another folder can be chosen.
+        msgbox(sicherung_meldung(e, o));
+        return;
+    }
     if (e.nicht_gesichert.isEmpty())
         msgbox(QStringLiteral("Daten wurden gesichert."));
     else
-        msgbox(QStringLiteral("Die Datensicherung ist unvollständig. Nicht gesichert:\n") + sicherung_anzeige(e.nicht_gesichert).join(u'\n'));
+        msgbox(sicherung_meldung(e, o));
     Hide();
 }
 

@@ -135,6 +135,19 @@ TEST_F(SicherungsFensterTest, BackupRunReportsAndHides) {
     s.startKnopf->click();
     EXPECT_EQ(meldungen_->texte().back(),
               "Die Datensicherung ist unvollständig. Nicht gesichert:\nliga/taktiken/taktiken_alle");
+
+    // A file of the backup that cannot be written: the earlier backup stays, and so does the
+    // dialog, for another folder.
+    const QString auswahl = QDir(ziel_).filePath(QStringLiteral("Liga/WPK_aktuelle_liga"));
+    ASSERT_TRUE(QFile::remove(auswahl));
+    ASSERT_TRUE(QDir().mkdir(auswahl));
+    s.Show();
+    s.startKnopf->click();
+    EXPECT_EQ(meldungen_->texte().back(),
+              "Die Datensicherung konnte nicht vollständig geschrieben werden: Die Datei liga/WPK_aktuelle_liga konnte "
+              "nicht gespeichert werden. An ihrer Stelle steht ein Ordner. Die frühere Sicherung ist unverändert.");
+    EXPECT_TRUE(s.isVisible());
+    EXPECT_TRUE(QFileInfo(auswahl).isDir());
 }
 
 // The progress dialog's "Abbrechen", pressed while the run goes, stops it before its first

@@ -108,48 +108,66 @@ public:
         const auto it = offen_.constFind(ordner);
         if (it != offen_.cend()) return *it;
         int fd = -1;
+        int fehler = EXDEV;  // a folder that leads out of the working folder
         try {
             schreibordner_pruefen(pfad);
             fd = ::open(QFile::encodeName(ordner).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+            fehler = fd < 0 ? errno : 0;
         } catch (const PwkFehler&) {
         }
         offen_.insert(ordner, fd);
+        fehler_.insert(ordner, fehler);
         return fd;
+    }
+    // Why the folder of the path could not be opened (after ordner() gave -1).
+    int fehler(const QString& pfad) const {
+        const qsizetype schnitt = pfad.lastIndexOf(u'/');
+        const QString ordner = schnitt > 0 ? pfad.left(schnitt) : schnitt == 0 ? QStringLiteral("/") : QStringLiteral(".");
+        return fehler_.value(ordner, -1);
     }
 
 private:
     QHash<QString, int> offen_;
+    QHash<QString, int> fehler_;
 };
 
-bool eineDatei(const NeueDatei& d, Zielordner& ordner, QByteArray& puffer) {
+// 0 when the file holds its content, else the errno of the call that failed, or -1 when
+// the source changed or the check found other bytes than were written.
+int eineDatei(const NeueDatei& d, Zielordner& ordner, QByteArray& puffer) {
     QByteArray name;
     const int zielOrdner = ordner.ordner(d.ziel, name);
-    if (zielOrdner < 0 || name.isEmpty()) return false;
+    if (zielOrdner < 0 || name.isEmpty()) return zielOrdner < 0 ? ordner.fehler(d.ziel) : -1;
     int quelle = -1;
     if (!d.quelle.isEmpty()) {
         // The source may be a link inside the working folder, as the reader allows; what is
         // copied is checked by its checksum in the end all the same.
         quelle = ::open(QFile::encodeName(d.quelle).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         struct stat st {};
-        if (quelle < 0) return false;
+        if (quelle < 0) return -1;
         if (::fstat(quelle, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size != d.groesse) {
             ::close(quelle);
-            return false;
+            return -1;
         }
     }
     const int ziel = zielOeffnen(zielOrdner, name);
     if (ziel < 0) {
+        const int fehler = errno;
         if (quelle >= 0) ::close(quelle);
-        return false;
+        return fehler != 0 ? fehler : -1;
     }
-    bool ok = quelle >= 0 ? kopieren(quelle, ziel, d.groesse)
-                          : ganz_schreiben(ziel, d.inhalt.constData(), static_cast<std::size_t>(d.inhalt.size()));
+    errno = 0;
+    int fehler = 0;
+    if (!(quelle >= 0 ? kopieren(quelle, ziel, d.groesse)
+                      : ganz_schreiben(ziel, d.inhalt.constData(), static_cast<std::size_t>(d.inhalt.size()))))
+        fehler = errno != 0 ? errno : -1;
     dateioperation_melden();
-    if (ok) ok = quelle >= 0 ? pruefen(ziel, d.groesse, d.summe, puffer) : pruefen(ziel, d.inhalt.size(), pruefsumme(d.inhalt), puffer);
+    if (fehler == 0 && !(quelle >= 0 ? pruefen(ziel, d.groesse, d.summe, puffer)
+                                     : pruefen(ziel, d.inhalt.size(), pruefsumme(d.inhalt), puffer)))
+        fehler = -1;
     if (quelle >= 0) ::close(quelle);
-    if (::close(ziel) != 0) ok = false;
+    if (::close(ziel) != 0 && fehler == 0) fehler = errno != 0 ? errno : -1;
     dateioperation_melden();
-    return ok;
+    return fehler;
 }
 
 }  // namespace
@@ -187,17 +205,25 @@ std::uint64_t pruefsumme(QByteArrayView bytes) {
     return h ^ (h >> 32);
 }
 
-std::vector<bool> neueDateienAnlegen(const std::vector<NeueDatei>& dateien) {
+std::vector<bool> neueDateienAnlegen(const std::vector<NeueDatei>& dateien, int* ursache) {
     std::vector<bool> ok(dateien.size(), false);
+    int erste = 0;
     QByteArray puffer;
     Zielordner zielordner;
-    for (std::size_t i = 0; i < dateien.size(); ++i) ok[i] = eineDatei(dateien[i], zielordner, puffer);
-    if (dateien.empty()) return ok;
-    const int ordner = ::open(QFile::encodeName(QFileInfo(dateien.front().ziel).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const bool synchron = ordner >= 0 && ::syncfs(ordner) == 0;
-    if (ordner >= 0) ::close(ordner);
-    dateioperation_melden();
-    if (!synchron) ok.assign(dateien.size(), false);
+    for (std::size_t i = 0; i < dateien.size(); ++i) {
+        const int fehler = eineDatei(dateien[i], zielordner, puffer);
+        ok[i] = fehler == 0;
+        if (erste == 0 && fehler > 0) erste = fehler;
+    }
+    if (!dateien.empty()) {
+        const int ordner = ::open(QFile::encodeName(QFileInfo(dateien.front().ziel).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const bool synchron = ordner >= 0 && ::syncfs(ordner) == 0;
+        if (!synchron && erste == 0) erste = ordner >= 0 ? errno : EIO;
+        if (ordner >= 0) ::close(ordner);
+        dateioperation_melden();
+        if (!synchron) ok.assign(dateien.size(), false);
+    }
+    if (ursache) *ursache = erste;
     return ok;
 }
 

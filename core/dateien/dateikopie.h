@@ -34,7 +34,9 @@ struct NeueDatei {
 // can, then syncs their file system once. Each file is read back from the target and checked
 // by its size and checksum. Returns, per file, whether it holds its content; after a failed
 // sync none does. The crash test hears every file operation (dateioperation_melden).
-std::vector<bool> neueDateienAnlegen(const std::vector<NeueDatei>& dateien);
+// `ursache`, where given, gets the errno of the first file that could not be written (or of
+// the failed sync); 0 when none failed so or only a check or a changed source failed.
+std::vector<bool> neueDateienAnlegen(const std::vector<NeueDatei>& dateien, int* ursache = nullptr);
 
 // The file's bytes when it is a regular file with this size and checksum; false otherwise.
 bool dateiMitSumme(const QString& pfad, qint64 groesse, std::uint64_t summe, QByteArray& inhalt);

@@ -194,6 +194,7 @@ QString schreibursache_text(int fehlernummer, const QString& realPath) {
         break;
     }
     if (fehlernummer == EIO) return QStringLiteral("Der Datenträger meldet einen Schreibfehler.");
+    if (fehlernummer == EISDIR) return QStringLiteral("An ihrer Stelle steht ein Ordner.");
     if (fehlernummer == EFBIG) return QStringLiteral("Die Datei ist für den Datenträger zu groß.");
     if (fehlernummer == ENOENT || fehlernummer == ENOTDIR)
         return QStringLiteral("Der Ordner „%1“ ist nicht vorhanden.").arg(FileError::anzeigeName(QFileInfo(realPath).absolutePath()));

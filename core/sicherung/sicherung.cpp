@@ -1,5 +1,7 @@
 #include "core/sicherung/sicherung.h"
 
+#include "core/dateien/schreibursache.h"
+
 #include "core/dateien/dateikopie.h"
 #include "core/dateien/paths.h"
 #include "core/dateien/spieltag_wort.h"
@@ -589,9 +591,10 @@ public:
             std::vector<NeueDatei> dateien;
             dateien.reserve(stage_.size());
             for (const Gestaged& g : stage_) dateien.push_back(neueDatei(g, g.pfad));
-            const std::vector<bool> ok = neueDateienAnlegen(dateien);
+            int ursache = 0;
+            const std::vector<bool> ok = neueDateienAnlegen(dateien, &ursache);
             for (std::size_t i = 0; i < stage_.size(); ++i)
-                if (!ok[i]) fehler(stage_[i].name, {});
+                if (!ok[i]) schreibfehler(stage_[i].name, ursache);
             return;
         }
         std::vector<bool> lesbar(stage_.size(), true);
@@ -615,7 +618,10 @@ public:
         QByteArray gelesen;
         for (std::size_t i = 0; i < stage_.size(); ++i) {
             const Gestaged& g = stage_[i];
-            if (!lesbar[i] || !dateiMitSumme(g.pfad, g.groesse, g.summe, gelesen)) fehler(g.name, {});
+            if (!lesbar[i])
+                fehler(g.name, {});
+            else if (!dateiMitSumme(g.pfad, g.groesse, g.summe, gelesen))
+                schreibfehler(g.name, 0);
         }
     }
 
@@ -624,8 +630,9 @@ public:
     // backup holds already (by size and checksum) is linked to that file (nothing to write),
     // where the file system has links; the others are written in place and synced together,
     // as into a new folder. What the earlier backup holds besides (its marker, files the run
-    // could not read) is taken over the same way. Every file written is checked.
-    void daneben_schreiben(const QString& alt, const QString& neu) {
+    // could not read) is taken over the same way. Every file written is checked. True when
+    // every file holds its content: only then may the new folder take the earlier one's place.
+    bool daneben_schreiben(const QString& alt, const QString& neu) {
         const QDir altOrdner(alt);
         const QDir neuOrdner(neu);
         QSet<QString> gestaged;
@@ -660,22 +667,17 @@ public:
             // What cannot be taken over was no part of this run's backup.
             if (dateiLesen(quelle, inhalt)) dateien.push_back({ziel, std::move(inhalt), {}, 0, 0});
         }
-        const std::vector<bool> ok = neueDateienAnlegen(dateien);
-        QByteArray gelesen;
-        for (std::size_t i = 0; i < geschrieben.size(); ++i) {
+        int ursache = 0;
+        const std::vector<bool> ok = neueDateienAnlegen(dateien, &ursache);
+        bool ganz = true;
+        for (std::size_t i = 0; i < dateien.size(); ++i) {
             if (ok[i]) continue;
-            const Gestaged* g = geschrieben[i];
-            const QString ziel = dateien[i].ziel;
-            fehler(g->name, {});
-            // As a backup into the earlier one would: the earlier backup's copy stays.
-            QFile::remove(ziel);
-            if (regulaereDatei(g->pfad) && !verknuepfen(g->pfad, ziel) && dateiLesen(g->pfad, gelesen)) {
-                try {
-                    writeBytes(ziel, gelesen);
-                } catch (const FileError&) {
-                }
-            }
+            ganz = false;
+            // A file the earlier backup holds besides is named by its path in the backup.
+            schreibfehler(i < geschrieben.size() ? geschrieben[i]->name : QStringLiteral("\\") + neuOrdner.relativeFilePath(dateien[i].ziel),
+                          ursache);
         }
+        return ganz;
     }
 
     std::optional<Zeilen> kopieren(const QString& literal, const QStringList& names, const Layout& layout,
@@ -804,6 +806,10 @@ public:
     };
     const std::vector<Gestaged>& stage() const { return stage_; }
     const QStringList& nicht_gesichert() const { return nicht_gesichert_; }
+    // The first file that could not be written (or did not hold its content when checked),
+    // and the errno of the first write that failed (0 when none was told).
+    const QString& erster_schreibfehler() const { return erster_schreibfehler_; }
+    int schreibursache() const { return schreibursache_; }
     const QStringList& behalten() const { return behalten_; }
 
 private:
@@ -834,11 +840,19 @@ private:
         if (!sichern()) throw Abbruch{meldung.isEmpty() ? FileError::nichtLesbar(sicherung_anzeige(name)).meldung() : meldung};
         if (!nicht_gesichert_.contains(name)) nicht_gesichert_ << name;
     }
+    // A file of the backup that could not be written.
+    void schreibfehler(const QString& name, int ursache) {
+        fehler(name, {});
+        if (erster_schreibfehler_.isEmpty()) erster_schreibfehler_ = name;
+        if (schreibursache_ == 0) schreibursache_ = ursache;
+    }
 
     Richtung richtung_;
     QString sicherung_;
     const SicherungsRueckmeldung& r_;
     QStringList nicht_gesichert_;
+    QString erster_schreibfehler_;
+    int schreibursache_ = 0;
     QStringList behalten_;
     QSet<QString> frueher_nicht_gesichert_;
     std::vector<Gestaged> stage_;
@@ -1291,11 +1305,23 @@ Sicherungsergebnis daten_sichern(const QString& sicherungsordner, const Sicherun
         const QString haupt = hauptordner(sicherungsordner);
         const QString neu = haupt + QLatin1String(kNeuEndung);
         if (geschwister_anlegen(haupt, neu)) {
-            l.daneben_schreiben(haupt, neu);
+            const bool ganz = l.daneben_schreiben(haupt, neu);
             e.nicht_gesichert = l.nicht_gesichert();
-            bool bereit = true;
-            if (!e.nicht_gesichert.isEmpty()) bereit = nicht_gesichert_schreiben(neu, e.nicht_gesichert);
-            if (bereit && geschwister_tauschen(haupt, neu)) {
+            e.erster_schreibfehler = l.erster_schreibfehler();
+            e.schreibursache = l.schreibursache();
+            bool bereit = ganz;
+            if (bereit && !e.nicht_gesichert.isEmpty()) {
+                bereit = nicht_gesichert_schreiben(neu, e.nicht_gesichert);
+                if (!bereit) e.erster_schreibfehler = QStringLiteral("\\") + QLatin1String(kNichtGesichertDatei);
+            }
+            // Only a backup whose every file was written and checked takes the earlier one's
+            // place; otherwise the new folder goes and the earlier backup stays as it was.
+            if (!bereit) {
+                geschwister_entfernen(neu);
+                e.fruehere_unveraendert = true;
+                return e;
+            }
+            if (geschwister_tauschen(haupt, neu)) {
                 geschwister_entfernen(neu);
                 return e;
             }
@@ -1313,14 +1339,52 @@ Sicherungsergebnis daten_sichern(const QString& sicherungsordner, const Sicherun
     }
     l.sicherung_schreiben(neuerOrdner);
     e.nicht_gesichert = l.nicht_gesichert();
+    e.erster_schreibfehler = l.erster_schreibfehler();
+    e.schreibursache = l.schreibursache();
     if (e.nicht_gesichert.isEmpty()) {
         QFile::remove(nicht_gesichert_pfad(sicherungsordner));
-    } else {
-        // The run's result names the files all the same when the list cannot be written.
-        nicht_gesichert_schreiben(sicherungsordner, e.nicht_gesichert);
+    } else if (!nicht_gesichert_schreiben(sicherungsordner, e.nicht_gesichert)) {
+        // The run's result names the files all the same. Without the list the restore could
+        // not tell the files missing on purpose, so the flag of a backup cut off stays.
+        if (e.erster_schreibfehler.isEmpty()) e.erster_schreibfehler = QStringLiteral("\\") + QLatin1String(kNichtGesichertDatei);
+        return e;
     }
     if (!laeuft_entfernen(sicherungsordner)) e.nicht_gesichert << QStringLiteral("\\pwk_sicherung_laeuft.txt");
     return e;
+}
+
+QString sicherung_meldung(const Sicherungsergebnis& e, const QString& sicherungsordner) {
+    if (!e.fruehere_unveraendert && e.nicht_gesichert.isEmpty()) return {};
+    QString ursache;
+    if (!e.erster_schreibfehler.isEmpty() || e.schreibursache != 0) {
+        const QString ordner = QDir::cleanPath(sicherungsordner);
+        switch (schreibursache(e.schreibursache)) {
+        case Schreibursache::KeinPlatz:
+        case Schreibursache::Schreibgeschuetzt:
+            // A full or read-only disk is told for the backup folder as a whole.
+            ursache = schreibursache_text(e.schreibursache, ordner);
+            break;
+        case Schreibursache::Keine:
+        case Schreibursache::Andere: {
+            const QString datei = sicherung_anzeige(e.erster_schreibfehler);
+            ursache = FileError::nichtGeschrieben(datei).meldung();
+            if (e.schreibursache != 0) ursache += u' ' + schreibursache_text(e.schreibursache, ordner + u'/' + datei);
+            break;
+        }
+        }
+    }
+    if (e.fruehere_unveraendert)
+        return QStringLiteral("Die Datensicherung konnte nicht vollständig geschrieben werden: %1 Die frühere Sicherung "
+                              "ist unverändert.")
+            .arg(ursache);
+    // The first files by name; a disk full early would otherwise list a thousand.
+    constexpr qsizetype kHoechstens = 20;
+    QStringList namen = sicherung_anzeige(e.nicht_gesichert.mid(0, kHoechstens));
+    if (e.nicht_gesichert.size() > kHoechstens)
+        namen << QStringLiteral("… und %1 weitere").arg(e.nicht_gesichert.size() - kHoechstens);
+    QString text = QStringLiteral("Die Datensicherung ist unvollständig.");
+    if (!ursache.isEmpty()) text += u' ' + ursache;
+    return text + QStringLiteral(" Nicht gesichert:\n") + namen.join(u'\n');
 }
 
 Wiederherstellungsergebnis daten_wiederherstellen(const QString& sicherungsordner, const SicherungsRueckmeldung& r) {

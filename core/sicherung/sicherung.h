@@ -68,9 +68,23 @@ QStringList sicherung_anzeige(const QStringList& namen);
 struct Sicherungsergebnis {
     bool ordner_fehlt = false;  // the backup folder does not exist: nothing was written
     bool abgebrochen = false;   // cancelled before the first write: nothing was written
+    // Over an earlier backup: not every file could be written and checked, so the new backup
+    // was removed again and the earlier one is as it was, byte for byte.
+    bool fruehere_unveraendert = false;
     QStringList nicht_gesichert;  // relative paths, each once, in the order met
+    // The first file that could not be written (relative path), empty when every write
+    // succeeded (files that could not be read are named in nicht_gesichert only), and the
+    // errno of the first write that failed (0 when none was told).
+    QString erster_schreibfehler;
+    int schreibursache = 0;
 };
 Sicherungsergebnis daten_sichern(const QString& sicherungsordner, const SicherungsRueckmeldung& r = {});
+// The box after a run that did not save everything, in a coach's words with the cause of a
+// failed write ("Die Datensicherung konnte nicht vollständig geschrieben werden: Auf dem
+// Datenträger ist kein Platz mehr. Die frühere Sicherung ist unverändert."; "Die
+// Datensicherung ist unvollständig. … Nicht gesichert:" and the first files); empty when
+// everything was saved.
+QString sicherung_meldung(const Sicherungsergebnis& e, const QString& sicherungsordner);
 
 struct Wiederherstellungsergebnis {
     bool erfolgreich = false;

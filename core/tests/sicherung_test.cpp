@@ -1,4 +1,5 @@
 #include "core/sicherung/sicherung.h"
+#include "core/tests/schreibfehler/schreibfehler.h"
 
 #include "core/dateien/paths.h"
 #include "core/tests/testhilfe.h"
@@ -10,7 +11,12 @@
 #include <functional>
 #include <memory>
 
+#include <cerrno>
+#include <cstring>
+
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -514,7 +520,8 @@ TEST_F(SicherungTest, RestoreRefusesWhatIsNoRegularFileInTheBackup) {
 // the earlier one holds besides the backed-up files (its marker, a file this run could not
 // read) stays, nothing stands beside the folder afterwards, and the folder of a backup that
 // had stepped aside when it was cut off (a file system without the folder swap) is put back
-// by the next restore or backup.
+// by the next restore or backup. One that cannot write a file is removed and the earlier
+// backup stays as it was.
 TEST_F(SicherungTest, BackupOverAnEarlierOneKeepsWhatOnlyTheEarlierOneHolds) {
     fuellen();
     ASSERT_TRUE(sicherungsbaum_anlegen(sicherung_));
@@ -528,20 +535,39 @@ TEST_F(SicherungTest, BackupOverAnEarlierOneKeepsWhatOnlyTheEarlierOneHolds) {
         return l;
     };
 
+    // A file the run cannot read: the earlier backup's copy is taken over.
     QFile::remove(unten("liga/taktiken/TK_T"));
-    // A folder in the earlier backup where a file belongs: that file cannot be saved.
-    ASSERT_TRUE(QFile::remove(pfad_unter(sicherung_, QStringLiteral("liga/spiele/SP106_k1"))));
-    ASSERT_TRUE(QDir(sicherung_).mkpath(QStringLiteral("Liga/Spiele/SP106_k1")));
     w("liga/trainingsdatei", RecordWriter().text(QStringLiteral("neu")));
     const Sicherungsergebnis e = sichern();
-    EXPECT_EQ(e.nicht_gesichert, (QStringList{"\\liga\\taktiken\\TK_T", "\\liga\\spiele\\SP106_k1"}));
+    EXPECT_EQ(e.nicht_gesichert, (QStringList{"\\liga\\taktiken\\TK_T"}));
+    EXPECT_FALSE(e.fruehere_unveraendert);
     EXPECT_EQ(inSicherung("liga/trainingsdatei"), "\"neu\"\r\n");
     EXPECT_EQ(inSicherung("liga/taktiken/TK_T"), taktik);
     EXPECT_TRUE(sicherungsmarke_pruefen(sicherung_));
-    EXPECT_EQ(inSicherung(kNichtGesichertDatei),
-              "2\r\n\"\\liga\\taktiken\\TK_T\"\r\n\"\\liga\\spiele\\SP106_k1\"\r\n");
+    EXPECT_EQ(inSicherung(kNichtGesichertDatei), "1\r\n\"\\liga\\taktiken\\TK_T\"\r\n");
     EXPECT_FALSE(QFileInfo::exists(sicherung_laeuft_pfad(sicherung_)));
     EXPECT_TRUE(beiSeite().isEmpty()) << beiSeite().join(u' ').toStdString();
+
+    // A folder in the earlier backup where a file belongs: that file cannot be written, so the
+    // new backup is not whole and the earlier one stays byte for byte.
+    ASSERT_TRUE(QFile::remove(pfad_unter(sicherung_, QStringLiteral("liga/spiele/SP106_k1"))));
+    ASSERT_TRUE(QDir(sicherung_).mkpath(QStringLiteral("Liga/Spiele/SP106_k1")));
+    const Dateistand frueher = dateiStand(sicherung_);
+    w("liga/trainingsdatei", RecordWriter().text(QStringLiteral("neuer")));
+    const Sicherungsergebnis g = sichern();
+    EXPECT_TRUE(g.fruehere_unveraendert);
+    EXPECT_EQ(g.erster_schreibfehler, QStringLiteral("\\liga\\spiele\\SP106_k1"));
+    EXPECT_EQ(g.schreibursache, EISDIR);
+    EXPECT_EQ(dateiStand(sicherung_), frueher);
+    EXPECT_TRUE(QFileInfo(pfad_unter(sicherung_, QStringLiteral("liga/spiele/SP106_k1"))).isDir());
+    EXPECT_TRUE(beiSeite().isEmpty()) << beiSeite().join(u' ').toStdString();
+    EXPECT_EQ(sicherung_meldung(g, sicherung_),
+              "Die Datensicherung konnte nicht vollständig geschrieben werden: Die Datei liga/spiele/SP106_k1 konnte "
+              "nicht gespeichert werden. An ihrer Stelle steht ein Ordner. Die frühere Sicherung ist unverändert.");
+    // With the folder gone the next backup is whole again.
+    ASSERT_TRUE(QDir(pfad_unter(sicherung_, QStringLiteral("liga/spiele/SP106_k1"))).removeRecursively());
+    w("liga/trainingsdatei", RecordWriter().text(QStringLiteral("neu")));
+    ASSERT_FALSE(sichern().fruehere_unveraendert);
 
     // Cut off between stepping the earlier backup aside and moving the new one in.
     const QString haupt = QDir::cleanPath(sicherung_);
@@ -552,6 +578,92 @@ TEST_F(SicherungTest, BackupOverAnEarlierOneKeepsWhatOnlyTheEarlierOneHolds) {
     EXPECT_TRUE(r.erfolgreich) << r.meldungen.join(u' ').toStdString();
     EXPECT_EQ(liesUnten("liga/trainingsdatei"), "\"neu\"\r\n");
     EXPECT_TRUE(beiSeite().isEmpty()) << beiSeite().join(u' ').toStdString();
+}
+
+// A backup over an earlier one on a disk that runs out part way (a changed season, one
+// large attendance file among the changed files): the new backup goes again, the earlier
+// one stays byte for byte and restores the season it holds, and the box says why. On a
+// small tmpfs where the test may mount one, and on a disk whose writes are made to fail as
+// a full one's (everywhere).
+class VolleSicherungTest : public SicherungTest {
+protected:
+    void SetUp() override {
+        SicherungTest::SetUp();
+        stick_ = wurzel_.filePath(QStringLiteral("stick"));
+        ASSERT_TRUE(QDir().mkpath(stick_));
+        sicherung_ = stick_ + QStringLiteral("/pwk_Sicherung");
+    }
+    void TearDown() override {
+        pwk_schreibfehler_setzen(nullptr, 0, 0);
+        if (eingehaengt_) ::umount2(QFile::encodeName(stick_).constData(), MNT_DETACH);
+        SicherungTest::TearDown();
+    }
+
+    // `voll` leaves the stick with about 64 KB free.
+    void pruefen(const std::function<void()>& voll) {
+        fuellen();
+        ASSERT_TRUE(sicherungsbaum_anlegen(sicherung_));
+        ASSERT_TRUE(sicherungsmarke_schreiben(sicherung_, Date::fromYmd(2026, 3, 5)));
+        ASSERT_TRUE(sichern().nicht_gesichert.isEmpty());
+        const Dateistand saison = dateiStand();
+        const Dateistand frueher = dateiStand(sicherung_);
+
+        w("liga/trainingsbeteiligung/TDPWK_td", beteiligung(3, 25));
+        w("liga/trainingsbeteiligung/trainingsbeteiligung_td", beteiligung(600, 50));
+        w("liga/sondertermine/nachricht05.03.2024", RecordWriter().text(QStringLiteral("Neu")));
+        voll();
+        const Sicherungsergebnis e = sichern();
+        EXPECT_TRUE(e.fruehere_unveraendert);
+        EXPECT_EQ(e.schreibursache, ENOSPC);
+        EXPECT_EQ(sicherung_meldung(e, sicherung_),
+                  "Die Datensicherung konnte nicht vollständig geschrieben werden: Auf dem Datenträger ist kein Platz "
+                  "mehr. Die frühere Sicherung ist unverändert.");
+        EXPECT_EQ(unterschiede(dateiStand(sicherung_), frueher), QStringList{});
+        const QStringList neben = QDir(stick_).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        EXPECT_TRUE(neben == QStringList{"pwk_Sicherung"} || neben == (QStringList{"fueller", "pwk_Sicherung"}))
+            << neben.join(u' ').toStdString();
+
+        const Wiederherstellungsergebnis r = daten_wiederherstellen(sicherung_);
+        ASSERT_TRUE(r.erfolgreich) << r.meldungen.join(u'\n').toStdString();
+        const Dateistand danach = dateiStand();
+        for (const char* rel : {"liga/trainingsbeteiligung/TDPWK_td", "liga/trainingsbeteiligung/trainingsbeteiligung_td",
+                                "liga/sondertermine/nachricht05.03.2024"})
+            EXPECT_TRUE(danach.at(QString::fromLatin1(rel)) == saison.at(QString::fromLatin1(rel))) << rel;
+    }
+
+    // The files whose bytes differ, or that only one of the two holds.
+    static QStringList unterschiede(const Dateistand& a, const Dateistand& b) {
+        QStringList l;
+        for (const auto& [name, bytes] : a)
+            if (!b.count(name) || b.at(name) != bytes) l << name;
+        for (const auto& [name, bytes] : b)
+            if (!a.count(name)) l << name;
+        return l;
+    }
+
+    QString stick_;
+    bool eingehaengt_ = false;
+};
+
+TEST_F(VolleSicherungTest, AufEinemVollenTmpfsBleibtDieFruehereSicherung) {
+    if (::mount("tmpfs", QFile::encodeName(stick_).constData(), "tmpfs", 0, "size=1m") != 0)
+        GTEST_SKIP() << "no tmpfs can be mounted here (" << std::strerror(errno)
+                     << "); VolleSicherungTest.AufEinerVollenPlatteBleibtDieFruehereSicherung covers the case";
+    eingehaengt_ = true;
+    pruefen([this] {
+        struct statvfs platz {};
+        ASSERT_EQ(::statvfs(QFile::encodeName(stick_).constData(), &platz), 0);
+        const qint64 frei = static_cast<qint64>(platz.f_bavail) * static_cast<qint64>(platz.f_frsize);
+        ASSERT_GT(frei, 64 * 1024);
+        QFile fueller(stick_ + QStringLiteral("/fueller"));
+        ASSERT_TRUE(fueller.open(QIODevice::WriteOnly));
+        ASSERT_EQ(fueller.write(QByteArray(frei - 64 * 1024, 'f')), frei - 64 * 1024);
+    });
+}
+
+TEST_F(VolleSicherungTest, AufEinerVollenPlatteBleibtDieFruehereSicherung) {
+    pruefen([this] { pwk_schreibfehler_setzen(QFile::encodeName(stick_).constData(), 64 * 1024, ENOSPC); });
+    EXPECT_GT(pwk_schreibfehler_verweigert(), 0);
 }
 
 TEST_F(SicherungTest, IncompleteBackupRestoresKeepingTheWorkingCopies) {

@@ -271,7 +271,14 @@ int renameat2(int altFd, const char* alt, int neuFd, const char* neu, unsigned i
 
 int unlink(const char* pfad) noexcept {
     static const auto f = echt<int (*)(const char*)>("unlink");
-    return aenderungVerweigert(AT_FDCWD, pfad) ? -1 : f(pfad);
+    if (aenderungVerweigert(AT_FDCWD, pfad)) return -1;
+    // A file removed from a full disk gives its space back (unless another link keeps it).
+    struct stat st {};
+    const bool freigeben = stand().rest.load() >= 0 && betroffen(AT_FDCWD, pfad) && ::lstat(pfad, &st) == 0 &&
+                           S_ISREG(st.st_mode) && st.st_nlink == 1;
+    const int ergebnis = f(pfad);
+    if (ergebnis == 0 && freigeben) stand().rest.fetch_add(st.st_size);
+    return ergebnis;
 }
 
 }  // extern "C"

@@ -9,7 +9,8 @@ extern "C" {
 // From now on, below `ordner` (an absolute path; nullptr turns it off again):
 // - nachBytes >= 0: the files opened there for writing take nachBytes bytes together, then
 //   every write, copy or send into them fails with `fehler` (ENOSPC, EDQUOT: a full disk;
-//   the write that reaches the limit comes back short, as on a real one);
+//   the write that reaches the limit comes back short, as on a real one; a file removed
+//   there gives its bytes back, as its space on a real disk);
 // - nachBytes < 0: opening a file there for writing, creating or removing a folder, a link
 //   or a rename fails at once with `fehler` (EROFS, EACCES, EPERM: a disk that may not be
 //   written).
