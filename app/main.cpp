@@ -6,6 +6,7 @@
 #include "platform/form.h"
 #include "platform/sitzungsbus.h"
 #include "platform/startzeit.h"
+#include "start/arbeitsordner_pruefung.h"
 #include "start/first_start_form.h"
 #include "start/start_screen.h"
 
@@ -20,6 +21,9 @@ int main(int argc, char* argv[]) {
     std::setlocale(LC_ALL, "");
     pwk::schriftkonfiguration_vorbereiten();
     QApplication app(argc, argv);
+    // Before anything writes: a second program on the folder, or a folder that cannot be
+    // written, ends here after one box.
+    if (!pwk::arbeitsordner_uebernehmen()) return 1;
     const pwk::SitzungsbusVorbereitung sitzungsbus;
     QApplication::setApplicationName(QStringLiteral("Pitchwerk"));
     pwk::programm_einrichten();

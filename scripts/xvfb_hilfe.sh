@@ -57,3 +57,22 @@ ende_warten() {
   done
   return 1
 }
+
+# Answers every box of the start with Return until pitchwerk's main window is visible (a
+# first start's welcome message, the helpers' messages about files they created); prints
+# the window's id. Fails when the program ends or no main window comes within `versuche`
+# half seconds.
+hauptfenster_warten() {
+  local versuche="$1" id
+  for _ in $(seq 1 "$versuche"); do
+    if id=$(xdotool search --onlyvisible --name "^PWK - Pitchwerk" 2>/dev/null | head -n 1) && [ -n "$id" ]; then
+      echo "$id"
+      return 0
+    fi
+    kill -0 "$prog_pid" 2>/dev/null || { echo "pitchwerk ended early" >&2; return 1; }
+    xdotool key Return 2>/dev/null || true
+    sleep 0.5
+  done
+  echo "the main window did not appear" >&2
+  return 1
+}

@@ -25,16 +25,7 @@ xdotool key Return
 
 # The start screen's helpers may report files they created: answer each with Return
 # until the main window is there.
-main_id=""
-for _ in $(seq 1 120); do
-  if main_id=$(xdotool search --onlyvisible --name "^PWK - Pitchwerk" 2>/dev/null | head -n 1) && [ -n "$main_id" ]; then
-    break
-  fi
-  kill -0 "$prog_pid" 2>/dev/null || { echo "pitchwerk ended early" >&2; exit 1; }
-  xdotool key Return 2>/dev/null || true
-  sleep 0.5
-done
-[ -n "$main_id" ] || { echo "the main window did not appear" >&2; exit 1; }
+hauptfenster_warten 120 >/dev/null || exit 1
 
 sleep 1
 import -window root "$artifacts/main_window.png"

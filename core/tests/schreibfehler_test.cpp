@@ -1,6 +1,7 @@
 // A write that fails tells why: a full disk, a folder that may not be written, or another
 // fault of the system, for a single save and a save of several files together; the old
 // files stay whole and no temporary file is left.
+#include "core/dateien/arbeitsordner_sperre.h"
 #include "core/dateien/record.h"
 #include "core/tests/schreibfehler/schreibfehler.h"
 #include "core/tests/testhilfe.h"
@@ -9,6 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace pwk {
 namespace {
@@ -96,6 +101,75 @@ TEST_F(Schreibfehler, NeueDateienNennenDieUrsache) {
     } catch (const FileError& e) {
         EXPECT_EQ(e.meldung(), QStringLiteral("Die Datei neu/a konnte nicht gespeichert werden. Auf dem Datenträger ist kein Platz mehr."));
     }
+}
+
+}  // namespace
+}  // namespace pwk
+
+namespace pwk {
+namespace {
+
+// The start's hold on its working folder: a folder or data folder that cannot be written is
+// told with its cause before anything is written; a folder held by another running program
+// is refused, one whose holder was killed is free again.
+TEST_F(Schreibfehler, ArbeitsordnerWirdGesperrtUndGeprueft) {
+    const struct {
+        const char* verweigert;  // below the working folder, "" for itself
+        int fehler;
+        const char* ordner;      // the folder named, relative
+    } faelle[] = {
+        {"", EROFS, ""},
+        {"", EACCES, ""},
+        {"Liga", EROFS, "Liga"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.verweigert);
+        arbeitsordnerErneuern();
+        ASSERT_TRUE(QDir().mkpath(QStringLiteral("Liga")));
+        const QString gesperrt = QDir::cleanPath(unten(QString::fromLatin1(f.verweigert)));
+        pwk_schreibfehler_setzen(QFile::encodeName(gesperrt).constData(), -1, f.fehler);
+        const Arbeitsordnerzugriff z = arbeitsordner_sperren(QDir::currentPath());
+        pwk_schreibfehler_setzen(nullptr, 0, 0);
+        EXPECT_EQ(z.ausgang, Arbeitsordnerzugriff::NichtBeschreibbar);
+        EXPECT_EQ(z.fehlernummer, f.fehler);
+        EXPECT_EQ(z.ordner, QDir::cleanPath(unten(QString::fromLatin1(f.ordner))));
+        // Only the lock file may stand there; the probe is gone.
+        EXPECT_TRUE(alleDateien().isEmpty() || alleDateien() == QStringList{kSperrdatei}) << alleDateien().join(u' ').toStdString();
+    }
+
+    arbeitsordnerErneuern();
+    ASSERT_EQ(arbeitsordner_sperren(QDir::currentPath()).ausgang, Arbeitsordnerzugriff::Gehalten);
+    EXPECT_EQ(alleDateien(), QStringList{kSperrdatei});
+    // Another process: refused while this one holds the lock.
+    const auto imKind = [] {
+        const pid_t kind = ::fork();
+        if (kind == 0) ::_exit(arbeitsordner_sperren(QDir::currentPath()).ausgang);
+        int status = 0;
+        ::waitpid(kind, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    EXPECT_EQ(imKind(), Arbeitsordnerzugriff::SchonGeoeffnet);
+
+    // A holder killed with SIGKILL leaves no lock behind.
+    arbeitsordnerErneuern();
+    int bereit[2];
+    ASSERT_EQ(::pipe(bereit), 0);
+    const pid_t halter = ::fork();
+    if (halter == 0) {
+        const char c = arbeitsordner_sperren(QDir::currentPath()).ausgang == Arbeitsordnerzugriff::Gehalten ? 'j' : 'n';
+        (void)!::write(bereit[1], &c, 1);
+        ::pause();
+        ::_exit(0);
+    }
+    char c = 0;
+    ASSERT_EQ(::read(bereit[0], &c, 1), 1);
+    EXPECT_EQ(c, 'j');
+    EXPECT_EQ(imKind(), Arbeitsordnerzugriff::SchonGeoeffnet);
+    ::kill(halter, SIGKILL);
+    ::waitpid(halter, nullptr, 0);
+    ::close(bereit[0]);
+    ::close(bereit[1]);
+    EXPECT_EQ(imKind(), Arbeitsordnerzugriff::Gehalten);
 }
 
 }  // namespace
