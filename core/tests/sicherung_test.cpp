@@ -666,6 +666,31 @@ TEST_F(VolleSicherungTest, AufEinerVollenPlatteBleibtDieFruehereSicherung) {
     EXPECT_GT(pwk_schreibfehler_verweigert(), 0);
 }
 
+// Into a new folder on a disk that runs out: the box names the cause, and a backup whose list
+// of unsaved files could not be written either keeps the flag of a backup cut off, so that
+// no restore takes it for a whole one.
+TEST_F(VolleSicherungTest, EineNeueSicherungOhneIhreListeBleibtAlsAbgebrochenMarkiert) {
+    fuellen();
+    ASSERT_TRUE(sicherungsbaum_anlegen(sicherung_));
+    pwk_schreibfehler_setzen(QFile::encodeName(stick_).constData(), 16 * 1024, ENOSPC);
+    const Sicherungsergebnis e = sichern();
+    pwk_schreibfehler_setzen(nullptr, 0, 0);
+    ASSERT_FALSE(e.nicht_gesichert.isEmpty());
+    EXPECT_FALSE(e.fruehere_unveraendert);
+    EXPECT_TRUE(sicherung_meldung(e, sicherung_)
+                    .startsWith(QStringLiteral("Die Datensicherung ist unvollständig. Auf dem Datenträger ist kein Platz "
+                                               "mehr. Nicht gesichert:\n")))
+        << sicherung_meldung(e, sicherung_).toStdString();
+    EXPECT_TRUE(QFileInfo::exists(sicherung_laeuft_pfad(sicherung_)));
+    const auto vorher = ordnerAbbild();
+    const Wiederherstellungsergebnis r = daten_wiederherstellen(sicherung_);
+    EXPECT_FALSE(r.erfolgreich);
+    ASSERT_FALSE(r.meldungen.isEmpty());
+    EXPECT_TRUE(r.meldungen.front().startsWith(QStringLiteral("Die Datensicherung in diesem Verzeichnis wurde nicht zu Ende geführt")))
+        << r.meldungen.front().toStdString();
+    EXPECT_EQ(ordnerAbbild(), vorher);
+}
+
 TEST_F(SicherungTest, IncompleteBackupRestoresKeepingTheWorkingCopies) {
     fuellen();
     ASSERT_TRUE(sicherungsbaum_anlegen(sicherung_));
