@@ -19,15 +19,8 @@ namespace pwk {
 namespace {
 
 using test::ArbeitsordnerTest;
+using test::alleDateien;
 
-// Every file below the working folder, relative, sorted.
-QStringList alleDateien() {
-    QStringList namen;
-    QDirIterator it(QDir::currentPath(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) namen << QDir::current().relativeFilePath(it.next());
-    namen.sort();
-    return namen;
-}
 
 class Schreibfehler : public ArbeitsordnerTest {
 protected:

@@ -21,15 +21,8 @@ namespace pwk {
 namespace {
 
 using test::ArbeitsordnerTest;
+using test::alleDateien;
 
-// Every file below the working folder, relative, sorted.
-QStringList alleDateien() {
-    QStringList namen;
-    QDirIterator it(QDir::currentPath(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) namen << QDir::current().relativeFilePath(it.next());
-    namen.sort();
-    return namen;
-}
 
 // The pid of a process that has ended.
 pid_t beendeterProzess() {

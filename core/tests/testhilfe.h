@@ -46,6 +46,15 @@ inline void PrintTo(const Item& i, std::ostream* os) {
 
 namespace test {
 
+// Every file below the working folder, relative, sorted.
+inline QStringList alleDateien() {
+    QStringList namen;
+    QDirIterator it(QDir::currentPath(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) namen << QDir::current().relativeFilePath(it.next());
+    namen.sort();
+    return namen;
+}
+
 // A fresh, empty working folder for each test: <tmp>/arbeit, so that a write which leaves
 // the working folder shows in <tmp>. The previous current folder comes back after.
 class ArbeitsordnerTest : public ::testing::Test {
