@@ -178,6 +178,10 @@ Schreibursache schreibursache(int fehlernummer) {
     }
 }
 
+QString ordner_schreibgeschuetzt(const QString& ordner) {
+    return QStringLiteral("Der Ordner „%1“ ist schreibgeschützt.").arg(FileError::anzeigeName(QDir::cleanPath(ordner)));
+}
+
 QString schreibursache_text(int fehlernummer, const QString& realPath) {
     switch (schreibursache(fehlernummer)) {
     case Schreibursache::Keine:
@@ -187,8 +191,7 @@ QString schreibursache_text(int fehlernummer, const QString& realPath) {
     case Schreibursache::Schreibgeschuetzt: {
         const QFileInfo info(realPath);
         // A folder is named itself, a file by the folder it lies in.
-        const QString ordner = info.isDir() && !info.isSymLink() ? QDir::cleanPath(realPath) : info.absolutePath();
-        return QStringLiteral("Der Ordner „%1“ ist schreibgeschützt.").arg(FileError::anzeigeName(ordner));
+        return ordner_schreibgeschuetzt(info.isDir() && !info.isSymLink() ? QDir::cleanPath(realPath) : info.absolutePath());
     }
     case Schreibursache::Andere:
         break;

@@ -17,6 +17,9 @@ Schreibursache schreibursache(int fehlernummer);
 // folder, as messages show it), "Der Ordner „<folder>“ ist nicht vorhanden.", else a
 // sentence naming the system's error. Empty for 0.
 QString schreibursache_text(int fehlernummer, const QString& realPath);
+// "Der Ordner „<folder>“ ist schreibgeschützt." for the folder (a real path) as messages
+// show it.
+QString ordner_schreibgeschuetzt(const QString& ordner);
 // "Die Datei <name> konnte nicht gespeichert werden." followed by the cause.
 FileError schreibfehler(const QString& realPath, int fehlernummer);
 

@@ -1359,10 +1359,12 @@ QString sicherung_meldung(const Sicherungsergebnis& e, const QString& sicherungs
     if (!e.erster_schreibfehler.isEmpty() || e.schreibursache != 0) {
         const QString ordner = QDir::cleanPath(sicherungsordner);
         switch (schreibursache(e.schreibursache)) {
+        // A full or read-only disk is told for the backup folder as a whole.
         case Schreibursache::KeinPlatz:
-        case Schreibursache::Schreibgeschuetzt:
-            // A full or read-only disk is told for the backup folder as a whole.
             ursache = schreibursache_text(e.schreibursache, ordner);
+            break;
+        case Schreibursache::Schreibgeschuetzt:
+            ursache = ordner_schreibgeschuetzt(ordner);
             break;
         case Schreibursache::Keine:
         case Schreibursache::Andere: {

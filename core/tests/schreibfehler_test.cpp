@@ -119,13 +119,13 @@ TEST_F(Schreibfehler, ArbeitsordnerWirdGesperrtUndGeprueft) {
         SCOPED_TRACE(f.verweigert);
         arbeitsordnerErneuern();
         ASSERT_TRUE(QDir().mkpath(QStringLiteral("Liga")));
-        const QString gesperrt = QDir::cleanPath(unten(QString::fromLatin1(f.verweigert)));
+        const QString gesperrt = QDir::cleanPath(unten(QString::fromUtf8(f.verweigert)));
         pwk_schreibfehler_setzen(QFile::encodeName(gesperrt).constData(), -1, f.fehler);
         const Arbeitsordnerzugriff z = arbeitsordner_sperren(QDir::currentPath());
         pwk_schreibfehler_setzen(nullptr, 0, 0);
         EXPECT_EQ(z.ausgang, Arbeitsordnerzugriff::NichtBeschreibbar);
         EXPECT_EQ(z.fehlernummer, f.fehler);
-        EXPECT_EQ(z.ordner, QDir::cleanPath(unten(QString::fromLatin1(f.ordner))));
+        EXPECT_EQ(z.ordner, QDir::cleanPath(unten(QString::fromUtf8(f.ordner))));
         // Only the lock file may stand there; the probe is gone.
         EXPECT_TRUE(alleDateien().isEmpty() || alleDateien() == QStringList{kSperrdatei}) << alleDateien().join(u' ').toStdString();
     }

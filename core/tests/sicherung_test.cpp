@@ -628,7 +628,7 @@ protected:
         const Dateistand danach = dateiStand();
         for (const char* rel : {"liga/trainingsbeteiligung/TDPWK_td", "liga/trainingsbeteiligung/trainingsbeteiligung_td",
                                 "liga/sondertermine/nachricht05.03.2024"})
-            EXPECT_TRUE(danach.at(QString::fromLatin1(rel)) == saison.at(QString::fromLatin1(rel))) << rel;
+            EXPECT_TRUE(danach.at(QString::fromUtf8(rel)) == saison.at(QString::fromUtf8(rel))) << rel;
     }
 
     // The files whose bytes differ, or that only one of the two holds.
@@ -689,6 +689,35 @@ TEST_F(VolleSicherungTest, EineNeueSicherungOhneIhreListeBleibtAlsAbgebrochenMar
     EXPECT_TRUE(r.meldungen.front().startsWith(QStringLiteral("Die Datensicherung in diesem Verzeichnis wurde nicht zu Ende geführt")))
         << r.meldungen.front().toStdString();
     EXPECT_EQ(ordnerAbbild(), vorher);
+}
+
+// The box after a backup that did not save everything: the cause of a failed write in a
+// coach's words, a full or read-only disk for the backup folder as a whole, other faults
+// with the file; at most twenty files by name.
+TEST(SicherungMeldung, NenntUrsacheUndHoechstensZwanzigDateien) {
+    const QString ordner = QStringLiteral("/media/stick/pwk_Sicherung/");
+    QStringList viele;
+    for (int i = 1; i <= 25; ++i) viele << QStringLiteral("\\liga\\uebungen\\U%1").arg(i);
+    QStringList zwanzig = sicherung_anzeige(viele.mid(0, 20));
+    const struct {
+        const char* fall;
+        Sicherungsergebnis e;
+        QString meldung;
+    } faelle[] = {
+        {"alles gesichert", {}, {}},
+        {"nicht lesbar", {false, false, false, {QStringLiteral("\\liga\\taktiken\\TK_T")}, {}, 0},
+         QStringLiteral("Die Datensicherung ist unvollständig. Nicht gesichert:\nliga/taktiken/TK_T")},
+        {"voll, neuer Ordner", {false, false, false, viele, viele.front(), ENOSPC},
+         QStringLiteral("Die Datensicherung ist unvollständig. Auf dem Datenträger ist kein Platz mehr. Nicht gesichert:\n") +
+             zwanzig.join(u'\n') + QStringLiteral("\n… und 5 weitere")},
+        {"schreibgeschützt, frühere Sicherung", {false, false, true, viele, viele.front(), EROFS},
+         QStringLiteral("Die Datensicherung konnte nicht vollständig geschrieben werden: Der Ordner „/media/stick/pwk_Sicherung“ "
+                        "ist schreibgeschützt. Die frühere Sicherung ist unverändert.")},
+        {"Prüfung misslungen", {false, false, true, {viele.front()}, viele.front(), 0},
+         QStringLiteral("Die Datensicherung konnte nicht vollständig geschrieben werden: Die Datei liga/uebungen/U1 konnte "
+                        "nicht gespeichert werden. Die frühere Sicherung ist unverändert.")},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(sicherung_meldung(f.e, ordner), f.meldung) << f.fall;
 }
 
 TEST_F(SicherungTest, IncompleteBackupRestoresKeepingTheWorkingCopies) {
