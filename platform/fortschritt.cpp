@@ -47,9 +47,16 @@ Fortschritt::~Fortschritt() {
 
 void fortschritte_verbergen() {
     for (Fortschritt* f : laufende()) {
-        if (!f->dialog_ || !f->dialog_->isVisible()) continue;
-        f->dialog_->hide();
-        f->verborgen_ = true;
+        if (!f->dialog_) continue;
+        if (f->dialog_->isVisible()) {
+            f->dialog_->hide();
+            f->verborgen_ = true;
+        } else if (!f->dialog_->wasCanceled()) {
+            // Not up yet: its timer would bring it up half a second after the work began,
+            // over the box and, being application-modal, blocking it. The reset stops the
+            // timer; the work's next step shows the dialog as before.
+            f->dialog_->reset();
+        }
     }
 }
 

@@ -36,7 +36,8 @@ private:
     bool kannAbbrechen_;
 };
 
-// Hides every progress dialog on the screen. Every message box calls it before it shows:
+// Hides every progress dialog on the screen, and keeps one that is not up yet from coming
+// up by its timer while the box shows. Every message box calls it before it shows:
 // a box that reports a result comes after the work, so its progress dialog has closed and
 // stays closed; a question asked in the middle of the work shows alone, and the dialog
 // comes back at the work's next step.

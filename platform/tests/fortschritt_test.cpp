@@ -5,6 +5,7 @@
 #include "platform/tests/qt_app.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QProgressDialog>
 #include <QPushButton>
 
@@ -76,6 +77,37 @@ TEST(FortschrittsDialogTest, SchliesstVorDemKastenDerDasErgebnisMeldet) {
         EXPECT_FALSE(f.abgebrochen());
     }
     EXPECT_EQ(meldungen.dialogSichtbar, (std::vector<bool>{false, false}));
+}
+
+// Stands for a real box: its own event loop runs for a while before it is answered, and it
+// notes whether a progress dialog came up over it meanwhile.
+class WartenderKasten : public SkriptMeldungen {
+public:
+    Antwort zeigen(const Meldung& m) override {
+        QElapsedTimer uhr;
+        uhr.start();
+        bool darueber = false;
+        while (uhr.elapsed() < 900) {
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+            darueber = darueber || (dialog() && dialog()->isVisible());
+        }
+        dialogDarueber.push_back(darueber);
+        return SkriptMeldungen::zeigen(m);
+    }
+    std::vector<bool> dialogDarueber;
+};
+
+// Work done before its dialog came up: the dialog's own timer does not bring it up over the
+// box that reports the result (where, application-modal, it would block the box until its
+// "Abbrechen" is pressed).
+TEST(FortschrittsDialogTest, KurzeArbeitBringtIhrenDialogNichtUeberDenKasten) {
+    WartenderKasten kasten;
+    Fortschritt f(QStringLiteral("Die Daten werden gesichert: Fortschritt in Prozent"), 100, true);
+    EXPECT_TRUE(f.schritt(100));
+    ASSERT_FALSE(dialog()->isVisible());
+    msgbox(QStringLiteral("Daten wurden gesichert."));
+    EXPECT_EQ(kasten.dialogDarueber, std::vector<bool>{false});
+    EXPECT_FALSE(f.abgebrochen());
 }
 
 // Held messages shown later do not stand under a progress dialog either.
