@@ -128,10 +128,7 @@ QString hochladeMeldung(const HochladeErgebnis& e, const QString& server) {
         default:
             break;
     }
-    if (e.stillstand)
-        return QStringLiteral("Der Server „%1“ hat %2 lang nicht geantwortet.")
-                   .arg(server, dauerText(transferZeiten().stillstand)) +
-               nicht;
+    if (e.stillstand) return stillstandText(server) + nicht;
     // The server's own answer when it gave a refusal; else the connection that failed.
     if (!e.antwortZeile.isEmpty() && e.antwort >= 400)
         return QStringLiteral("Der Server „%1“ meldet: „%2“.").arg(server, e.antwortZeile) + nicht;

@@ -9,6 +9,9 @@
 #include "platform/msgbox.h"
 #include "platform/transfer.h"
 
+#include <QScopeGuard>
+#include <QUrl>
+
 namespace pwk {
 
 void uebungenPacken() {
@@ -48,16 +51,24 @@ QString news_erste_zeile(const QByteArray& inhalt) {
 }
 
 void newsZeigen() {
+    // A second "News" while the first request runs brings nothing new: it is left alone.
+    static bool laeuft = false;
+    if (laeuft) return;
     const QString fehler = QStringLiteral("Es ist ein Fehler aufgetreten. Möglicherweise keine Internet-Verbindung?");
+    const QString adresse = einstellungen().webServer() + QStringLiteral("/pwk_news");
     GanzesErgebnis e;
     {
-        // The windows keep painting while the news arrive, and "Abbrechen" (or closing the
-        // progress dialog) ends the request at once.
-        Fortschritt fortschritt(QStringLiteral("Die News werden geladen …"), 1, true);
+        // The windows keep painting while the news arrive; "Abbrechen" (or closing the
+        // progress dialog) ends the request at once, and so does closing the main window,
+        // which ends the program: the dialog blocks no other window, as the upload and the
+        // download windows block none.
+        laeuft = true;
+        const auto zurueck = qScopeGuard([] { laeuft = false; });
+        Fortschritt fortschritt(QStringLiteral("Die News werden geladen …"), 1, true, Fortschritt::Sperre::Keine);
         TransferRueckmeldung rueck;
         rueck.warten = [&] { fortschritt.schritt(0); };
         rueck.abbrechen = [&] { return fortschritt.abgebrochen(); };
-        e = ganzHolen(einstellungen().webServer() + QStringLiteral("/pwk_news"), rueck);
+        e = ganzHolen(adresse, rueck);
     }
     if (e.fehler == TransferFehler::Abgebrochen) return;
     const QString nicht = QStringLiteral("Die News konnten nicht geladen werden. ");
@@ -76,7 +87,9 @@ void newsZeigen() {
         case TransferFehler::Keiner:
             break;
         default:
-            meldung = fehler;
+            // A server that took the request and then fell silent is named; it is no
+            // missing connection.
+            meldung = e.stillstand ? nicht + stillstandText(QUrl(adresse).host()) : fehler;
     }
     if (meldung.isEmpty()) {
         try {

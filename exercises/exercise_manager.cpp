@@ -55,7 +55,8 @@ bool katalog_belegt() {
 }
 
 std::optional<Uebung> uebung_zum_zeigen(const QString& name) {
-    if (!uebung_vorhanden(name)) {
+    // A folder or a pipe under the name is no missing file: the reader names it.
+    if (!uebung_name_belegt(name)) {
         msgbox(QStringLiteral("Datei nicht gefunden."), Knoepfe::Ok, kInfo);
         return std::nullopt;
     }

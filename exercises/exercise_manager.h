@@ -83,8 +83,9 @@ QStringList uebungsnamen_sortiert();
 // empty. A damaged index is reported ("Info") and counts as empty.
 bool katalog_belegt();
 
-// The exercise of the name, to be shown: "Datei nicht gefunden." when there is no file of
-// exactly that name, the reader's message for a damaged one (both "Info"); nothing then.
+// The exercise of the name, to be shown: "Datei nicht gefunden." when nothing stands under
+// exactly that name, the reader's message naming the file for a damaged one or for a
+// folder or a pipe in its place (both "Info"); nothing then.
 std::optional<Uebung> uebung_zum_zeigen(const QString& name);
 
 }  // namespace pwk

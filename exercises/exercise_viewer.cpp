@@ -120,7 +120,8 @@ void UebungenAnzeigenFenster::Load() {
     uebungen_eintragen(*uebungAuswahl, namen);
     if (namen.isEmpty()) return;
     uebungAuswahl->setText(namen.front());
-    if (!namen.front().isEmpty() && !uebung_vorhanden(namen.front())) {
+    // The look for the name finds a folder or a pipe as well; the choice names it.
+    if (!namen.front().isEmpty() && !uebung_name_belegt(namen.front())) {
         msgbox(QStringLiteral("Datei nicht gefunden."), Knoepfe::Ok, kInfo);
     }
 }

@@ -130,6 +130,14 @@ void TaktikEditorFenster::Load() {
     for (int n = 1; n <= kTaktSlots; ++n) positionListe->addItem(QString::number(n));
     positionListe->setCurrentRow(0);
     taktiknameFeld->setText(QStringLiteral("[Dateiname]"));
+    // The tactic list is read again at the save; a damaged one (another encoding, a folder
+    // or a pipe in its place) is named now, before the coach places a tactic he could not
+    // save.
+    try {
+        (void)taktiken_alle_lesen();
+    } catch (const PwkFehler& f) {
+        msgbox(f.meldung(), Knoepfe::Ok, kInfo);
+    }
 }
 
 void TaktikEditorFenster::Activate() { taktik_positionen_zeichnen(); }
@@ -211,9 +219,11 @@ void TaktikEditorFenster::taktikSpeichern() {
     if (msgbox(kFrageTaktikSpeichern, Knoepfe::JaNein, kInfo) != Antwort::Ja) return;
     const Taktslots plaetze = takt_lesen();
     const int anzahl = std::min(positionenAnzahl(), kTaktSlots);
-    // The tactic's file first, so the list never names a tactic without its file.
-    taktik_schreiben(name, std::vector<Taktikposition>(plaetze.begin(), plaetze.begin() + anzahl));
+    // The list is read first, so that a damaged list stops the save before anything is
+    // written; the tactic's file is written before the list, so the list never names a
+    // tactic without its file.
     QStringList alle = taktiken_alle_lesen();
+    taktik_schreiben(name, std::vector<Taktikposition>(plaetze.begin(), plaetze.begin() + anzahl));
     alle.append(name);
     taktiken_alle_schreiben(alle);
     msgbox(kMeldungTaktikGespeichert, Knoepfe::Ok, kInfo);

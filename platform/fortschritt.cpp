@@ -21,12 +21,12 @@ std::vector<Fortschritt*>& laufende() {
 }
 }  // namespace
 
-Fortschritt::Fortschritt(const QString& was, int gesamt, bool kannAbbrechen)
+Fortschritt::Fortschritt(const QString& was, int gesamt, bool kannAbbrechen, Sperre sperre)
     : was_(was), gesamt_(std::max(1, gesamt)), kannAbbrechen_(kannAbbrechen) {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
     dialog_ = std::make_unique<QProgressDialog>();
     dialog_->setWindowTitle(QStringLiteral("Bitte warten"));
-    dialog_->setWindowModality(Qt::ApplicationModal);
+    dialog_->setWindowModality(sperre == Sperre::Programm ? Qt::ApplicationModal : Qt::NonModal);
     dialog_->setRange(0, gesamt_);
     dialog_->setMinimumDuration(500);
     dialog_->setAutoClose(false);

@@ -12,10 +12,16 @@ namespace pwk {
 
 class Fortschritt {
 public:
+    // Whether the other windows wait while the dialog shows.
+    enum class Sperre {
+        Programm,  // every other window waits for the task
+        Keine,  // the other windows stay usable: the main window's close box ends the program
+                // (a window system drops a close request to a window a modal dialog blocks)
+    };
     // A task of `gesamt` steps. With kannAbbrechen the dialog offers "Abbrechen" (the task
     // leaves the data as they were when it stops); otherwise it says that the task cannot
     // be cancelled. The dialog appears only when the task takes longer than half a second.
-    Fortschritt(const QString& was, int gesamt, bool kannAbbrechen);
+    Fortschritt(const QString& was, int gesamt, bool kannAbbrechen, Sperre sperre = Sperre::Programm);
     ~Fortschritt();
     Fortschritt(const Fortschritt&) = delete;
     Fortschritt& operator=(const Fortschritt&) = delete;

@@ -112,7 +112,10 @@ bool istHttp(const QString& adresse) {
 class Anfrage {
 public:
     Anfrage(const QString& adresse, TransferArt art, const char* protokolle = kProtokolle)
-        : url_(adresse.toUtf8()), stillstandMs_(stillstandMs()), grenzen_(transferGrenzen(art)) {
+        : url_(adresse.toUtf8()),
+          verbindenMs_(zeitenSpeicher().verbinden),
+          stillstandMs_(stillstandMs()),
+          grenzen_(transferGrenzen(art)) {
         curlStarten();
         easy_ = curl().curl_easy_init();
         curl().curl_easy_setopt(easy_, CURLOPT_URL, url_.constData());
@@ -123,7 +126,13 @@ public:
         curl().curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
         curl().curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
         curl().curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl().curl_easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(zeitenSpeicher().verbinden));
+        // libcurl counts a protocol's login (FTP's greeting, user, password and first
+        // commands) into its connect time, so a server silent after the password would be
+        // told as one never reached. The connect time is kept here instead (nachfragen):
+        // until the connection stands; from then on the stall time holds. libcurl's own
+        // limit is only a backstop behind both.
+        curl().curl_easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT_MS,
+                                static_cast<long>(verbindenMs_) + static_cast<long>(grenzen_.gesamtMs));
         curl().curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &Anfrage::schreiben);
         curl().curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
         curl().curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &Anfrage::kopfzeile);
@@ -232,6 +241,10 @@ public:
                 return TransferFehler::ZuGross;
             case CURLE_USE_SSL_FAILED:
                 return TransferFehler::KeinTls;
+            case CURLE_UNSUPPORTED_PROTOCOL:
+                // The address asked for was checked before the request: only a redirect
+                // can lead to a scheme that is not fetched.
+                return TransferFehler::Umleitung;
             default:
                 return TransferFehler::Verbindung;
         }
@@ -264,11 +277,25 @@ private:
             ende_ = TransferFehler::Abgebrochen;
         } else if (msSeit(anfang_) > grenzen_.gesamtMs) {
             ende_ = TransferFehler::Frist;
+        } else if (!verbunden()) {
+            if (msSeit(anfang_) > verbindenMs_) ende_ = TransferFehler::Verbindung;
         } else if (msSeit(letzteBewegung_) > stillstandMs_) {
             ende_ = TransferFehler::Verbindung;
             stillstand_ = true;
         }
         return ende_ != TransferFehler::Keiner;
+    }
+
+    // Whether the connection to the server stands: its socket connected, or a byte or an
+    // answer line came. The stall time counts from that moment on.
+    bool verbunden() {
+        if (verbunden_) return true;
+        curl_off_t zeit = 0;
+        curl().curl_easy_getinfo(easy_, CURLINFO_CONNECT_TIME_T, &zeit);
+        if (zeit <= 0 && !gesprochen_) return false;
+        verbunden_ = true;
+        letzteBewegung_ = Uhr::now();
+        return true;
     }
 
     // Runs a caller's function inside a libcurl callback: an exception must not cross
@@ -295,6 +322,7 @@ private:
         if (runter + hoch != a->bewegteBytes_) {
             a->bewegteBytes_ = runter + hoch;
             a->letzteBewegung_ = Uhr::now();
+            a->gesprochen_ = true;
         }
         if (msSeit(a->letzteNachfrage_) < kWarteMs) return 0;
         return a->nachfragen() ? 1 : 0;
@@ -304,6 +332,7 @@ private:
         auto* a = static_cast<Anfrage*>(selbst);
         const std::size_t anzahl = size * n;
         a->letzteBewegung_ = Uhr::now();
+        a->gesprochen_ = true;
         if (!a->geprueft_) {
             a->geprueft_ = true;
             if (a->laenge() > a->grenzen_.hoechstBytes) {
@@ -344,6 +373,7 @@ private:
         auto* a = static_cast<Anfrage*>(selbst);
         const std::size_t anzahl = size * n;
         a->letzteBewegung_ = Uhr::now();
+        a->gesprochen_ = true;
         const QByteArray zeile = QByteArray(p, static_cast<qsizetype>(anzahl)).trimmed();
         if (zeile.size() >= 3 && std::isdigit(static_cast<unsigned char>(zeile[0])) &&
             std::isdigit(static_cast<unsigned char>(zeile[1])) && std::isdigit(static_cast<unsigned char>(zeile[2]))) {
@@ -363,6 +393,7 @@ private:
 
     QByteArray url_;
     CURL* easy_ = nullptr;
+    int verbindenMs_;
     int stillstandMs_;
     TransferGrenzen grenzen_;
     const TransferRueckmeldung* rueck_ = nullptr;
@@ -376,6 +407,8 @@ private:
     bool abgelehnt_ = false;
     bool datenFehler_ = false;
     bool stillstand_ = false;
+    bool verbunden_ = false;
+    bool gesprochen_ = false;  // a byte or an answer line came from the server
     curl_off_t bewegteBytes_ = 0;
     std::exception_ptr ausnahme_;
     QByteArray antwortZeile_;
@@ -491,6 +524,15 @@ QString serverAntwortText(long status) {
     return QStringLiteral("Der Server hat die Datei nicht vollständig geliefert.");
 }
 
+QString stillstandText(const QString& server) {
+    return QStringLiteral("Der Server „%1“ hat %2 lang nicht geantwortet.")
+        .arg(server, dauerText(transferZeiten().stillstand));
+}
+
+QString umleitungText() {
+    return QStringLiteral("Der Server leitet auf eine Adresse um, die Pitchwerk nicht lädt.");
+}
+
 QString transferFristText(TransferArt art) { return dauerText(transferGrenzen(art).gesamtMs); }
 
 QString dauerText(int ms) {
@@ -537,6 +579,7 @@ GanzesErgebnis ganzHolen(const QString& adresse, const TransferRueckmeldung& rue
     };
     e.fehler = a.ausfuehren(rueck);
     e.status = a.status();
+    e.stillstand = a.stillstand();
     if (e.ok() && http && e.status >= 400) e.fehler = TransferFehler::Status;
     if (e.ok() && a.laenge() >= 0 && a.laenge() != e.inhalt.size()) e.fehler = TransferFehler::Kurz;
     if (!e.ok()) e.inhalt.clear();
@@ -544,13 +587,14 @@ GanzesErgebnis ganzHolen(const QString& adresse, const TransferRueckmeldung& rue
 }
 
 BereichErgebnis bereichHolen(const QString& adresse, const std::function<bool(const Chunk&)>& chunk,
-                             const TransferRueckmeldung& rueck, TransferArt art) {
+                             const TransferRueckmeldung& rueck, TransferArt art, Schemata schemata) {
     BereichErgebnis e;
-    if (!adresseErlaubt(adresse)) {
+    const bool nurHttp = schemata == Schemata::NurHttp;
+    if (!adresseErlaubt(adresse) || (nurHttp && !istHttp(adresse))) {
         e.fehler = TransferFehler::Verbindung;
         return e;
     }
-    Anfrage a(adresse, art);
+    Anfrage a(adresse, art, nurHttp ? kNurHttp : kProtokolle);
     const bool http = istHttp(adresse);
     if (http) a.bereichAbNull();
     auto angenommen = [&] {
@@ -590,7 +634,7 @@ DownloadErgebnis gepruefterDownload(const QString& adresse, const QString& ziel,
                                     const TransferRueckmeldung& rueck) {
     DownloadErgebnis e;
     const GanzesErgebnis summe =
-        ganzHolen(adresse + QStringLiteral(".sha256"), rueck, Schemata::Alle, TransferArt::Pruefsumme);
+        ganzHolen(adresse + QStringLiteral(".sha256"), rueck, Schemata::NurHttp, TransferArt::Pruefsumme);
     if (!summe.ok()) {
         e.fehler = summe.fehler;
         e.art = TransferArt::Pruefsumme;
@@ -625,7 +669,7 @@ DownloadErgebnis gepruefterDownload(const QString& adresse, const QString& ziel,
             if (fortschritt) fortschritt(fortschrittProzent(c.empfangen, c.laenge));
             return true;
         },
-        rueck, TransferArt::Programm);
+        rueck, TransferArt::Programm, Schemata::NurHttp);
     if (::close(teil.fd) != 0) geschrieben = false;
     e.bytes = b.empfangen;
     e.fehler = b.fehler;

@@ -4,7 +4,8 @@
 //  - Only http, https, ftp and ftps addresses are fetched, also after a redirect. TLS
 //    certificates and host names are always checked.
 //  - A status of 400 or more, a connection that cannot be made, a time-out (no connection
-//    within the connect time, or no byte for the stall time), a body shorter than its
+//    within the connect time, or no byte for the stall time once connected; a server's
+//    login, as FTP's, counts as bytes after the connection), a body shorter than its
 //    Content-Length, a transfer that outlasts its overall deadline and a body longer than
 //    the size limit of its kind of file are failures.
 //  - Names put into an address are percent-encoded with adresseName().
@@ -68,6 +69,12 @@ QString fristText(TransferArt art);
 // "Der Server hat die Datei nicht vollständig geliefert." (fewer bytes than announced, an
 // empty body, a range that does not start at byte 0).
 QString serverAntwortText(long status);
+// The sentence for a server that took the connection and then sent nothing for the stall
+// time: "Der Server „127.0.0.1“ hat 30 Sekunden lang nicht geantwortet."
+QString stillstandText(const QString& server);
+// The sentence for an answer that redirects to an address of a kind no transfer fetches
+// (file://, or ftp:// where only a web server is asked).
+QString umleitungText();
 
 // A name (a league, a key) as it may stand in an address: percent-encoded.
 QString adresseName(const QString& name);
@@ -100,12 +107,14 @@ enum class TransferFehler {
               // more: then refused before a body byte was taken
     Frist,  // the transfer's overall deadline passed
     KeinTls,  // an upload that may log in only over TLS: the server offers none
+    Umleitung,  // the server redirected to an address whose scheme is not fetched
 };
 
 struct GanzesErgebnis {
     TransferFehler fehler = TransferFehler::Keiner;
     long status = 0;
     QByteArray inhalt;
+    bool stillstand = false;  // Verbindung: connected, then no byte for the stall time
     bool ok() const { return fehler == TransferFehler::Keiner; }
 };
 
@@ -144,13 +153,15 @@ struct BereichErgebnis {
 // The limits of the kind hold as for ganzHolen(): a body over the size limit stops as
 // ZuGross, handed over only up to the limit.
 BereichErgebnis bereichHolen(const QString& adresse, const std::function<bool(const Chunk&)>& chunk,
-                             const TransferRueckmeldung& rueck = {}, TransferArt art = TransferArt::Daten);
+                             const TransferRueckmeldung& rueck = {}, TransferArt art = TransferArt::Daten,
+                             Schemata schemata = Schemata::Alle);
 
 // The progress of a chunk in whole percent: 100 x empfangen / laenge rounded half to even,
 // never above 100; 0 while the length is unknown.
 int fortschrittProzent(std::int64_t empfangen, std::int64_t laenge);
 
-// The checked download of a program file. Fetches <adresse>.sha256 (its first word is the
+// The checked download of a program file, from a web server only (http and https, also
+// after a redirect: a redirect elsewhere fails as Umleitung). Fetches <adresse>.sha256 (its first word is the
 // body's SHA-256 in hex, any case; limits of Pruefsumme), then the body by bereichHolen()
 // (limits of Programm) into a fresh file beside ziel, and renames it to ziel only when: the
 // status is accepted, the bytes equal a sent Content-Length, the body is not empty, and its

@@ -1,9 +1,12 @@
-// The windows that read data files when they open, each with a folder or a pipe standing in
-// place of its file: the coach reads which file cannot be read, and the window opens at once
+// The windows that read data files when they open (or when the coach makes the choice that
+// reads one), each with a folder or a pipe standing in place of its file, and some with the
+// file in UTF-16: the coach reads which file cannot be read, and the window opens at once
 // (a pipe never blocks it).
 #include "app/tests/programm_testhilfe.h"
 #include "core/dateien/paths.h"
 #include "core/dateien/record.h"
+#include "core/training/uebung.h"
+#include "exercises/exercise_viewer.h"
 #include "mainwindow/main_window.h"
 #include "platform/fehlergrenze.h"
 #include "platform/form.h"
@@ -61,17 +64,26 @@ protected:
     FensterUnlesbareDateiTest() : SaisonProgrammTest(test::kSaison) {}
 };
 
-enum class Ersatz { Ordner, Rohr };
+enum class Ersatz { Ordner, Rohr, Utf16 };
+
+// The exercise the viewer puts first, and its choice there, which reads its file.
+QString ersteUebung() { return QStringLiteral("/liga/uebungen/") + nach_zeichencode(uebungsindex_lesen()).front(); }
+void ersteUebungWaehlen() { Forms::of<UebungenAnzeigenFenster>().uebungAuswahl->setListIndex(0); }
 
 TEST_F(FensterUnlesbareDateiTest, OrdnerOderRohrStattDateiWirdGemeldet) {
     hauptfenster().Show();
     hauptfenster_starten();
     // Each window with a data file it reads when it opens.
     // `einmal`: the window tells of the file in exactly one box, however often its opening reads it.
+    // `utf16`: the file in UTF-16 is told as well. `dateiVon` names the file where it depends
+    // on the data; `danach` is the choice that reads it.
     const struct Fall {
         const char* fenster;
         const char* datei;
         bool einmal = false;
+        bool utf16 = false;
+        QString (*dateiVon)() = nullptr;
+        void (*danach)() = nullptr;
     } faelle[] = {
         {"AktuellerSpieltagFenster", "/liga/Kreisliga A2 2023-24"},
         {"ErgebnisseEingebenFenster", "/liga/Kreisliga A2 2023-24"},
@@ -79,6 +91,8 @@ TEST_F(FensterUnlesbareDateiTest, OrdnerOderRohrStattDateiWirdGemeldet) {
         {"KreuztabelleFenster", "/liga/spieltage/Spieltag_zweiKreisliga A2 2023-24"},
         {"AufstellungFenster", "/liga/taktiken/taktiken_alle"},
         {"TaktikEditorFenster", "/liga/taktiken/taktiken_pos.txt"},
+        {"TaktikEditorFenster", "/liga/taktiken/taktiken_alle", false, true},
+        {"UebungenAnzeigenFenster", nullptr, false, true, &ersteUebung, &ersteUebungWaehlen},
         {"BeteiligungErfassenFenster", "/liga/trainingsbeteiligung/trainingsbeteiligung_Herren2324"},
         {"MatchplanFenster", "/liga/trainingsplanung/trainingstage.txt"},
         {"EinheitenVerwaltungFenster", "/liga/trainingseinheiten/alle_tes", true},
@@ -95,20 +109,24 @@ TEST_F(FensterUnlesbareDateiTest, OrdnerOderRohrStattDateiWirdGemeldet) {
     setEndThrows(true);
     for (const Fall& fall : faelle) {
         const QString fenster = QString::fromUtf8(fall.fenster);
-        const QString datei = pfad(QString::fromUtf8(fall.datei));
+        const QString datei = pfad(fall.dateiVon ? fall.dateiVon() : QString::fromUtf8(fall.datei));
         QFile f(datei);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << fall.datei;
         const QByteArray inhalt = f.readAll();
         f.close();
         const QString name = FileError::anzeigeName(datei);
-        for (const Ersatz ersatz : {Ersatz::Ordner, Ersatz::Rohr}) {
-            const std::string fallName = std::string(fall.fenster) + (ersatz == Ersatz::Ordner ? " / Ordner" : " / Rohr");
+        for (const Ersatz ersatz : {Ersatz::Ordner, Ersatz::Rohr, Ersatz::Utf16}) {
+            if (ersatz == Ersatz::Utf16 && !fall.utf16) continue;
+            const std::string fallName = std::string(fall.fenster) + " / " + FileError::anzeigeName(datei).toStdString() +
+                                         (ersatz == Ersatz::Ordner ? " / Ordner" : ersatz == Ersatz::Rohr ? " / Rohr" : " / UTF-16");
             SCOPED_TRACE(fallName);
             ASSERT_TRUE(QFile::remove(datei));
             if (ersatz == Ersatz::Ordner) {
                 ASSERT_TRUE(QDir().mkdir(datei));
-            } else {
+            } else if (ersatz == Ersatz::Rohr) {
                 ASSERT_EQ(::mkfifo(QFile::encodeName(datei).constData(), 0600), 0);
+            } else {
+                writeBytes(datei, QByteArray("\xFF\xFE" "1\0\r\0\n\0", 8));
             }
             meldungen_->gezeigt.clear();
             {
@@ -117,6 +135,7 @@ TEST_F(FensterUnlesbareDateiTest, OrdnerOderRohrStattDateiWirdGemeldet) {
                 try {
                     abgesichert([&] { Forms::show(fenster); });
                     ereignisseVerarbeiten();
+                    if (fall.danach) abgesichert(fall.danach);
                 } catch (const ProgrammEnde&) {
                 }
             }
@@ -127,12 +146,16 @@ TEST_F(FensterUnlesbareDateiTest, OrdnerOderRohrStattDateiWirdGemeldet) {
             if (fall.einmal) {
                 EXPECT_EQ(nennungen, 1) << QStringList(texte.begin(), texte.end()).join(" | ").toStdString();
             }
-            // Told, not taken for a missing file that the window would make anew.
-            EXPECT_TRUE(std::none_of(texte.begin(), texte.end(),
-                                     [](const QString& t) { return t.contains(QStringLiteral("gespeichert")); }));
+            // Told, not taken for a missing file that the window would make anew (a file "in
+            // UTF-16 gespeichert" is no save).
+            EXPECT_TRUE(std::none_of(texte.begin(), texte.end(), [](const QString& t) {
+                return t.contains(QStringLiteral("gespeichert")) && !t.contains(QStringLiteral("UTF-16 gespeichert"));
+            }));
             struct stat st {};
             ASSERT_EQ(::lstat(QFile::encodeName(datei).constData(), &st), 0);
-            EXPECT_TRUE(ersatz == Ersatz::Ordner ? S_ISDIR(st.st_mode) : S_ISFIFO(st.st_mode));
+            EXPECT_TRUE(ersatz == Ersatz::Ordner ? S_ISDIR(st.st_mode)
+                        : ersatz == Ersatz::Rohr ? S_ISFIFO(st.st_mode)
+                                                 : S_ISREG(st.st_mode));
             if (Forms::isLoaded(fenster)) Forms::get(fenster)->Unload();
             ereignisseVerarbeiten();
             if (ersatz == Ersatz::Ordner) {

@@ -130,7 +130,45 @@ void verweismeldungen_vergessen() {
     v.gezeigt.clear();
 }
 
+namespace {
+
+struct Anzeigeordnerliste {
+    std::mutex schutz;
+    QStringList ordner;  // each with its trailing '/', the latest last
+};
+
+Anzeigeordnerliste& anzeigeordner() {
+    static Anzeigeordnerliste l;
+    return l;
+}
+
+}  // namespace
+
+Anzeigeordner::Anzeigeordner(const QString& ordner) : ordner_(QDir::cleanPath(QDir(ordner).absolutePath()) + u'/') {
+    Anzeigeordnerliste& l = anzeigeordner();
+    const std::lock_guard<std::mutex> halten(l.schutz);
+    l.ordner.append(ordner_);
+}
+
+Anzeigeordner::~Anzeigeordner() {
+    Anzeigeordnerliste& l = anzeigeordner();
+    const std::lock_guard<std::mutex> halten(l.schutz);
+    const qsizetype i = l.ordner.lastIndexOf(ordner_);
+    if (i >= 0) l.ordner.removeAt(i);
+}
+
 QString FileError::anzeigeName(const QString& file) {
+    {
+        Anzeigeordnerliste& l = anzeigeordner();
+        const std::lock_guard<std::mutex> halten(l.schutz);
+        for (qsizetype i = l.ordner.size() - 1; i >= 0; --i) {
+            const QString& o = l.ordner[i];
+            if (!file.startsWith(o)) continue;
+            // From the folder's own name on: its parent's path is left out.
+            const qsizetype name = o.lastIndexOf(u'/', o.size() - 2) + 1;
+            return file.mid(name);
+        }
+    }
     const QString base = QDir::currentPath() + u'/';
     return file.startsWith(base) ? file.mid(base.size()) : file;
 }

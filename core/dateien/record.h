@@ -46,7 +46,8 @@ public:
     static FileError fehlt(const QString& file);
     // "Die Datei <name> ist beschädigt (Position <n>)." and the detail, if any.
     static FileError beschaedigt(const QString& file, qint64 position, const QString& detail = {});
-    // The file's name as messages show it: relative to the working folder when below it.
+    // The file's name as messages show it: relative to the working folder when below it;
+    // below a folder an Anzeigeordner names, from that folder's own name on.
     static QString anzeigeName(const QString& file);
     // A file refused because a folder on its way is a link leading out of the working folder
     // (`ordner` as messages show it): "Der Ordner „<ordner>“ verweist aus dem Arbeitsordner
@@ -61,6 +62,20 @@ private:
     FileError(const QString& file, const QString& meldung, Wortlaut);
     QString file_;
     qint64 position_;
+};
+
+// While one lives, messages name a file below `ordner` (outside the working folder, as a
+// backup folder is) by the folder's own name and the path within it,
+// "pwk_Sicherung/Liga/Spiele/SP106_k1", not by the whole path of the folder the coach chose.
+class Anzeigeordner {
+public:
+    explicit Anzeigeordner(const QString& ordner);
+    ~Anzeigeordner();
+    Anzeigeordner(const Anzeigeordner&) = delete;
+    Anzeigeordner& operator=(const Anzeigeordner&) = delete;
+
+private:
+    QString ordner_;
 };
 
 // True when the text is (or ends in) the message about a folder that leads out of the

@@ -93,7 +93,10 @@ void fehlende_melden(LadeErgebnis& e, const QString& literal, const std::vector<
             continue;
         }
         dateistand_merken(d);
-        if (!d.datei && wennFehlt == WennFehlt::Melden) melden(e, FileError::fehlt(d.pfad).meldung());
+        if (d.datei || wennFehlt != WennFehlt::Melden) continue;
+        // A folder in the file's place is no missing file: its read would refuse it as such.
+        melden(e, ordnerExistiert(d.pfad) ? lesefehlerMeldung(d.pfad, Leseausgang::Ordner).meldung()
+                                          : FileError::fehlt(d.pfad).meldung());
     }
 }
 

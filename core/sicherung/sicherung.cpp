@@ -1392,6 +1392,9 @@ QString sicherung_meldung(const Sicherungsergebnis& e, const QString& sicherungs
 Wiederherstellungsergebnis daten_wiederherstellen(const QString& sicherungsordner, const SicherungsRueckmeldung& r) {
     Wiederherstellungsergebnis e;
     const QString unveraendert = QStringLiteral("Es wurden keine Daten verändert.");
+    // The backup's files are named by their path within the backup folder.
+    std::optional<Anzeigeordner> anzeige;
+    if (!sicherungsordner.isEmpty()) anzeige.emplace(sicherungsordner);
     // An earlier backup that a backup cut off had stepped aside is back in its place.
     geschwister_aufraeumen(sicherungsordner);
     try {

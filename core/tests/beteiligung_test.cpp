@@ -323,6 +323,27 @@ TEST_F(BeteiligungTest, ZeitraumHaeltNurSeineSitzungenUndFindetJedenFehler) {
     }
 }
 
+// A session whose date is no date leaves the raster without its index by day (the lookups
+// then walk the sessions as the file's readers do); the raster itself is built whole.
+TEST_F(BeteiligungTest, RasterOhneTagesindexWennEineSitzungKeinDatumHat) {
+    Beteiligungssitzung ohne = sitzung(6);
+    ohne.datum = Item::text(QStringLiteral("kein Datum"));
+    const auto datei = std::make_shared<const Beteiligungsdatei>(
+        Beteiligungsdatei{BeteiligungsLayout::Kodiert, {sitzung(5), ohne}});
+    Beteiligungsraster r;
+    ASSERT_NO_THROW(r = beteiligungsraster_bilden(datei));
+    EXPECT_EQ(r.sitzungen(), 2u);
+    EXPECT_FALSE(r.nach_tag_vollstaendig);
+    EXPECT_TRUE(r.nach_tag.empty());
+    EXPECT_EQ(r.zeilen.size(), 2u * kSlotsKodiert);
+
+    const Beteiligungsraster ganz = beteiligungsraster_bilden(
+        std::make_shared<const Beteiligungsdatei>(Beteiligungsdatei{BeteiligungsLayout::Kodiert, {sitzung(6), sitzung(5)}}));
+    EXPECT_TRUE(ganz.nach_tag_vollstaendig);
+    ASSERT_EQ(ganz.nach_tag.size(), 2u);
+    EXPECT_EQ(ganz.nach_tag[0].second, 1u);  // day 5 first
+}
+
 // The compact rows number names and attendance texts by the file's distinct texts (a name
 // as its text form, both kinds of free slot the empty name) and follow every change.
 TEST_F(BeteiligungTest, RasterNummeriertNamenUndAnwesenheitUndFolgtDerDatei) {

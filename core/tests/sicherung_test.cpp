@@ -490,9 +490,18 @@ TEST_F(SicherungTest, RestoreRefusesWhatIsNoRegularFileInTheBackup) {
         const char* genannt;
     } faelle[] = {
         {"Pipe", spiel, [&] { return ::mkfifo(QFile::encodeName(spiel).constData(), 0600) == 0; },
-         "SP106_k1 ist beschädigt. Sie ist keine gewöhnliche Datei."},
+         "Die Datei pwk_Sicherung/Liga/Spiele/SP106_k1 ist beschädigt. Sie ist keine gewöhnliche Datei."},
         {"Verweis hinaus", nachricht, [&] { return QFile::link(fremd, nachricht); },
-         "nachricht05.03.2024 ist beschädigt. Sie verweist aus ihrem Ordner hinaus."},
+         "Die Datei pwk_Sicherung/Liga/Sondertermine/nachricht05.03.2024 ist beschädigt. Sie verweist aus ihrem "
+         "Ordner hinaus."},
+        // Named by its path within the backup folder, not by the path of the folder it lies in.
+        {"UTF-16", spiel,
+         [&] {
+             writeBytes(spiel, QByteArray("\xFF\xFE" "1\0\r\0\n\0", 8));
+             return true;
+         },
+         "|Die Datei pwk_Sicherung/Liga/Spiele/SP106_k1 ist beschädigt (Position 0). Sie ist in UTF-16 gespeichert; "
+         "Pitchwerk liest nur UTF-8 und Windows-1252.|"},
     };
     const auto vorher = ordnerAbbild();
     for (const auto& f : faelle) {
@@ -507,7 +516,7 @@ TEST_F(SicherungTest, RestoreRefusesWhatIsNoRegularFileInTheBackup) {
         });
         const std::optional<std::string> ergebnis = test::mitFrist(std::chrono::seconds(10), [&] {
             const Wiederherstellungsergebnis e = daten_wiederherstellen(sicherung_);
-            return (e.erfolgreich ? "erfolgreich" : e.meldungen.join(u'|')).toStdString();
+            return (e.erfolgreich ? "erfolgreich" : u'|' + e.meldungen.join(u'|') + u'|').toStdString();
         });
         ASSERT_TRUE(ergebnis.has_value()) << "blockiert";
         EXPECT_NE(ergebnis->find(f.genannt), std::string::npos) << *ergebnis;

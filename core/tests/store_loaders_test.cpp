@@ -10,6 +10,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include <sys/stat.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -606,6 +609,46 @@ TEST_F(Datenordner, FehlendeDateienWerdenGemeldetOderZaehlenAlsLeer) {
             EXPECT_THAT(e.dateifehler, IsEmpty());
         }
         EXPECT_EQ(ds().beteiligung_daten->sitzungen_anzahl, 2);
+    }
+}
+
+// Something that is no readable file in a match day's place is named with what it is, by
+// the start's look at the files as by the full read; none of it is called missing.
+TEST_F(Datenordner, SpieltagAlsOrdnerRohrOderUtf16WirdBeimNamenGenannt) {
+    const QString name = QStringLiteral("Die Datei Liga/Spieltage/Spieltag_zweiA ist beschädigt");
+    const struct Fall {
+        const char* was;
+        std::function<void(const QString&)> anlegen;
+        QString meldung;
+        bool beimStart;  // named by the start's look, before the read
+    } faelle[] = {
+        {"Ordner", [](const QString& d) { ASSERT_TRUE(QDir().mkdir(d)); },
+         name + QStringLiteral(". Sie ist ein Ordner, keine Datei."), true},
+        {"Rohr", [](const QString& d) { ASSERT_EQ(::mkfifo(QFile::encodeName(d).constData(), 0600), 0); },
+         name + QStringLiteral(". Sie ist keine gewöhnliche Datei."), false},
+        {"UTF-16", [](const QString& d) { writeBytes(d, QByteArray("\xFF\xFE" "1\0\r\0\n\0", 8)); },
+         name + QStringLiteral(" (Position 0). Sie ist in UTF-16 gespeichert; Pitchwerk liest nur UTF-8 und "
+                               "Windows-1252."),
+         false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        for (const bool start : {true, false}) {
+            datenbestand_zuruecksetzen();
+            grundordner();
+            const QString datei = pfad(QStringLiteral("\\liga\\Spieltage\\Spieltag_zweiA"));
+            ASSERT_TRUE(QFile::remove(datei));
+            f.anlegen(datei);
+            dateiinhalte_vergessen();
+            LadeErgebnis e;
+            EXPECT_NO_THROW(e = start ? startdaten_laden() : aktuelle_daten_laden());
+            if (start && !f.beimStart) {
+                EXPECT_THAT(e.dateifehler, IsEmpty());
+            } else {
+                EXPECT_EQ(e.dateifehler, QStringList{f.meldung}) << (start ? "Start" : "ganz");
+            }
+            QFileInfo(datei).isDir() ? QDir().rmdir(datei) : QFile::remove(datei);
+        }
     }
 }
 

@@ -296,7 +296,9 @@ Beteiligungsraster beteiligungsraster_bilden(std::shared_ptr<const Beteiligungsd
         std::stable_sort(r.nach_tag.begin(), r.nach_tag.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
         r.nach_tag_vollstaendig = true;
-    } catch (const std::exception&) {
+    } catch (const std::invalid_argument&) {
+        // A session whose date item is no date: the index by day is left out, and the
+        // lookups walk the sessions instead.
         r.nach_tag.clear();
     }
     r.datei = std::move(datei);

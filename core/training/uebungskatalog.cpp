@@ -21,6 +21,12 @@ bool uebung_vorhanden(const QString& name) {
     return QFileInfo(ordner + u'/' + name).isFile();
 }
 
+bool uebung_name_belegt(const QString& name) {
+    if (name.isEmpty() || !nameIstSicher(name)) return false;
+    const QString ordner = pfad(QStringLiteral("\\liga\\uebungen"));
+    return ordnerExistiert(ordner) && QFileInfo::exists(ordner + u'/' + name);
+}
+
 namespace {
 
 bool unterKategorie(const QString& name, const QString& wort) {

@@ -18,6 +18,9 @@ namespace pwk {
 // True when \liga\uebungen\ holds a file of exactly this name: capitals and small letters
 // count, so a file that differs from the name only in case is not the exercise's.
 bool uebung_vorhanden(const QString& name);
+// True when anything stands under exactly this name in \liga\uebungen\: a file, or a
+// folder or a pipe, which the reader then refuses with its reason.
+bool uebung_name_belegt(const QString& name);
 
 // The names listed under a main category's tab, in the order given: those whose text
 // before the first "_" equals the word (exact case). A name without "_" is under no

@@ -406,11 +406,18 @@ TEST_F(SendenTest, StillerUndLangsamerServerHabenEinEndeUndEinenAusweg) {
         FtpTestServer::Art art;
         Ende ende;
         QString meldung;
+        int verbinden = 3000;  // the connect time
     };
     const Fall faelle[] = {
         {"still", FtpTestServer::Art::Still, Ende::Selbst,
          QStringLiteral("Der Server „127.0.0.1“ hat 1 Sekunde lang nicht geantwortet. Die Übungen wurden nicht "
                         "übertragen.")},
+        // The connection and the login were made: the silence is the server's, whatever the
+        // connect time.
+        {"still, Verbindungszeit kürzer als die Stillstandszeit", FtpTestServer::Art::Still, Ende::Selbst,
+         QStringLiteral("Der Server „127.0.0.1“ hat 1 Sekunde lang nicht geantwortet. Die Übungen wurden nicht "
+                        "übertragen."),
+         200},
         {"langsam", FtpTestServer::Art::Langsam, Ende::Selbst,
          QStringLiteral("Die Übertragung hat länger als 2 Sekunden gedauert und wurde beendet. Die Übungen wurden "
                         "nicht übertragen.")},
@@ -422,7 +429,7 @@ TEST_F(SendenTest, StillerUndLangsamerServerHabenEinEndeUndEinenAusweg) {
     for (const Fall& fall : faelle) {
         const bool selbst = fall.ende == Ende::Selbst;
         // The still server meets the stall time first, the slow one the deadline.
-        transferZeitenSetzen({3000, selbst && fall.art == FtpTestServer::Art::Still ? 700 : 60000});
+        transferZeitenSetzen({fall.verbinden, selbst && fall.art == FtpTestServer::Art::Still ? 700 : 60000});
         transferGrenzenSetzen(TransferArt::Paket, {1 << 24, selbst ? 1500 : 60000});
         FtpTestServer server(QStringLiteral("trainer"), QStringLiteral("Geheim12"), fall.art);
         einstellen(server, true);

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QProgressDialog>
 #include <QTimer>
 
@@ -190,7 +191,7 @@ TEST_F(PackenTest, NewsZeigtDieErsteZeile) {
     const Fehlschlag fehlschlaege[] = {
         {"500", false, nicht + QStringLiteral("Der Server meldet einen Fehler (500).")},
         {"kurz", false, nicht + QStringLiteral("Der Server hat die Datei nicht vollständig geliefert.")},
-        {"stau", false, QStringLiteral("Es ist ein Fehler aufgetreten. Möglicherweise keine Internet-Verbindung?")},
+        {"stau", false, nicht + QStringLiteral("Der Server „127.0.0.1“ hat 1 Sekunde lang nicht geantwortet.")},
         {"tropf", false,
          nicht + QStringLiteral("Der Download hat länger als 2 Sekunden gedauert und wurde beendet.")},
         {"tropf", true, QString()},
@@ -221,17 +222,36 @@ TEST_F(PackenTest, NewsZeigtDieErsteZeile) {
     transferZeitenSetzen(zeitenVorher);
 }
 
-// Closing the main window while the news drip in ends the program at once.
-TEST_F(PackenTest, NewsHauptfensterSchliessenBeendetDasProgrammSofort) {
+// Closing the main window while the news drip in or stall ends the program within a
+// second, also once the progress dialog shows: the dialog blocks no window, since a window
+// system drops a close request to a window that a modal dialog blocks. One case a test: a
+// close that ended the program leaves the window in its close.
+class NewsSchliessenTest : public PackenTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(NewsSchliessenTest, HauptfensterSchliessenBeendetDasProgrammSofort) {
     TestServer s;
     schreibeUnten("pitchwerk.ini", QStringLiteral("[server]\nweb=%1\n").arg(s.basis()).toUtf8());
-    s.datei(QStringLiteral("/pwk_news"), QByteArray(100, 'n'), QStringLiteral("tropf"));
-    QTimer::singleShot(300, [] { hauptfenster().close(); });
+    s.datei(QStringLiteral("/pwk_news"), QByteArray(100, 'n'), QString::fromLatin1(GetParam()));
+    bool dialogGezeigt = false;
+    bool gesperrt = true;
     QElapsedTimer uhr;
+    qint64 geschlossen = -1;
+    QTimer::singleShot(900, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QProgressDialog*>(w)) dialogGezeigt = dialogGezeigt || d->isVisible();
+        gesperrt = QGuiApplication::modalWindow() != nullptr;
+        geschlossen = uhr.elapsed();
+        hauptfenster().close();
+    });
     uhr.start();
     EXPECT_THROW(newsZeigen(), ProgrammEnde);
-    EXPECT_LT(uhr.elapsed(), 1300);
+    EXPECT_TRUE(dialogGezeigt);
+    EXPECT_FALSE(gesperrt);
+    ASSERT_GE(geschlossen, 0);
+    EXPECT_LT(uhr.elapsed() - geschlossen, 1000);
 }
+
+INSTANTIATE_TEST_SUITE_P(TropfendUndStehend, NewsSchliessenTest, ::testing::Values("tropf", "stau"));
 
 }  // namespace
 }  // namespace pwk::test

@@ -74,7 +74,8 @@ public:
     // The real path of a served file, to remove or change it.
     QString wurzelPfad(const QString& pfad) const { return wurzel_ + pfad; }
     // How the file is answered: "kurz", "500", "stau", "ohnelaenge", "leer", "tropf", "endlos",
-    // "riesig", "falscherbereich" (a range request answered from one byte later).
+    // "riesig", "falscherbereich" (a range request answered from one byte later), "umleitung
+    // <address>" (a redirect there).
     void verhalten(const QString& pfad, const QString& wort) const {
         datei(pfad + QStringLiteral(".verhalten"), wort.toUtf8());
     }

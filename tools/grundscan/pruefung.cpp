@@ -34,18 +34,24 @@ constexpr int kEinheit = 6;
 // A stage failed; the run reports the stage name set at that moment.
 struct Fehlschlag {};
 
+// An item of the wrong kind, told in the reader's own words with the file and its place.
+[[noreturn]] void falscheArt(const RecordReader& r, qint64 stelle, const QString& was) {
+    throw FileError::beschaedigt(r.fileName(), stelle, was);
+}
+
 // --- Item kinds ------------------------------------------------------------------------------
 
 Item beliebig(RecordReader& r) { return r.next(); }
 
 // The upper bound of a loop from 1: a number, also written as text; empty is 0.
 std::int64_t anzahl(RecordReader& r) {
+    const qint64 stelle = r.position();
     const Item i = r.next();
     double v = 0;
     try {
         v = i.toNumber();
     } catch (const std::invalid_argument&) {
-        throw Fehlschlag{};
+        falscheArt(r, stelle, QStringLiteral("Statt einer Zahl steht dort etwas anderes."));
     }
     v = rundeGerade(v);
     if (!(v > 0)) return 0;
@@ -65,11 +71,12 @@ int ganzeZahl(RecordReader& r) {
 }
 
 void datum(RecordReader& r) {
+    const qint64 stelle = r.position();
     const Item i = r.next();
     try {
         (void)i.toDate();
     } catch (const std::invalid_argument&) {
-        throw Fehlschlag{};
+        falscheArt(r, stelle, QStringLiteral("Statt eines Datums steht dort etwas anderes."));
     }
 }
 
@@ -116,21 +123,15 @@ private:
     RecordReader oeffnen(const QString& literal, const QStringList& namen = {}) {
         return lesen(pfad(literal, namen));
     }
+    // A file that cannot be read throws its reason (missing, a folder, a pipe, text in
+    // another encoding); the run names it with the stage.
     RecordReader lesen(const QString& datei) {
         ++geoeffnet;
         QByteArray inhalt;
         const Leseausgang a = dateiEinlesen(datei, inhalt);
-        if (a == Leseausgang::Keiner) {
-            try {
-                return RecordReader(inhalt, datei);
-            } catch (const FileError& f) {
-                grund = f.meldung();  // text in another encoding (UTF-16): the reason is named
-                throw;
-            }
-        }
-        const FileError f = lesefehlerMeldung(datei, a);
-        if (a != Leseausgang::NichtLesbar) grund = f.meldung();
-        throw f;
+        if (a == Leseausgang::Keiner) return RecordReader(inhalt, datei);
+        if (a == Leseausgang::NichtLesbar && nichtsVorhanden(datei)) throw FileError::fehlt(datei);
+        throw lesefehlerMeldung(datei, a);
     }
 
     // A count and that many names.
@@ -333,9 +334,12 @@ PruefErgebnis datenstruktur_pruefen() {
         p.lauf();
         return {true, {}, p.geoeffnet, {}};
     } catch (const Fehlschlag&) {
+    } catch (const PwkFehler& f) {
+        // FileError (a missing, short or damaged file, an item of the wrong kind) or
+        // PathError (a name that cannot become a file name): the stage fails for its reason.
+        p.grund = f.meldung();
     } catch (const std::exception&) {
-        // FileError (missing, short or damaged file), PathError (a name that cannot become a
-        // file name), or running out of memory: the stage fails.
+        // A count so large that its list does not fit in memory: the stage fails.
     }
     return {false, p.pruefstufe, p.geoeffnet, p.grund};
 }

@@ -29,8 +29,9 @@ struct PruefErgebnis {
     bool bestanden = true;
     QString pruefstufe;  // the stage that failed; empty when every stage passed
     int dateien = 0;  // the files opened
-    // A file refused because it is no regular file or a link out of the working folder:
-    // the sentence that names it; empty otherwise.
+    // Why the stage failed, in the reader's words: the sentence that names the file and
+    // what is wrong with it (missing, too short, an item of the wrong kind, no regular
+    // file, another encoding) or the name that cannot become a file name.
     QString grund;
 };
 

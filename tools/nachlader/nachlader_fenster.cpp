@@ -78,6 +78,9 @@ void NachladerFenster::updateHerunterladen() {
         case TransferFehler::Kurz:
             msgbox(meldungServer(e));
             return;
+        case TransferFehler::Umleitung:
+            msgbox(meldungUmleitung());
+            return;
         case TransferFehler::Verbindung:
         case TransferFehler::KeinTls:
             msgbox(kMeldungVerbindung);
@@ -111,6 +114,8 @@ QString meldungZuGross(TransferArt art) {
 QString meldungFrist(TransferArt art) {
     return fristText(art) + QStringLiteral(" Das Programm wurde nicht ersetzt.");
 }
+
+QString meldungUmleitung() { return umleitungText() + QStringLiteral(" Das Programm wurde nicht ersetzt."); }
 
 QString meldungServer(const DownloadErgebnis& e) {
     return serverAntwortText(e.fehler == TransferFehler::Status ? e.status : 0) +

@@ -25,6 +25,9 @@ QString meldungFrist(TransferArt art);
 // A server that answered but did not deliver: an error status names its number
 // (serverAntwortText), and the program was not replaced.
 QString meldungServer(const DownloadErgebnis& e);
+// A redirect to an address that is no web address (file://, ftp://): the server is named as
+// the cause, not the connection.
+QString meldungUmleitung();
 inline const QString kMeldungNichtErsetzt =
     QStringLiteral("Das Programm konnte nicht ersetzt werden. Das bisherige Programm ist unverändert.");
 

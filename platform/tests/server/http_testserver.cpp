@@ -34,6 +34,7 @@ QByteArray statusText(int status) {
     case 200: return "OK";
     case 204: return "No Content";
     case 206: return "Partial Content";
+    case 302: return "Found";
     case 400: return "Bad Request";
     case 404: return "Not Found";
     case 416: return "Range Not Satisfiable";
@@ -129,6 +130,10 @@ private:
         }
         if (verhalten == "500") {
             kleineAntwort(500, schliessen_);
+            return;
+        }
+        if (verhalten.startsWith("umleitung ")) {
+            kleineAntwort(302, schliessen_, "Location: " + verhalten.mid(10).trimmed());
             return;
         }
         if (verhalten == "leer") {

@@ -19,6 +19,7 @@
 //   endlos        status 200 without Content-Length and a body that never ends
 //   riesig        status 200 with "Content-Length: 1000000000000000" and a body that never
 //                 ends
+//   umleitung <a> status 302 with "Location: <a>"
 #pragma once
 
 #include <QMutex>

@@ -279,7 +279,10 @@ TEST_F(GrundscanTest, JeEineAenderung) {
             continue;
         }
         ASSERT_EQ(m.gezeigt.size(), 1u);
-        EXPECT_EQ(m.gezeigt[0].text, "Es ist ein Fehler aufgetreten [" + f.stufe + "]");
+        // The stage, and on the next line why it failed: the file and what is wrong with it.
+        const QString grund = datenstruktur_pruefen().grund;
+        EXPECT_FALSE(grund.isEmpty());
+        EXPECT_EQ(m.gezeigt[0].text, "Es ist ein Fehler aufgetreten [" + f.stufe + "]\n" + grund);
         EXPECT_EQ(m.gezeigt[0].titel, "");
         EXPECT_EQ(m.gezeigt[0].knoepfe, Knoepfe::Ok);
         EXPECT_EQ(w.fehlerFeld->text(), "[" + f.stufe + "]");
@@ -318,8 +321,9 @@ TEST_F(GrundscanTest, ZaehlungenZahlenUndDaten) {
 }
 
 // A pipe, a folder or text in another encoding in place of a data file fails its stage at
-// once and is named with its reason; the check runs in a child with a deadline, so that a
-// check that blocks on it fails instead of hanging.
+// once and is named with its reason, as a missing, cut-off or miscounted file is; the check
+// runs in a child with a deadline, so that a check that blocks on it fails instead of
+// hanging.
 TEST_F(GrundscanTest, PipeStattDateiEndetSofort) {
     const struct {
         const char* was;
@@ -338,6 +342,11 @@ TEST_F(GrundscanTest, PipeStattDateiEndetSofort) {
          },
          "Die Datei Liga/Spiele/SP106_K ist beschädigt (Position 0). Sie ist in UTF-16 gespeichert; Pitchwerk liest "
          "nur UTF-8 und Windows-1252."},
+        {"fehlt", [](const QString&) {}, "Die Datei „Liga/Spiele/SP106_K“ fehlt; ihre Daten wurden nicht geladen."},
+        {"abgeschnitten", [](const QString& d) { writeBytes(d, "1\r\n\"Tor\",12\r\n"); },
+         "Die Datei Liga/Spiele/SP106_K ist beschädigt (Position 13). Sie endet, bevor alle Einträge gelesen sind."},
+        {"Anzahl keine Zahl", [](const QString& d) { writeBytes(d, "\"zwei\"\r\n"); },
+         "Die Datei Liga/Spiele/SP106_K ist beschädigt (Position 0). Statt einer Zahl steht dort etwas anderes."},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.was);

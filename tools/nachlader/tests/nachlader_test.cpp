@@ -217,6 +217,21 @@ TEST_F(NachladerTest, FehlschlaegeAendernNichts) {
          nachlader::kMeldungVerbindung},
         {"https, selbst signiert", [&](const TestServer& s) { anbieten(s, neu); }, nachlader::kMeldungVerbindung,
          TestServer::Art::Https},
+        // A redirect to what is no web address is refused, and told as the server's doing.
+        {"Umleitung auf file://",
+         [&](const TestServer& s) {
+             anbieten(s, neu);
+             s.verhalten(kServerPfad, "umleitung file:///etc/hostname");
+         },
+         QStringLiteral("Der Server leitet auf eine Adresse um, die Pitchwerk nicht lädt. Das Programm wurde nicht "
+                        "ersetzt.")},
+        {"Umleitung der Prüfsumme auf ftp://",
+         [&](const TestServer& s) {
+             anbieten(s, neu);
+             s.verhalten(kServerPfad + ".sha256", "umleitung ftp://127.0.0.1/pitchwerk.sha256");
+         },
+         QStringLiteral("Der Server leitet auf eine Adresse um, die Pitchwerk nicht lädt. Das Programm wurde nicht "
+                        "ersetzt.")},
         // Bodies over their limits are refused and the message names the limit.
         {"endlose Prüfsumme",
          [&](const TestServer& s) {
