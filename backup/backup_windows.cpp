@@ -153,6 +153,7 @@ void DatensicherungFenster::datenSichern() {
     }
     Fortschritt fortschritt(QStringLiteral("Die Daten werden gesichert: Fortschritt in Prozent"), 100, true);
     const Sicherungsergebnis e = ohne_eingabe([&] { return daten_sichern(o, rueckmeldung(fortschritt)); });
+    fortschritt.beenden();
     if (e.ordner_fehlt) {
         msgbox(QStringLiteral("Verzeichnis nicht vorhanden."));
         return;
@@ -209,6 +210,7 @@ void WiederherstellenFenster::datenWiederherstellen() {
     Fortschritt fortschritt(QStringLiteral("Die Daten werden wiederhergestellt: Fortschritt in Prozent"), 100, true);
     Wiederherstellungsergebnis e =
         ohne_eingabe([&] { return daten_wiederherstellen(ordner(), rueckmeldung(fortschritt)); });
+    fortschritt.beenden();
     if (!e.erfolgreich) {
         for (const QString& m : e.meldungen) msgbox(m);
         return;

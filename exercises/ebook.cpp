@@ -350,6 +350,7 @@ DruckErgebnis EbookDruckFenster::drucken() {
 
     DruckAuftrag job;
     auto fehlschlag = [&] {
+        fortschritt.beenden();
         ergebnis.fehler = job.fehler();
         druckergebnis_melden(ergebnis);
         letzterDruck_ = ergebnis;
@@ -412,6 +413,7 @@ DruckErgebnis EbookDruckFenster::drucken() {
         }
     }
     if (!job.ende()) return fehlschlag();
+    fortschritt.beenden();
     ergebnis.gedruckt = true;
     ergebnis.pdfPfad = job.pdfPfad();
     druckergebnis_melden(ergebnis);

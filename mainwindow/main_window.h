@@ -159,6 +159,7 @@ protected:
     void showEvent(QShowEvent* e) override;
     // Loaded hidden behind the start screen, readied during its wait, shown at its end.
     bool beschriftungenBeimZeigen() const override { return true; }
+    bool istHauptfenster() const override { return true; }
 
 private:
     void steuerelementeAnlegen();

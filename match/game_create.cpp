@@ -107,7 +107,8 @@ void SpielAnlegenFenster::Load() {
 
     gegnerFeld->setText(QStringLiteral("[Gegner]"));
     datumFeld->setText(heute().toString());
-    ligaModus(true);
+    // The dialog opens on "Ligaspiele" with the league games still to create listed at once.
+    spielartWechseln();
 }
 
 void SpielAnlegenFenster::ligaModus(bool liga) {
@@ -189,9 +190,14 @@ void SpielAnlegenFenster::spielErstellen() {
     liste.push_back(SpielEintrag{key, liga ? Item() : Item::text(datumFeld->text())});
     spielliste_schreiben(*art, a.liga, liste);
     hauptfenster_nach_speichern();
-    ligaschluesselListe->clear();
-    gegner_.clear();
     msgbox(kMeldungSpielErstellt);
+    // Shown again, the dialog lists the games still to create, without the one just made.
+    if (liga) {
+        spielartWechseln();
+    } else {
+        ligaschluesselListe->clear();
+        gegner_.clear();
+    }
     Hide();
 }
 

@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 #include <cstdlib>
 #include <utility>
@@ -97,6 +98,12 @@ const QString& schluessel(const QString& name) { return name; }
 bool endeWirft = false;
 unsigned long g_gezeigt = 0;
 
+// The main window, once loaded: the other windows stand in front of it.
+QPointer<Form>& hauptfenster() {
+    static QPointer<Form> f;
+    return f;
+}
+
 }  // namespace
 
 // --- Form --------------------------------------------------------------------------------
@@ -118,6 +125,7 @@ void Form::runLoad() {
     if (loaded_) return;
     loaded_ = true;  // first, so that Load may refer to its own window
     QPointer<Form> selbst(this);
+    if (istHauptfenster()) hauptfenster() = this;
     Load();
     if (selbst && entladen_) imLoadEntladen_ = true;
     // The layout is done: captions are fitted to the sizes it gave.
@@ -186,6 +194,13 @@ void Form::Show() {
     if (!isActiveWindow()) a.erwartet.push_back(this);
 
     zeigenVorbereitet_ = false;
+    vorDasHauptfenster();
+    // A window narrower than its title would have the title cut in the title bar.
+    const int titel = titelbreite(this) - (frameGeometry().width() - width());
+    if (width() < titel) {
+        if (minimumSize() == maximumSize()) setFixedWidth(titel);
+        resize(titel, height());
+    }
     imVerfuegbarenBereich(this);
     if (isMinimized())
         showNormal();
@@ -199,6 +214,7 @@ void Form::Show() {
 void Form::zeigenVorbereiten() {
     if (entladen_ || !loaded_ || isVisible() || zeigenVorbereitet_) return;
     zeigenVorbereitet_ = true;
+    vorDasHauptfenster();
     beschriftungenNachholen();
     imVerfuegbarenBereich(this);
     winId();
@@ -221,6 +237,28 @@ void Form::zeigenVorbereiten() {
 }
 
 unsigned long Form::gezeigt() { return g_gezeigt; }
+
+void Form::vorDasHauptfenster() {
+    Form* haupt = hauptfenster();
+    if (!haupt || haupt == this || isVisible()) return;
+    // A plain top-level window goes behind the main window at the next click into it. A
+    // dialog window is kept above the window it belongs to; it keeps its title bar with
+    // minimise, maximise and close.
+    if (windowType() == Qt::Window) {
+        setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                       Qt::WindowCloseButtonHint);
+    }
+    if (windowType() != Qt::Dialog) return;
+    // It belongs to the main window while that is on the screen; otherwise (behind the start
+    // screen) to the program as a whole, which keeps it above the main window as well.
+    winId();
+    QWindow* ueber = nullptr;
+    if (haupt->isVisible()) {
+        haupt->winId();
+        ueber = haupt->windowHandle();
+    }
+    if (windowHandle()) windowHandle()->setTransientParent(ueber);
+}
 
 void Form::Hide() {
     aktivierung().nichtMehrErwarten(this);
@@ -369,6 +407,17 @@ void imVerfuegbarenBereich(QWidget* fenster) {
     const int links = std::clamp(aussen.x(), bereich.left(), bereich.left() + bereich.width() - ganz.width());
     const int oben = std::clamp(aussen.y(), bereich.top(), bereich.top() + bereich.height() - ganz.height());
     if (links != aussen.x() || oben != aussen.y()) fenster->move(links, oben);
+}
+
+int titelbreite(const QWidget* fenster) {
+    QFont schrift = QApplication::font();
+    schrift.setBold(true);
+    const QFontMetrics fm(schrift);
+    // Minimise, maximise and close right of the title, each a square about as high as the
+    // bar, the icon left of it, and the bar's margins. Window managers centre the title over
+    // the whole bar, so the side with the three buttons counts twice.
+    const int knopf = fm.height() + 6;
+    return fm.horizontalAdvance(fenster->windowTitle()) + 2 * 3 * knopf + fm.height();
 }
 
 // --- End and DoEvents ----------------------------------------------------------------------

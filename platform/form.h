@@ -68,6 +68,10 @@ protected:
     // start screen): its captions are fitted when it is readied or first shown rather than
     // at the end of its load. Otherwise the load's end fits them.
     virtual bool beschriftungenBeimZeigen() const { return false; }
+    // True for the program's main window. Every other window it shows stays in front of the
+    // main window until it is hidden or closed, as a window the program opened over its main
+    // window does: a click into the main window (its menus, its pictures) does not bury it.
+    virtual bool istHauptfenster() const { return false; }
 
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
@@ -76,6 +80,9 @@ protected:
 private:
     friend class Forms;
     void runLoad();
+    // Makes the window one that the window manager keeps above the main window (before its
+    // first show, so that its native window is made so).
+    void vorDasHauptfenster();
     // Runs Activate unless it is already running for this window (no recursion when
     // Activate shows a message box or another window that shows this one).
     // vorab: run ahead by vorabAktivieren, so the messages held since are left held.
@@ -177,6 +184,11 @@ void verbergenWennGeladen() {
 // Keeps a top-level window inside the screen's available area (without task bars and
 // panels): a window larger than the area is made smaller, one reaching beyond it is moved in.
 void imVerfuegbarenBereich(QWidget* fenster);
+
+// The outer width a window needs for the window manager to show its title whole: the title
+// in a bold title font with room for the title bar's icon and buttons. Show() widens a
+// narrower window to it, as far as the screen's available area allows.
+int titelbreite(const QWidget* fenster);
 
 // Ends the program at once (the runtime's End).
 [[noreturn]] void programmBeenden(int code = 0);

@@ -8,8 +8,10 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSet>
+#include <QTimer>
 #include <cstdio>
 #include <optional>
 #include <utility>
@@ -100,8 +102,11 @@ public:
         }
         QString text = m.text;
         text.replace(QLatin1String("\r\n"), QLatin1String("\n"));  // line ends as the program writes them
-        QMessageBox box(symbolVon(m.symbol), titel, text, QMessageBox::NoButton,
-                        QApplication::activeWindow());
+        // The box stands over the window it speaks for; a window that has just been hidden
+        // (a progress dialog whose work has ended) may still count as the active one.
+        QWidget* ueber = QApplication::activeWindow();
+        if (ueber && (!ueber->isVisible() || qobject_cast<QProgressDialog*>(ueber))) ueber = nullptr;
+        QMessageBox box(symbolVon(m.symbol), titel, text, QMessageBox::NoButton, ueber);
         box.setTextFormat(Qt::PlainText);  // names from data files are shown as written
         // Drawn as plain text (a selectable text is clipped at its first line's top, which cuts
         // the dots of "Ü"), with room above for them; Ctrl+C still copies the message.
@@ -118,6 +123,12 @@ public:
         for (const auto& [b, antwort] : knoepfe)
             if (antwort == ohneWahl(m.knoepfe)) box.setEscapeButton(b);
 
+        // Once shown, the box is the top window and has the keyboard, so that Return and a
+        // click reach it at once.
+        QTimer::singleShot(0, &box, [&box] {
+            box.raise();
+            box.activateWindow();
+        });
         {
             ModalSchutz schutz;
             box.exec();

@@ -211,6 +211,9 @@ void TrainingsplanSystemFenster::Load() {
         const auto n = std::count_if(index.begin(), index.end(), [&](const QString& e) { return e.startsWith(k); });
         kategorienReiter->addTab(k + QStringLiteral(" (%1)").arg(n));
     }
+    // The list opens with the exercises of the tab shown ("alle Übungen"), ready to choose
+    // from, not empty until a tab is clicked.
+    kategorieWechseln();
 
     lage(statistikBild, 0.51, 0.1, 0.4, 0.8);
     statistikBild->setBackColor(palette().color(QPalette::Base));

@@ -29,12 +29,14 @@ protected:
 };
 
 TEST_F(Spielerstellung, LigaspielWirdAngebotenAngelegtUndGelistet) {
+    // Opened, the dialog lists the league games still to create before any kind is picked.
     SpielAnlegenFenster& f = oeffnen<SpielAnlegenFenster>();
-    EXPECT_EQ(f.ligaschluesselListe->listCount(), 0);  // until a kind is picked
+    EXPECT_EQ(f.spielartAuswahl->text(), QStringLiteral("Ligaspiele"));
+    const std::vector<QString> offen{QStringLiteral("Nord2013_(Heim)"), QStringLiteral("Süd2013_(Ausw)"),
+                                     QStringLiteral("Süd2013_(Heim)")};
+    EXPECT_EQ(eintraege(f.ligaschluesselListe), offen);
     f.spielartAuswahl->setListIndex(0);
-    EXPECT_EQ(eintraege(f.ligaschluesselListe),
-              (std::vector<QString>{QStringLiteral("Nord2013_(Heim)"), QStringLiteral("Süd2013_(Ausw)"),
-                                    QStringLiteral("Süd2013_(Heim)")}));
+    EXPECT_EQ(eintraege(f.ligaschluesselListe), offen);
     f.ligaschluesselListe->setListIndex(1);
     meldungen.antworte(Antwort::Ja);
     f.erstellenKnopf->click();
@@ -47,7 +49,10 @@ TEST_F(Spielerstellung, LigaspielWirdAngebotenAngelegtUndGelistet) {
     EXPECT_EQ(test::lesen(QStringLiteral("\\liga\\spiele\\SP106_Süd2013_(Ausw)")), erwartet);
     EXPECT_EQ(meldungen.texte().back(), kMeldungSpielErstellt);
     EXPECT_FALSE(f.isVisible());
-    EXPECT_EQ(f.ligaschluesselListe->listCount(), 0);
+    // Shown again, it offers the games still to create, without the one just made.
+    oeffnen<SpielAnlegenFenster>();
+    EXPECT_EQ(eintraege(f.ligaschluesselListe),
+              (std::vector<QString>{QStringLiteral("Nord2013_(Heim)"), QStringLiteral("Süd2013_(Heim)")}));
 }
 
 // A Spielgemeinschaft written as clubs write it: its league and cup games are created and
@@ -145,11 +150,16 @@ TEST_F(Spielerstellung, FreundschaftsspieleMitUnbrauchbaremOderVergebenemNamenWe
 
 TEST_F(Spielerstellung, FehlendeLigadateiWirdGenannt) {
     QFile::remove(liga_pfad(test::kTestLiga));
+    // Named when the dialog opens, as it lists the league games, and again at each pick.
     SpielAnlegenFenster& f = oeffnen<SpielAnlegenFenster>();
-    f.spielartAuswahl->setListIndex(0);
     ASSERT_EQ(meldungen.texte().size(), 1u);
-    EXPECT_TRUE(meldungen.texte()[0].startsWith(QStringLiteral("Datei nicht gefunden.")));
-    EXPECT_TRUE(meldungen.texte()[0].contains(test::kTestLiga));
+    EXPECT_EQ(f.ligaschluesselListe->listCount(), 0);
+    f.spielartAuswahl->setListIndex(0);
+    ASSERT_EQ(meldungen.texte().size(), 2u);
+    for (const QString& t : meldungen.texte()) {
+        EXPECT_TRUE(t.startsWith(QStringLiteral("Datei nicht gefunden.")));
+        EXPECT_TRUE(t.contains(test::kTestLiga));
+    }
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 #include "platform/fortschritt.h"
 
 #include "platform/msgbox.h"
+#include "platform/tests/fenster_stapel.h"
 #include "platform/tests/qt_app.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -123,6 +125,81 @@ TEST(FortschrittsDialogTest, GehalteneMeldungenKommenOhneDialogDarueber) {
     zurueckgehaltene_meldungen_zeigen();
     EXPECT_EQ(meldungen.dialogSichtbar, (std::vector<bool>{false}));
 }
+
+// The real boxes of work with a progress dialog, short (done before the dialog would show)
+// and long (the dialog up, a question in the middle): each box is the top window with no
+// progress dialog on the screen, and Return answers it. Before, a dialog whose work ended
+// within half a second came up by itself over the result box, modal, and took Return.
+struct ArbeitsFall {
+    const char* name;
+    int dauerMs;  // how long the work runs before its last step
+    bool frage;  // a question in the middle of the work
+};
+
+class FortschrittMitEchtenKaesten : public ::testing::TestWithParam<ArbeitsFall> {
+protected:
+    void SetUp() override { MeldungsDienst::install(nullptr); }
+};
+
+TEST_P(FortschrittMitEchtenKaesten, ErgebnisKastenStehtObenUndNimmtReturn) {
+    const ArbeitsFall& fall = GetParam();
+    test::KastenPruefer pruefer;
+    Antwort frage = Antwort::Nein;
+    Antwort ergebnis = Antwort::Abbrechen;
+    {
+        Fortschritt f(QStringLiteral("Die Daten werden gesichert: Fortschritt in Prozent"), 100, true);
+        EXPECT_TRUE(f.schritt(8));
+        test::warten(fall.dauerMs);
+        EXPECT_TRUE(f.schritt(50));
+        if (fall.frage) {
+            EXPECT_EQ(dialog() != nullptr && dialog()->isVisible(), fall.dauerMs > 500);
+            frage = msgbox(QStringLiteral("Datei ersetzen?"), Knoepfe::JaNein, QStringLiteral("Info"));
+            EXPECT_TRUE(f.schritt(60));
+            EXPECT_TRUE(dialog()->isVisible());  // the work goes on, and its dialog is back
+        }
+        EXPECT_TRUE(f.schritt(100));
+        f.beenden();
+        EXPECT_EQ(dialog(), nullptr);
+        ergebnis = msgbox(QStringLiteral("Daten wurden gesichert."));
+        EXPECT_FALSE(f.abgebrochen());
+    }
+    const std::vector<test::KastenBefund>& b = pruefer.befunde();
+    ASSERT_EQ(b.size(), fall.frage ? 2u : 1u);
+    for (const test::KastenBefund& k : b) {
+        SCOPED_TRACE(k.text.toStdString());
+        EXPECT_TRUE(k.oben);
+        EXPECT_FALSE(k.unterFortschritt);
+        EXPECT_TRUE(k.nimmtReturn);
+    }
+    if (fall.frage) {
+        EXPECT_EQ(frage, Antwort::Ja);
+    }
+    EXPECT_EQ(ergebnis, Antwort::Ok);
+}
+
+// The result box of work that did not close its dialog itself, short and long: the dialog
+// stays hidden while the box is open, whatever its own timer says.
+TEST(FortschrittsDialogTest, OhneBeendenBleibtDerDialogUnterDemErgebnisKastenVerborgen) {
+    MeldungsDienst::install(nullptr);
+    for (const int dauerMs : {0, 700}) {
+        SCOPED_TRACE(dauerMs);
+        test::KastenPruefer pruefer;
+        Fortschritt f(QStringLiteral("Das E-Book wird gedruckt: Seite"), 3, true);
+        EXPECT_TRUE(f.schritt(1));
+        test::warten(dauerMs);
+        EXPECT_TRUE(f.schritt(3));
+        EXPECT_EQ(msgbox(QStringLiteral("Der Ausdruck wurde als PDF gespeichert.")), Antwort::Ok);
+        ASSERT_EQ(pruefer.befunde().size(), 1u);
+        EXPECT_TRUE(pruefer.befunde()[0].oben);
+        EXPECT_FALSE(pruefer.befunde()[0].unterFortschritt);
+        EXPECT_TRUE(pruefer.befunde()[0].nimmtReturn);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(KurzUndLang, FortschrittMitEchtenKaesten,
+                         ::testing::Values(ArbeitsFall{"kurz", 0, false}, ArbeitsFall{"lang", 700, false},
+                                           ArbeitsFall{"langMitFrage", 700, true}),
+                         [](const ::testing::TestParamInfo<ArbeitsFall>& fall) { return std::string(fall.param.name); });
 
 }  // namespace
 }  // namespace pwk

@@ -69,7 +69,13 @@ TEST_F(PlanSystemFensterTest, FirstOpeningShowsOneUnit) {
     EXPECT_EQ(f.kategorienReiter->caption(1), QStringLiteral("alle Übungen (3)"));
     EXPECT_EQ(f.kategorienReiter->caption(13), QStringLiteral("Sprint (1)"));
     EXPECT_EQ(f.kategorienReiter->caption(5), QStringLiteral("Flanken (0)"));
-    EXPECT_EQ(f.uebungenListe->listCount(), 0);
+    // The list opens with every exercise of the tab shown, in character-code order, none
+    // chosen yet.
+    EXPECT_EQ(f.kategorienReiter->selectedIndex(), 1);
+    ASSERT_EQ(f.uebungenListe->listCount(), 3);
+    EXPECT_EQ(f.uebungenListe->list(0), QStringLiteral("Spiel_BBBBBBBB_9_9_9"));
+    EXPECT_EQ(f.uebungenListe->list(2), QStringLiteral("Technik_CCCCCCCC_2_2_2"));
+    EXPECT_EQ(f.uebungenListe->listIndex(), -1);
     EXPECT_EQ(f.beschreibungFeld->text(), QStringLiteral("[Beschreibung der Übung]"));
     // The statistics page shows only the statistics on the right.
     f.seitenReiter->setSelectedIndex(3);
