@@ -5,6 +5,7 @@
 #include "match/lineup_board.h"
 #include "match/match_drawings.h"
 #include "match/match_recorder.h"
+#include "platform/tests/text_tinte.h"
 #include "spiel_testhilfe.h"
 
 namespace pwk {
@@ -209,10 +210,11 @@ TEST_F(Spielerfassung, KlickAufsFeldSetztDenGewaehltenPunkt) {
 
 // The texts of the event list's rows, each row's texts from left to right in one string.
 std::vector<QString> zeilentexte(const PictureBox& b) {
+    const double H = b.hoehe();
     std::map<int, std::vector<std::pair<double, QString>>> zeilen;
     for (const ZeichenBefehl& z : b.anzeigeliste())
-        if (z.art == ZeichenBefehl::Art::Text && z.p1.y() > 0.21 * b.hoehe())
-            zeilen[static_cast<int>(std::lround(z.p1.y()))].push_back({z.p1.x(), z.text});
+        if (z.art == ZeichenBefehl::Art::Text && z.p1.y() > 0.22 * H)
+            zeilen[static_cast<int>((z.p1.y() - 0.22 * H) / (0.7 * H / 11 + 0.01 * H))].push_back({z.p1.x(), z.text});
     std::vector<QString> t;
     for (auto& [y, texte] : zeilen) {
         std::sort(texte.begin(), texte.end());
@@ -244,6 +246,17 @@ TEST_F(Spielerfassung, JedeZeileZeigtIhrEreignisSofort) {
     EXPECT_EQ(zeilentexte(*f.ereignisliste), erwartet);
     EXPECT_EQ(meldungen.texte().back(), kMeldungGespeichert);
     EXPECT_EQ(spieldatei_lesen(QStringLiteral("SP106_") + kKey).ereignisse.at(1).minute, 60);
+
+    // A name longer than the row ends before the score cell.
+    f.angabeAuswahl1->addItem(QStringLiteral("Maximilian-Alexander Schneider-Wöhrmann von Hohenlohe-Langenburg"));
+    f.angabeAuswahl1->setListIndex(f.angabeAuswahl1->listCount() - 1);
+    const PictureBox& b = *f.ereignisliste;
+    for (const ZeichenBefehl& z : b.anzeigeliste()) {
+        if (z.art == ZeichenBefehl::Art::Text && z.text.startsWith(u"Maximilian")) {
+            EXPECT_LE(test::textTinte(z).right(), z.skala.nachPixel(0.88 * b.breite(), 0).x()) << z.text.toStdString();
+        }
+    }
+    EXPECT_TRUE(zeilentexte(b).back().endsWith(QStringLiteral("|1:1")));
 }
 
 // Another game chosen shows nothing of the one before: its minute and its marked points go.
