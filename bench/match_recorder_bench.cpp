@@ -1,6 +1,7 @@
 // The match windows on a large data folder (bench/large_folder.h): picking a game of 30
-// events in the recorder (read, event list, pickers, overview), adding an event (write and
-// redraw), a mouse move over the tactic editor's pitch, and the grade entry's activation
+// events in the recorder (read, event list, pickers, overview), a step of the minute slider
+// (the event list drawn again), a type button (the game list named by opponent and date),
+// adding an event (write and redraw), a mouse move over the tactic editor's pitch, and the grade entry's activation
 // for 45 players and a game of 50 events.
 #include "bench/large_folder.h"
 #include "core/laden/loaders.h"
@@ -39,6 +40,32 @@ void BM_SpielWaehlen(benchmark::State& state) {
     if (f.spiel().ereignisse.size() != 30) state.SkipWithError("the game was not loaded");
 }
 BENCHMARK(BM_SpielWaehlen)->Unit(benchmark::kMillisecond);
+
+// A step of the minute slider on a game of 30 events: the event list is drawn again, so its
+// row and the running score follow the minute at once.
+void BM_MinuteSchieben(benchmark::State& state) {
+    pwk::SpielErfassungFenster& f = rekorder();
+    f.spielAuswahl->setListIndex(0);
+    int i = 0;
+    for (auto _ : state) {
+        f.minutenSchieber->setValue(1 + i++ % 90);
+        benchmark::DoNotOptimize(f.ereignisliste->anzeigeliste().size());
+    }
+    if (f.spiel().ereignisse.size() != 30) state.SkipWithError("the game was not loaded");
+}
+BENCHMARK(BM_MinuteSchieben)->Unit(benchmark::kMillisecond);
+
+// A type button: the game list read and each game named by opponent, side and the date of
+// its fixture among the league's match days.
+void BM_SpieltypWaehlen(benchmark::State& state) {
+    pwk::SpielErfassungFenster& f = rekorder();
+    for (auto _ : state) {
+        f.spielenamen(QStringLiteral("Liga"));
+        benchmark::DoNotOptimize(f.spielAuswahl->listCount());
+    }
+    if (f.spielAuswahl->listCount() < 2) state.SkipWithError("no games listed");
+}
+BENCHMARK(BM_SpieltypWaehlen)->Unit(benchmark::kMillisecond);
 
 void BM_EreignisHinzufuegen(benchmark::State& state) {
     pwk::SpielErfassungFenster& f = rekorder();

@@ -115,15 +115,22 @@ void UebungenAnzeigenFenster::Load() {
     uebungsBild->setBackColor(hinten);
     detailsBild->setBackColor(hinten);
 
-    // The list; nothing is drawn until a name is chosen.
+    // The list opens on its first exercise, drawn as a pick of it draws it, so that the name
+    // in the box and the pictures always agree; a first exercise without its file is
+    // reported and none is chosen.
     const QStringList namen = uebungsnamen_sortiert();
     uebungen_eintragen(*uebungAuswahl, namen);
     if (namen.isEmpty()) return;
-    uebungAuswahl->setText(namen.front());
-    // The look for the name finds a folder or a pipe as well; the choice names it.
+    // The look for the name finds a folder or a pipe as well: those are chosen, and showing
+    // them names what is wrong with them.
     if (!namen.front().isEmpty() && !uebung_name_belegt(namen.front())) {
+        uebungAuswahl->setListIndex(-1);
+        uebungAuswahl->setText(QString());
         msgbox(QStringLiteral("Datei nicht gefunden."), Knoepfe::Ok, kInfo);
+        return;
     }
+    uebungAuswahl->setText(namen.front());
+    uebungZeigen();
 }
 
 void UebungenAnzeigenFenster::uebungZeigen() {

@@ -71,7 +71,7 @@ int spiele_anzahl() {
 
 bool kader_pruefen() {
     if (kader_anzahl() >= 1) return true;
-    hinweis(QStringLiteral("Es sind keine Spielerdaten im Datenbestand gefunden wurden."));
+    hinweis(QStringLiteral("Es sind keine Spielerdaten im Datenbestand gefunden worden."));
     return false;
 }
 

@@ -18,7 +18,7 @@ int ligen_anzahl();
 // Recorded games in \liga\spiele\allespiele_<current league>.
 int spiele_anzahl();
 
-// Squad check: false, after "Es sind keine Spielerdaten im Datenbestand gefunden wurden.",
+// Squad check: false, after "Es sind keine Spielerdaten im Datenbestand gefunden worden.",
 // when the squad has no player.
 bool kader_pruefen();
 // League check: false, after "Es wurden keine Liga-Daten gefunden...", without leagues.

@@ -6,6 +6,7 @@
 #include "core/dateien/liga_dateien.h"
 #include "core/dateien/paths.h"
 #include "core/dateien/record.h"
+#include "core/saison/spielbericht.h"
 #include "core/spiel/spieldatei.h"
 #include "core/spiel/spielliste.h"
 #include "league/league_common.h"
@@ -127,6 +128,7 @@ void SpielAnlegenFenster::spielartWechseln() {
     const QString saison = a.ligadatei.saison.toText().left(4);
     ligaschluesselListe->clear();
     gegner_.clear();
+    std::vector<SpielEintrag> angeboten;
     for (const QString& team : a.ligadatei.teams) {
         if (team == a.mannschaft) continue;
         for (const char* ort : {"_(Ausw)", "_(Heim)"}) {
@@ -134,10 +136,14 @@ void SpielAnlegenFenster::spielartWechseln() {
             const bool schonDa = std::any_of(gelistet.begin(), gelistet.end(),
                                              [&](const SpielEintrag& e) { return e.schluessel == key; });
             if (schonDa) continue;
-            ligaschluesselListe->addItem(key);
+            angeboten.push_back({key, Item()});
             gegner_.append(team);
         }
     }
+    // Each game named by its opponent, side and date; the entry stands for its key.
+    const QStringList texte = spiele_anzeigetexte(SpielArt::Ligaspiele, angeboten, a.liga, a.mannschaft);
+    for (std::size_t i = 0; i < angeboten.size(); ++i)
+        ligaschluesselListe->addEintrag(angeboten[i].schluessel, texte[static_cast<qsizetype>(i)]);
 }
 
 void SpielAnlegenFenster::spielErstellen() {

@@ -105,7 +105,8 @@ void ereignisliste_zeichnen(PictureBox& b, const QString& titel, const QString& 
             const QString spieler = e.art == QLatin1String("Karten")
                                         ? e.angabe[0] + QStringLiteral(" (") + nachErstemLeerzeichen(e.angabe[1]) + u')'
                                         : e.angabe[0];
-            text_an(b, 0.44 * W, ty, spieler);
+            // Up to the score cell, a long name ending in "…" rather than running under it.
+            zeilentext_an(b, 0.44 * W, z1, 0.87 * W, z2, spieler, kSchwarz, false);
         }
         if (e.art == QLatin1String("Tor") || e.art == QLatin1String("Gegentor")) {
             const Spielstand& st = stand[static_cast<std::size_t>(i - 1)];

@@ -36,23 +36,12 @@ std::optional<SpielArt> art_des_typs(const QString& spieltyp) {
     return std::nullopt;
 }
 
-// The title of the game being recorded as a person reads it: pairing, date and score; a
-// league game's from its fixture, a cup or friendly game's from its list entry (the own team
-// first). The key itself while no game is loaded.
-QString spiel_ueberschrift(const QString& schluessel, const QString& spieltyp, const Spieldatei& spiel, bool geladen) {
-    const std::optional<SpielArt> art = art_des_typs(spieltyp);
-    if (!geladen || !art || schluessel.isEmpty()) return schluessel;
+// The own team's name, empty when the selection cannot be read (titles then go without it).
+QString eigene_mannschaft() {
     try {
-        const QString liga = dateien::aktuelle_liga_lesen();
-        const QString eigenes = dateien::aktuelle_mannschaft_lesen();
-        if (*art == SpielArt::Ligaspiele) return ligaspiel_titel(schluessel, liga, eigenes, spiel);
-        std::optional<Date> datum;
-        for (const SpielEintrag& e : spielliste_lesen(*art, liga))
-            if (e.schluessel == schluessel) datum = datum_oder_text(e.datum);
-        return spiel_titel(eigenes, spiel.gegner, datum, torverlauf(spiel, true));
+        return dateien::aktuelle_mannschaft_lesen();
     } catch (const PwkFehler&) {
-        // A selection or list file that cannot be read: the key says which game it is.
-        return schluessel;
+        return {};
     }
 }
 
@@ -278,7 +267,11 @@ void SpielErfassungFenster::spielenamen(const QString& button2) {
     const std::optional<SpielArt> art = art_des_typs(button2);
     spielAuswahl->clear();
     if (!art || !dateiExistiert(spielliste_pfad(*art, liga))) return;  // a missing list holds no game
-    for (const SpielEintrag& e : spielliste_lesen(*art, liga)) spielAuswahl->addItem(e.schluessel);
+    // Each game named by its opponent, side and date; its key stays what the box stands for.
+    const std::vector<SpielEintrag> liste = spielliste_lesen(*art, liga);
+    const QStringList texte = spiele_anzeigetexte(*art, liste, liga, eigene_mannschaft());
+    for (std::size_t i = 0; i < liste.size(); ++i)
+        spielAuswahl->addEintrag(liste[i].schluessel, texte[static_cast<qsizetype>(i)]);
 }
 
 void SpielErfassungFenster::spielVergessen() {
@@ -286,6 +279,17 @@ void SpielErfassungFenster::spielVergessen() {
     spiel_ = Spieldatei{};
     aktuell_ = 1;
     spielAuswahl->setListIndex(-1);
+    ereignisanzeigeLeeren();
+}
+
+void SpielErfassungFenster::ereignisanzeigeLeeren() {
+    {
+        const QSignalBlocker still(minutenSchieber);
+        minutenSchieber->setValue(1);
+    }
+    minutenBeschriftung->setText(QStringLiteral("Spielminute"));
+    torbild_zeichnen(*torBild, false);
+    feldbild_zeichnen(*spielfeld, {});
 }
 
 void SpielErfassungFenster::spiel_laden(const QString& button3) {
@@ -307,6 +311,8 @@ void SpielErfassungFenster::spiel_laden(const QString& button3) {
     }
     spieldatei_ = datei;
     aktuell_ = 1;
+    anzeigetext_ = spielAuswahl->currentText();
+    taktikHinweisGezeigt_ = false;
     brett().aufstellung_setzen(spiel_.aufstellung, spiel_.taktik);
     if (spiel_.ereignisse.empty()) {
         for (Label* l :
@@ -314,6 +320,8 @@ void SpielErfassungFenster::spiel_laden(const QString& button3) {
             l->setText(kBitteEintrag);
         for (ComboBox* c : {angabeAuswahl1, angabeAuswahl2, angabeAuswahl3, angabeAuswahl4, angabeAuswahl5})
             c->setText(kBitteEintrag);
+        // Nothing of the game shown before stays: no minute, no point of its last event.
+        ereignisanzeigeLeeren();
     }
     uebersicht1();
 }
@@ -394,6 +402,8 @@ void SpielErfassungFenster::elemente_einordnen(const QString& stelle) {
     const int a = angabe_speichern(e->art, combo);
     if (a < 0) return;
     e->angabe[static_cast<std::size_t>(a)] = combos[static_cast<std::size_t>(combo - 1)]->text();
+    // The event's row shows the pick at once (the file takes it at the next write).
+    ereignisliste_neu();
 }
 
 void SpielErfassungFenster::minuteAendern() {
@@ -401,6 +411,8 @@ void SpielErfassungFenster::minuteAendern() {
     if (!e) return;
     e->minute = minutenSchieber->value();
     minutenBeschriftung->setText(strForm(e->minute) + QStringLiteral(". Spielminute"));
+    // The row's minute and the running score, which goes by the minutes, follow at once.
+    ereignisliste_neu();
 }
 
 void SpielErfassungFenster::vorigesEreignis() {
@@ -431,6 +443,7 @@ void SpielErfassungFenster::aenderungenSpeichern() {
     }
     if (msgbox(kFrageSpeichern, Knoepfe::JaNein, kInfo) != Antwort::Ja) return;
     spiel_speichern();
+    ereignisliste_neu();
     msgbox(kMeldungGespeichert, Knoepfe::Ok, kInfo);
 }
 
@@ -487,9 +500,15 @@ void SpielErfassungFenster::torablaufLoeschen() {
 
 // --- drawings --------------------------------------------------------------------------------
 
+void SpielErfassungFenster::ereignisliste_neu() {
+    // A game not loaded yet is named as its box names it.
+    const QString titel =
+        spieldatei_.isEmpty() ? spielAuswahl->currentText() : erfassung_titel(anzeigetext_, spiel_);
+    ereignisliste_zeichnen(*ereignisliste, titel, spieltyp_, spiel_.ereignisse, aktuell_);
+}
+
 void SpielErfassungFenster::uebersicht1() {
-    ereignisliste_zeichnen(*ereignisliste, spiel_ueberschrift(spielAuswahl->text(), spieltyp_, spiel_, !spieldatei_.isEmpty()),
-                           spieltyp_, spiel_.ereignisse, aktuell_);
+    ereignisliste_neu();
     const Spielereignis* e = aktuellesEreignis();
     if (!e) return;
     if (e->art == QLatin1String("Tor"))
@@ -506,6 +525,12 @@ void SpielErfassungFenster::spiel_einzeichnen(const QString& spiel_gegner) {
     Spieldatei gespeichert;
     if (!gelesen([&] { gespeichert = spieldatei_lesen(spieldatei_); })) return;
     uebersicht_feld_zeichnen(*spieluebersicht);
+    if (gespeichert.taktik.isEmpty()) {
+        // A game without a tactic yet (a new one) shows the empty pitch; the coach is told
+        // once per chosen game, not at every event added.
+        if (!std::exchange(taktikHinweisGezeigt_, true)) msgbox(kMeldungKeineTaktik, Knoepfe::Ok, kInfo);
+        return;
+    }
     std::vector<Taktikposition> positionen;
     if (!gelesen([&] { positionen = taktik_lesen(gespeichert.taktik); })) return;
     // Only league games are graded.

@@ -21,6 +21,8 @@ inline const QString kFrageSpeichern = QStringLiteral("Wollen Sie wirklich alle 
 inline const QString kFrageNeuesElement = QStringLiteral("Neues Element hinzufügen?");
 inline const QString kFrageElementLoeschen = QStringLiteral("Wollen Sie wirklich dieses Element unwiderruflich löschen?");
 inline const QString kMeldungTaktikFehlt = QStringLiteral("Datei nicht gefunden. [Taktiken]");
+inline const QString kMeldungKeineTaktik = QStringLiteral(
+    "Für dieses Spiel ist noch keine Taktik gewählt. Unter „Aufstellung“ können Sie die Taktik und die Spieler festlegen.");
 
 class SpielErfassungFenster : public Form {
     Q_OBJECT
@@ -126,11 +128,17 @@ private:
     // The current event, or nullptr while the game has none.
     Spielereignis* aktuellesEreignis();
     void spielVergessen();
+    // Draws the event list alone, from the game in memory.
+    void ereignisliste_neu();
+    // The minute slider and both pickers as for a game without events.
+    void ereignisanzeigeLeeren();
 
     QString spieltyp_;
     QString spieldatei_;
     Spieldatei spiel_;
     int aktuell_ = 1;
+    QString anzeigetext_;  // the loaded game as the game box names it
+    bool taktikHinweisGezeigt_ = false;  // the loaded game was said to have no tactic yet
 };
 
 }  // namespace pwk

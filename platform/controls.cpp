@@ -340,6 +340,9 @@ void ComboBox::resizeEvent(QResizeEvent* e) {
 
 void ComboBox::showPopup() {
     eingabeTaste_ = false;
+    // Qt's list cuts a long entry in its middle; the program's lists keep a name's start
+    // whole and end it in "…". Set here, where the list is built at its first opening.
+    view()->setTextElideMode(Qt::ElideRight);
     QComboBox::showPopup();
 }
 

@@ -17,7 +17,7 @@ namespace pwk {
 
 namespace {
 
-const QString kKeineSpieler = QStringLiteral("Es sind keine Spielerdaten im Datenbestand gefunden wurden.");
+const QString kKeineSpieler = QStringLiteral("Es sind keine Spielerdaten im Datenbestand gefunden worden.");
 
 QStringList kadernamen(const KaderDaten& k) {
     QStringList namen;

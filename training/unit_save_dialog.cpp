@@ -1,5 +1,6 @@
 #include "training/unit_save_dialog.h"
 
+#include "core/training/te_verwaltung.h"
 #include "core/training/uebung.h"
 #include "exercises/fenster_hilfe.h"
 #include "platform/fehlergrenze.h"
@@ -10,16 +11,6 @@
 #include <QLineEdit>
 
 namespace pwk {
-
-const QStringList& einheit_kategorien() {
-    static const QStringList liste = nach_zeichencode(
-        {QStringLiteral("Kondition"), QStringLiteral("Vorbereitung"), QStringLiteral("Sprint"),
-         QStringLiteral("Technik"), QStringLiteral("Torwart"), QStringLiteral("Torschuss"), QStringLiteral("Laufen"),
-         QStringLiteral("Standards"), QStringLiteral("Spiel"), QStringLiteral("Spass"),
-         QStringLiteral("Willenskraft"), QStringLiteral("Flanken"), QStringLiteral("Koordination"),
-         QStringLiteral("Passen"), QStringLiteral("Taktik"), QStringLiteral("Zweikampf")});
-    return liste;
-}
 
 EinheitSpeichernDialog::EinheitSpeichernDialog() : Form(QString::fromLatin1(kName)) {
     setWindowTitle(QStringLiteral("Trainingseinheit speichern"));
@@ -60,7 +51,8 @@ void EinheitSpeichernDialog::Load() {
     namenszusatzFeld->setStyleSheet(QStringLiteral("background-color: rgb(0,255,0); color: rgb(255,255,255);"));
     kategorienListe->setFont(zeichenSchrift(QStringLiteral("Tahoma"), 8));
     kategorienListe->clear();
-    for (const QString& k : einheit_kategorien()) kategorienListe->addItem(k);
+    // Each category as a coach reads it; the entry stands for the stored word of the name.
+    for (const QString& k : einheiten_kategorien()) kategorienListe->addEintrag(k, einheitenkategorie_anzeige(k));
 }
 
 void EinheitSpeichernDialog::einheitSpeichern() {

@@ -10,9 +10,6 @@
 
 namespace pwk {
 
-// The 16 unit categories, ascending by character code.
-const QStringList& einheit_kategorien();
-
 class EinheitSpeichernDialog : public Form {
     Q_OBJECT
 public:

@@ -4,6 +4,7 @@
 #include "core/dateien/numbers.h"
 #include "core/training/inhalt_zaehlung.h"
 #include "core/training/planung_ordnung.h"
+#include "core/training/te_verwaltung.h"
 #include "core/training/uebung.h"
 #include "core/training/wochenplan.h"
 #include "exercises/fenster_hilfe.h"
@@ -26,17 +27,6 @@ namespace {
 const QColor kHellgrau = RGB(210, 210, 210);
 const QColor kGrau230 = RGB(230, 230, 230);
 const QString kAlleEinheiten = QStringLiteral("alle Trainingseinheiten");
-
-// The categories of the tabs, in character-code order.
-const QStringList& tab_kategorien() {
-    static const QStringList k = nach_zeichencode(
-        {QStringLiteral("Kondition"), QStringLiteral("Vorbereitung"), QStringLiteral("Sprint"),
-         QStringLiteral("Technik"), QStringLiteral("Torwart"), QStringLiteral("Torschuss"), QStringLiteral("Laufen"),
-         QStringLiteral("Standards"), QStringLiteral("Spiel"), QStringLiteral("Spass"),
-         QStringLiteral("Willenskraft"), QStringLiteral("Flanken"), QStringLiteral("Koordination"),
-         QStringLiteral("Passen"), QStringLiteral("Taktik"), QStringLiteral("Zweikampf")});
-    return k;
-}
 
 // A whole number from a box's or item's text within [von, bis]; nothing otherwise.
 std::optional<int> zahl_im_bereich(const QString& text, int von, int bis) {
@@ -269,9 +259,9 @@ void WochenplanEditorFenster::Load() {
     const QStringList namen = einheiten_lesen();
     kategorienReiter->clearTabs();
     kategorienReiter->addTab(kAlleEinheiten + QStringLiteral(" (") + strForm(namen.size()) + u')');
-    for (const QString& k : tab_kategorien()) {
+    for (const QString& k : einheiten_kategorien()) {
         const auto n = std::count_if(namen.begin(), namen.end(), [&](const QString& e) { return e.startsWith(k); });
-        kategorienReiter->addTab(k + QStringLiteral(" (") + strForm(static_cast<double>(n)) + u')');
+        kategorienReiter->addTab(einheitenkategorie_anzeige(k) + QStringLiteral(" (") + strForm(static_cast<double>(n)) + u')');
     }
     einheitenListe->clear();
     einheiten_eintragen(*einheitenListe, namen);
@@ -378,7 +368,7 @@ void WochenplanEditorFenster::kategorieWechseln() {
         return;
     }
     const QString caption = kategorienReiter->caption(tab);
-    const QString kategorie = caption.left(caption.indexOf(QStringLiteral(" (")));
+    const QString kategorie = einheitenkategorie_aus_anzeige(caption.left(caption.indexOf(QStringLiteral(" ("))));
     QStringList reiter;
     for (const QString& n : namen) {
         if (n.startsWith(kategorie)) reiter.append(n);

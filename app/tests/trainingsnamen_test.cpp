@@ -22,6 +22,7 @@
 #include "training/training_forms.h"
 #include "training/unit_composer.h"
 #include "training/unit_manager.h"
+#include "training/unit_save_dialog.h"
 #include "training/weekly_plan_editor.h"
 
 #include <QFontMetricsF>
@@ -32,6 +33,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <tuple>
 #include <gtest/gtest.h>
 
 namespace pwk {
@@ -118,6 +120,44 @@ TEST_F(TrainingsnamenTest, ListenZeigenKategorieUndBeschreibungStattDateinamen) 
     anzeigen.uebungAuswahl->setText(zweite);
     EXPECT_EQ(anzeigen.uebungAuswahl->text(), zweite);
     EXPECT_NE(anzeigen.uebungAuswahl->currentText(), zweite);
+}
+
+// The category "Spass" reads "Spaß" in the unit lists, the tabs and the save dialog; its
+// units keep the stored word in their names and are still counted and listed under it.
+TEST_F(TrainingsnamenTest, SpassHeisstSpassMitEszett) {
+    const QStringList einheiten = einheitenindex_lesen();
+    const qsizetype spass = std::count_if(einheiten.begin(), einheiten.end(),
+                                          [](const QString& e) { return e.startsWith(u"Spass"); });
+    ASSERT_GT(spass, 0);
+    const QString reiter = QStringLiteral("Spaß (%1)").arg(spass);
+
+    EinheitenVerwaltungFenster& verwaltung = Forms::of<EinheitenVerwaltungFenster>();
+    verwaltung.Show();
+    WochenplanEditorFenster& wochenplan = Forms::of<WochenplanEditorFenster>();
+    wochenplan.Show();
+    for (auto [fenster, tabs, liste] : {std::tuple{"verwalten", verwaltung.kategorienReiter, verwaltung.einheitenListe},
+                                        std::tuple{"Trainingsplan", wochenplan.kategorienReiter, wochenplan.einheitenListe}}) {
+        SCOPED_TRACE(fenster);
+        int tab = -1;
+        for (int t = 1; t <= tabs->tabCount(); ++t) {
+            EXPECT_FALSE(tabs->caption(t).startsWith(u"Spass")) << tabs->caption(t).toStdString();
+            if (QString(tabs->caption(t)).remove(u' ') == QString(reiter).remove(u' ')) tab = t;
+        }
+        ASSERT_GT(tab, 0);
+        tabs->setSelectedIndex(tab);
+        ASSERT_EQ(liste->listCount(), spass);
+        for (int i = 0; i < liste->listCount(); ++i) {
+            EXPECT_TRUE(liste->item(i)->text().startsWith(QStringLiteral("Spaß"))) << liste->item(i)->text().toStdString();
+            EXPECT_TRUE(liste->list(i).startsWith(QStringLiteral("Spass_")));
+        }
+    }
+
+    EinheitSpeichernDialog& dialog = Forms::of<EinheitSpeichernDialog>();
+    dialog.Show();
+    ListBox& kategorien = *dialog.kategorienListe;
+    kategorien.setText(QStringLiteral("Spass"));
+    ASSERT_GE(kategorien.listIndex(), 0);
+    EXPECT_EQ(kategorien.item(kategorien.listIndex())->text(), QStringLiteral("Spaß"));
 }
 
 // The training content panel of the weekly plan editor (the unit composer and the unit

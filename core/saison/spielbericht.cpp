@@ -90,6 +90,33 @@ QString ligaspiel_titel(const QString& schluessel, const QString& liga, const QS
     return spiel_titel(p->heim, p->gast, datum_oder_text(p->datum), tore);
 }
 
+QString spiel_anzeigetext(SpielArt art, const QString& schluessel, const std::optional<Date>& datum) {
+    const QString name = art == SpielArt::Ligaspiele ? ligaspiel_listentext(schluessel) : schluessel;
+    return datum ? name + QStringLiteral(", ") + datum->toString() : name;
+}
+
+QStringList spiele_anzeigetexte(SpielArt art, const std::vector<SpielEintrag>& eintraege, const QString& liga,
+                                const QString& eigenes) {
+    QStringList texte;
+    if (art != SpielArt::Ligaspiele) {
+        for (const SpielEintrag& e : eintraege) texte << spiel_anzeigetext(art, e.schluessel, datum_oder_text(e.datum));
+        return texte;
+    }
+    QStringList fehler;
+    const Ligaspieltage tage = eintraege.empty() ? Ligaspieltage{} : ligaspieltage_lesen(liga, fehler);
+    for (const SpielEintrag& e : eintraege)
+        texte << spiel_anzeigetext(art, e.schluessel,
+                                   ligaspiel_datieren(e.schluessel, eigenes, ligaspiel_gegner(e.schluessel), tage.tage));
+    return texte;
+}
+
+QString erfassung_titel(const QString& anzeigetext, const Spieldatei& spiel) {
+    // Counted as the home side, the own goals are the first figure whatever the game's side.
+    const Torverlauf tore = torverlauf(spiel, true);
+    return QString::number(tore.tore_heim) + QStringLiteral(":") + QString::number(tore.tore_gast) +
+           QStringLiteral(" gegen ") + anzeigetext;
+}
+
 QStringList zeilen_umbrechen(const QString& text, int N) {
     QStringList zeilen;
     const qsizetype L = text.size();

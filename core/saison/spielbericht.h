@@ -7,6 +7,7 @@
 
 #include "core/saison/saisonwerte.h"
 #include "core/spiel/spieldatei.h"
+#include "core/spiel/spielliste.h"
 
 #include <QString>
 #include <QStringList>
@@ -43,6 +44,22 @@ QString spiel_titel(const QString& heim, const QString& gast, const std::optiona
 // game's opponent by the key's side without a date. A match day that cannot be read counts
 // as no fixture.
 QString ligaspiel_titel(const QString& schluessel, const QString& liga, const QString& eigenes, const Spieldatei& spiel);
+
+// How the game lists name a recorded game instead of its key (which stays the file's name):
+// the opponent, " (H)" or " (A)" for a league game by the key's side, and the date where
+// one is known: "SV Nord (A), 07.10.2023". A cup game or friendly is named by its key, the
+// opponent as typed, and the date of its list entry.
+QString spiel_anzeigetext(SpielArt art, const QString& schluessel, const std::optional<Date>& datum);
+// The same for each game of a list in order: a league game dated by its fixture among the
+// league's match days (the own team on the key's side; the match days read once), a cup
+// game or friendly by its entry's date. A match day that cannot be read dates nothing.
+QStringList spiele_anzeigetexte(SpielArt art, const std::vector<SpielEintrag>& eintraege, const QString& liga,
+                                const QString& eigenes);
+// The title of a game in the match recorder: the score of the recorded goals with the own
+// goals first, as the recorder's running score counts them, then "gegen" and the game as the
+// lists name it: "2:1 gegen TSV Süd (A), 07.10.2023". The score leads, so a long name that
+// must be cut never takes it.
+QString erfassung_titel(const QString& anzeigetext, const Spieldatei& spiel);
 
 // Breaks a text into lines of at most `breite` characters, each ending at the line's last
 // comma where it has one (the blank after it is skipped). A line without a comma keeps

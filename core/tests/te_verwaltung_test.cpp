@@ -32,6 +32,23 @@ TEST(EinheitenListe, ReiterListenSortiert) {
     EXPECT_EQ(einheiten_des_reiters(8, QStringLiteral("Spiel ( 0)"), kIndex), QStringList());
 }
 
+// "Spass" reads "Spaß" wherever a coach sees the category; its units keep the stored word
+// in their names and still count and list under the tab.
+TEST(EinheitenListe, SpassHeisstSpassMitEszett) {
+    const QStringList index = {QStringLiteral("Spass_Fußball-Brennball"), QStringLiteral("Spiel_A"),
+                               QStringLiteral("Spass_BCDFGHJK")};
+    const QStringList reiter = einheiten_reiter(index);
+    ASSERT_EQ(reiter.size(), 17);
+    EXPECT_EQ(reiter[6], QStringLiteral("Spaß ( 2)"));
+    EXPECT_EQ(einheiten_des_reiters(7, reiter[6], index),
+              (QStringList{QStringLiteral("Spass_BCDFGHJK"), QStringLiteral("Spass_Fußball-Brennball")}));
+    EXPECT_FALSE(std::any_of(reiter.begin(), reiter.end(), [](const QString& r) { return r.startsWith(u"Spass"); }));
+    EXPECT_TRUE(einheiten_kategorien().contains(QStringLiteral("Spass")));
+    EXPECT_EQ(einheitenkategorie_anzeige(QStringLiteral("Spass")), QStringLiteral("Spaß"));
+    EXPECT_EQ(einheitenkategorie_aus_anzeige(QStringLiteral("Spaß")), QStringLiteral("Spass"));
+    EXPECT_EQ(einheitenkategorie_anzeige(QStringLiteral("Spiel")), QStringLiteral("Spiel"));
+}
+
 TEST(EinheitenListe, LoeschenNimmtJedenGleichenEintrag) {
     EXPECT_EQ(einheiten_ohne(kIndex, QStringLiteral("Technik_A")),
               (QStringList{"Technik_B", "Kondition_A", "spiel_X"}));

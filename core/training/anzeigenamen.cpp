@@ -1,5 +1,7 @@
 #include "core/training/anzeigenamen.h"
 
+#include "core/training/te_verwaltung.h"
+
 #include <QRegularExpression>
 
 namespace pwk {
@@ -46,8 +48,9 @@ QString uebung_anzeigename(const QString& name, const UebungsLeser& leser) {
 }
 
 QString einheit_anzeigename(const QString& name, const UebungsLeser& leser) {
-    const QString kategorie = hauptkategorie(name);
-    QString zusatz = name.mid(kategorie.size());
+    const QString wort = hauptkategorie(name);
+    const QString kategorie = einheitenkategorie_anzeige(wort);
+    QString zusatz = name.mid(wort.size());
     while (zusatz.startsWith(u'_')) zusatz.remove(0, 1);
     static const QRegularExpression erzeugt(QStringLiteral("^[B-Z]{8}$"));
     if (!zusatz.isEmpty() && !erzeugt.match(zusatz).hasMatch()) return kategorie + QStringLiteral(": ") + zusatz;
@@ -64,7 +67,7 @@ QString einheit_anzeigename(const QString& name, const UebungsLeser& leser) {
             }
             return QString();
         };
-        QString worte = worte_der([&](const QString& k) { return k == kategorie; });
+        QString worte = worte_der([&](const QString& k) { return k == wort; });
         if (worte.isEmpty()) worte = worte_der([](const QString& k) { return k != u"Aufwaermen"; });
         if (worte.isEmpty()) worte = worte_der([](const QString&) { return true; });
         if (!worte.isEmpty()) return kategorie + QStringLiteral(": ") + worte;

@@ -17,6 +17,16 @@ const QStringList& einheiten_kategorien() {
     return liste;
 }
 
+QString einheitenkategorie_anzeige(const QString& kategorie) {
+    return kategorie == QLatin1String("Spass") ? QStringLiteral("Spaß") : kategorie;
+}
+
+QString einheitenkategorie_aus_anzeige(const QString& gezeigt) {
+    for (const QString& k : einheiten_kategorien())
+        if (einheitenkategorie_anzeige(k) == gezeigt) return k;
+    return gezeigt;
+}
+
 namespace {
 
 QString mit_anzahl(const QString& text, qsizetype n) { return text + QStringLiteral(" ( %1)").arg(n); }
@@ -27,7 +37,7 @@ QStringList einheiten_reiter(const QStringList& namen) {
     QStringList reiter{mit_anzahl(kTabAlleEinheiten, namen.size())};
     for (const QString& k : einheiten_kategorien()) {
         const auto n = std::count_if(namen.begin(), namen.end(), [&](const QString& e) { return e.startsWith(k); });
-        reiter << mit_anzahl(k, n);
+        reiter << mit_anzahl(einheitenkategorie_anzeige(k), n);
     }
     return reiter;
 }
@@ -36,7 +46,7 @@ QStringList einheiten_des_reiters(int reiter, const QString& reitertext, const Q
     const QStringList sortiert = nach_zeichencode(namen);
     if (reiter <= 1) return sortiert;
     const qsizetype klammer = reitertext.indexOf(QStringLiteral(" ("));
-    const QString wort = klammer < 0 ? reitertext : reitertext.left(klammer);
+    const QString wort = einheitenkategorie_aus_anzeige(klammer < 0 ? reitertext : reitertext.left(klammer));
     QStringList aus;
     for (const QString& n : sortiert) {
         if (n.startsWith(wort)) aus << n;

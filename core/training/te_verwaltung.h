@@ -16,6 +16,11 @@ inline const QString kTabAlleEinheiten = QStringLiteral("alle Trainingseinheiten
 
 // The 16 unit categories, ascending by character code.
 const QStringList& einheiten_kategorien();
+// A unit category as a coach reads it: "Spaß" for the stored "Spass", every other word as
+// it stands. Names, files and counts keep the stored word.
+QString einheitenkategorie_anzeige(const QString& kategorie);
+// The stored word of a category as shown; a text that shows no category stays as it is.
+QString einheitenkategorie_aus_anzeige(const QString& gezeigt);
 
 // The 17 tab texts: "alle Trainingseinheiten" with the number of all units, then each
 // category with the number of units whose name begins with it: "Technik ( 3)".

@@ -176,18 +176,21 @@ TEST_F(KatalogFensterTest, LeererKatalogZeigtKeineInternenNamen) {
     EXPECT_TRUE(a.uebungAuswahl->text().isEmpty());
 }
 
-TEST_F(KatalogFensterTest, BetrachterZeichnetErstNachDerWahl) {
+// The viewer opens on its first exercise drawn: the name in "Auswahl-Übung" is the exercise
+// the pictures and the description show.
+TEST_F(KatalogFensterTest, BetrachterZeigtDieGewaehlteUebung) {
     katalog({QStringLiteral("Taktik_A"), QStringLiteral("Passen_B")}, {QStringLiteral("Taktik_A")});
     writeRecords(uebung_pfad(QStringLiteral("Passen_B")),
                  uebungDatei(uebung(QStringLiteral("b"),
                                     {"[Kategorisierung]", "Kopfball", "", "Technik", "[Kategorisierung]"}, {0, 5, 10})));
     UebungenAnzeigenFenster& f = oeffnen<UebungenAnzeigenFenster>();
     EXPECT_EQ(f.uebungAuswahl->text(), QStringLiteral("Passen_B"));
-    EXPECT_TRUE(f.uebungsBild->anzeigeliste().empty());
-    EXPECT_TRUE(f.detailsBild->anzeigeliste().empty());
-    EXPECT_EQ(f.beschreibungFeld->text(), QStringLiteral("Beschreibung der Übung"));
+    EXPECT_EQ(f.beschreibungFeld->text(), QStringLiteral("b"));
+    EXPECT_FALSE(f.uebungsBild->anzeigeliste().empty());
+    EXPECT_FALSE(f.detailsBild->anzeigeliste().empty());
     EXPECT_TRUE(meldungen().empty());
 
+    // A pick draws the same from the file.
     f.uebungAuswahl->setListIndex(0);
     EXPECT_EQ(f.beschreibungFeld->text(), QStringLiteral("b"));
     EXPECT_FALSE(f.uebungsBild->anzeigeliste().empty());
@@ -220,6 +223,19 @@ TEST_F(KatalogFensterTest, BetrachterZeichnetErstNachDerWahl) {
     f.uebungAuswahl->setListIndex(1);
     EXPECT_EQ(meldungen(), std::vector<QString>{QStringLiteral("Datei nicht gefunden.|Info")});
     EXPECT_EQ(f.beschreibungFeld->text(), QStringLiteral("b"));
+}
+
+// A first exercise without its file: the viewer says so and chooses none, so that no name
+// stands over empty pictures.
+TEST_F(KatalogFensterTest, BetrachterOhneErsteDateiWaehltKeine) {
+    katalog({QStringLiteral("Taktik_A"), QStringLiteral("Passen_B")}, {QStringLiteral("Taktik_A")});
+    UebungenAnzeigenFenster& f = oeffnen<UebungenAnzeigenFenster>();
+    EXPECT_EQ(meldungen(), std::vector<QString>{QStringLiteral("Datei nicht gefunden.|Info")});
+    EXPECT_TRUE(f.uebungAuswahl->text().isEmpty());
+    EXPECT_EQ(f.uebungAuswahl->listCount(), 2);  // still there to pick from
+    EXPECT_TRUE(f.uebungsBild->anzeigeliste().empty());
+    f.uebungAuswahl->setListIndex(1);
+    EXPECT_FALSE(f.uebungsBild->anzeigeliste().empty());
 }
 
 TEST_F(KatalogFensterTest, BilderJeUebungMitBandUndFehlendeGenannt) {

@@ -17,7 +17,9 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QAbstractItemView>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -477,6 +479,22 @@ TEST_F(AssistentTest, BlaetternSpeichertDenAngezeigtenTagUndZeigtDenNaechsten) {
     for (int i = 0; i < 8; ++i) e.spieltagVor();
     EXPECT_EQ(e.spieltagNummerFeld->text(), "6");
     EXPECT_TRUE(texte().isEmpty()) << texte().join('|').toStdString();
+}
+
+// A team name longer than its box keeps its start whole, in the box and in the list that
+// opens under it, where it ends in "…" instead of losing its middle.
+TEST_F(AssistentTest, LangeTeamnamenBehaltenIhrenAnfang) {
+    const QString lang = QStringLiteral("SV Germania Braunschweig-Rühme-Veltenhof-Watenbüttel-Ölper e.V.");
+    ligaEingeben("Kreisliga", {lang, "B", "C", "D"});
+    bisSchritt(2);
+    SpieltageEingebenFenster& e = eingabe();
+    ComboBox* heim = e.heimAuswahlen(0);
+    heim->setText(lang);
+    ASSERT_NE(heim->lineEdit(), nullptr);
+    EXPECT_EQ(heim->lineEdit()->cursorPosition(), 0);
+    heim->showPopup();
+    EXPECT_EQ(heim->view()->textElideMode(), Qt::ElideRight);
+    heim->hidePopup();
 }
 
 TEST_F(AssistentTest, EinDatumsfeldOhneDatumSpeichertNichtsUndSetztHeute) {

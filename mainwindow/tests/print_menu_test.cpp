@@ -147,7 +147,7 @@ TEST_F(DruckmenueTest, NeinOeffnetNichts) {
 }
 
 TEST_F(DruckmenueTest, DiePruefungen) {
-    const QString keinKader = QStringLiteral("Es sind keine Spielerdaten im Datenbestand gefunden wurden.");
+    const QString keinKader = QStringLiteral("Es sind keine Spielerdaten im Datenbestand gefunden worden.");
     const QString keineLiga = QStringLiteral("Es wurden keine Liga-Daten gefunden...");
     struct Fall {
         const char* was;

@@ -55,6 +55,30 @@ TEST_F(Spielerstellung, LigaspielWirdAngebotenAngelegtUndGelistet) {
               (std::vector<QString>{QStringLiteral("Nord2013_(Heim)"), QStringLiteral("Süd2013_(Heim)")}));
 }
 
+// The games on offer are named by opponent, side and the date of their fixture, never by
+// the key in which a club's number and the season run together; the key is what is created.
+TEST_F(Spielerstellung, AngeboteNennenGegnerSeiteUndDatum) {
+    test::ligadateiSchreiben(test::kTestLiga, {QStringLiteral("Heim"), QStringLiteral("TSG Backnang 1919"),
+                                                QStringLiteral("Süd"), QStringLiteral("Nord")},
+                             QStringLiteral("2013/2014"));
+    test::spieltagSchreiben(test::kTestLiga, 1, {{QStringLiteral("TSG Backnang 1919"), QStringLiteral("Heim"), "", ""}});
+    test::spieltagSchreiben(test::kTestLiga, 2, {{QStringLiteral("Heim"), QStringLiteral("Süd"), "", ""}});
+    SpielAnlegenFenster& f = oeffnen<SpielAnlegenFenster>();
+    f.spielartAuswahl->setListIndex(0);
+    std::vector<QString> gezeigt;
+    for (int i = 0; i < f.ligaschluesselListe->listCount(); ++i) gezeigt.push_back(f.ligaschluesselListe->item(i)->text());
+    EXPECT_EQ(gezeigt, (std::vector<QString>{QStringLiteral("TSG Backnang 1919 (A), 03.08.2024"),
+                                             QStringLiteral("TSG Backnang 1919 (H)"), QStringLiteral("Süd (A)"),
+                                             QStringLiteral("Süd (H), 10.08.2024"), QStringLiteral("Nord (H)")}));
+    f.ligaschluesselListe->setListIndex(0);
+    meldungen.antworte(Antwort::Ja);
+    f.erstellenKnopf->click();
+    const std::vector<SpielEintrag> liste = spielliste_lesen(SpielArt::Ligaspiele, test::kTestLiga);
+    EXPECT_EQ(liste.back().schluessel, QStringLiteral("TSG Backnang 19192013_(Ausw)"));
+    EXPECT_EQ(spieldatei_lesen(QStringLiteral("SP106_TSG Backnang 19192013_(Ausw)")).gegner,
+              QStringLiteral("TSG Backnang 1919"));
+}
+
 // A Spielgemeinschaft written as clubs write it: its league and cup games are created and
 // listed under the name, their files keep "/" as "∕".
 TEST_F(Spielerstellung, SpieleGegenEineSpielgemeinschaft) {

@@ -5,6 +5,7 @@
 #include "match/lineup_board.h"
 #include "match/match_drawings.h"
 #include "match/match_recorder.h"
+#include "platform/tests/text_tinte.h"
 #include "spiel_testhilfe.h"
 
 namespace pwk {
@@ -205,6 +206,130 @@ TEST_F(Spielerfassung, KlickAufsFeldSetztDenGewaehltenPunkt) {
         EXPECT_EQ(test::gefuellteKaesten(*f.spielfeld, fall.punkt == 0 ? kRot : kBlau).size(), 1u);
         Forms::unloadAll();
     }
+}
+
+// The texts of the event list's rows, each row's texts from left to right in one string.
+std::vector<QString> zeilentexte(const PictureBox& b) {
+    const double H = b.hoehe();
+    std::map<int, std::vector<std::pair<double, QString>>> zeilen;
+    for (const ZeichenBefehl& z : b.anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Text && z.p1.y() > 0.22 * H)
+            zeilen[static_cast<int>((z.p1.y() - 0.22 * H) / (0.7 * H / 11 + 0.01 * H))].push_back({z.p1.x(), z.text});
+    std::vector<QString> t;
+    for (auto& [y, texte] : zeilen) {
+        std::sort(texte.begin(), texte.end());
+        QStringList teile;
+        for (const auto& [x, text] : texte) teile << text;
+        t.push_back(teile.join(u'|'));
+    }
+    return t;
+}
+
+// A row shows what its event holds as soon as it holds it: the scorer and the minute picked
+// for the last event, and the running score counted by those minutes, also after "Speichern".
+TEST_F(Spielerfassung, JedeZeileZeigtIhrEreignisSofort) {
+    Spieldatei s = spiel({QStringLiteral("Gegentor")});
+    s.ereignisse[0].minute = 30;
+    spielAnlegen(SpielArt::Ligaspiele, kKey, s);
+    SpielErfassungFenster& f = geladen();
+    meldungen.antworte(Antwort::Ja);
+    f.ereignisartWaehlen(QStringLiteral("Tor"), QStringLiteral("Tor"));
+    ASSERT_EQ(f.aktuelles_element(), 2);
+    f.angabeAuswahl1->setListIndex(f.angabeAuswahl1->findText(QStringLiteral("Ede Wolf")));
+    f.minutenSchieber->setValue(60);
+    const std::vector<QString> sofort = zeilentexte(*f.ereignisliste);
+    meldungen.antworte(Antwort::Ja);
+    f.aenderungenSpeichern();
+    const std::vector<QString> erwartet{QStringLiteral(" 1 | 30.Min|[Geg]|0:1"),
+                                        QStringLiteral(" 2 | 60.Min|[Tor]|Ede Wolf|1:1")};
+    EXPECT_EQ(sofort, erwartet);
+    EXPECT_EQ(zeilentexte(*f.ereignisliste), erwartet);
+    EXPECT_EQ(meldungen.texte().back(), kMeldungGespeichert);
+    EXPECT_EQ(spieldatei_lesen(QStringLiteral("SP106_") + kKey).ereignisse.at(1).minute, 60);
+
+    // A name longer than the row ends before the score cell.
+    f.angabeAuswahl1->addItem(QStringLiteral("Maximilian-Alexander Schneider-Wöhrmann von Hohenlohe-Langenburg"));
+    f.angabeAuswahl1->setListIndex(f.angabeAuswahl1->listCount() - 1);
+    const PictureBox& b = *f.ereignisliste;
+    for (const ZeichenBefehl& z : b.anzeigeliste()) {
+        if (z.art == ZeichenBefehl::Art::Text && z.text.startsWith(u"Maximilian")) {
+            EXPECT_LE(test::textTinte(z).right(), z.skala.nachPixel(0.88 * b.breite(), 0).x()) << z.text.toStdString();
+        }
+    }
+    EXPECT_TRUE(zeilentexte(b).back().endsWith(QStringLiteral("|1:1")));
+}
+
+// Another game chosen shows nothing of the one before: its minute and its marked points go.
+TEST_F(Spielerfassung, EinAnderesSpielLoeschtMinuteUndPunkte) {
+    Spieldatei s = spiel({QStringLiteral("Tor")});
+    s.ereignisse[0].minute = 45;
+    s.ereignisse[0].torpunkt_x = 0.5;
+    s.ereignisse[0].torpunkt_y = 0.5;
+    s.ereignisse[0].punkte = {0.4, 0.3, 0.6, 0.5, 0, 0, 0, 0};
+    spielAnlegen(SpielArt::Ligaspiele, kKey, s);
+    spielAnlegen(SpielArt::Ligaspiele, QStringLiteral("Sued2024_(Heim)"), spiel({}));
+    SpielErfassungFenster& f = geladen();
+    ASSERT_EQ(f.minutenSchieber->value(), 45);
+    ASSERT_TRUE(test::enthaeltText(*f.spielfeld, QStringLiteral("T")));
+    ASSERT_EQ(test::gefuellteKaesten(*f.torBild, kBlau).size(), 1u);
+    f.spielAuswahl->setListIndex(1);
+    EXPECT_EQ(f.minutenSchieber->value(), 1);
+    EXPECT_EQ(f.minutenBeschriftung->text(), QStringLiteral("Spielminute"));
+    for (const char* marke : {"T", "V1"}) EXPECT_FALSE(test::enthaeltText(*f.spielfeld, QString::fromLatin1(marke)));
+    EXPECT_TRUE(test::gefuellteKaesten(*f.spielfeld, kRot).empty());
+    EXPECT_TRUE(test::gefuellteKaesten(*f.torBild, kBlau).empty());
+    EXPECT_FALSE(f.torBild->anzeigeliste().empty());  // the empty goal stays
+}
+
+// The game box names each game by its opponent, side and date, the key staying what it stands
+// for; the list's title gives the score with the own goals first, as the rows do, for an
+// away game too.
+TEST_F(Spielerfassung, SpielNachGegnerSeiteUndDatumEigeneToreZuerst) {
+    test::ligadateiSchreiben(test::kTestLiga, {QStringLiteral("Heim"), QStringLiteral("Nord"), QStringLiteral("Süd"),
+                                                QStringLiteral("SV 1919 West")});
+    test::spieltagSchreiben(test::kTestLiga, 3, {{QStringLiteral("Nord"), QStringLiteral("Heim"), "", ""}});
+    const QString ausw = QStringLiteral("Nord2024_(Ausw)");
+    spielAnlegen(SpielArt::Ligaspiele, ausw,
+                 spiel({QStringLiteral("Tor"), QStringLiteral("Gegentor"), QStringLiteral("Tor")}));
+    spielAnlegen(SpielArt::Ligaspiele, QStringLiteral("SV 1919 West2024_(Heim)"), spiel({}));
+    spielAnlegen(SpielArt::Pokalspiele, QStringLiteral("TSV Pokal"), spiel({QStringLiteral("Gegentor")}));
+
+    SpielErfassungFenster& f = geladen();
+    ASSERT_EQ(f.spielAuswahl->listCount(), 2);
+    EXPECT_EQ(f.spielAuswahl->itemText(0), QStringLiteral("Nord (A), 17.08.2024"));
+    EXPECT_EQ(f.spielAuswahl->itemText(1), QStringLiteral("SV 1919 West (H)"));  // no fixture: no date
+    EXPECT_EQ(f.spielAuswahl->text(), ausw);
+    EXPECT_EQ(f.spieldatei(), QStringLiteral("SP106_") + ausw);
+    EXPECT_TRUE(test::enthaeltText(*f.ereignisliste, QStringLiteral("2:1 gegen Nord (A), 17.08.2024")));
+    EXPECT_EQ(zeilentexte(*f.ereignisliste).back().section(u'|', -1), QStringLiteral("2:1"));
+
+    f.spielenamen(QStringLiteral("Pokal"));
+    ASSERT_EQ(f.spielAuswahl->listCount(), 1);
+    EXPECT_EQ(f.spielAuswahl->itemText(0), QStringLiteral("TSV Pokal, 01.09.2024"));
+    f.spielAuswahl->setListIndex(0);
+    EXPECT_EQ(f.spieldatei(), QStringLiteral("Pokalspiele_TSV Pokal"));
+    const std::vector<QString> t = f.ereignisliste->texte();
+    EXPECT_TRUE(test::enthaeltText(*f.ereignisliste, QStringLiteral("0:1 gegen TSV Pokal, 01.09.2024")))
+        << QStringList(t.begin(), t.end()).join(u'|').toStdString();
+}
+
+// A game without a tactic yet says so once, when it is chosen, and not at every event added;
+// no file is said to be missing.
+TEST_F(Spielerfassung, OhneTaktikEinHinweisStattDateiNichtGefunden) {
+    spielAnlegen(SpielArt::Ligaspiele, kKey, Spieldatei::neu(QStringLiteral("Nord")));
+    SpielErfassungFenster& f = geladen();
+    EXPECT_EQ(meldungen.texte(), std::vector<QString>{kMeldungKeineTaktik});
+    meldungen.standard = Antwort::Ja;
+    f.ereignisartWaehlen(QStringLiteral("Tor"), QStringLiteral("Tor"));
+    f.ereignisartWaehlen(QStringLiteral("Karte"), QStringLiteral("Karten"));
+    oeffnen<SpielErfassungFenster>();  // an activation writes and draws the game again
+    const std::vector<QString> t = meldungen.texte();
+    EXPECT_EQ(std::count(t.begin(), t.end(), kMeldungKeineTaktik), 1);
+    EXPECT_EQ(std::count(t.begin(), t.end(), kMeldungTaktikFehlt), 0);
+    EXPECT_FALSE(f.spieluebersicht->anzeigeliste().empty());  // the empty pitch
+    // Chosen again, it is told again.
+    f.spielAuswahl->setListIndex(0);
+    EXPECT_EQ(meldungen.texte().back(), kMeldungKeineTaktik);
 }
 
 TEST(Spieluebersicht, KarteAufDerPositionMitNachnameUndNote) {

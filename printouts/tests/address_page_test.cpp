@@ -158,7 +158,7 @@ TEST_F(AdressSeiteTest, LeererKaderWirdAbgewiesen) {
     spieler(0);
     hauptfenster().ereignisAusloesen(Hauptereignis::KaderAdressenDrucken);
     EXPECT_EQ(meldungen_->texte(),
-              std::vector<QString>{QStringLiteral("Es sind keine Spielerdaten im Datenbestand gefunden wurden.")});
+              std::vector<QString>{QStringLiteral("Es sind keine Spielerdaten im Datenbestand gefunden worden.")});
     EXPECT_FALSE(Forms::isLoaded<AdresslisteDruckSeite>());
     EXPECT_TRUE(pdfs().isEmpty());
 }

@@ -232,7 +232,7 @@ TEST_F(KaderdruckTest, JedesJaDrucktUndLeererKaderNicht) {
 
     kaderMitGeburtstagen({});
     Forms::of<KaderDruckSeite>().seiteNeuZeichnen();
-    EXPECT_EQ(meldungen_->texte().back(), "Es sind keine Spielerdaten im Datenbestand gefunden wurden.");
+    EXPECT_EQ(meldungen_->texte().back(), "Es sind keine Spielerdaten im Datenbestand gefunden worden.");
     EXPECT_EQ(zelle(1, 0.17), "Ali");  // the page keeps what it showed
 }
 
