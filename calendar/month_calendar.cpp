@@ -49,30 +49,21 @@ void zelltext(PictureBox& b, double x, double y, double rechts, double unten, co
 }
 
 // A short mark ("TE", a weekday) in its small box: bold where bold letters fit it at the
-// smallest size, else plain where plain ones do. A weekday that fits neither way shortens to
-// its first letters ("Mo" to "M"), which still name the day; a mark that cannot shorten is
-// left out: cut to "…" it would say nothing.
+// smallest size, else plain where plain ones do; a mark that fits neither way is left out:
+// cut to "…" or to one letter it would say nothing ("S" for both Saturday and Sunday).
 void kurztext(PictureBox& b, double x, double y, double rechts, double unten, const QString& t, const QColor& farbe,
-              bool fett, double groesse, bool kuerzbar = false) {
+              bool fett, double groesse) {
     const double vorher = b.fontSize;
     const bool warFett = b.fontBold;
     const double platz = rechts - x - 3 * b.abbildung().proPixelX;
     b.fontSize = 6;
-    for (QString k = t; !k.isEmpty(); k.chop(1)) {
-        b.fontBold = true;
-        const bool fettPasst = b.textWidth(k) <= platz;
-        b.fontBold = false;
-        const bool schlichtPasst = b.textWidth(k) <= platz;
-        if (fettPasst || schlichtPasst) {
-            b.fontSize = vorher;
-            b.fontBold = warFett;
-            zelltext(b, x, y, rechts, unten, k, farbe, fett && fettPasst, groesse);
-            return;
-        }
-        if (!kuerzbar) break;
-    }
+    b.fontBold = true;
+    const bool fettPasst = b.textWidth(t) <= platz;
+    b.fontBold = false;
+    const bool schlichtPasst = b.textWidth(t) <= platz;
     b.fontSize = vorher;
     b.fontBold = warFett;
+    if (fettPasst || schlichtPasst) zelltext(b, x, y, rechts, unten, t, farbe, fett && fettPasst, groesse);
 }
 
 QColor planfarbe(const QString& farbe, const QColor& sonst) {
@@ -85,16 +76,27 @@ QColor planfarbe(const QString& farbe, const QColor& sonst) {
 // The sizes of the day cells' heads, so that a week's row does not jump between sizes: the
 // date strip's dates and "TE" marks in one, the weekdays and "Heute" below them in another,
 // each the largest from the picture's size down at which its marks fit their boxes.
+// The weekday's box begins wochentag_links from the cell's left edge.
 struct Kopfgroessen {
     double datum;
     double wochentag;
+    double wochentag_links;
 };
 Kopfgroessen kopfgroessen(PictureBox& b, const Monatsraster& g) {
     const double px = b.abbildung().proPixelX;
     QStringList wochentage;
     for (Date d = Date::fromYmd(2024, 1, 1); d.day() <= 7; d = d.addDays(1)) wochentage << d.format(QStringLiteral("ddd"));
+    // The weekday's box is 0.1 of the calendar's width in from the cell's left edge, or
+    // further left where its two letters would not fit it bold at 6 pt: "Sa" and "So" must
+    // stay apart. Its text starts 0.005 in from the box, and keeps 3 pixels before its end.
+    double breitester = 0;
+    {
+        const Schriftwahl sechs(b, QStringLiteral("Tahoma"), 6, true);
+        for (const QString& t : wochentage) breitester = std::max(breitester, b.textWidth(t));
+    }
+    const double links = std::clamp(g.w - (0.005 * g.Wp + breitester + 4 * px), 0.0, 0.1 * g.Wp);
     const double rechts = g.x2(1) - 2 * px;
-    const double tag = spaltengroesse(b, wochentage, rechts - (g.x1(1) + 0.105 * g.Wp), 0.023 * g.H, true,
+    const double tag = spaltengroesse(b, wochentage, rechts - (g.x1(1) + links + 0.005 * g.Wp), 0.023 * g.H, true,
                                       Zellenlage::AnfangInnen);
     // A "TE" mark too wide for its box at 6 pt is left out (kurztext): then the dates keep
     // the picture's size.
@@ -109,7 +111,7 @@ Kopfgroessen kopfgroessen(PictureBox& b, const Monatsraster& g) {
     const double te = teGezeigt ? spaltengroesse(b, {QStringLiteral("TE")}, teBreite, 0.03 * g.H, true,
                                                  Zellenlage::AnfangInnen)
                                 : vorher;
-    return {te, tag};
+    return {te, tag, links};
 }
 
 // Layers 1 to 8 of one day cell, its heads at the sizes given; returns the row its marks go
@@ -148,14 +150,14 @@ Markenreihe tageszelle_zeichnen(PictureBox& b, const Monatsraster& g, int c, int
     double markenLinks = x1;
     if (d == heute()) {
         kasten_zeichnen(b, x1, y1 + 0.03 * g.H, x2, y1 + 0.053 * g.H, kKalenderGelb);
-        zelltext(b, x1 + 0.005 * g.Wp, y1 + 0.03 * g.H, x1 + 0.1 * g.Wp, y1 + 0.053 * g.H, QStringLiteral("Heute"),
-                 kSchwarz, true, std::min(b.fontSize, kopf.wochentag));
+        zelltext(b, x1 + 0.005 * g.Wp, y1 + 0.03 * g.H, x1 + kopf.wochentag_links, y1 + 0.053 * g.H,
+                 QStringLiteral("Heute"), kSchwarz, true, std::min(b.fontSize, kopf.wochentag));
         const bool warFett = b.fontBold;
         const double warGroesse = b.fontSize;
         b.fontBold = true;
         b.fontSize = std::min(b.fontSize, kopf.wochentag);
         markenLinks = std::min(x1 + 0.005 * g.Wp + b.textWidth(QStringLiteral("Heute")) + 2 * b.abbildung().proPixelX,
-                               x1 + 0.1 * g.Wp);
+                               x1 + kopf.wochentag_links);
         b.fontBold = warFett;
         b.fontSize = warGroesse;
     }
@@ -163,10 +165,11 @@ Markenreihe tageszelle_zeichnen(PictureBox& b, const Monatsraster& g, int c, int
     b.fontSize = std::min(vorher, kopf.datum);
     farbtext_an(b, x1 + 0.035 * g.Wp, y1 + 0.005 * g.H, d.format(QStringLiteral("DD.MM.")), kWeiss, true);
     b.fontSize = vorher;
-    kasten_zeichnen(b, x1 + 0.1 * g.Wp, y1 + 0.03 * g.H, x2, y1 + 0.053 * g.H, kHellgrau);
+    const double tagLinks = x1 + kopf.wochentag_links;
+    kasten_zeichnen(b, tagLinks, y1 + 0.03 * g.H, x2, y1 + 0.053 * g.H, kHellgrau);
     const int wt = d.weekday();
-    kurztext(b, x1 + 0.105 * g.Wp, y1 + 0.03 * g.H, x2, y1 + 0.053 * g.H, d.format(QStringLiteral("ddd")),
-             wt == 1 || wt == 7 ? kKalenderWochenende : RGB(50, 50, 50), true, kopf.wochentag, true);
+    kurztext(b, tagLinks + 0.005 * g.Wp, y1 + 0.03 * g.H, x2, y1 + 0.053 * g.H, d.format(QStringLiteral("ddd")),
+             wt == 1 || wt == 7 ? kKalenderWochenende : RGB(50, 50, 50), true, kopf.wochentag);
     Markenreihe reihe = g.markenreihe(c, r);
     reihe.reihe.setLeft(markenLinks);
     return reihe;
@@ -212,11 +215,13 @@ std::optional<QColor> monatsmarke(const QString& marke, bool& in_liste) {
 void legende_zeichnen(PictureBox& b, const Monatsraster& g) {
     const double W = g.Wp, H = g.H;
     const auto band = [&](double y) { return QRectF(QPointF(0.1 * W, y * H), QPointF(1.031 * W, (y + 0.02) * H)); };
-    legendenband_zeichnen(b, band(1.02), kMittelgrau, W,
-                          {{0.13 * W, 0.31 * W, kRot, QStringLiteral("Feiertag"), std::pair(0.0, 1.0)},
-                           {0.33 * W, 0.51 * W, kRot, QStringLiteral("Ferien"), std::pair(0.0, 0.25)},
-                           {0.53 * W, 1.031 * W, kBlau, QStringLiteral("Training"), std::pair(0.0, 1.0)}});
-    kalender_sternlegende_zeichnen(b, band(0.96), band(0.99), kMittelgrau, W);
+    // The holidays' and training's band first, then the stars' two; all labels in one size.
+    std::vector<Legendenband> baender{{band(1.02),
+                                       {{0.13 * W, 0.31 * W, kRot, QStringLiteral("Feiertag"), std::pair(0.0, 1.0)},
+                                        {0.33 * W, 0.51 * W, kRot, QStringLiteral("Ferien"), std::pair(0.0, 0.25)},
+                                        {0.53 * W, 1.031 * W, kBlau, QStringLiteral("Training"), std::pair(0.0, 1.0)}}}};
+    for (Legendenband& l : kalender_sternbaender(band(0.96), band(0.99), W)) baender.push_back(std::move(l));
+    legendenbaender_zeichnen(b, baender, kMittelgrau, W);
 }
 
 }  // namespace

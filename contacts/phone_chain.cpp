@@ -10,8 +10,10 @@
 #include "core/kontakte/kontakte.h"
 #include "core/laden/loaders.h"
 #include "core/training/uebung.h"
+#include "platform/akzentraum.h"
 #include "platform/fehlergrenze.h"
 #include "platform/msgbox.h"
+#include "platform/picture_box.h"
 
 #include <QPalette>
 
@@ -40,10 +42,13 @@ TelefonketteDruckFenster::TelefonketteDruckFenster() : Form(QString::fromUtf8(kN
         new Label(kopfRahmen, QStringLiteral("kopfBeschriftung"), QStringLiteral("Kopf für die Telefonkette:"));
     kopfAuswahl = new ComboBox(kopfRahmen, QStringLiteral("kopfAuswahl"));
     kopfAuswahl->setText(kKopfVorgabe);
+    kopfAuswahl->setAuslassung(true);
     plaetzeRahmen = new Frame(QStringLiteral("Auswahl der Spielerdaten für die Telefonkette"), this);
     plaetzeRahmen->setObjectName(QStringLiteral("plaetzeRahmen"));
     for (int i = 0; i < kKettenPlaetze; ++i) {
         auto* c = new ComboBox(plaetzeRahmen, QStringLiteral("platzAuswahlen"));
+        // A name too long for its box ends in "…" rather than being cut off.
+        c->setAuslassung(true);
         c->setText(kPlatzVorgabe);
         platzAuswahlen.add(c);
         verbinden(c, &ComboBox::click, this, [this, i] { platzTauschen(i); });
@@ -86,8 +91,20 @@ void TelefonketteDruckFenster::Load() {
     setzeLageTwips(schliessenKnopf, 0.76 * w, 0.5 * h, 0.12 * w, 0.4 * h);
     setzeLageTwips(druckenKnopf, 0.6 * w, 0.5 * h, 0.12 * w, 0.4 * h);
     h = 0.1 * H;
-    setzeLageTwips(kopfBeschriftung, 0.05 * w, 0.2 * h, 0.25 * w, 0.2 * h);
-    setzeLageTwips(kopfAuswahl, 0.05 * w, 0.5 * h, 0.2 * w, lageTwips(kopfAuswahl).height());
+    // The head's caption and box on one line below the frame's title, in the middle of the
+    // room under it: the frame is too low for the caption over the box. The caption as high
+    // as its line needs, its box right after it.
+    {
+        const double titel = (kopfRahmen->fontMetrics().height() + 2) * kTwipsProPixel;
+        const double box = kopfAuswahl->sizeHint().height() * kTwipsProPixel;
+        const double zeile = einzeilige_beschriftungshoehe(*kopfBeschriftung) * kTwipsProPixel;
+        const double mitte = std::max(titel + box / 2, (titel + h - 2 * kTwipsProPixel) / 2);
+        const double breite =
+            std::min(0.25 * w, (kopfBeschriftung->fontMetrics().horizontalAdvance(kopfBeschriftung->text()) + 8) *
+                                   kTwipsProPixel);
+        setzeLageTwips(kopfBeschriftung, 0.05 * w, mitte - zeile / 2, breite, zeile);
+        setzeLageTwips(kopfAuswahl, 0.05 * w + breite + 0.01 * w, mitte - box / 2, 0.3 * w, box);
+    }
 
     KaderDaten k;
     LadeErgebnis e;

@@ -67,48 +67,79 @@ void Markenreihe::stern_zeichnen(PictureBox& b, int platz, const QColor& farbe) 
     tagstern_zeichnen(b, p.x(), p.y(), farbe, a, 2 * a / 3);
 }
 
-void legendenband_zeichnen(PictureBox& b, const QRectF& band, const QColor& grau, double breite,
-                           const std::vector<LegendenEintrag>& eintraege) {
-    kasten_zeichnen(b, band.left(), band.top(), band.right(), band.bottom(), grau);
-    const double h = band.height();
-    // The star spans a above y0 and a - b below it (b = 2a / 3): 4a / 3 in all, centred.
-    const int a = std::max(2, static_cast<int>(h / 2));
-    const int sb = std::max(1, 2 * a / 3);
-    const double unter = std::max(0, a - sb);
-    const double y0 = band.center().y() + (a - unter) / 2;
-    const auto textLinks = [&](const LegendenEintrag& e) {
-        return e.kasten ? e.x + 0.02 * breite + 0.025 * breite : e.x + 2 * a + 0.004 * breite;
-    };
-    // The band's labels in one size, the one the tightest of them needs, so that the band
-    // does not jump between sizes.
-    std::vector<Spaltenmass> masse;
-    for (const LegendenEintrag& e : eintraege) masse.push_back({{e.text}, e.bis - textLinks(e)});
+namespace {
+
+// Where a band's star stands: it spans a above y0 and a - b below it (b = 2a / 3), 4a / 3 in
+// all, centred on the band's height.
+struct Sternmass {
+    int a, b;
+    double y0;
+    explicit Sternmass(const QRectF& band) {
+        const double h = band.height();
+        a = std::max(2, static_cast<int>(h / 2));
+        b = std::max(1, 2 * a / 3);
+        const double unter = std::max(0, a - b);
+        y0 = band.center().y() + (a - unter) / 2;
+    }
+};
+
+double legendentext_links(const LegendenEintrag& e, const QRectF& band, double breite) {
+    return e.kasten ? e.x + 0.02 * breite + 0.025 * breite : e.x + 2 * Sternmass(band).a + 0.004 * breite;
+}
+
+}  // namespace
+
+void legendenbaender_zeichnen(PictureBox& b, const std::vector<Legendenband>& baender, const QColor& grau,
+                              double breite) {
+    // Every label in one size, the one the tightest of them needs in its band's height.
     const double vorher = b.fontSize;
-    b.fontSize = gemeinsame_spaltengroesse(b, masse, h);
-    for (const LegendenEintrag& e : eintraege) {
-        if (e.kasten) {
-            const double x2 = e.x + 0.02 * breite;
-            kasten_zeichnen(b, e.x, band.top() + e.kasten->first * h, x2, band.top() + e.kasten->second * h, e.farbe);
-        } else {
-            tagstern_flaechig_zeichnen(b, e.x + a, y0, e.farbe, a, sb);
+    double groesse = vorher;
+    for (const Legendenband& l : baender) {
+        std::vector<Spaltenmass> masse;
+        for (const LegendenEintrag& e : l.eintraege) masse.push_back({{e.text}, e.bis - legendentext_links(e, l.band, breite)});
+        groesse = std::min(groesse, gemeinsame_spaltengroesse(b, masse, l.band.height()));
+    }
+    for (const Legendenband& l : baender) {
+        const QRectF& band = l.band;
+        kasten_zeichnen(b, band.left(), band.top(), band.right(), band.bottom(), grau);
+        const double h = band.height();
+        const Sternmass stern(band);
+        b.fontSize = groesse;
+        for (const LegendenEintrag& e : l.eintraege) {
+            if (e.kasten) {
+                // The mark's outline lies on the band's: a strip at the band's top begins
+                // a pixel inside it, so that it stays within the band.
+                const double innen = b.abbildung().proPixelY;
+                const double x2 = e.x + 0.02 * breite;
+                const double oben = std::max(band.top() + e.kasten->first * h, band.top() + innen);
+                const double unten = std::min(band.top() + e.kasten->second * h, band.bottom() - innen);
+                kasten_zeichnen(b, e.x, oben, x2, std::max(unten, oben + innen), e.farbe);
+            } else {
+                tagstern_flaechig_zeichnen(b, e.x + stern.a, stern.y0, e.farbe, stern.a, stern.b);
+            }
+            zellentext_an(b, legendentext_links(e, band, breite), band.top(), e.bis, band.bottom(), e.text, kSchwarz,
+                          false);
         }
-        zellentext_an(b, textLinks(e), band.top(), e.bis, band.bottom(), e.text, kSchwarz, false);
     }
     b.fontSize = vorher;
 }
 
+std::vector<Legendenband> kalender_sternbaender(const QRectF& oben, const QRectF& unten, double breite) {
+    const double W = breite, r = oben.right();
+    return {{oben,
+             {{0.15 * W, 0.33 * W, kRot, QStringLiteral("Ligaspiel")},
+              {0.35 * W, 0.53 * W, kBlau, QStringLiteral("Trainingseinheit")},
+              {0.55 * W, 0.73 * W, kKalenderGelb, QStringLiteral("Sondertermin")},
+              {0.75 * W, r, kKalenderGruen, QStringLiteral("Geburtstag")}}},
+            {unten,
+             {{0.35 * W, 0.53 * W, kKalenderMagenta, QStringLiteral("Pokalspiel")},
+              {0.55 * W, 0.73 * W, kKalenderHellcyan, QStringLiteral("Freundschaftss.")},
+              {0.75 * W, r, kKalenderOrange, QStringLiteral("Nachricht")}}}};
+}
+
 void kalender_sternlegende_zeichnen(PictureBox& b, const QRectF& oben, const QRectF& unten, const QColor& grau,
                                     double breite) {
-    const double W = breite, r = oben.right();
-    legendenband_zeichnen(b, oben, grau, W,
-                          {{0.15 * W, 0.33 * W, kRot, QStringLiteral("Ligaspiel")},
-                           {0.35 * W, 0.53 * W, kBlau, QStringLiteral("Trainingseinheit")},
-                           {0.55 * W, 0.73 * W, kKalenderGelb, QStringLiteral("Sondertermin")},
-                           {0.75 * W, r, kKalenderGruen, QStringLiteral("Geburtstag")}});
-    legendenband_zeichnen(b, unten, grau, W,
-                          {{0.35 * W, 0.53 * W, kKalenderMagenta, QStringLiteral("Pokalspiel")},
-                           {0.55 * W, 0.73 * W, kKalenderHellcyan, QStringLiteral("Freundschaftss.")},
-                           {0.75 * W, r, kKalenderOrange, QStringLiteral("Nachricht")}});
+    legendenbaender_zeichnen(b, kalender_sternbaender(oben, unten, breite), grau, breite);
 }
 
 void tagstern_flaechig_zeichnen(PictureBox& bild, double x0, double y0, const QColor& farbe, int a, int b) {

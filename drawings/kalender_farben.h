@@ -84,13 +84,20 @@ struct LegendenEintrag {
 // band, a star as high as two thirds of the band and centred on its height; every label in
 // the band beside its mark, in the middle of the band's height, by the cell rule. The same
 // legend for the month calendar on screen and the printed calendars.
-void legendenband_zeichnen(PictureBox& b, const QRectF& band, const QColor& grau, double breite,
-                           const std::vector<LegendenEintrag>& eintraege);
+struct Legendenband {
+    QRectF band;
+    std::vector<LegendenEintrag> eintraege;
+};
+// The bands of one legend, their labels all in one size: the one the tightest label of any
+// band needs, so that no band's labels stand larger than those of the band above.
+void legendenbaender_zeichnen(PictureBox& b, const std::vector<Legendenband>& baender, const QColor& grau,
+                              double breite);
 
 // The two star bands of the calendars' legend (the band oben: "Ligaspiel",
 // "Trainingseinheit", "Sondertermin", "Geburtstag"; the band unten: "Pokalspiel",
 // "Freundschaftss.", "Nachricht"), at 0.15, 0.35, 0.55 and 0.75 of the width from the
 // bands' left.
+std::vector<Legendenband> kalender_sternbaender(const QRectF& oben, const QRectF& unten, double breite);
 void kalender_sternlegende_zeichnen(PictureBox& b, const QRectF& oben, const QRectF& unten, const QColor& grau,
                                     double breite);
 

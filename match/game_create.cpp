@@ -11,10 +11,13 @@
 #include "core/spiel/spielliste.h"
 #include "league/league_common.h"
 #include "match/match_common.h"
+#include "platform/akzentraum.h"
 #include "platform/fehlergrenze.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
 #include "platform/picture_box.h"
+
+#include <QLineEdit>
 
 namespace pwk {
 
@@ -97,14 +100,28 @@ void SpielAnlegenFenster::Load() {
     const double fw = rahmen.width();
     const double fh = rahmen.height();
     setzeLageTwips(ligaschluesselListe, 0.05 * fw, 0.4 * fh, 0.9 * fw, 0.5 * fh);
-    setzeLageTwips(gegnerBeschriftung, 0.05 * fw, 0.4 * fh, 0.5 * fw, 0.05 * fh);
-    setzeLageTwips(gegnerFeld, 0.05 * fw, 0.45 * fh, 0.9 * fw, 0.05 * fh);
-    setzeLageTwips(datumBeschriftung, 0.05 * fw, 0.55 * fh, 0.5 * fw, 0.05 * fh);
-    setzeLageTwips(datumFeld, 0.05 * fw, 0.6 * fh, 0.5 * fw, 0.05 * fh);
-    setzeLageTwips(monatZurueckKnopf, 0.05 * fw, 0.7 * fh, 0.14 * fw, 0.1 * fh);
-    setzeLageTwips(tagZurueckKnopf, 0.2 * fw, 0.7 * fh, 0.14 * fw, 0.1 * fh);
-    setzeLageTwips(tagVorKnopf, 0.35 * fw, 0.7 * fh, 0.14 * fw, 0.1 * fh);
-    setzeLageTwips(monatVorKnopf, 0.5 * fw, 0.7 * fh, 0.14 * fw, 0.1 * fh);
+    // Each caption and box is at least as high as its line needs (a caption with the room for
+    // the marks over capitals, a box as high as its editor), and each starts below the one
+    // above it: on a small screen 0.05 of the frame is lower than a line of text.
+    double frei = 0;
+    const auto untereinander = [&frei](QWidget* w, double links, double oben, double breite, double hoehe,
+                                       double mindestens) {
+        oben = std::max(oben, frei);
+        hoehe = std::max(hoehe, mindestens);
+        setzeLageTwips(w, links, oben, breite, hoehe);
+        frei = oben + hoehe;
+    };
+    const auto beschriftung = [](const QLabel* l) { return einzeilige_beschriftungshoehe(*l) * kTwipsProPixel; };
+    const auto feld = [](const TextBox* t) { return t->einzeilig()->sizeHint().height() * kTwipsProPixel; };
+    untereinander(gegnerBeschriftung, 0.05 * fw, 0.4 * fh, 0.5 * fw, 0.05 * fh, beschriftung(gegnerBeschriftung));
+    untereinander(gegnerFeld, 0.05 * fw, 0.45 * fh, 0.9 * fw, 0.05 * fh, feld(gegnerFeld));
+    untereinander(datumBeschriftung, 0.05 * fw, 0.55 * fh, 0.5 * fw, 0.05 * fh, beschriftung(datumBeschriftung));
+    untereinander(datumFeld, 0.05 * fw, 0.6 * fh, 0.5 * fw, 0.05 * fh, feld(datumFeld));
+    const double knopfOben = std::max(0.7 * fh, frei + kTwipsProPixel);
+    setzeLageTwips(monatZurueckKnopf, 0.05 * fw, knopfOben, 0.14 * fw, 0.1 * fh);
+    setzeLageTwips(tagZurueckKnopf, 0.2 * fw, knopfOben, 0.14 * fw, 0.1 * fh);
+    setzeLageTwips(tagVorKnopf, 0.35 * fw, knopfOben, 0.14 * fw, 0.1 * fh);
+    setzeLageTwips(monatVorKnopf, 0.5 * fw, knopfOben, 0.14 * fw, 0.1 * fh);
 
     gegnerFeld->setText(QStringLiteral("[Gegner]"));
     datumFeld->setText(heute().toString());

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
@@ -319,7 +320,33 @@ bool ComboBox::eventFilter(QObject* o, QEvent* e) {
         const int taste = static_cast<QKeyEvent*>(e)->key();
         if (taste == Qt::Key_Return || taste == Qt::Key_Enter) eingabeTaste_ = e->type() == QEvent::KeyPress;
     }
+    if (auslassung_ && o == lineEdit() && e->type() == QEvent::Paint && !lineEdit()->hasFocus()) {
+        const QString gezeigt = gezeigterText();
+        if (gezeigt != lineEdit()->text()) {
+            // The field's own paint would cut the text at its edge: its start and "…" instead.
+            QLineEdit* feld = lineEdit();
+            QPainter maler(feld);
+            maler.fillRect(feld->rect(), feld->palette().color(QPalette::Base));
+            const QMargins m = feld->textMargins();
+            const QRect platz = feld->contentsRect().adjusted(m.left() + 2, m.top(), -m.right() - 2, -m.bottom());
+            maler.setPen(feld->palette().color(QPalette::Text));
+            maler.setFont(feld->font());
+            maler.drawText(platz, Qt::AlignLeft | Qt::AlignVCenter, gezeigt);
+            return true;
+        }
+    }
     return QComboBox::eventFilter(o, e);
+}
+
+void ComboBox::setAuslassung(bool an) {
+    auslassung_ = an;
+    if (lineEdit()) lineEdit()->update();
+}
+
+QString ComboBox::gezeigterText() const {
+    const QLineEdit* feld = lineEdit();
+    if (!auslassung_ || !feld) return currentText();
+    return feld->fontMetrics().elidedText(feld->text(), Qt::ElideRight, feldplatz(feld));
 }
 
 void ComboBox::tippAnpassen() {

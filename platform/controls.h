@@ -141,6 +141,12 @@ public:
     // drop-down list a text that is no entry's changes nothing.
     void setText(const QString& text);
 
+    // With it on, a text too wide for an editable box shows its start and "…" while the box
+    // is not being typed in; the box's text and its tool tip stay the whole text.
+    void setAuslassung(bool an);
+    // The text as the box shows it while it is not being typed in.
+    QString gezeigterText() const;
+
 Q_SIGNALS:
     void click();
     void change();
@@ -157,6 +163,7 @@ private:
     void tippAnpassen();
     bool programm_ = false;
     bool eingabeTaste_ = false;  // Return is down in the text field
+    bool auslassung_ = false;
 };
 
 // --- Timer ---------------------------------------------------------------------------------

@@ -146,9 +146,10 @@ void uebersicht_kalender_zeichnen(PictureBox& b, int jahr, bool mit_legende) {
         if (d.month() != monat) {
             b.line(x, r.oben, x, r.unten, kMonatslinie);
             kasten_zeichnen(b, x, r.oben - 0.055 * H, x + 0.1 * W, r.oben - 0.005 * H, kBlau);
+            // "Jul/2011": the year right after the slash, without the blank of a number's sign.
             farbtext_an(b, x + 0.005 * W, r.oben - 0.054 * H,
-                        kMonate[static_cast<std::size_t>(d.month() - 1)] + QLatin1Char('/') + zahltext(d.year()), kWeiss,
-                        true);
+                        kMonate[static_cast<std::size_t>(d.month() - 1)] + QLatin1Char('/') + QString::number(d.year()),
+                        kWeiss, true);
             monat = d.month();
         }
     }
@@ -262,8 +263,16 @@ void SpielerUebersichtFenster::Load() {
     setzeLageTwips(schliessenKnopf, 0.85 * W, 0.85 * H, 0.11 * W, 0.06 * H);
     const double w = 0.95 * W, h = 0.83 * H;
     setzeLageTwips(spielerauswahlBeschriftung, 0.01 * w, 0.03 * h, 0.4 * w, 0.04 * h);
-    setzeLageTwips(spielerListe, 0.01 * w, 0.08 * h, 0.4 * w, 0.12 * h);
-    kalender->setzeLage(0.01 * w, 0.2 * h, 0.95 * w, 0.79 * h);
+    // The player list shows six players at once, so that one of a full squad is found by
+    // scrolling down, never across: where 0.12 of the frame is lower, it grows and the
+    // calendar below it begins lower, ending where it was designed to end.
+    const double zeile = (spielerListe->fontMetrics().height() + 2) * kTwipsProPixel;
+    const double liste = std::max(0.12 * h, 6 * zeile + 2 * spielerListe->frameWidth() * kTwipsProPixel);
+    setzeLageTwips(spielerListe, 0.01 * w, 0.08 * h, 0.4 * w, liste);
+    spielerListe->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    spielerListe->setTextElideMode(Qt::ElideRight);
+    const double kalenderOben = std::max(0.2 * h, 0.08 * h + liste + kTwipsProPixel);
+    kalender->setzeLage(0.01 * w, kalenderOben, 0.95 * w, 0.99 * h - kalenderOben);
     kalender->setBackColor(palette().color(QPalette::Window));
     setzeLageTwips(spieleKnopf, 0.45 * w, 0.05 * h, 0.12 * w, 0.07 * h);
     setzeLageTwips(trainingKnopf, 0.58 * w, 0.05 * h, 0.12 * w, 0.07 * h);

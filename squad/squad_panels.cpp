@@ -362,17 +362,36 @@ QStringList spielerkader_a_zeichnen(PictureBox& b) {
         zeilen.push_back({i, teilen(namen[i - 1]), k.kader_geburtstag[i], std::move(e.spieler[static_cast<std::size_t>(i - 1)])});
     tauschordnen(zeilen, [](const KaderZeileA& z) { return z.teile.nachname; });
 
+    const int N = static_cast<int>(zeilen.size());
+    // The depth of a name's letters at 6 pt, from the marks over "Ö" to the tail of "g", with
+    // the cell's outline above and below: the least height of a row's cell.
+    const auto zellenhoehe6 = [&] {
+        const Schriftwahl klein(b, kTahoma, 6, false);
+        return zeilen_hoehe(b, Zellenlage::AnfangInnen) + 3 * b.abbildung().proPixelY;
+    };
+    // On the screen, where a full squad's rows in the picture would be lower than that, the
+    // centre picture grows so that every row holds its letters, and its place scrolls.
+    HauptFenster& haupt = hauptfenster();
+    if (&b == haupt.hauptbild && N * zellenhoehe6() > 0.8 * b.scaleHeight())
+        haupt.hauptbildHoehe(N * zellenhoehe6() / 0.8 + b.hoehe() - b.scaleHeight());
     b.clear();
     b.fontBold = false;
     const double W = b.scaleWidth();
     const double H = b.scaleHeight();
-    const int N = static_cast<int>(zeilen.size());
     const int n = std::min(N, 45);
     // Every player keeps a readable row of his own: the rows reach down to the picture's foot
     // at the most.
     const double h = listen_zeilenabstand(b, 0.85 * H / n, N, 0.2 * H, bild_unten(b), 0.7);
     b.fontName = kTahoma;
     b.fontSize = 8;
+    // Each cell starts a little below its row's top (0.003 H, the league figures 0.005 H);
+    // where the rows are so close that the cell would then be lower than a line at 6 pt, the
+    // cell gives up as much of that gap as it needs, so the letters (the dots over "Ö", the
+    // tops of capitals) stay inside its outline.
+    const double zeile6 = zellenhoehe6();
+    const auto abstand = [&](double entwurf) { return std::clamp(h - zeile6, 0.0, entwurf); };
+    const double zellenabstand = abstand(0.003 * H);
+    const double ligaabstand = abstand(0.005 * H);
     const Date heute = pwk::heute();
     // The rows are walked twice: first to measure every cell's text, for the body's one size,
     // then to draw them at it.
@@ -391,7 +410,7 @@ QStringList spielerkader_a_zeichnen(PictureBox& b) {
         const KaderZeileA& z = zeilen[static_cast<std::size_t>(r - 1)];
         const SpielerSaisonwerte& w = z.werte;
         const double top = 0.2 * H + (r - 1) * h, bottom = 0.2 * H + r * h;
-        const double oben = top + 0.003 * H;
+        const double oben = top + zellenabstand;
         if (++gruppe == 6) {
             gruppe = 1;
             if (!messen) b.line(0.065 * W, top + 0.002 * H, W, top + 0.002 * H, kDunkelgrau);
@@ -409,7 +428,7 @@ QStringList spielerkader_a_zeichnen(PictureBox& b) {
             const int v = liga[kk - 1];
             if (v <= 0) continue;
             const double x0 = 0.4 * W + (kk - 1) * 0.035 * W;
-            feld(x0, top + 0.005 * H, 0.4 * W + kk * 0.035 * W - 0.0035 * W, bottom,
+            feld(x0, top + ligaabstand, 0.4 * W + kk * 0.035 * W - 0.0035 * W, bottom,
                  kk == 1 ? RGB(200, 200, 255) : kk == 4 ? RGB(200, 255, 200) : kWeiss, x0 + 0.001 * W, druckForm(v));
         }
         const double beteiligung[] = {static_cast<double>(w.trainings_teilgenommen), w.beteiligung_prozent,

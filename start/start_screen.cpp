@@ -219,13 +219,9 @@ void StartFenster::steuerelementeAnlegen() {
 
     const double feldOben[] = {3360, 3840, 4320};
     for (double oben : feldOben) {
-        // Set on the box, so the editor it makes at the show takes them.
-        auto* t = new TextBox(auswahlTafel, QStringLiteral("auswahlFelder"));
-        t->setRahmen(false);
-        t->setFont(arial);
-        t->setLocked(true);
+        auto* t = beschriftung(auswahlTafel, QStringLiteral("auswahlFelder"), QString(), 120, oben, 1695, 255, arial);
+        t->setWordWrap(true);
         farben(t, kGruen, kHellgruen);
-        setzeLageTwips(t, 120, oben, 1695, 255);
         auswahlFelder.add(t);
     }
 
@@ -370,24 +366,44 @@ void StartFenster::Activate() {
     const std::optional<Item> liga = einzelwert(kAuswahlLiga);
     const std::optional<Item> team = einzelwert(kAuswahlMannschaft);
     const std::optional<Item> kader = einzelwert(kAuswahlKader);
-    if (liga && team && kader) {
-        const QString texte[] = {liga->toText(), team->toText(), kader->toText()};
-        for (int i = 0; i < 3; ++i) {
-            TextBox* feld = auswahlFelder(i);
-            feld->setText(texte[i]);
-            // A long name ("SpVgg Unterrot-Oberrot 1921") is made smaller to fit, down to
-            // 6 points, and shows its start; the whole name stands in the tooltip.
-            QLineEdit* zeile = feld->einzeilig();
-            QFont f = zeile->font();
-            const double platz = zeile->contentsRect().width() - 6;
-            while (f.pointSizeF() > 6 && QFontMetricsF(f).horizontalAdvance(texte[i]) > platz)
-                f.setPointSizeF(std::max(6.0, f.pointSizeF() - 0.25));
-            zeile->setFont(f);
-            zeile->setCursorPosition(0);
-            feld->setToolTip(texte[i]);
-        }
-    }
+    if (liga && team && kader) auswahlZeigen({liga->toText(), team->toText(), kader->toText()});
     taktZaehler->hide();
+}
+
+void StartFenster::auswahlZeigen(const QStringList& texte) {
+    // The panel's rows from its foot up, as designed for one line each: a box 255 high whose
+    // caption stands 240 above it, the caption of the box above ending 15 below that box's
+    // foot. A box that takes more lines grows upwards and moves what lies above it up.
+    constexpr double kFeldHoehe = 255;
+    constexpr double kBeschriftungUeberFeld = 240;
+    constexpr double kUeberlappung = 15;
+    constexpr int kZeilen = 3;
+    Label* const beschriftungen[] = {ligaBeschriftungen(0), mannschaftBeschriftung, kaderBeschriftung};
+    double unten = 4320 + kFeldHoehe;
+    for (int i = 2; i >= 0; --i) {
+        Label* feld = auswahlFelder(i);
+        const QString& text = texte[i];
+        const QFontMetricsF m = schriftMetrik(feld->font());
+        const double breite = feld->contentsRect().width();
+        // The whole text where it fits three lines (a club's name of 40 letters), else its
+        // start with "…" that does.
+        const auto zeilen = [&](const QString& t) {
+            const QRectF r = m.boundingRect(QRectF(0, 0, breite, 1e6), Qt::TextWordWrap | Qt::AlignLeft, t);
+            return r.width() > breite + 0.5 ? kZeilen + 1 : static_cast<int>(std::lround(r.height() / m.lineSpacing()));
+        };
+        QString gezeigt = text;
+        for (qsizetype k = text.size() - 1; k > 0 && zeilen(gezeigt) > kZeilen; --k) gezeigt = text.left(k).trimmed() + u'…';
+        feld->setText(gezeigt);
+        feld->setToolTip(text);
+        const int n = std::max(1, zeilen(gezeigt));
+        const double hoehe =
+            std::max(kFeldHoehe, (einzeilige_beschriftungshoehe(*feld) + (n - 1) * m.lineSpacing()) * kTwipsProPixel);
+        const double oben = unten - hoehe;
+        setzeLageTwips(feld, 120, oben, 1695, hoehe);
+        const double beschriftungOben = oben - kBeschriftungUeberFeld;
+        setzeLageTwips(beschriftungen[i], 0, beschriftungOben, 1935, kFeldHoehe);
+        unten = beschriftungOben + kUeberlappung;
+    }
 }
 
 void StartFenster::helferAusfuehren(TextBox* marke, const QString& fenster) {

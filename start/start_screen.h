@@ -32,7 +32,9 @@ public:
     KontrollFeld<Label> ligaBeschriftungen;  // one: "aktuelle Liga" (in auswahlTafel)
     Label* mannschaftBeschriftung;  // in auswahlTafel
     Label* kaderBeschriftung;  // in auswahlTafel
-    KontrollFeld<TextBox> auswahlFelder;  // 0 to 2: current league, team, squad (in auswahlTafel)
+    // 0 to 2: current league, team, squad (in auswahlTafel), read-only; each in the panel's one
+    // size, on further lines where it needs them.
+    KontrollFeld<Label> auswahlFelder;
     Label* rechterRahmen;  // frame of the right-hand area
     PictureBox* startBild;
     Label* versionBeschriftung;  // kVersionsname
@@ -51,6 +53,12 @@ public:
     TextBox* systemdateienMarke;
     TextBox* notendateiMarke;
     TextBox* kalenderjahrMarke;
+
+    // Shows the current league, team and squad: each whole in the panel's font, broken onto
+    // up to three lines where one line is too narrow (the captions and boxes above it moving
+    // up to make room), cut with "…" only where three are too few; the whole text in the
+    // tooltip.
+    void auswahlZeigen(const QStringList& texte);
 
     // One tick of startTakt: the helpers at the first tick, the main window at the second,
     // the first-start dialog at every tick while the error mark stands.

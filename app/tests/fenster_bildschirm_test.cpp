@@ -12,7 +12,9 @@
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/picture_box.h"
+#include "platform/picture_drawing.h"
 #include "platform/printer.h"
+#include "platform/tests/text_tinte.h"
 #include "platform/tests/zeichen_testumgebung.h"
 #include "start/tests/saison/echte_saison.h"
 
@@ -37,6 +39,7 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <optional>
 
 namespace pwk {
 namespace {
@@ -268,6 +271,59 @@ bool passtInHoehe(const QFont& schrift, double zeilen, int hoehe) {
     return noetig <= hoehe + 0.5;
 }
 
+// The texts a picture of the window draws into boxes too low for them: a text whose ink,
+// the real font's letters with the marks over capitals, is higher than the filled box it
+// stands in (the dots of "Köhler" lie on or over the box's top edge and "Köhler" reads
+// "Kohler"); and a weekday's head cut to its first letter where the heads beside it
+// have their two ("S" for both Saturday and Sunday).
+QStringList abgeschnitteneBildtexte(QWidget* fenster, const PictureBox& bild) {
+    QStringList funde;
+    const auto fund = [&](const QString& text, const QString& was) {
+        funde << QStringLiteral("%1/%2 \"%3\": %4").arg(fenster->objectName(), bild.objectName(), text, was);
+    };
+    static const QStringList wochentage = {QStringLiteral("Mo"), QStringLiteral("Di"), QStringLiteral("Mi"),
+                                           QStringLiteral("Do"), QStringLiteral("Fr"), QStringLiteral("Sa"),
+                                           QStringLiteral("So")};
+    const auto& liste = bild.anzeigeliste();
+    // Texts by the middle of their ink's height, for the rows of heads.
+    std::map<long, QStringList> zeilen;
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+        const ZeichenBefehl& t = liste[i];
+        if (t.art != ZeichenBefehl::Art::Text || t.text.trimmed().isEmpty()) continue;
+        const QRectF ink = test::textTinte(t);
+        if (ink.isEmpty()) continue;
+        zeilen[std::lround(t.skala.nachPixel(t.p1.x(), t.p1.y()).y())] << t.text;
+        // The innermost cell drawn before the text that holds its ink's middle and its start: a
+        // filled box with its outline on the same corners (a band or stripe without one is
+        // drawn under texts that stand out of it by design).
+        std::optional<QRectF> kasten;
+        for (std::size_t j = 0; j + 1 < i; ++j) {
+            const ZeichenBefehl& k = liste[j];
+            const ZeichenBefehl& rand = liste[j + 1];
+            if (k.art != ZeichenBefehl::Art::Rechteck || !k.gefuellt || rand.art != ZeichenBefehl::Art::Rechteck ||
+                rand.gefuellt || rand.p1 != k.p1 || rand.p2 != k.p2)
+                continue;
+            const QRectF r = QRectF(k.skala.nachPixel(k.p1.x(), k.p1.y()), k.skala.nachPixel(k.p2.x(), k.p2.y())).normalized();
+            if (!r.contains(ink.center()) || ink.left() < r.left() - 1) continue;
+            if (!kasten || r.width() * r.height() <= kasten->width() * kasten->height()) kasten = r;
+        }
+        // Lower than the ink: a box of at least half the ink's height (not a stripe under a
+        // text).
+        if (kasten && kasten->height() >= ink.height() / 2 && kasten->height() + 0.5 < ink.height())
+            fund(t.text, QStringLiteral("Kasten %1 px niedriger als die Schrift %2 px")
+                             .arg(std::round(kasten->height() * 10) / 10)
+                             .arg(std::round(ink.height() * 10) / 10));
+    }
+    for (const auto& [lage, texte] : zeilen) {
+        const auto ganz = std::count_if(texte.begin(), texte.end(), [](const QString& t) { return wochentage.contains(t); });
+        if (ganz < 2) continue;
+        for (const QString& t : texte)
+            if (t.size() == 1 && std::any_of(wochentage.begin(), wochentage.end(), [&](const QString& w) { return w.startsWith(t); }))
+                fund(t, QStringLiteral("Wochentag auf einen Buchstaben gekürzt"));
+    }
+    return funde;
+}
+
 // The labels, boxes and buttons of a window whose text is cut: a label's lines lower than its
 // height allows (with the room for accents and descenders), a box lower than one line, a box
 // that shows its text's end rather than its start; a push button, check box or option button
@@ -279,6 +335,10 @@ QStringList abgeschnitteneTexte(QWidget* fenster) {
         funde << QStringLiteral("%1/%2 \"%3\": %4").arg(fenster->objectName(), w->objectName(), text, QString::fromLatin1(was));
     };
     for (QWidget* w : sichtbareSteuerelemente(fenster)) {
+        if (auto* bild = qobject_cast<PictureBox*>(w)) {
+            funde << abgeschnitteneBildtexte(fenster, *bild);
+            continue;
+        }
         if (auto* l = qobject_cast<QLabel*>(w)) {
             if (l->text().trimmed().isEmpty() || !l->pixmap().isNull()) continue;
             const QRect feld = l->contentsRect();
@@ -322,6 +382,34 @@ QStringList abgeschnitteneTexte(QWidget* fenster) {
             fund(w, zeile->text(), "vorne abgeschnitten");
     }
     return funde;
+}
+
+// The check itself, on a picture of its own: a name in a box lower than its letters and a row
+// of weekday heads of which two are cut to one letter are found; the same texts in a box high
+// enough and heads of two letters are not.
+TEST_F(FensterBildschirmTest, TextpruefungFindetZuNiedrigeKaestenUndGekuerzteWochentage) {
+    QWidget fenster;
+    fenster.setObjectName(QStringLiteral("Probe"));
+    auto* bild = new PictureBox(&fenster, QStringLiteral("bild"));
+    bild->setzeLage(0, 0, 400 * kTwipsProPixel, 200 * kTwipsProPixel);
+    bild->fontName = QStringLiteral("Tahoma");
+    bild->fontSize = 8;
+    const auto px = [](double p) { return p * kTwipsProPixel; };
+    kasten_zeichnen(*bild, px(10), px(10), px(150), px(18), kWeiss);
+    text_an(*bild, px(12), px(8), QStringLiteral("Köhler, Jan"));
+    kasten_zeichnen(*bild, px(200), px(10), px(350), px(30), kWeiss);
+    text_an(*bild, px(202), px(13), QStringLiteral("Köhler, Jan"));
+    const char* const gekuerzt[] = {"M", "Di", "Mi", "D", "Fr", "Sa", "So"};
+    const char* const ganz[] = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
+    for (int i = 0; i < 7; ++i) {
+        text_an(*bild, px(10 + 40 * i), px(100), QString::fromUtf8(gekuerzt[i]));
+        text_an(*bild, px(10 + 40 * i), px(150), QString::fromUtf8(ganz[i]));
+    }
+    const QStringList funde = abgeschnitteneTexte(&fenster);
+    EXPECT_EQ(funde.size(), 3) << funde.join(QStringLiteral("\n")).toStdString();
+    EXPECT_EQ(funde.filter(QStringLiteral("niedriger als die Schrift")).size(), 1);
+    EXPECT_EQ(funde.filter(QStringLiteral("\"M\": Wochentag")).size(), 1);
+    EXPECT_EQ(funde.filter(QStringLiteral("\"D\": Wochentag")).size(), 1);
 }
 
 // Windows whose cut texts are not mended yet, with their count; a count only goes down.

@@ -7,6 +7,8 @@
 #include "core/training/beteiligung.h"
 #include "platform/tests/text_tinte.h"
 
+#include <set>
+
 namespace pwk::test {
 namespace {
 
@@ -287,15 +289,18 @@ TEST_F(MonatskalenderTest, GeburtstageEinmalJeNameAuchAmNeujahr) {
     EXPECT_EQ(marke(b, g, 3, 1, 4), QColor(0, 255, 0));
 }
 
-// Every day names its weekday, however narrow the picture: a weekday that does not fit its
-// box at 6 pt shortens to its first letters instead of being left out.
-TEST_F(MonatskalenderTest, WochentageKuerzenSichStattZuFehlen) {
+// Every day names its weekday with its two letters, however narrow the picture: cut to one
+// letter, Saturday and Sunday would both read "S". Its box reaches further left where 0.1 of
+// the calendar's width leaves too little room.
+TEST_F(MonatskalenderTest, JederTagNenntSeinenWochentagMitZweiBuchstaben) {
     laden();
     static const char16_t* const kurz[] = {u"So", u"Mo", u"Di", u"Mi", u"Do", u"Fr", u"Sa"};
-    for (const int breite : {560, 640, 720, 800, 1000}) {
+    // The centre picture of a 1024 x 768 screen, narrower ones, and that of a 1920 x 1080 one.
+    for (const auto& [breite, hoehe] : {std::pair{500, 589}, std::pair{560, 420}, std::pair{640, 480},
+                                        std::pair{720, 540}, std::pair{939, 830}, std::pair{1400, 1050}}) {
         SCOPED_TRACE(breite);
         PictureBox b(nullptr, QStringLiteral("kalender"));
-        b.setzeLage(0, 0, breite * 15.0, 0.75 * breite * 15.0);
+        b.setzeLage(0, 0, breite * 15.0, hoehe * 15.0);
         monatskalender_zeichnen(b, Date::fromYmd(2024, 9, 1));
         const Monatsraster g = raster(b);
         for (int tag = 1; tag <= 30; ++tag) {
@@ -303,13 +308,18 @@ TEST_F(MonatskalenderTest, WochentageKuerzenSichStattZuFehlen) {
             const int n = montagsspalte(Date::fromYmd(2024, 9, 1)) + tag - 1;
             const int c = (n - 1) % 7 + 1, r = (n - 1) / 7 + 1;
             const QString name = QString::fromUtf16(kurz[d.weekday() - 1]);
-            bool gefunden = false;
+            int gefunden = 0;
             for (const ZeichenBefehl& z : b.anzeigeliste()) {
-                if (z.art != ZeichenBefehl::Art::Text || z.text.isEmpty() || !name.startsWith(z.text)) continue;
-                if (innerhalb(b, z, g.x1(c) + 0.1 * g.Wp, g.y1(r) + 0.03 * g.H, g.x2(c), g.y1(r) + 0.053 * g.H))
-                    gefunden = true;
+                if (z.art != ZeichenBefehl::Art::Text || z.text != name) continue;
+                if (innerhalb(b, z, g.x1(c), g.y1(r) + 0.03 * g.H, g.x2(c), g.y1(r) + 0.053 * g.H)) ++gefunden;
             }
-            EXPECT_TRUE(gefunden) << tag << ". " << name.toStdString();
+            EXPECT_EQ(gefunden, 1) << tag << ". " << name.toStdString();
+        }
+        // No weekday is drawn cut.
+        for (const ZeichenBefehl& z : b.anzeigeliste()) {
+            if (z.art != ZeichenBefehl::Art::Text || z.p1.y() <= 0.2 * g.H) continue;
+            EXPECT_FALSE(z.text == QStringLiteral("S") || z.text == QStringLiteral("M") || z.text == QStringLiteral("D"))
+                << z.text.toStdString();
         }
     }
 }
@@ -337,6 +347,7 @@ TEST_F(MonatskalenderTest, LegendeSterneUndTexteInIhrenBaendern) {
         EXPECT_NE(bandVon(r), nullptr) << r.top() << " " << r.bottom();
     }
     EXPECT_EQ(sterne, 2 * 7);  // two triangles a star
+    std::set<double> groessen;
     for (const char* t : {"Ligaspiel", "Pokalspiel", "Trainingseinheit", "Freundschaftss.", "Sondertermin",
                           "Geburtstag", "Nachricht", "Feiertag", "Ferien", "Training"}) {
         // Whole, or where the picture is narrow cut after at least four letters.
@@ -352,6 +363,20 @@ TEST_F(MonatskalenderTest, LegendeSterneUndTexteInIhrenBaendern) {
         const QRectF* band = bandVon(tinteBild);
         ASSERT_NE(band, nullptr) << t;
         EXPECT_NEAR(tinteBild.center().y(), band->center().y(), 0.25 * band->height()) << t;
+        groessen.insert(z->schriftGroesse);
+    }
+    // The labels of all three bands in one size.
+    EXPECT_EQ(groessen.size(), 1u);
+    // Every mark box, the holiday strip at the band's top too, lies inside its band.
+    for (const ZeichenBefehl& z : b.anzeigeliste()) {
+        if (z.art != ZeichenBefehl::Art::Rechteck || !z.gefuellt || z.p1.y() < 0.95 * g.H) continue;
+        const QRectF r = QRectF(z.p1, z.p2).normalized();
+        if (r.width() > 0.5 * g.Wp) continue;  // a band
+        bool drin = false;
+        for (const QRectF& band : baender)
+            drin = drin || (r.left() >= band.left() && r.right() <= band.right() && r.top() > band.top() &&
+                            r.bottom() < band.bottom());
+        EXPECT_TRUE(drin) << r.top() << " " << r.bottom() << " " << z.fuellFarbe.name().toStdString();
     }
 }
 

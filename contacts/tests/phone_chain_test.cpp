@@ -6,6 +6,9 @@
 #include "core/kontakte/kontakte.h"
 #include "core/tests/liga_testdaten.h"
 #include "core/training/uebung.h"
+#include "platform/akzentraum.h"
+
+#include <QLineEdit>
 
 namespace pwk::test {
 namespace {
@@ -115,6 +118,41 @@ TEST_F(KetteTest, JederSpielerEinesVollenKadersHatEinenPlatz) {
     meldungen_->antworte(Antwort::Nein);
     f.druckenKnopf->click();
     EXPECT_EQ(meldungen_->texte().back(), QStringLiteral("Wollen Sie wirklich die Telefonkette drucken?"));
+}
+
+// The head's caption and box stand inside their frame below its title, the caption as high
+// as its line; a place's name too long for its box shows its start and "…", a name that fits
+// shows whole, and the box's text stays the whole name.
+TEST_F(KetteTest, KopfImRahmenUndLangeNamenEndenMitAuslassung) {
+    QStringList namen = spieler(43);
+    namen << QStringLiteral("Maximilian-Alexander Zimmermann-Schönberger") << QStringLiteral("Fabian Zimmermann");
+    kaderSchreiben(QStringLiteral("erste"), namen);
+    TelefonketteDruckFenster& f = kette();
+    f.show();
+    const QRect innen = f.kopfRahmen->rect().adjusted(1, f.kopfRahmen->fontMetrics().height(), -1, -1);
+    for (const QWidget* w : {static_cast<const QWidget*>(f.kopfBeschriftung), static_cast<const QWidget*>(f.kopfAuswahl)}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        EXPECT_TRUE(innen.contains(w->geometry())) << w->y() << " " << w->height() << " in " << innen.height();
+    }
+    EXPECT_GE(f.kopfBeschriftung->height(), einzeilige_beschriftungshoehe(*f.kopfBeschriftung));
+    EXPECT_GE(f.kopfAuswahl->height(), f.kopfAuswahl->sizeHint().height());
+    EXPECT_FALSE(f.kopfBeschriftung->geometry().intersects(f.kopfAuswahl->geometry()));
+    for (int i = 0; i < 45; ++i) {
+        const ComboBox* c = f.platzAuswahlen(i);
+        SCOPED_TRACE(c->text().toStdString());
+        EXPECT_EQ(c->text(), namen[i]);
+        const QString gezeigt = c->gezeigterText();
+        const QLineEdit* feld = c->lineEdit();
+        const int platz = feld->contentsRect().width() - feld->textMargins().left() - feld->textMargins().right() - 4;
+        EXPECT_LE(feld->fontMetrics().horizontalAdvance(gezeigt), platz);
+        if (gezeigt != c->text()) {
+            EXPECT_TRUE(gezeigt.endsWith(u'…'));
+            EXPECT_TRUE(c->text().startsWith(gezeigt.chopped(1)));
+        }
+    }
+    EXPECT_NE(f.platzAuswahlen(43)->gezeigterText(), namen[43]);
+    EXPECT_EQ(f.platzAuswahlen(0)->gezeigterText(), namen[0]);
+    f.hide();
 }
 
 }  // namespace

@@ -114,6 +114,43 @@ TEST_F(LigastatistikAnsichtTest, Top6TabelleUndSpielliste) {
     EXPECT_TRUE(enthaelt(texte(bild()), QStringLiteral("[KEINE DATEN VORHANDEN]")));
 }
 
+// The season's long club names on the picture of a small screen: every pairing of the game list stands
+// whole, on two lines where one is too narrow, never cut with "…".
+TEST_F(LigastatistikAnsichtTest, Top6PaarungenStehenGanz) {
+    const QStringList teams = {"TSG Öhringen-Cappel", "TSV Schwäbisch Hall-Hessental",
+                               "FC Union Heilbronn-Böckingen", "VfR Gaildorf-Unterrot 1908",
+                               "TSV Obersontheim-Bühlertann", "SpVgg Unterrot-Oberrot 1921",
+                               "VfB Nord", "SC Süd"};
+    Spielplan plan = rundenplan(teams);
+    ergebnisseBis(plan, 3);
+    test::ligaSchreiben(QStringLiteral("Kreisliga"), teams, plan);
+    for (const auto& [breite, hoehe] : {std::pair{500, 589}, std::pair{939, 830}}) {
+        SCOPED_TRACE(breite);
+        bild().setzeLage(0, 0, breite * 15.0, hoehe * 15.0);
+        bild().setScale(500, 500, breite * 15.0, hoehe * 15.0);
+        ausloesen(Hauptereignis::Top6Tabelle);
+        std::vector<QString> zeilen;
+        for (const ZeichenBefehl& z : bild().anzeigeliste())
+            if (z.art == ZeichenBefehl::Art::Text && z.p1.y() > 0.48 * hoehe * 15.0) zeilen.push_back(z.text);
+        for (const QString& t : zeilen) EXPECT_FALSE(t.contains(u'…')) << t.toStdString();
+        // A pairing is one text, or two lines read one after the other.
+        const auto paarung = [&](const QString& t) {
+            const QStringList seiten = t.split(QStringLiteral(" - "));
+            return seiten.size() == 2 && teams.contains(seiten[0]) && teams.contains(seiten[1]);
+        };
+        int paarungen = 0;
+        for (std::size_t i = 0; i < zeilen.size(); ++i) {
+            if (paarung(zeilen[i])) {
+                ++paarungen;
+            } else if (i + 1 < zeilen.size() && paarung(zeilen[i] + u' ' + zeilen[i + 1])) {
+                ++paarungen;
+                ++i;
+            }
+        }
+        EXPECT_EQ(paarungen, 30);
+    }
+}
+
 TEST_F(LigastatistikAnsichtTest, FehlenderSpieltagZeigtMeldungUndLaesstFormdateien) {
     achtTeams();
     ausloesen(Hauptereignis::Top6Tabelle);

@@ -2,9 +2,11 @@
 // refused names.
 #include "core/dateien/liga_dateien.h"
 #include "match/game_create.h"
+#include "platform/akzentraum.h"
 #include "spiel_testhilfe.h"
 
 #include <QFileInfo>
+#include <QLineEdit>
 
 namespace pwk {
 namespace {
@@ -131,6 +133,27 @@ TEST_F(Spielerstellung, DatumsschritteUndFalschesDatum) {
     f.tagVorKnopf->click();
     EXPECT_EQ(meldungen.texte().back(), kMeldungDatum);
     EXPECT_EQ(f.datumFeld->text(), heute().toString());
+}
+
+// In the cup and friendly mode the opponent's and the date's captions and boxes each hold
+// their line whole, one below the other and above the date buttons, also where 0.05 of a small
+// window's frame is lower than a line.
+TEST_F(Spielerstellung, GegnerUndDatumFelderSindEineZeileHoch) {
+    SpielAnlegenFenster& f = oeffnen<SpielAnlegenFenster>();
+    f.spielartAuswahl->setListIndex(1);
+    ASSERT_TRUE(f.gegnerFeld->isVisible());
+    const auto unten = [](const QWidget* w) { return w->geometry().bottom(); };
+    EXPECT_GE(f.gegnerBeschriftung->height(), einzeilige_beschriftungshoehe(*f.gegnerBeschriftung));
+    EXPECT_GE(f.datumBeschriftung->height(), einzeilige_beschriftungshoehe(*f.datumBeschriftung));
+    for (const TextBox* t : {f.gegnerFeld, f.datumFeld}) {
+        SCOPED_TRACE(t->objectName().toStdString());
+        EXPECT_GE(t->height(), t->einzeilig()->sizeHint().height());
+    }
+    EXPECT_LT(unten(f.gegnerBeschriftung), f.gegnerFeld->y());
+    EXPECT_LT(unten(f.gegnerFeld), f.datumBeschriftung->y());
+    EXPECT_LT(unten(f.datumBeschriftung), f.datumFeld->y());
+    EXPECT_LT(unten(f.datumFeld), f.monatZurueckKnopf->y());
+    EXPECT_LE(unten(f.monatZurueckKnopf), f.spieleErstellenRahmen->height());
 }
 
 TEST_F(Spielerstellung, FreundschaftsspieleMitUnbrauchbaremOderVergebenemNamenWerdenAbgelehnt) {

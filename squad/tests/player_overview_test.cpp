@@ -11,6 +11,8 @@
 #include "squad/player_overview.h"
 #include "squad/squad_forms.h"
 
+#include <QScrollBar>
+
 #include <algorithm>
 
 namespace pwk::test {
@@ -129,10 +131,25 @@ TEST_F(SpieleruebersichtTest, OeffnenZeigtLeerenKalender) {
     EXPECT_EQ(f.spielerListe->listIndex(), -1);
     EXPECT_FALSE(f.spieleKnopf->isVisible());
     const auto texte = f.kalender->texte();
-    EXPECT_EQ(texte.front(), "Jul/ 2024");
-    EXPECT_EQ(texte.back(), "Jun/ 2025");
+    EXPECT_EQ(texte.front(), "Jul/2024");
+    EXPECT_EQ(texte.back(), "Jun/2025");
     EXPECT_EQ(texte.size(), 12u);  // no legend
     EXPECT_TRUE(kaesten(*f.kalender, QColor(180, 180, 180)).empty());
+}
+
+// A full squad: the list shows several players at once and scrolls down only, never across;
+// the calendar below it still ends where it was designed to, inside its frame.
+TEST_F(SpieleruebersichtTest, VolleSpielerlisteZeigtMehrereZeilenOhneQuerleiste) {
+    QStringList namen;
+    for (int i = 1; i <= 45; ++i) namen << QStringLiteral("Maximilian-Alexander Spieler-Nummer %1").arg(i);
+    kaderSchreiben(QStringLiteral("erste"), namen);
+    SpielerUebersichtFenster& f = oeffnen<SpielerUebersichtFenster>();
+    ASSERT_EQ(f.spielerListe->listCount(), 45);
+    EXPECT_GE(f.spielerListe->viewport()->height(), 5 * f.spielerListe->sizeHintForRow(0));
+    EXPECT_FALSE(f.spielerListe->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(f.spielerListe->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_LE(f.spielerListe->geometry().bottom(), f.kalender->y());
+    EXPECT_LE(f.kalender->geometry().bottom(), f.uebersichtRahmen->height());
 }
 
 TEST_F(SpieleruebersichtTest, SpielerWahlMarkiertSpiele) {
@@ -160,12 +177,12 @@ TEST_F(SpieleruebersichtTest, SpielerWahlMarkiertSpiele) {
 TEST_F(SpieleruebersichtTest, JahrKnoepfe) {
     SpielerUebersichtFenster& f = oeffnen<SpielerUebersichtFenster>();
     f.jahrZurueckKnopf->click();
-    EXPECT_EQ(f.kalender->texte().front(), "Jul/ 2023");
+    EXPECT_EQ(f.kalender->texte().front(), "Jul/2023");
     EXPECT_TRUE(enthaelt(f.kalender->texte(), QStringLiteral("Karten")));
     EXPECT_EQ(kaesten(*f.kalender, QColor(180, 180, 180)).size(), 9u);  // no game in that season
     for (int i = 0; i < 5; ++i) f.jahrVorKnopf->click();
     for (int i = 0; i < 4; ++i) f.jahrZurueckKnopf->click();
-    EXPECT_EQ(f.kalender->texte().front(), "Jul/ 2024");
+    EXPECT_EQ(f.kalender->texte().front(), "Jul/2024");
     EXPECT_EQ(kaesten(*f.kalender, QColor(180, 180, 180)).size(), 9u + 2u);
 }
 

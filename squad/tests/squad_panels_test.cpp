@@ -12,12 +12,14 @@
 #include "mainwindow/ereignisse.h"
 #include "mainwindow/main_window.h"
 #include "platform/controls.h"
+#include "platform/tests/text_tinte.h"
 #include "platform/tests/zeichen_testumgebung.h"
 #include "squad/squad_forms.h"
 #include "squad/squad_panels.h"
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -182,6 +184,39 @@ TEST_F(KaderAnsichtTest, SpkAAlterStehtUnterAlter) {
                 ueber = z.text;
             }
         EXPECT_EQ(ueber, QStringLiteral("Alter"));
+    }
+}
+
+// A full squad on a small screen's picture, and on that of a 1920 x 1080 screen: each name's
+// letters, the dots over "Ö" and the tops of capitals too, lie inside its cell's outline, not
+// on it. Where the picture's place is too low for that, the picture grows and scrolls.
+TEST_F(KaderAnsichtTest, SpkANamenStehenGanzInIhrenZellen) {
+    QStringList namen;
+    for (int i = 1; i <= 45; ++i) namen << QStringLiteral("Ömer Köhler-Üzgür%1").arg(i);
+    kader(namen);
+    for (const auto& [breite, hoehe] : {std::pair{500, 589}, std::pair{939, 830}}) {
+        SCOPED_TRACE(breite);
+        groesse(breite, hoehe);
+        spielerkader_a_zeichnen(bild());
+        const auto& liste = bild().anzeigeliste();
+        int geprueft = 0;
+        for (std::size_t i = 0; i < liste.size(); ++i) {
+            const ZeichenBefehl& t = liste[i];
+            if (t.art != ZeichenBefehl::Art::Text || !t.text.startsWith(QStringLiteral("Köhler"))) continue;
+            const QRectF ink = textTinte(t);
+            std::optional<QRectF> zelle;
+            for (std::size_t j = 0; j < i; ++j) {
+                const ZeichenBefehl& k = liste[j];
+                if (k.art != ZeichenBefehl::Art::Rechteck || !k.gefuellt || k.fuellFarbe != kWeiss) continue;
+                const QRectF r = QRectF(k.skala.nachPixel(k.p1.x(), k.p1.y()), k.skala.nachPixel(k.p2.x(), k.p2.y())).normalized();
+                if (r.contains(ink.center())) zelle = r;
+            }
+            ASSERT_TRUE(zelle) << t.text.toStdString();
+            ++geprueft;
+            EXPECT_GE(ink.top(), zelle->top() + 0.75) << t.text.toStdString() << " " << ink.top() << " " << zelle->top();
+            EXPECT_LE(ink.bottom(), zelle->bottom() - 0.75) << t.text.toStdString() << " " << ink.bottom() << " " << zelle->bottom();
+        }
+        EXPECT_EQ(geprueft, 45);
     }
 }
 

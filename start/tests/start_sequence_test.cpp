@@ -630,19 +630,54 @@ TEST_F(StartAblaufTest, AktivierungZeigtAktuelleAuswahl) {
     EXPECT_FALSE(s.startBild->picture().isNull());
 }
 
-// A long team name shows from its start and whole: made smaller to fit its box, the box
-// scrolled to the start, the name in the tooltip.
-TEST_F(StartAblaufTest, LangerMannschaftsnameZeigtSeinenAnfang) {
-    const QString name = QStringLiteral("SpVgg Unterrot-Oberrot 1921");
-    schreiben(QStringLiteral("\\liga\\WPK_aktuelle_liga"), "\"Kreisliga A2 2023-24\"\r\n");
-    schreiben(QStringLiteral("\\liga\\WPK_aktuelle_mannschaft"), pwk::RecordWriter().text(name).bytes());
-    Forms::show(QStringLiteral("StartFenster"));
-    pwk::StartFenster& s = startbild();
-    QLineEdit* zeile = s.auswahlFelder(1)->einzeilig();
-    EXPECT_EQ(zeile->text(), name);
-    EXPECT_EQ(zeile->cursorPosition(), 0);
-    EXPECT_EQ(s.auswahlFelder(1)->toolTip(), name);
-    EXPECT_LE(QFontMetricsF(zeile->font()).horizontalAdvance(name), zeile->contentsRect().width());
+// A long team name stands whole in the size of the league and the squad beside it, on two or
+// three lines, its box as high as they are and the league's caption and box moved up above
+// it; a name too long even for three lines ends in "…". The whole name stands in the tooltip.
+TEST_F(StartAblaufTest, LangerMannschaftsnameStehtGanzAufZweiZeilen) {
+    struct Fall {
+        const char* name;
+        bool ganz;
+    };
+    const Fall faelle[] = {
+        {"SV Musterdorf", true},
+        {"SpVgg Unterrot-Oberrot 1921", true},
+        {"TSV Germania Schwäbisch Hall-Hessental", true},
+        {"Sportgemeinschaft Schwäbisch Hall-Hessental-Gottwollshausen-Sulzdorf 1921 e.V.", false},
+    };
+    for (const Fall& f : faelle) {
+        const QString name = QString::fromUtf8(f.name);
+        SCOPED_TRACE(f.name);
+        schreiben(QStringLiteral("\\liga\\WPK_aktuelle_liga"), "\"Kreisliga A2 2023-24\"\r\n");
+        schreiben(QStringLiteral("\\liga\\WPK_aktuelle_mannschaft"), pwk::RecordWriter().text(name).bytes());
+        Forms::show(QStringLiteral("StartFenster"));
+        pwk::StartFenster& s = startbild();
+        QLabel* team = s.auswahlFelder(1);
+        EXPECT_EQ(team->toolTip(), name);
+        if (f.ganz) {
+            EXPECT_EQ(team->text(), name);
+        } else {
+            EXPECT_TRUE(team->text().endsWith(u'…')) << team->text().toStdString();
+            EXPECT_TRUE(name.startsWith(team->text().chopped(1).trimmed()));
+        }
+        // The size of the lines beside it.
+        EXPECT_EQ(team->font().pointSizeF(), s.auswahlFelder(0)->font().pointSizeF());
+        EXPECT_EQ(team->font().pointSizeF(), s.auswahlFelder(2)->font().pointSizeF());
+        // Its lines fit its box, at most three of them.
+        const QFontMetricsF m(team->font());
+        const QRectF noetig = m.boundingRect(QRectF(0, 0, team->contentsRect().width(), 1e6),
+                                             Qt::TextWordWrap | Qt::AlignLeft, team->text());
+        EXPECT_LE(noetig.width(), team->contentsRect().width() + 0.5);
+        EXPECT_LE(std::lround(noetig.height() / m.lineSpacing()), 3);
+        EXPECT_GE(team->contentsRect().height() + team->contentsMargins().top(), noetig.height());
+        // Caption over box, top to bottom, none over another, all in the panel.
+        const QWidget* reihe[] = {s.ligaBeschriftungen(0), s.auswahlFelder(0), s.mannschaftBeschriftung, team,
+                                  s.kaderBeschriftung, s.auswahlFelder(2)};
+        for (std::size_t i = 1; i < std::size(reihe); ++i)
+            EXPECT_LE(reihe[i - 1]->geometry().bottom(), reihe[i]->geometry().top() + 1) << i;
+        EXPECT_GE(reihe[0]->y(), 0);
+        EXPECT_LE(reihe[5]->geometry().bottom(), s.auswahlTafel->height());
+        s.hide();
+    }
 }
 
 TEST_F(StartAblaufTest, AktivierungMitFehlenderAuswahlLaesstDieFelderStehen) {
