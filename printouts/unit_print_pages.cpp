@@ -7,6 +7,7 @@
 #include "core/kader/kader.h"
 #include "core/kalender/einheit_blatt.h"
 #include "core/kalender/kalendertage.h"
+#include "core/liga/paarung_text.h"
 #include "core/liga/tabelle.h"
 #include "core/training/anzeigenamen.h"
 #include "core/training/te_verwaltung.h"
@@ -350,7 +351,7 @@ void spieltag_panel(PictureBox& b, const EinheitSeite& s, bool links, int tag, c
         const QString datum = d ? d->toString() : QString();
         daten << (i == 1 || datum != vorher ? datum : QString());
         vorher = datum;
-        paare << p.heim + u'-' + p.gast;
+        paare << paarung_text(p.heim, p.gast);
         const QString heim = item_text(p.tore_heim);
         ergebnisse << (heim.isEmpty() ? QString() : heim + u':' + item_text(p.tore_gast));
         datumOrte.push_back({(links ? 0.128 : 0.608) * u, zeile});

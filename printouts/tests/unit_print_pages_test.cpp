@@ -525,7 +525,7 @@ TEST_F(EinheitDruckTest, FreiesLinkesPanelNimmtDenNaechstenBlock) {
             EXPECT_FALSE(z.art == ZeichenBefehl::Art::Text && z.text.startsWith(QStringLiteral("Kein Platz")));
     };
     // Table right, the match day moves left; the table's second column stays in its panel.
-    pruefen({{"aktuelle Tabelle", 0.61}, {"4. Spieltag", 0.13}, {"A-B", 0.221}});
+    pruefen({{"aktuelle Tabelle", 0.61}, {"4. Spieltag", 0.13}, {"A - B", 0.221}});
     const ZeichenBefehl* dritter = textBei(b, QStringLiteral(" 3 ."));
     ASSERT_NE(dritter, nullptr);
     EXPECT_GT(dritter->p1.x(), 0.6 * u);
