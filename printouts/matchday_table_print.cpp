@@ -51,6 +51,9 @@ Einheiten einheiten(const PictureBox& b) {
 constexpr double kLinks = kBreiterRahmenLinks;
 constexpr double kRechts = kBreiterRahmenRechts;
 
+// The top of the band with the league's name, above the table.
+constexpr double kLigabandOben = 0.445;
+
 void seitenrahmen(PictureBox& b, const Einheiten& u) {
     b.fillStyle = FuellStil::Transparent;
     b.box(kLinks * u.W, 0.09 * u.H, kRechts * u.W, 1.28 * u.H, kSchwarz);
@@ -61,7 +64,9 @@ void seitenrahmen(PictureBox& b, const Einheiten& u) {
 void spieltagsblock(PictureBox& b, const Einheiten& u, const Spieltag& tag, int nummer, int zeilen) {
     const double W = u.W;
     const double H = u.H;
-    const double rh = 0.03 * H;
+    // The rows' pitch, lowered where ten pairings would run their boxes' lower edges under
+    // the league's band at 0.445 H.
+    const double rh = std::min(0.03 * H, (kLigabandOben - 0.15) * H / std::max(zeilen, 1));
     b.fontName = QStringLiteral("Tahoma");
     b.fontSize = 8;
     b.fontBold = true;
@@ -87,13 +92,30 @@ void spieltagsblock(PictureBox& b, const Einheiten& u, const Spieltag& tag, int 
     }
 }
 
+// The width the table's name cells gain on this page: none where every name stands whole on
+// one line at the rows' size; else the least, in steps of 0.01 W, of the room between the
+// points and the frame at which they all do, or the whole of that room. So a name printed
+// whole in the pairings above is not cut in the table below them.
+double namenszugabe(PictureBox& b, double W, double H, double zeilenhoehe, const std::vector<Tabellenzeile>& zeilen,
+                    const std::vector<Ergebniseintrag>& form, DruckzeilenArt art) {
+    const double raum = kRechts - 0.02 - 0.98;
+    for (int k = 0;; ++k) {
+        art.namensZugabe = std::min(0.01 * k, raum);
+        const double g = druckzeilen_groesse(b, W, H, zeilenhoehe, zeilen, form, art);
+        const Schriftwahl schrift(b, QStringLiteral("Tahoma"), g, true);
+        bool ganz = true;
+        for (const Tabellenzeile& z : zeilen) ganz = ganz && b.textWidth(z.mannschaft) <= (0.215 + art.namensZugabe) * W;
+        if (ganz || art.namensZugabe >= raum) return art.namensZugabe;
+    }
+}
+
 // The league table from 0.445 H down: heading band with the league's name and the column
 // titles, then one row per team, the rows sharing anteil H from 0.5 H.
 void tabellenblock(PictureBox& b, const Einheiten& u, const QString& liga, const QString& eigene,
                    const TabellenErgebnis& e, double anteil) {
     const double W = u.W;
     const double H = u.H;
-    kasten_zeichnen(b, kLinks * W, 0.445 * H, kRechts * W, 0.49 * H, grau(200));
+    kasten_zeichnen(b, kLinks * W, kLigabandOben * H, kRechts * W, 0.49 * H, grau(200));
     b.fontName = QStringLiteral("Tahoma");
     b.fontBold = true;
     text_an(b, 0.15 * W, 0.45 * H, liga);
@@ -102,12 +124,15 @@ void tabellenblock(PictureBox& b, const Einheiten& u, const QString& liga, const
     const int n = e.teams;
     const std::vector<Ergebniseintrag> nachDatum = ergebnisliste_nach_datum(e.ergebnisliste);
     DruckzeilenArt art{0.095, 0.095, false, true};
-    if (n > 0) art.zeilenGroesse = druckzeilen_groesse(b, W, H, H * anteil / n, e.zeilen, nachDatum, art);
+    if (n > 0) {
+        art.namensZugabe = namenszugabe(b, W, H, H * anteil / n, e.zeilen, nachDatum, art);
+        art.zeilenGroesse = druckzeilen_groesse(b, W, H, H * anteil / n, e.zeilen, nachDatum, art);
+    }
     // Each head over its own column, in no larger a size than the rows', so that a column's
     // head and entries share one.
     {
         const Schriftwahl koepfe(b, b.fontName, art.zeilenGroesse > 0 ? std::min(8.0, art.zeilenGroesse) : 8.0, true);
-        tabellen_spaltentitel_in(b, W, 0.47 * H, 0.49 * H, 0.095);
+        tabellen_spaltentitel_in(b, W, 0.47 * H, 0.49 * H, 0.095, art.namensZugabe);
     }
     for (int i = 1; i <= n; ++i) {
         const double oben = H * (0.5 + (i - 1) * anteil / n);
