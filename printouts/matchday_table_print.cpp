@@ -75,20 +75,33 @@ void spieltagsblock(PictureBox& b, const Einheiten& u, const Spieltag& tag, int 
     b.currentX = 0.19 * W;
     b.currentY = 0.115 * H;
     b.print(QString::number(nummer) + QStringLiteral(". Spieltag"));
+    // The teams and results each keep to their boxes, all in the one size the longest needs,
+    // on the rows' common baseline.
+    QStringList heim, gast, ergebnis;
     for (int r = 1; r <= zeilen; ++r) {
         const Paarung& p = tag[static_cast<std::size_t>(r - 1)];
+        heim << p.heim;
+        gast << p.gast;
+        ergebnis << tor(p.tore_heim) + QStringLiteral(" : ") + tor(p.tore_gast);
+    }
+    const double kasten = 0.8 * rh;
+    const double zeilenGroesse = gemeinsame_spaltengroesse(
+        b, {{heim, 0.335 * W, true}, {gast, 0.335 * W, true}, {ergebnis, 0.075 * W, true}}, kasten, Zellenlage::AnfangInnen);
+    for (int r = 1; r <= zeilen; ++r) {
         const double y0 = 0.15 * H + (r - 1) * rh;
         const double y1 = 0.15 * H + r * rh;
         const double t = y0 + 0.1 * rh;
         const double u1 = y1 - 0.1 * rh;
         b.filledBox(kLinks * W, y0, kRechts * W, y1, r % 2 == 1 ? grau(250) : grau(240));
-        kasten_zeichnen(b, 0.10 * W, t, 0.45 * W, u1, kWeiss);
-        text_an(b, 0.11 * W, t + 0.001 * H, p.heim);
-        text_an(b, 0.48 * W, t + 0.001 * H, QStringLiteral("-"));
-        kasten_zeichnen(b, 0.50 * W, t, 0.85 * W, u1, kWeiss);
-        text_an(b, 0.51 * W, t + 0.001 * H, p.gast);
-        kasten_zeichnen(b, 0.90 * W, t, 0.99 * W, u1, kWeiss);
-        text_an(b, 0.91 * W, t + 0.001 * H, tor(p.tore_heim) + QStringLiteral(" : ") + tor(p.tore_gast));
+        const Schriftwahl schrift(b, b.fontName, zeilenGroesse, true);
+        const auto zelle = [&](double links, double rechts, const QString& text) {
+            kasten_zeichnen(b, links * W, t, rechts * W, u1, kWeiss);
+            zellentext_an(b, (links + 0.01) * W, t, (rechts - 0.005) * W, u1, text, kSchwarz, true, Zellenlage::AnfangInnen);
+        };
+        zelle(0.10, 0.45, heim[r - 1]);
+        zellentext_an(b, 0.48 * W, t, 0.50 * W, u1, QStringLiteral("-"), kSchwarz, true, Zellenlage::AnfangInnen);
+        zelle(0.50, 0.85, gast[r - 1]);
+        zelle(0.90, 0.99, ergebnis[r - 1]);
     }
 }
 

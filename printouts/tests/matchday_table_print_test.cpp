@@ -237,8 +237,15 @@ TEST_F(TabelleSpieltagTest, SpieltagsblockMitTorenWieGespeichert) {
     zeichnen("Spieltag Nr. 12");
     EXPECT_TRUE(textAn(seite_, "12. Spieltag", 1860.48, 1398.4));
     EXPECT_EQ(texte(seite_, "12. Spieltag").size(), 1u);
-    // The rows close up a little to end above the league's band: 0.295 H / 10 apart.
-    EXPECT_TRUE(textAn(seite_, "Team 1", 1077.12, 1872.032));
+    // The rows close up a little to end above the league's band: 0.295 H / 10 apart; each
+    // name inside its box.
+    const double rh = 0.0295 * H;
+    const ZeichenBefehl* team1 = nullptr;
+    for (const ZeichenBefehl* z : texte(seite_, "Team 1"))
+        if (z->p1.y() < 0.445 * H) team1 = z;
+    ASSERT_NE(team1, nullptr);
+    EXPECT_NEAR(team1->p1.x(), 0.11 * W, 0.5);
+    EXPECT_TRUE(tinteIn(*team1, 0.10 * W, 0.15 * H + 0.1 * rh, 0.45 * W, 0.15 * H + 0.9 * rh));
     EXPECT_FALSE(texte(seite_, "2 : 1").empty());
     EXPECT_FALSE(texte(seite_, " : ").empty());
     for (const ZeichenBefehl& z : seite_.anzeigeliste())
@@ -311,6 +318,23 @@ TEST_F(TabelleSpieltagTest, LangeNamenStehenGanzInDerTabelle) {
         EXPECT_TRUE(inBox) << z.text.toStdString();
     }
     EXPECT_EQ(ganz.size(), 16u);
+    // The pairings above: each name whole, inside its white box, and so each result.
+    int paarungsnamen = 0;
+    for (const ZeichenBefehl& z : seite_.anzeigeliste()) {
+        if (z.art != ZeichenBefehl::Art::Text || z.p1.y() < 0.15 * H || z.p1.y() > 0.445 * H || z.text.size() < 3)
+            continue;
+        if (z.text != QStringLiteral("2 : 1")) {
+            ++paarungsnamen;
+            EXPECT_TRUE(t.contains(z.text)) << z.text.toStdString();
+        }
+        const QRectF tinte = textTinte(z);
+        bool inBox = false;
+        for (const QRectF& k : kaesten(seite_, kWeiss))
+            if (QRectF(seite_.nachPixel(k.left(), k.top()), seite_.nachPixel(k.right(), k.bottom())).contains(tinte))
+                inBox = true;
+        EXPECT_TRUE(inBox) << z.text.toStdString();
+    }
+    EXPECT_EQ(paarungsnamen, 16);
     // The points' boxes, moved right, end inside the page's frame.
     for (const QRectF& k : kaesten(seite_, kWeiss)) {
         if (k.top() < 0.5 * H || k.top() > H || k.left() < 0.5 * W) continue;
