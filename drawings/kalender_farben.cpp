@@ -149,17 +149,49 @@ void tagstern_flaechig_zeichnen(PictureBox& bild, double x0, double y0, const QC
 
 namespace {
 
-// Where one label of a day stands: its box and the room of its text.
+// Where one label of a day stands: its box, the room of its text, the label and the text it
+// shows there.
 struct Etikettlage {
     QRectF kasten;
     QRectF text;
-    const KalenderEtikett* etikett;
-    const QString* inhalt;
+    KalenderEtikett etikett;
+    QString inhalt;
 };
 
-std::vector<Etikettlage> etiketten_anordnen(PictureBox& b, const QRectF& frei, const std::vector<KalenderEtikett>& etiketten) {
+// The size down to which a label may shrink to keep the start of its text readable.
+constexpr double kEtikettNotgroesse = 5.0;
+// A label keeps at least this many characters before its "…".
+constexpr qsizetype kEtikettMindestzeichen = 4;
+
+// Whether a label's text keeps at least four characters (a shorter one whole) in a room
+// breite wide, at the smallest size a label is set in.
+bool haelt_anfang(PictureBox& b, const QString& text, double breite, bool fett) {
+    const QString kern = text.trimmed();
+    const QString mindestens =
+        kern.size() <= kEtikettMindestzeichen ? kern : kern.left(kEtikettMindestzeichen).trimmed() + QStringLiteral("…");
+    const Schriftwahl klein(b, b.fontName, kEtikettNotgroesse, fett);
+    return b.textWidth(mindestens) <= breite;
+}
+
+// The labels of a day in k places: all of them where k holds them, else the first k - 1 and
+// in the last place "+N" for the N left out, in the colours of the first of those.
+std::vector<KalenderEtikett> gezeigte_etiketten(const std::vector<KalenderEtikett>& etiketten, std::size_t k) {
+    if (k >= etiketten.size()) return etiketten;
+    std::vector<KalenderEtikett> r(etiketten.begin(), etiketten.begin() + static_cast<std::ptrdiff_t>(k - 1));
+    KalenderEtikett mehr = etiketten[k - 1];
+    mehr.text = QStringLiteral("+%1").arg(etiketten.size() - k + 1);
+    mehr.kurz.clear();
+    r.push_back(mehr);
+    return r;
+}
+
+// The labels in their places, side by side in as many rows as the area holds lines of the
+// smallest readable size; with `pruefen`, none where a label would keep fewer than four
+// characters of its text.
+std::optional<std::vector<Etikettlage>> etiketten_platzieren(PictureBox& b, const QRectF& frei,
+                                                             const std::vector<KalenderEtikett>& etiketten,
+                                                             bool pruefen) {
     std::vector<Etikettlage> lagen;
-    if (etiketten.empty() || frei.width() <= 0 || frei.height() <= 0) return lagen;
     // The height of a line at the smallest size the cell rule shrinks to, with a little room:
     // the rule sets the letters, not the line, in the middle of the box, so a line of the
     // box's full height would reach above it.
@@ -179,23 +211,33 @@ std::vector<Etikettlage> etiketten_anordnen(PictureBox& b, const QRectF& frei, c
         const double x1 = frei.left() + (i % spalten) * w;
         const double y1 = frei.top() + (i / spalten) * h;
         const KalenderEtikett& e = etiketten[static_cast<std::size_t>(i)];
-        // Twice the margin on the right: a bold letter's ink reaches past its advance.
         const QString& text = spalten > 1 && !e.kurz.isEmpty() ? e.kurz : e.text;
-        lagen.push_back({QRectF(QPointF(x1, y1), QPointF(x1 + w, y1 + h)),
-                         QRectF(QPointF(x1 + rand, y1), QPointF(x1 + w - 2 * rand, y1 + h)), &e, &text});
+        // Twice the margin on the right: a bold letter's ink reaches past its advance.
+        const QRectF textraum(QPointF(x1 + rand, y1), QPointF(x1 + w - 2 * rand, y1 + h));
+        if (pruefen && !haelt_anfang(b, text, textraum.width(), e.fett)) return std::nullopt;
+        lagen.push_back({QRectF(QPointF(x1, y1), QPointF(x1 + w, y1 + h)), textraum, e, text});
     }
     return lagen;
 }
 
+// A day's labels: all of them where each keeps at least four characters of its text; else
+// as many as do, the last place showing "+N" for the rest, so that no name is cut to one or
+// two letters. Where not even "+N" alone fits, all of them, cut as the cell rule cuts.
+std::vector<Etikettlage> etiketten_anordnen(PictureBox& b, const QRectF& frei, const std::vector<KalenderEtikett>& etiketten) {
+    if (etiketten.empty() || frei.width() <= 0 || frei.height() <= 0) return {};
+    for (std::size_t k = etiketten.size(); k >= 1; --k)
+        if (auto lagen = etiketten_platzieren(b, frei, gezeigte_etiketten(etiketten, k), true)) return *lagen;
+    return *etiketten_platzieren(b, frei, etiketten, false);
+}
+
 void etiketten_setzen(PictureBox& b, const std::vector<Etikettlage>& lagen) {
     for (const Etikettlage& l : lagen) {
-        kasten_zeichnen(b, l.kasten.left(), l.kasten.top(), l.kasten.right(), l.kasten.bottom(), l.etikett->fuellung);
+        kasten_zeichnen(b, l.kasten.left(), l.kasten.top(), l.kasten.right(), l.kasten.bottom(), l.etikett.fuellung);
         // Below 6 pt (taken for a label that keeps four letters only there) a label too wide
         // is cut at that size, on one line, rather than set at 6 pt by the cell rule.
-        const QString text = b.fontSize < 6 ? auf_breite_gekuerzt(b, *l.inhalt, l.text.width(), l.etikett->fett)
-                                            : *l.inhalt;
-        zellentext_an(b, l.text.left(), l.text.top(), l.text.right(), l.text.bottom(), text, l.etikett->schrift,
-                      l.etikett->fett, Zellenlage::AnfangInnen);
+        const QString text = b.fontSize < 6 ? auf_breite_gekuerzt(b, l.inhalt, l.text.width(), l.etikett.fett) : l.inhalt;
+        zellentext_an(b, l.text.left(), l.text.top(), l.text.right(), l.text.bottom(), text, l.etikett.schrift,
+                      l.etikett.fett, Zellenlage::AnfangInnen);
     }
 }
 
@@ -210,11 +252,11 @@ double kalender_etiketten_groesse(PictureBox& b, const std::vector<KalenderTag>&
     double kuerzeste = b.fontSize;
     for (const KalenderTag& t : tage)
         for (const Etikettlage& l : etiketten_anordnen(b, t.frei, t.etiketten)) {
-            koerper.dazu(l.text.width(), l.text.height(), *l.inhalt, l.etikett->fett);
+            koerper.dazu(l.text.width(), l.text.height(), l.inhalt, l.etikett.fett);
             // A label side by side with others in a narrow day keeps four letters of its
             // name: where that takes less than 6 pt, every label takes that size, so a cut
             // name does not stand smaller than the whole ones.
-            if (const auto g = kuerzestform_groesse(b, *l.inhalt, l.text.width(), l.etikett->fett))
+            if (const auto g = kuerzestform_groesse(b, l.inhalt, l.text.width(), l.etikett.fett))
                 kuerzeste = std::min(kuerzeste, *g);
         }
     return std::min(koerper.groesse(b), kuerzeste);

@@ -121,7 +121,9 @@ KalenderEtikett geburtstag_etikett(const QColor& fuellung, const QString& name);
 // smallest readable size, so no label covers another, the headings, the next day or the page's
 // edge; each at most two such lines high, from the area's top; each text by the cell rule
 // (smaller, two lines, then cut with "…"), side by side in its short form where it has one.
-// Nothing is drawn where the area has no room.
+// Where side by side a label would keep fewer than four characters of its text even at 5 pt,
+// the day shows fewer labels, the last place "+N" for the N left out (in the colours of the
+// first of them). Nothing is drawn where the area has no room.
 void kalender_etiketten_zeichnen(PictureBox& b, const QRectF& frei, const std::vector<KalenderEtikett>& etiketten);
 
 // The labels of every day of a calendar, each day's into its own area as above, all in one

@@ -81,9 +81,9 @@ QColor formfarbe(int ergebnis) {
 }
 
 void formmarken_zeichnen(PictureBox& b, double W, double oben, double unten, const std::vector<Ergebniseintrag>& form,
-                         bool mitSpieltag) {
+                         bool mitSpieltag, double versatz) {
     for (std::size_t k = 0; k < form.size() && k < 5; ++k) {
-        const double links = (0.38 + 0.03 * static_cast<double>(k)) * W;
+        const double links = (0.38 + versatz + 0.03 * static_cast<double>(k)) * W;
         const double rechts = links + 0.02 * W;
         const QColor grund = formfarbe(form[k].ergebnis);
         b.filledBox(links, oben, rechts, unten, grund);
@@ -140,16 +140,26 @@ std::vector<Spaltentext> zahlentexte(const Tabellenzeile& z, bool spiele_leer_oh
     return t;
 }
 
+// The texts moved versatz W to the right, the name's column growing by as much.
+std::vector<Spaltentext> verschoben(std::vector<Spaltentext> texte, double versatz) {
+    if (versatz == 0) return texte;
+    for (Spaltentext& t : texte) {
+        if (t.links >= 0.135 + 1e-9) t.links += versatz;
+        if (t.rechts > 0.135 + 1e-9) t.rechts += versatz;
+    }
+    return texte;
+}
+
 }  // namespace
 
 void tabellen_spaltentitel(PictureBox& b, double W, double y, double tabX) {
     for (const Spaltentext& t : spaltentitel(tabX)) text_an(b, t.links * W, y, t.text);
 }
 
-void tabellen_spaltentitel_in(PictureBox& b, double W, double oben, double unten, double tabX) {
+void tabellen_spaltentitel_in(PictureBox& b, double W, double oben, double unten, double tabX, double versatz) {
     const QColor farbe = b.foreColor;
     const bool fett = b.fontBold;
-    const std::vector<Spaltentext> koepfe = spaltenkoepfe(tabX);
+    const std::vector<Spaltentext> koepfe = verschoben(spaltenkoepfe(tabX), versatz);
     // One size for the whole heading row, on one baseline.
     std::vector<Spaltenmass> masse;
     for (const Spaltentext& t : koepfe) masse.push_back({{t.text}, (t.rechts - t.links) * W, fett});
@@ -178,10 +188,11 @@ double tabellen_zeilengroesse(PictureBox& b, double W, double namensBreite, cons
     return gemeinsame_spaltengroesse(b, masse, std::numeric_limits<double>::max());
 }
 
-void tabellen_zahlenfelder(PictureBox& b, double W, double H, double oben, double unten) {
-    kasten_zeichnen(b, 0.54 * W, oben + 0.005 * H, 0.74 * W, unten - 0.005 * H, kWeiss);
-    kasten_zeichnen(b, 0.75 * W, oben + 0.005 * H, 0.90 * W, unten - 0.005 * H, kToreFeld);
-    kasten_zeichnen(b, 0.91 * W, oben + 0.005 * H, 0.98 * W, unten - 0.005 * H, kWeiss);
+void tabellen_zahlenfelder(PictureBox& b, double W, double H, double oben, double unten, double versatz) {
+    const double v = versatz;
+    kasten_zeichnen(b, (0.54 + v) * W, oben + 0.005 * H, (0.74 + v) * W, unten - 0.005 * H, kWeiss);
+    kasten_zeichnen(b, (0.75 + v) * W, oben + 0.005 * H, (0.90 + v) * W, unten - 0.005 * H, kToreFeld);
+    kasten_zeichnen(b, (0.91 + v) * W, oben + 0.005 * H, (0.98 + v) * W, unten - 0.005 * H, kWeiss);
 }
 
 void tabellen_zahlen(PictureBox& b, double W, double y, const Tabellenzeile& z, bool spiele_leer_ohne_spiel) {
@@ -193,8 +204,8 @@ void tabellen_zahlen(PictureBox& b, double W, double y, const Tabellenzeile& z, 
 }
 
 void tabellen_zahlen_in(PictureBox& b, double W, double oben, double unten, const Tabellenzeile& z,
-                        bool spiele_leer_ohne_spiel) {
-    for (const Spaltentext& t : zahlentexte(z, spiele_leer_ohne_spiel))
+                        bool spiele_leer_ohne_spiel, double versatz) {
+    for (const Spaltentext& t : verschoben(zahlentexte(z, spiele_leer_ohne_spiel), versatz))
         zellentext_an(b, t.links * W, oben, t.rechts * W, unten, t.text, kSchwarz, t.fett, Zellenlage::AnfangInnen);
     b.fontBold = false;
 }

@@ -22,12 +22,15 @@ class PictureBox;
 // The colour of a result in a team's form: a win (1) green, a draw (2) yellow, a loss red.
 QColor formfarbe(int ergebnis);
 
+// Where a page gives a table's names more room, the columns right of the name (form, figures
+// and their heads) stand versatz W further right.
+//
 // The form squares of a table row from oben to unten: the team's form (formverlauf), the
 // oldest leftmost at 0.38 W, then 0.41 W, ..., each 0.02 W wide in its result's colour;
 // with mitSpieltag each with its match day in black in the picture's size (the row's), as the
 // table view numbers the cells of its form column.
 void formmarken_zeichnen(PictureBox& b, double W, double oben, double unten, const std::vector<Ergebniseintrag>& form,
-                         bool mitSpieltag);
+                         bool mitSpieltag, double versatz = 0);
 
 // The heads of a cross table's columns and rows, for columns `breite` wide (picture units)
 // in the picture's font. Each column shows its team's head name (kreuz_kopfname) where every
@@ -51,7 +54,8 @@ void tabellen_spaltentitel(PictureBox& b, double W, double y, double tabX = 0.08
 // tabellen_zahlen_in places them), the others from their left edge to the next title's, the
 // last to the picture's width; all in one size on one baseline by the cell rule, in the
 // picture's colour and weight.
-void tabellen_spaltentitel_in(PictureBox& b, double W, double oben, double unten, double tabX = 0.08);
+void tabellen_spaltentitel_in(PictureBox& b, double W, double oben, double unten, double tabX = 0.08,
+                              double versatz = 0);
 
 // The one size of a league table's rows, so that no row or column jumps between sizes: the
 // largest, from the picture's size down to 6 pt, at which every team's name fits one line
@@ -64,7 +68,7 @@ double tabellen_zeilengroesse(PictureBox& b, double W, double namensBreite, cons
 // The boxes behind a row's figures, between the row's top and bottom (less a margin of
 // 0.005 H): white for the match counts, light grey for goals and difference, white for
 // the points.
-void tabellen_zahlenfelder(PictureBox& b, double W, double H, double oben, double unten);
+void tabellen_zahlenfelder(PictureBox& b, double W, double H, double oben, double unten, double versatz = 0);
 
 // A row's figures at height y: matches, won, drawn, lost, goals, difference and the points
 // in bold. With spiele_leer_ohne_spiel, a team without a counted match has an empty
@@ -75,7 +79,7 @@ void tabellen_zahlen(PictureBox& b, double W, double y, const Tabellenzeile& z, 
 // and lost up to the next; goals up to the difference, the difference and the points up to
 // the end of their boxes) by the cell rule, black.
 void tabellen_zahlen_in(PictureBox& b, double W, double oben, double unten, const Tabellenzeile& z,
-                        bool spiele_leer_ohne_spiel);
+                        bool spiele_leer_ohne_spiel, double versatz = 0);
 
 // Grey stripes across the whole width from 0.1 H down, each 0.034 H high (0.85 / 25 of
 // the height), odd ones RGB(200,200,200), even ones RGB(210,210,210), without outline; the

@@ -125,15 +125,57 @@ std::pair<double, double> tintenSpanne(const PictureBox& b, const QString& t, bo
 
 }  // namespace
 
+namespace {
+
+// How far below the top of its line the ink of the line above may reach and still stay off
+// the ink of the line below, in pixels: the lowest reach of a letter of `oben` less the
+// highest of a letter of `unten` standing under it, within a tenth of a line to either side.
+// Letters that stand apart, a "p" of the upper line beside the "Ö" of the lower one, need no
+// room from each other.
+double tinten_abstand(const QFont& f, const QString& oben, const QString& unten) {
+    static Messungen<std::pair<QFont, QString>, double> abstaende(1024);
+    return abstaende.wert({f, oben + u'\n' + unten}, [&] {
+        const QFontMetricsF m = schriftMetrik(f);
+        const double grundlinie = m.ascent() + oberlaengenUeberstand(f);
+        struct Zeichen {
+            double links, rechts, oben, unten;
+        };
+        const auto zeichen = [&](const QString& t) {
+            std::vector<Zeichen> r;
+            for (qsizetype i = 0; i < t.size();) {
+                const qsizetype n = t[i].isHighSurrogate() && i + 1 < t.size() ? 2 : 1;
+                const QRectF ink = m.tightBoundingRect(t.mid(i, n));
+                const double x = m.horizontalAdvance(t.left(i));
+                if (!ink.isEmpty())
+                    r.push_back({x + ink.left(), x + ink.right(), grundlinie + ink.top(), grundlinie + ink.bottom()});
+                i += n;
+            }
+            return r;
+        };
+        const double rand = 0.1 * m.height();
+        double abstand = 0;
+        for (const Zeichen& a : zeichen(oben))
+            for (const Zeichen& c : zeichen(unten))
+                if (a.rechts + rand > c.links && c.rechts + rand > a.links) abstand = std::max(abstand, a.unten - c.oben);
+        return abstand;
+    });
+}
+
+}  // namespace
+
 // The step from one line of a cell's text to the next, in the picture's scale units: a line's
 // height, or more where the letters of a line that reach below it would run into the marks over
-// the capitals of the next one.
+// the capitals standing under them in the next one.
 double zeilen_schritt(const PictureBox& b, const QStringList& zeilen, bool fett) {
     double schritt = b.textHeight();
     for (qsizetype i = 1; i < zeilen.size(); ++i) {
         const Tinte davor = tinteVon(b, zeilen[i - 1], fett);
         const Tinte danach = tinteVon(b, zeilen[i], fett);
-        if (!davor.leer && !danach.leer) schritt = std::max(schritt, davor.unten - danach.oben);
+        if (davor.leer || danach.leer || davor.unten - danach.oben <= schritt) continue;
+        // Only where the lines' lowest and highest ink could meet: whether they stand under
+        // one another is measured letter by letter.
+        const QFont f = zeichenSchrift(b.fontName, b.fontSize, fett, b.fontItalic, b.fontUnderline);
+        schritt = std::max(schritt, tinten_abstand(f, zeilen[i - 1], zeilen[i]) * b.abbildung().proPixelY);
     }
     return schritt;
 }
@@ -152,6 +194,35 @@ double tiefste_tinte(const PictureBox& b, bool fett) {
         return m.ascent() + oberlaengenUeberstand(f) + unterlaenge;
     });
     return pixel * b.abbildung().proPixelY;
+}
+
+QStringList zwei_zeilen(PictureBox& b, const QString& t, bool nachStrich) {
+    QStringList beste;
+    double besteBreite = 0;
+    for (qsizetype i = 1; i + 1 < t.size(); ++i) {
+        QStringList zwei;
+        if (t[i] == u' ')
+            zwei = QStringList{t.left(i).trimmed(), t.mid(i + 1).trimmed()};
+        else if (nachStrich && t[i] == u'-' && t[i - 1] != u' ' && t[i + 1] != u' ')
+            zwei = QStringList{t.left(i + 1).trimmed(), t.mid(i + 1).trimmed()};
+        else
+            continue;
+        if (zwei[0].isEmpty() || zwei[1].isEmpty()) continue;
+        const double w = std::max(b.textWidth(zwei[0]), b.textWidth(zwei[1]));
+        if (beste.isEmpty() || w < besteBreite) {
+            beste = zwei;
+            besteBreite = w;
+        }
+    }
+    return beste;
+}
+
+QStringList namen_zwei_zeilen(PictureBox& b, const QString& t, double breite) {
+    const QStringList amBlank = zwei_zeilen(b, t, false);
+    const auto breiter = [&](const QStringList& z) { return std::max(b.textWidth(z[0]), b.textWidth(z[1])); };
+    if (!amBlank.isEmpty() && breiter(amBlank) <= breite) return amBlank;
+    const QStringList mitStrich = zwei_zeilen(b, t, true);
+    return mitStrich.isEmpty() || (!amBlank.isEmpty() && breiter(amBlank) <= breiter(mitStrich)) ? amBlank : mitStrich;
 }
 
 void zellentext_an(PictureBox& b, double x, double y, double rechts, double unten, const QString& t,
@@ -203,22 +274,14 @@ void zellentext_an(PictureBox& b, double x, double y, double rechts, double unte
     if (!passt(zeilen)) {
         if (!istSkalierbareSchrift(b.fontName)) b.fontName = QStringLiteral("Tahoma");
         bool gesetzt = verkleinern(zeilen);
-        const qsizetype blank = t.indexOf(QLatin1Char(' '));
-        if (!gesetzt && blank > 0) {
-            // The blank that makes the longer line shortest.
-            QStringList beste;
-            double besteBreite = 0;
-            for (qsizetype i = blank; i >= 0 && i < t.size(); i = t.indexOf(QLatin1Char(' '), i + 1)) {
-                const QStringList zwei{t.left(i).trimmed(), t.mid(i + 1).trimmed()};
-                const double w = std::max(b.textWidth(zwei[0]), b.textWidth(zwei[1]));
-                if (beste.isEmpty() || w < besteBreite) {
-                    beste = zwei;
-                    besteBreite = w;
-                }
-            }
-            // Two lines only where the cell has room for them.
-            gesetzt = verkleinern(beste);
-            if (gesetzt) zeilen = beste;
+        // Two lines only where the cell has room for them: broken at the blank that makes the
+        // longer line shortest; where even so a line is too wide, after a hyphen too.
+        for (const bool nachStrich : {false, true}) {
+            if (gesetzt) break;
+            const QStringList zwei = zwei_zeilen(b, t, nachStrich);
+            if (zwei.isEmpty() || (nachStrich && zwei == zwei_zeilen(b, t, false))) continue;
+            gesetzt = verkleinern(zwei);
+            if (gesetzt) zeilen = zwei;
         }
         if (!gesetzt) {
             // One line at 6 pt; where it is still too wide without the blanks around it

@@ -35,10 +35,10 @@ void tahomatext_an(PictureBox& b, double x, double y, const QString& t, const QC
 // The one rule for text in a cell, the area from (x, y) to (rechts, unten): t in the colour
 // (bold when asked), shrunk when it does not fit at the picture's font to the largest size
 // of a scalable face (Tahoma for a one-size bitmap face) down to 6 pt at which it fits; when
-// 6 pt is still too wide, on two lines broken at a blank where the cell has room for both;
-// else one line at 6 pt, without the blanks around it where that fits, else cut at its end
-// with "…". The lines stand in the middle of the area's
-// height, so the ink of the real font stays inside it. The picture's font name, size and
+// 6 pt is still too wide, on two lines broken at a blank (or, where a line is still too
+// wide, after a hyphen) where the cell has room for both; else one line at 6 pt, without the
+// blanks around it where that fits, else cut at its end with "…". The lines stand in the
+// middle of the area's height, so the ink of the real font stays inside it. The picture's font name, size and
 // bold stay as they were.
 //
 // With Zellenlage::AnfangInnen, for rows that touch one another: the lines themselves, from
@@ -55,6 +55,15 @@ void tahomatext_an(PictureBox& b, double x, double y, const QString& t, const QC
 enum class Zellenlage { Mitte, AnfangInnen, ZeilenanfangOben };
 void zellentext_an(PictureBox& b, double x, double y, double rechts, double unten, const QString& t,
                    const QColor& farbe, bool fett, Zellenlage lage = Zellenlage::Mitte);
+
+// A text broken once into two lines at the picture's font: at the blank that makes the
+// longer line shortest, with nachStrich also after a hyphen inside a word ("Großhauser-" and
+// "Öttl"); empty where the text has no such place.
+QStringList zwei_zeilen(PictureBox& b, const QString& t, bool nachStrich);
+// How a name breaks into two lines breite wide: at the blank where both lines fit; where a
+// part is still too wide, at the blank or after the hyphen that makes the longer line
+// shortest, so that "Johann-Baptist Großhauser-Öttl" keeps its surname whole where it can.
+QStringList namen_zwei_zeilen(PictureBox& b, const QString& t, double breite);
 
 // The cell rule for a row of a list, which reads row by row: as zellentext_an, but on one
 // line only, so a text too wide at 6 pt is cut with "…" rather than broken into a second

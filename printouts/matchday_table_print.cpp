@@ -51,6 +51,9 @@ Einheiten einheiten(const PictureBox& b) {
 constexpr double kLinks = kBreiterRahmenLinks;
 constexpr double kRechts = kBreiterRahmenRechts;
 
+// The top of the band with the league's name, above the table.
+constexpr double kLigabandOben = 0.445;
+
 void seitenrahmen(PictureBox& b, const Einheiten& u) {
     b.fillStyle = FuellStil::Transparent;
     b.box(kLinks * u.W, 0.09 * u.H, kRechts * u.W, 1.28 * u.H, kSchwarz);
@@ -61,7 +64,9 @@ void seitenrahmen(PictureBox& b, const Einheiten& u) {
 void spieltagsblock(PictureBox& b, const Einheiten& u, const Spieltag& tag, int nummer, int zeilen) {
     const double W = u.W;
     const double H = u.H;
-    const double rh = 0.03 * H;
+    // The rows' pitch, lowered where ten pairings would run their boxes' lower edges under
+    // the league's band at 0.445 H.
+    const double rh = std::min(0.03 * H, (kLigabandOben - 0.15) * H / std::max(zeilen, 1));
     b.fontName = QStringLiteral("Tahoma");
     b.fontSize = 8;
     b.fontBold = true;
@@ -70,20 +75,50 @@ void spieltagsblock(PictureBox& b, const Einheiten& u, const Spieltag& tag, int 
     b.currentX = 0.19 * W;
     b.currentY = 0.115 * H;
     b.print(QString::number(nummer) + QStringLiteral(". Spieltag"));
+    // The teams and results each keep to their boxes, all in the one size the longest needs,
+    // on the rows' common baseline.
+    QStringList heim, gast, ergebnis;
     for (int r = 1; r <= zeilen; ++r) {
         const Paarung& p = tag[static_cast<std::size_t>(r - 1)];
+        heim << p.heim;
+        gast << p.gast;
+        ergebnis << tor(p.tore_heim) + QStringLiteral(" : ") + tor(p.tore_gast);
+    }
+    const double kasten = 0.8 * rh;
+    const double zeilenGroesse = gemeinsame_spaltengroesse(
+        b, {{heim, 0.335 * W, true}, {gast, 0.335 * W, true}, {ergebnis, 0.075 * W, true}}, kasten, Zellenlage::AnfangInnen);
+    for (int r = 1; r <= zeilen; ++r) {
         const double y0 = 0.15 * H + (r - 1) * rh;
         const double y1 = 0.15 * H + r * rh;
         const double t = y0 + 0.1 * rh;
         const double u1 = y1 - 0.1 * rh;
         b.filledBox(kLinks * W, y0, kRechts * W, y1, r % 2 == 1 ? grau(250) : grau(240));
-        kasten_zeichnen(b, 0.10 * W, t, 0.45 * W, u1, kWeiss);
-        text_an(b, 0.11 * W, t + 0.001 * H, p.heim);
-        text_an(b, 0.48 * W, t + 0.001 * H, QStringLiteral("-"));
-        kasten_zeichnen(b, 0.50 * W, t, 0.85 * W, u1, kWeiss);
-        text_an(b, 0.51 * W, t + 0.001 * H, p.gast);
-        kasten_zeichnen(b, 0.90 * W, t, 0.99 * W, u1, kWeiss);
-        text_an(b, 0.91 * W, t + 0.001 * H, tor(p.tore_heim) + QStringLiteral(" : ") + tor(p.tore_gast));
+        const Schriftwahl schrift(b, b.fontName, zeilenGroesse, true);
+        const auto zelle = [&](double links, double rechts, const QString& text) {
+            kasten_zeichnen(b, links * W, t, rechts * W, u1, kWeiss);
+            zellentext_an(b, (links + 0.01) * W, t, (rechts - 0.005) * W, u1, text, kSchwarz, true, Zellenlage::AnfangInnen);
+        };
+        zelle(0.10, 0.45, heim[r - 1]);
+        zellentext_an(b, 0.48 * W, t, 0.50 * W, u1, QStringLiteral("-"), kSchwarz, true, Zellenlage::AnfangInnen);
+        zelle(0.50, 0.85, gast[r - 1]);
+        zelle(0.90, 0.99, ergebnis[r - 1]);
+    }
+}
+
+// The width the table's name cells gain on this page: none where every name stands whole on
+// one line at the rows' size; else the least, in steps of 0.01 W, of the room between the
+// points and the frame at which they all do, or the whole of that room. So a name printed
+// whole in the pairings above is not cut in the table below them.
+double namenszugabe(PictureBox& b, double W, double H, double zeilenhoehe, const std::vector<Tabellenzeile>& zeilen,
+                    const std::vector<Ergebniseintrag>& form, DruckzeilenArt art) {
+    const double raum = kRechts - 0.02 - 0.98;
+    for (int k = 0;; ++k) {
+        art.namensZugabe = std::min(0.01 * k, raum);
+        const double g = druckzeilen_groesse(b, W, H, zeilenhoehe, zeilen, form, art);
+        const Schriftwahl schrift(b, QStringLiteral("Tahoma"), g, true);
+        bool ganz = true;
+        for (const Tabellenzeile& z : zeilen) ganz = ganz && b.textWidth(z.mannschaft) <= (0.215 + art.namensZugabe) * W;
+        if (ganz || art.namensZugabe >= raum) return art.namensZugabe;
     }
 }
 
@@ -93,7 +128,7 @@ void tabellenblock(PictureBox& b, const Einheiten& u, const QString& liga, const
                    const TabellenErgebnis& e, double anteil) {
     const double W = u.W;
     const double H = u.H;
-    kasten_zeichnen(b, kLinks * W, 0.445 * H, kRechts * W, 0.49 * H, grau(200));
+    kasten_zeichnen(b, kLinks * W, kLigabandOben * H, kRechts * W, 0.49 * H, grau(200));
     b.fontName = QStringLiteral("Tahoma");
     b.fontBold = true;
     text_an(b, 0.15 * W, 0.45 * H, liga);
@@ -102,12 +137,15 @@ void tabellenblock(PictureBox& b, const Einheiten& u, const QString& liga, const
     const int n = e.teams;
     const std::vector<Ergebniseintrag> nachDatum = ergebnisliste_nach_datum(e.ergebnisliste);
     DruckzeilenArt art{0.095, 0.095, false, true};
-    if (n > 0) art.zeilenGroesse = druckzeilen_groesse(b, W, H, H * anteil / n, e.zeilen, nachDatum, art);
+    if (n > 0) {
+        art.namensZugabe = namenszugabe(b, W, H, H * anteil / n, e.zeilen, nachDatum, art);
+        art.zeilenGroesse = druckzeilen_groesse(b, W, H, H * anteil / n, e.zeilen, nachDatum, art);
+    }
     // Each head over its own column, in no larger a size than the rows', so that a column's
     // head and entries share one.
     {
         const Schriftwahl koepfe(b, b.fontName, art.zeilenGroesse > 0 ? std::min(8.0, art.zeilenGroesse) : 8.0, true);
-        tabellen_spaltentitel_in(b, W, 0.47 * H, 0.49 * H, 0.095);
+        tabellen_spaltentitel_in(b, W, 0.47 * H, 0.49 * H, 0.095, art.namensZugabe);
     }
     for (int i = 1; i <= n; ++i) {
         const double oben = H * (0.5 + (i - 1) * anteil / n);

@@ -218,17 +218,18 @@ void tabellenzeile_drucken(PictureBox& bild, double W, double H, double oben, do
 
     // The own team white and bold on red, as the table view shows it.
     const bool eigen = z.mannschaft == eigene;
-    kasten_zeichnen(bild, 0.135 * W, o, 0.365 * W, u, eigen ? kRot : kWeiss);
-    zellentext_an(bild, 0.15 * W, o, 0.365 * W, u, z.mannschaft, eigen ? kWeiss : bild.foreColor, eigen || bild.fontBold,
+    const double v = art.namensZugabe;
+    kasten_zeichnen(bild, 0.135 * W, o, (0.365 + v) * W, u, eigen ? kRot : kWeiss);
+    zellentext_an(bild, 0.15 * W, o, (0.365 + v) * W, u, z.mannschaft, eigen ? kWeiss : bild.foreColor, eigen || bild.fontBold,
                   Zellenlage::AnfangInnen);
 
-    kasten_zeichnen(bild, 0.375 * W, o, 0.53 * W, u, grau(160));
+    kasten_zeichnen(bild, (0.375 + v) * W, o, (0.53 + v) * W, u, grau(160));
     // The figures' boxes keep 0.005 H inside the band they are given: the band is the one
     // whose boxes come out at the cells' margin.
-    tabellen_zahlenfelder(bild, W, H, o - 0.005 * H, u + 0.005 * H);
+    tabellen_zahlenfelder(bild, W, H, o - 0.005 * H, u + 0.005 * H, v);
     const double formRand = formrand(H, oben, unten);
-    formmarken_zeichnen(bild, W, oben + formRand, unten - formRand, form, art.formMitSpieltag);
-    tabellen_zahlen_in(bild, W, o, u, z, art.spieleLeerOhneSpiel);
+    formmarken_zeichnen(bild, W, oben + formRand, unten - formRand, form, art.formMitSpieltag, v);
+    tabellen_zahlen_in(bild, W, o, u, z, art.spieleLeerOhneSpiel, v);
     bild.fontSize = groesse;
 }
 
@@ -244,11 +245,12 @@ double druckzeilen_groesse(PictureBox& bild, double W, double H, double zeilenho
     if (art.formMitSpieltag)
         for (const Ergebniseintrag& e : form) tage.append(druckForm(e.spieltag).trimmed());
     // Names, places and figures stand in their cells as rows that touch (Zellenlage::AnfangInnen).
-    double g = std::min({spaltengroesse(bild, namen, 0.215 * W, hoehe, true, Zellenlage::AnfangInnen),
+    const double namensbreite = (0.215 + art.namensZugabe) * W;
+    double g = std::min({spaltengroesse(bild, namen, namensbreite, hoehe, true, Zellenlage::AnfangInnen),
                          spaltengroesse(bild, plaetze, (0.125 - art.platzText) * W, hoehe, bild.fontBold,
                                         Zellenlage::AnfangInnen),
                          spaltengroesse(bild, {QStringLiteral("0")}, 0.04 * W, hoehe, true, Zellenlage::AnfangInnen),
-                         tabellen_zeilengroesse(bild, W, 0.215 * W, zeilen, QString(), art.spieleLeerOhneSpiel)});
+                         tabellen_zeilengroesse(bild, W, namensbreite, zeilen, QString(), art.spieleLeerOhneSpiel)});
     if (!tage.isEmpty()) g = std::min(g, spaltengroesse(bild, tage, 0.02 * W, zeilenhoehe - 2 * formrand(H, 0, zeilenhoehe), false));
     return g;
 }

@@ -200,6 +200,9 @@ struct DruckzeilenArt {
     bool spieleLeerOhneSpiel = true;  // a team without a match shows an empty games cell
     bool formMitSpieltag = true;  // the form squares carry their match days
     double zeilenGroesse = 0;  // the rows' one size (druckzeilen_groesse); 0: the picture's
+    // The width the name cell gains where the page has room for it (fraction of W); the form
+    // and the figures move right by as much.
+    double namensZugabe = 0;
 };
 
 // The one size of a printed table's rows zeilenhoehe apart (every row alike), so that

@@ -121,25 +121,18 @@ double zweite_namenszeile(const Kartenstelle& k, const Kartenmass& m, double end
 }
 
 // The name whole at the picture's size, bold: on one line where it fits the width, else, where
-// `zweiZeilen`, on two lines broken at the blank that makes the longer line shortest, where
-// both fit and the step to the second is at most `zweiteZeile`; none where it fits neither way.
+// `zweiZeilen`, on two lines broken as every name breaks (namen_zwei_zeilen: at the blank,
+// after a hyphen where a part is still too wide), where both fit and the step to the second is
+// at most `zweiteZeile`; none where it fits neither way.
 std::optional<QStringList> ganzer_name(PictureBox& b, const QString& name, double breite, bool zweiZeilen,
                                        double zweiteZeile) {
     if (b.textWidth(name) <= breite) return QStringList{name};
     if (!zweiZeilen) return std::nullopt;
-    std::optional<QStringList> beste;
-    double besteBreite = 0;
-    for (qsizetype i = name.indexOf(u' '); i > 0; i = name.indexOf(u' ', i + 1)) {
-        const QStringList zwei{name.left(i).trimmed(), name.mid(i + 1).trimmed()};
-        if (zwei[0].isEmpty() || zwei[1].isEmpty()) continue;
-        const double breiter = std::max(b.textWidth(zwei[0]), b.textWidth(zwei[1]));
-        if (breiter <= breite && (!beste || breiter < besteBreite)) {
-            beste = zwei;
-            besteBreite = breiter;
-        }
-    }
-    if (beste && zeilen_schritt(b, *beste, true) > zweiteZeile) return std::nullopt;
-    return beste;
+    const QStringList zwei = namen_zwei_zeilen(b, name, breite);
+    if (zwei.isEmpty() || std::max(b.textWidth(zwei[0]), b.textWidth(zwei[1])) > breite ||
+        zeilen_schritt(b, zwei, true) > zweiteZeile)
+        return std::nullopt;
+    return zwei;
 }
 
 // A card's name as it is printed, at the picture's size: whole where it fits, else cut at its
@@ -296,8 +289,10 @@ void telefonkette_zeichnen(PictureBox& b, const QString& kopf) {
     // The frame takes the paper's printable width.
     b.box(kBreiterRahmenLinks * w, 0.09 * h, kBreiterRahmenRechts * w, 1.28 * h, kSchwarz);
     kasten_zeichnen(b, 0.1 * w, 0.1 * h, 1.1 * w, 0.15 * h, QColor(210, 210, 210));
+    // The title in its band, smaller or on two lines where a long club name would run out
+    // of the band and the frame.
     b.fontSize = 24;
-    farbtext_an(b, 0.11 * w, 0.1 * h, QStringLiteral("Telefonkette ") + team, kSchwarz, true);
+    zellentext_an(b, 0.11 * w, 0.1 * h, 1.095 * w, 0.15 * h, QStringLiteral("Telefonkette ") + team, kSchwarz, true);
     b.fontSize = 8;
     // Dark enough a grey that the white note reads on it.
     kasten_zeichnen(b, 0.1 * w, 0.18 * h, 1.1 * w, 0.2 * h, QColor(100, 100, 100));

@@ -4,6 +4,7 @@
 #include "core/dateien/gemeinsame_dateien.h"
 #include "core/dateien/liga_dateien.h"
 #include "core/dateien/numbers.h"
+#include "core/liga/paarung_text.h"
 #include "league/league_common.h"
 #include "league/league_drawing.h"
 #include "platform/controls.h"
@@ -114,7 +115,7 @@ void saisonergebnisse_zeichnen(PictureBox& b, const QString& liga) {
         tage << QString::number(tag) + QStringLiteral(". Spieltag");
         daten << datum(p.datum);
         if (gespeichert(p.tore_heim)) ergebnisse << p.tore_heim.toText() + QStringLiteral(":") + p.tore_gast.toText();
-        paarungen << p.heim + QStringLiteral(" - ") + p.gast;
+        paarungen << paarung_text(p.heim, p.gast);
     }
     const double kastenGroesse = gemeinsame_spaltengroesse(
         b, {{tage, (kTagRechts - kTagText) * W}, {daten, (kDatumRechts - kDatumText) * W}, {ergebnisse, (kErgebnisRechts - kErgebnisText) * W}},
@@ -142,7 +143,7 @@ void saisonergebnisse_zeichnen(PictureBox& b, const QString& liga) {
         // The pairing keeps left of the result box; where it does not fit on one line at
         // 6 pt, it takes two in the row's room above the next one, so the names stay whole.
         b.fontSize = paarungGroesse;
-        const QString paarung = p.heim + QStringLiteral(" - ") + p.gast;
+        const QString paarung = paarung_text(p.heim, p.gast);
         const double pu = paarung_unten(b, paarung, (kPaarungRechts - kPaarungText) * W, y, u, y + 0.9 * r);
         zellentext_an(b, kPaarungText * W, y, kPaarungRechts * W, pu, paarung, b.foreColor, false,
                       Zellenlage::Mitte);

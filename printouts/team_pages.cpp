@@ -4,6 +4,7 @@
 #include "core/dateien/liga_dateien.h"
 #include "core/dateien/numbers.h"
 #include "core/liga/ewige_statistik.h"
+#include "core/liga/paarung_text.h"
 #include "core/saison/kurzinfo.h"
 #include "league/all_time_views.h"
 #include "mainwindow/druck_schluessel.h"
@@ -75,7 +76,7 @@ std::vector<Fuenferzeile> fuenferzeilen(const std::vector<const MannschaftsSpiel
             z.tag = druckForm(s->spieltag).trimmed();
             // An empty date item is the zero date, shown as an empty cell.
             if (!s->datum.isEmpty()) z.datum = s->datumWert().toString();
-            z.paarung = s->heim + QStringLiteral("-") + s->gast;
+            z.paarung = paarung_text(s->heim, s->gast);
         }
         if (letzte) {
             z.ergebnisGrund = ergebnisfarbe(*s, mannschaft);
@@ -188,8 +189,13 @@ void mannschaft_kurzinfo_drucken(const SeitenZiel& ziel) {
     saisonkurve_zeichnen(b, W, H, saison, mannschaft, art);
 
     const int N = saison.naechster_spieltag < 1 ? M : saison.naechster_spieltag;
-    const std::vector<Fuenferzeile> letzte =
-        fuenferzeilen(spiele_der_tage(spiele, std::max(1, N - 5), N - 1), true, mannschaft);
+    // The last five games played, as the match plan's opponent info lists them: a past game
+    // still without a result is no game of these.
+    const std::vector<MannschaftsSpiel> gespielt = gespielte_spiele(liga, M, mannschaft);
+    std::vector<const MannschaftsSpiel*> zuletzt;
+    for (std::size_t i = gespielt.size() > 5 ? gespielt.size() - 5 : 0; i < gespielt.size(); ++i)
+        zuletzt.push_back(&gespielt[i]);
+    const std::vector<Fuenferzeile> letzte = fuenferzeilen(zuletzt, true, mannschaft);
     const std::vector<Fuenferzeile> naechste = fuenferzeilen(spiele_der_tage(spiele, N, N + 4), false, mannschaft);
     const double groesse = fuenfergroesse(b, W, H, {letzte, naechste});
     fuenf_spiele_zeichnen(b, W, H, 0.165 * H, QStringLiteral("Die letzten 5 Spiele:"), letzte, groesse);

@@ -9,8 +9,8 @@ struct SeitenZiel;
 
 // "Kurzinfo - Mannschaften" of the team selected in the main window's team list, in the
 // current league: writes "Tabelle" into \liga\menu and rebuilds every team's form file once
-// every match day is read; the title and team bands, "Die letzten 5 Spiele:" (the match days
-// before the next one, with coloured results), "Die nächsten 5 Spiele:" (the next match day
+// every match day is read; the title and team bands, "Die letzten 5 Spiele:" (the last five
+// games played, by date, with coloured results), "Die nächsten 5 Spiele:" (the next match day
 // and the four after it) and the season chart. A date that is no date, a missing match day
 // or unreadable promotion places fail the page.
 void mannschaft_kurzinfo_drucken(const SeitenZiel& ziel);

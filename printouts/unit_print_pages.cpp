@@ -7,6 +7,7 @@
 #include "core/kader/kader.h"
 #include "core/kalender/einheit_blatt.h"
 #include "core/kalender/kalendertage.h"
+#include "core/liga/paarung_text.h"
 #include "core/liga/tabelle.h"
 #include "core/training/anzeigenamen.h"
 #include "core/training/te_verwaltung.h"
@@ -350,7 +351,7 @@ void spieltag_panel(PictureBox& b, const EinheitSeite& s, bool links, int tag, c
         const QString datum = d ? d->toString() : QString();
         daten << (i == 1 || datum != vorher ? datum : QString());
         vorher = datum;
-        paare << p.heim + u'-' + p.gast;
+        paare << paarung_text(p.heim, p.gast);
         const QString heim = item_text(p.tore_heim);
         ergebnisse << (heim.isEmpty() ? QString() : heim + u':' + item_text(p.tore_gast));
         datumOrte.push_back({(links ? 0.128 : 0.608) * u, zeile});
@@ -564,28 +565,12 @@ constexpr std::array<Kaderspalte, 2> kKaderspalten{
 constexpr double kKaderZweispaltigOben = 0.42;
 
 // A name as it stands in its cell at the picture's size: on one line where it fits the width,
-// else on two, broken at the blank or after the hyphen that makes the longer line shortest,
-// so that a double name breaks as a first and last name do.
+// else on two, broken as every name breaks (namen_zwei_zeilen): at the blank, after a hyphen
+// where a part is still too wide.
 QStringList namenszeilen(PictureBox& b, const QString& name, double breite) {
     if (b.textWidth(name) <= breite) return {name};
-    QStringList beste{name};
-    double besteBreite = 0;
-    for (qsizetype i = 1; i + 1 < name.size(); ++i) {
-        QStringList zwei;
-        if (name[i] == u' ')
-            zwei = QStringList{name.left(i).trimmed(), name.mid(i + 1).trimmed()};
-        else if (name[i] == u'-')
-            zwei = QStringList{name.left(i + 1), name.mid(i + 1)};
-        else
-            continue;
-        if (zwei[0].isEmpty() || zwei[1].isEmpty()) continue;
-        const double w = std::max(b.textWidth(zwei[0]), b.textWidth(zwei[1]));
-        if (beste.size() == 1 || w < besteBreite) {
-            beste = zwei;
-            besteBreite = w;
-        }
-    }
-    return beste;
+    const QStringList zwei = namen_zwei_zeilen(b, name, breite);
+    return zwei.isEmpty() ? QStringList{name} : zwei;
 }
 
 // The height the lines take in a row, from the first one's top down to the lowest ink the

@@ -185,6 +185,57 @@ TEST_F(KettenseiteTest, LangerNameZweizeiligOderGekuerztInDerGroesseDerAnderen) 
     }
 }
 
+// A long club name: the title stands inside its grey band and the page's frame, whole.
+TEST_F(KettenseiteTest, LangerVereinsnameBleibtImTitelband) {
+    const QString team = QStringLiteral("SV Großröhrsdorf-Bretnig 1919 e.V.");
+    schreiben(QStringLiteral("\\liga\\WPK_aktuelle_mannschaft"), RecordWriter().text(team));
+    RecordWriter w;
+    w.number(1);
+    w.line({T("P1"), T("Weg 1"), T("Ort"), T("0421"), T(QString()), T("0171"), Item::date(Date::fromYmd(2000, 5, 9)),
+            Item()});
+    PictureBox b;
+    zeichnen(b, w, {QStringLiteral("P1")});
+    const double ew = b.scaleWidth() / 1.25, eh = b.scaleHeight() / 2.25;
+    QStringList titel;
+    for (const ZeichenBefehl& z : b.anzeigeliste()) {
+        if (z.art != ZeichenBefehl::Art::Text || z.p1.y() < 0.09 * eh || z.p1.y() > 0.15 * eh) continue;
+        titel << z.text;
+        const QRectF band(b.nachPixel(0.1 * ew, 0.1 * eh), b.nachPixel(1.1 * ew, 0.15 * eh));
+        EXPECT_TRUE(band.contains(textTinte(z))) << z.text.toStdString();
+    }
+    EXPECT_EQ(titel.join(u' '), QStringLiteral("Telefonkette ") + team);
+}
+
+// A squad of 41 long names with full cards: a double name whose second part stands under a
+// letter of the first that reaches below its line breaks at the blank as the others do,
+// the surname whole on the second line, in the size of every other name.
+TEST_F(KettenseiteTest, DoppelnameBrichtAmBlankStattGekuerzt) {
+    const QString doppelname = QStringLiteral("Johann-Baptist Großhauser-Öttl");
+    RecordWriter w;
+    w.number(41);
+    QStringList namen;
+    for (int i = 1; i <= 41; ++i) {
+        namen << (i == 7 ? doppelname : QStringLiteral("Maximilian Schmidtbauer %1").arg(i));
+        w.line({T(namen.back()), T(QStringLiteral("Hauptstraße 123a")), T(QStringLiteral("Schwäbisch Hall")),
+                T(QStringLiteral("0791 1234567")), T(QString()), T(QStringLiteral("0171 12345678")),
+                Item::date(Date::fromYmd(2000, 5, 9)), Item()});
+    }
+    PictureBox b;
+    zeichnen(b, w, namen);
+    const ZeichenBefehl *vorname = nullptr, *nachname = nullptr, *anderer = nullptr;
+    for (const ZeichenBefehl& z : b.anzeigeliste()) {
+        if (z.art != ZeichenBefehl::Art::Text || !z.fett) continue;
+        EXPECT_FALSE(z.text.endsWith(u'…')) << z.text.toStdString();
+        if (z.text == QStringLiteral("Johann-Baptist")) vorname = &z;
+        if (z.text == QStringLiteral("Großhauser-Öttl")) nachname = &z;
+        if (z.text == QStringLiteral("Maximilian")) anderer = &z;
+    }
+    ASSERT_TRUE(vorname && nachname && anderer);
+    EXPECT_EQ(vorname->p1.x(), nachname->p1.x());
+    EXPECT_GT(nachname->p1.y(), vorname->p1.y());
+    EXPECT_EQ(vorname->schriftGroesse, anderer->schriftGroesse);
+}
+
 TEST_F(KettenseiteTest, JedesJaDruckt) {
     hauptfenster().ereignisAusloesen(Hauptereignis::TelefonketteDrucken);
     TelefonketteDruckFenster& f = Forms::of<TelefonketteDruckFenster>();

@@ -132,6 +132,14 @@ void mannschaftsspiele_nach_datum(std::vector<MannschaftsSpiel>& spiele) {
         });
 }
 
+std::vector<MannschaftsSpiel> gespielte_spiele(const QString& liga, int spieltage, const QString& mannschaft) {
+    std::vector<MannschaftsSpiel> spiele =
+        mannschaftsspiele_sammeln(liga, spieltage, mannschaft, SpieltagBereich{1, kMaxSpieltage, true});
+    std::erase_if(spiele, [](const MannschaftsSpiel& s) { return s.tore_heim.trimmed().isEmpty(); });
+    mannschaftsspiele_nach_datum(spiele);
+    return spiele;
+}
+
 int endmarke(const std::vector<MannschaftsSpiel>& spiele, const Date& heute_) {
     int f = 0;
     for (std::size_t k = 0; k < spiele.size(); ++k) {

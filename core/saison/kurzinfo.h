@@ -88,6 +88,13 @@ std::vector<MannschaftsSpiel> mannschaftsspiele_sammeln(const QString& liga, int
 // part of the result).
 void mannschaftsspiele_nach_datum(std::vector<MannschaftsSpiel>& spiele);
 
+// The team's games played, those with home goals, ascending by date as
+// mannschaftsspiele_nach_datum orders them (a row naming the team on both sides counts
+// once). The match plan's opponent info and the team short info both take the last five
+// of these, so both list the same games on the same day: a past game still without a
+// result is not among them.
+std::vector<MannschaftsSpiel> gespielte_spiele(const QString& liga, int spieltage, const QString& mannschaft);
+
 // The number (1-based) of the entry the last-and-next list shows first: the fifth game
 // after today, or the last game when fewer than five lie after today; 0 for no game.
 int endmarke(const std::vector<MannschaftsSpiel>& nach_datum, const Date& heute);

@@ -4,6 +4,7 @@
 #include "core/dateien/numbers.h"
 #include "core/dateien/store.h"
 #include "core/liga/ligastatistik.h"
+#include "core/saison/kurzinfo.h"
 
 #include <stdexcept>
 #include <utility>
@@ -125,14 +126,10 @@ GegnerSpiele gegner_spiele_lesen(const QString& liga, const QString& gegner) {
         for (const Paarung& p : tag) {
             if (p.heim != gegner && p.gast != gegner) continue;
             g.letztes_datum = p.datum;
-            if (!p.tore_heim.toText().trimmed().isEmpty()) g.spiele.push_back(p);
         }
     }
-    // One full exchange pass, earlier dates to the front.
-    const auto datum = [&](int i) { return datum_oder_null(g.spiele[static_cast<std::size_t>(i)].datum); };
-    tauschsortieren(
-        0, static_cast<int>(g.spiele.size()) - 1, Tauschschleife::Voll, [&](int i, int j) { return datum(i) < datum(j); },
-        [&](int i, int j) { std::swap(g.spiele[static_cast<std::size_t>(i)], g.spiele[static_cast<std::size_t>(j)]); });
+    for (const MannschaftsSpiel& s : gespielte_spiele(liga, static_cast<int>(tage.size()), gegner))
+        g.spiele.push_back(s.paarung);
 
     const GegnerRanglisten r = gegner_ranglisten(liga);
     for (std::size_t k = 0; k < kRanglisten; ++k) g.rang[k] = rang_in(r.zeilen[k], gegner);

@@ -84,6 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ZellenFall{"zweiZeilen", "Maximilian-Alexander Schneider-Wöhrmann", 1500, 600, 2, false},
                       ZellenFall{"gekuerzt", "Maximilian-Alexander Schneider-Wöhrmann", 1500, 200, 1, true},
                       ZellenFall{"ohneBlankGekuerzt", "Bietigheim-Bissingen-Untermberg", 600, 600, 1, true},
+                      ZellenFall{"nachDemBindestrich", "Schneider-Wöhrmann", 600, 300, 2, false},
                       ZellenFall{"zahlOhneBlanks", " 12 ", 160, 300, 1, false},
                       ZellenFall{"listenzeilePasst", "Jonas Schmidt", 3000, 600, 1, false, true},
                       ZellenFall{"listenzeileOhneZweiteZeile", "Maximilian-Alexander Schneider-Wöhrmann", 1500, 600, 1,
@@ -139,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
     Faelle, KurzerTextTest,
     ::testing::Values(KurzFall{"torwart", "TW", 110, "TW"}, KurzFall{"torwartSehrEng", "TW", 40, "TW"},
                       KurzFall{"zone", "S", 30, "S"}, KurzFall{"wochentag", "Mo", 100, "Mo"},
-                      KurzFall{"name", "Schneider-Wöhrmann", 600, nullptr},
+                      KurzFall{"name", "Schneiderwöhrmann", 600, nullptr},
                       KurzFall{"nameEng", "Schneider-Wöhrmann", 340, nullptr}),
     [](const auto& p) { return std::string(p.param.name); });
 
@@ -244,6 +245,38 @@ TEST(Zellentext, ZweiteZeileBleibtUnterDerTinteDerErsten) {
             ASSERT_EQ(z.size(), 2U);
             EXPECT_LE(test::textTinte(*z[0]).bottom(), test::textTinte(*z[1]).top() + 1);
         }
+    }
+}
+
+// The step between two lines makes room only where a letter reaching below the upper line
+// stands over a tall letter or a mark of the lower one: less than the lines' whole ink needs
+// where those letters stand apart ("p" and "J" beside the "Ö"), as much where they stand
+// under one another; at the step found no letters meet.
+TEST(Zellentext, ZeilenschrittNurWoBuchstabenUntereinanderStehen) {
+    test::zeichenUmgebung();
+    const struct {
+        const char* oben;
+        const char* unten;
+        bool wenigerAlsGanzeTinte;
+    } faelle[] = {
+        {"Johann-Baptist", "Großhauser-Öttl", true},
+        {"gggggg", "ÖÖÖÖÖÖ", false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.oben);
+        auto b = tahomaBild(6);
+        const QStringList zeilen{QString::fromUtf8(f.oben), QString::fromUtf8(f.unten)};
+        const double schritt = zeilen_schritt(*b, zeilen, false);
+        EXPECT_GE(schritt, b->textHeight());
+        farbtext_an(*b, 300, 600, zeilen[0], Qt::black, false);
+        farbtext_an(*b, 300, 600 + schritt, zeilen[1], Qt::black, false);
+        farbtext_an(*b, 300, 600, zeilen[1], Qt::black, false);
+        const auto z = texte(*b);
+        ASSERT_EQ(z.size(), 3U);
+        EXPECT_FALSE(test::buchstabenBeruehren(*z[0], *z[1]));
+        // The whole lines' ink, the lower one set on the upper one's top.
+        const double ganz = (test::textTinte(*z[0]).bottom() - test::textTinte(*z[2]).top()) * kTwipsProPixel;
+        EXPECT_EQ(schritt < ganz - kTwipsProPixel, f.wenigerAlsGanzeTinte) << schritt << " vs " << ganz;
     }
 }
 

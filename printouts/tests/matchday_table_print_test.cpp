@@ -237,7 +237,15 @@ TEST_F(TabelleSpieltagTest, SpieltagsblockMitTorenWieGespeichert) {
     zeichnen("Spieltag Nr. 12");
     EXPECT_TRUE(textAn(seite_, "12. Spieltag", 1860.48, 1398.4));
     EXPECT_EQ(texte(seite_, "12. Spieltag").size(), 1u);
-    EXPECT_TRUE(textAn(seite_, "Team 1", 1077.12, 1872.64));
+    // The rows close up a little to end above the league's band: 0.295 H / 10 apart; each
+    // name inside its box.
+    const double rh = 0.0295 * H;
+    const ZeichenBefehl* team1 = nullptr;
+    for (const ZeichenBefehl* z : texte(seite_, "Team 1"))
+        if (z->p1.y() < 0.445 * H) team1 = z;
+    ASSERT_NE(team1, nullptr);
+    EXPECT_NEAR(team1->p1.x(), 0.11 * W, 0.5);
+    EXPECT_TRUE(tinteIn(*team1, 0.10 * W, 0.15 * H + 0.1 * rh, 0.45 * W, 0.15 * H + 0.9 * rh));
     EXPECT_FALSE(texte(seite_, "2 : 1").empty());
     EXPECT_FALSE(texte(seite_, " : ").empty());
     for (const ZeichenBefehl& z : seite_.anzeigeliste())
@@ -249,6 +257,88 @@ TEST_F(TabelleSpieltagTest, SpieltagsblockMitTorenWieGespeichert) {
     for (const QString& combo : {QStringLiteral("Spieltag 01"), QStringLiteral("Spieltag Nr. 39")}) {
         zeichnen(combo);
         for (const ZeichenBefehl& z : seite_.anzeigeliste()) EXPECT_FALSE(z.text.endsWith(". Spieltag")) << z.text.toStdString();
+    }
+}
+
+// Ten pairings (20 teams) keep every box, their last row's lower edges too, above the
+// league's band: the rows close up where 0.03 H each would reach under it.
+TEST_F(TabelleSpieltagTest, ZehnPaarungenEndenUeberDemLigaband) {
+    const QStringList t = teams(20);
+    std::vector<Begegnung> zeilen;
+    for (int i = 0; i < 10; ++i) zeilen.push_back({t[2 * i], t[2 * i + 1], "1", "0"});
+    ligaSchreiben(kLiga, t, 38, {{12, zeilen}});
+    auswahldateienSchreiben(kLiga, "Team 1");
+    zeichnen("Spieltag Nr. 12");
+    std::vector<QRectF> paarungskaesten;
+    for (const QRectF& k : kaesten(seite_, kWeiss))
+        if (k.top() > 0.15 * H && k.top() < 0.445 * H && k.left() >= 0.1 * W - 0.5 && k.right() <= 0.99 * W + 0.5)
+            paarungskaesten.push_back(k);
+    ASSERT_EQ(paarungskaesten.size(), 30u);
+    for (const QRectF& k : paarungskaesten) EXPECT_LT(k.bottom(), 0.445 * H - 0.5) << k.top();
+    // The tenth pairing's away team stands in its box.
+    const ZeichenBefehl* zwanzig = nullptr;
+    for (const ZeichenBefehl* z : texte(seite_, "Team 20"))
+        if (z->p1.y() < 0.445 * H) zwanzig = z;
+    ASSERT_NE(zwanzig, nullptr);
+    EXPECT_TRUE(tinteIn(*zwanzig, 0.5 * W, paarungskaesten.back().top(), 0.85 * W, paarungskaesten.back().bottom()));
+}
+
+// Sixteen clubs with names of up to 40 characters: the table's name cells take the page's
+// room to the right, so every name stands whole, on one line inside its box, as it does in
+// the pairings above; the columns right of it move along, the points still inside the frame.
+TEST_F(TabelleSpieltagTest, LangeNamenStehenGanzInDerTabelle) {
+    const QStringList t{"SpVgg Unterhaching-Taufkirchen 1925 e.V.", "SG Dynamo Hoyerswerda-Kühnicht 1948",
+                        "FC Rot-Weiß Oberhaching-Deisenhofen e.V.", "SV Großröhrsdorf-Bretnig 1919 e.V.",
+                        "TSV Schwabmünchen-Großaitingen 1863", "GSV Maichingen-Sindelfingen",
+                        "TSF Ditzingen-Hirschlanden", "1. FC Kaiserslautern-Erfenbach",
+                        "VfB Friedrichshafen-Ailingen 1908", "SC Borussia Lindenthal-Hohenlind",
+                        "TuS Wörrstadt-Sulzheim 1861 e.V.", "FSV Hollenbach-Mulfingen 1927",
+                        "SV Blau-Weiß Zorneding-Ingelsberg", "DJK Eintracht Coesfeld-Lette",
+                        "SpVgg Greuther Fürth-Stadeln II", "TSG Backnang-Waldrems 1846"};
+    std::vector<Begegnung> zeilen;
+    for (int i = 0; i < 8; ++i) zeilen.push_back({t[2 * i], t[2 * i + 1], "2", "1"});
+    ligaSchreiben(kLiga, t, 30, {{1, zeilen}});
+    auswahldateienSchreiben(kLiga, t[3]);
+    zeichnen("Spieltag Nr. 1");
+    std::set<QString> ganz;
+    for (const ZeichenBefehl& z : seite_.anzeigeliste()) {
+        if (z.art != ZeichenBefehl::Art::Text || z.p1.y() < 0.5 * H || z.p1.y() > H || !nahe(z.p1.x(), 0.15 * W)) continue;
+        EXPECT_TRUE(t.contains(z.text)) << z.text.toStdString();
+        ganz.insert(z.text);
+        // Inside its name box, which ends left of the form cell.
+        const double links = 0.135 * W;
+        const QRectF tinte = textTinte(z);
+        EXPECT_GT(tinte.left(), seite_.nachPixel(links, 0).x()) << z.text.toStdString();
+        bool inBox = false;
+        for (const QColor& farbe : {kWeiss, kRotF})
+            for (const QRectF& k : kaesten(seite_, farbe))
+                if (nahe(k.left(), links) && k.top() < z.p1.y() + 1 && k.bottom() > z.p1.y() &&
+                    QRectF(seite_.nachPixel(k.left(), k.top()), seite_.nachPixel(k.right(), k.bottom())).contains(tinte))
+                    inBox = true;
+        EXPECT_TRUE(inBox) << z.text.toStdString();
+    }
+    EXPECT_EQ(ganz.size(), 16u);
+    // The pairings above: each name whole, inside its white box, and so each result.
+    int paarungsnamen = 0;
+    for (const ZeichenBefehl& z : seite_.anzeigeliste()) {
+        if (z.art != ZeichenBefehl::Art::Text || z.p1.y() < 0.15 * H || z.p1.y() > 0.445 * H || z.text.size() < 3)
+            continue;
+        if (z.text != QStringLiteral("2 : 1")) {
+            ++paarungsnamen;
+            EXPECT_TRUE(t.contains(z.text)) << z.text.toStdString();
+        }
+        const QRectF tinte = textTinte(z);
+        bool inBox = false;
+        for (const QRectF& k : kaesten(seite_, kWeiss))
+            if (QRectF(seite_.nachPixel(k.left(), k.top()), seite_.nachPixel(k.right(), k.bottom())).contains(tinte))
+                inBox = true;
+        EXPECT_TRUE(inBox) << z.text.toStdString();
+    }
+    EXPECT_EQ(paarungsnamen, 16);
+    // The points' boxes, moved right, end inside the page's frame.
+    for (const QRectF& k : kaesten(seite_, kWeiss)) {
+        if (k.top() < 0.5 * H || k.top() > H || k.left() < 0.5 * W) continue;
+        EXPECT_LT(k.right(), 1.12 * W) << k.left();
     }
 }
 

@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 namespace pwk {
 namespace {
 
@@ -147,31 +150,9 @@ TEST_F(SechsMonateTest, PrintKeepsTheMonthFileAndEveryConfirmationPrints) {
     EXPECT_EQ(pdfs().size(), 2);
 }
 
-// A crowded day: two birthdays, a league game between long-named clubs, a special date and a
-// cup game on Sunday 30 March, at the right edge of the page (March is the right column's
-// first block). Every text of the day, its headings and its labels, keeps its letters inside
-// the day, and no two of them meet.
-TEST(SechsMonateEtiketten, DieTexteEinesVollenTagesBleibenInIhmUndAuseinander) {
-    test::zeichenUmgebung();
-    const Date tag = Date::fromYmd(2025, 3, 30);
-    Monatsseite m;
-    m.erster = Date::fromYmd(2024, 12, 1);
-    m.letzter = Date::fromYmd(2025, 5, 31);
-    m.tage.geburtstage = {{tag, QStringLiteral("Maximilian-Alexander Schneider-Wöhrmann")},
-                          {tag, QStringLiteral("Jürgen Weiß")}};
-    KalenderLigaspiel s;
-    s.tag = tag;
-    s.heim = QStringLiteral("SV Germania Bietigheim-Bissingen II");
-    s.gast = QStringLiteral("SpVgg Unterrot-Oberrot 1921");
-    m.tage.ligaspiele = {s};
-    m.tage.sondertermine = {{tag, QStringLiteral("Saisonabschlussfeier im Vereinsheim"), true}};
-    m.tage.listenspiele = {{tag, QStringLiteral("TSV Schwäbisch Hall-Hessental"), Listenart::Pokalspiel}};
-    PictureBox b(nullptr, QStringLiteral("Seite"));
-    b.setzeLage(0, 0, kSeitenBreite, kSeitenHoehe);
-    sechs_monate_zeichnen(b, m);
-
-    // March 2025 takes six week rows and is not its column's last month: its rows end above
-    // April's heading, 0.72 v for six rows.
+// The texts drawn in the cell of a day of March 2025 (the right column's first block, six
+// week rows that end above April's heading, 0.72 v for six rows), and that cell in pixels.
+std::pair<std::vector<const ZeichenBefehl*>, QRectF> tagestexte(const PictureBox& b, const Date& tag) {
     const double u = b.breite() / 2.2, v = b.hoehe() / 5, cw = u / 7.5, ch = 0.72 * v / 6;
     const Monatszelle z = monatszelle(tag);
     const double x = 0.45 * b.breite() + 0.1 * u + (z.spalte - 1) * cw;
@@ -182,14 +163,75 @@ TEST(SechsMonateEtiketten, DieTexteEinesVollenTagesBleibenInIhmUndAuseinander) {
         if (t.art == ZeichenBefehl::Art::Text && !t.text.trimmed().isEmpty() &&
             (zelle.contains(t.skala.nachPixel(t.p1.x(), t.p1.y())) || zelle.contains(test::textTinte(t).center())))
             texte.push_back(&t);
-    EXPECT_GE(texte.size(), 7u);  // date, day number and its five labels
-    for (std::size_t i = 0; i < texte.size(); ++i) {
-        const QRectF a = test::textTinte(*texte[i]);
-        EXPECT_TRUE(zelle.contains(a)) << texte[i]->text.toStdString();
-        for (std::size_t j = i + 1; j < texte.size(); ++j) {
-            const QRectF c = a.intersected(test::textTinte(*texte[j]));
-            EXPECT_FALSE(c.width() > 1 && c.height() > 1)
-                << texte[i]->text.toStdString() << " / " << texte[j]->text.toStdString();
+    return {texte, zelle};
+}
+
+// Crowded days at the right edge of the page: every text of the day, its headings and its
+// labels, keeps its letters inside the day, and no two of them meet; the labels keep four
+// letters of their text at the least, as many as do so standing, the last place "+N" for
+// the others, so the day still counts all of them.
+TEST(SechsMonateEtiketten, VolleTageZeigenVierBuchstabenOderPlusN) {
+    test::zeichenUmgebung();
+    const Date tag = Date::fromYmd(2025, 3, 30);
+    KalenderLigaspiel spiel;
+    spiel.tag = tag;
+    spiel.heim = QStringLiteral("SV Germania Bietigheim-Bissingen II");
+    spiel.gast = QStringLiteral("SpVgg Unterrot-Oberrot 1921");
+    struct Fall {
+        const char* name;
+        std::function<void(Monatsseite&)> fuellen;
+        int etiketten;
+    };
+    const std::vector<Fall> faelle{
+        {"two birthdays, a league game, a special date and a cup game",
+         [&](Monatsseite& m) {
+             m.tage.geburtstage = {{tag, QStringLiteral("Maximilian-Alexander Schneider-Wöhrmann")},
+                                   {tag, QStringLiteral("Jürgen Weiß")}};
+             m.tage.ligaspiele = {spiel};
+             m.tage.sondertermine = {{tag, QStringLiteral("Saisonabschlussfeier im Vereinsheim"), true}};
+             m.tage.listenspiele = {{tag, QStringLiteral("TSV Schwäbisch Hall-Hessental"), Listenart::Pokalspiel}};
+         },
+         5},
+        {"four birthdays",
+         [&](Monatsseite& m) {
+             m.tage.geburtstage = {{tag, QStringLiteral("Quirin Obermaier-Schießl")},
+                                   {tag, QStringLiteral("Sebastian Hufnagel")},
+                                   {tag, QStringLiteral("Engelbert Großhauser")},
+                                   {tag, QStringLiteral("Georg Wiesinger")}};
+         },
+         4},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Monatsseite m;
+        m.erster = Date::fromYmd(2024, 12, 1);
+        m.letzter = Date::fromYmd(2025, 5, 31);
+        f.fuellen(m);
+        PictureBox b(nullptr, QStringLiteral("Seite"));
+        b.setzeLage(0, 0, kSeitenBreite, kSeitenHoehe);
+        sechs_monate_zeichnen(b, m);
+        const auto [texte, zelle] = tagestexte(b, tag);
+        // Date, day number and the labels.
+        ASSERT_GE(texte.size(), 3u);
+        int gezeigt = 0, weitere = 0;
+        for (std::size_t i = 2; i < texte.size(); ++i) {
+            const QString& t = texte[i]->text;
+            if (t.startsWith(u'+')) {
+                weitere += t.mid(1).toInt();
+                continue;
+            }
+            ++gezeigt;
+            EXPECT_GE(t.endsWith(u'…') ? t.size() - 1 : t.size(), 4) << t.toStdString();
+        }
+        EXPECT_EQ(gezeigt + weitere, f.etiketten);
+        for (std::size_t i = 0; i < texte.size(); ++i) {
+            const QRectF a = test::textTinte(*texte[i]);
+            EXPECT_TRUE(zelle.contains(a)) << texte[i]->text.toStdString();
+            for (std::size_t j = i + 1; j < texte.size(); ++j) {
+                const QRectF c = a.intersected(test::textTinte(*texte[j]));
+                EXPECT_FALSE(c.width() > 1 && c.height() > 1)
+                    << texte[i]->text.toStdString() << " / " << texte[j]->text.toStdString();
+            }
         }
     }
 }

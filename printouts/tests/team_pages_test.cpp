@@ -5,6 +5,7 @@
 #include "printouts/team_pages.h"
 
 #include "core/dateien/gemeinsame_dateien.h"
+#include "core/saison/matchplan_daten.h"
 #include "drawings/titelschild.h"
 #include "mainwindow/main_window.h"
 #include "platform/form.h"
@@ -185,15 +186,16 @@ TEST_F(MannschaftsseitenTest, LetzteUndNaechsteFuenfUmDenNaechstenSpieltag) {
     waehlen("A");
     ASSERT_EQ(zeichnen(druck::ligauber), SeitenErgebnis::Gezeichnet);
 
-    EXPECT_EQ(texteSpalte(0.165 * W, 0.19 * H, 0.35 * H), QStringList({"3", "4", "5", "6", "7"}));
-    EXPECT_EQ(texteSpalte(0.87 * W, 0.19 * H, 0.35 * H), QStringList({"10:9", "2:", "2:", "1:1"}));
+    // The last five games played: day 7, past and without a result, is none of them; day 8's
+    // game is played, though another of its fixtures makes it the next match day.
+    EXPECT_EQ(texteSpalte(0.165 * W, 0.19 * H, 0.35 * H), QStringList({"3", "4", "5", "6", "8"}));
+    EXPECT_EQ(texteSpalte(0.87 * W, 0.19 * H, 0.35 * H), QStringList({"10:9", "2:", "2:", "1:1", "3:0"}));
     const auto zeile = [](double basis, int i) { return basis + (i - 0.5) * 0.03 * H; };
-    // Day 7, past and without a result, has no outcome: a white cell, not a draw's.
-    const std::vector<QColor> farben{kRot, kGruen, kRot, kGelb, kWeiss};
+    const std::vector<QColor> farben{kRot, kGruen, kRot, kGelb, kGruen};
     for (int i = 1; i <= 5; ++i) EXPECT_EQ(fuellungBei(0.9 * W, zeile(0.2 * H, i)), farben[i - 1]) << i;
     // Every text of a row in the middle of its box, not at its top, all in one size.
     const double oben1 = 0.2 * H + 0.003 * H, unten1 = 0.2 * H + 0.027 * H;
-    EXPECT_EQ(textInZeile(seite_, 0.345 * W, oben1, unten1), "D-A");
+    EXPECT_EQ(textInZeile(seite_, 0.345 * W, oben1, unten1), "D - A");
     EXPECT_EQ(textInZeile(seite_, 0.21 * W, oben1, unten1), vorher.toString());
     std::set<double> groessen;
     for (const auto& [x, rechts] : {std::pair{0.165, 0.19}, {0.21, 0.33}, {0.345, 0.85}, {0.87, 0.92}}) {
@@ -217,9 +219,34 @@ TEST_F(MannschaftsseitenTest, LetzteUndNaechsteFuenfUmDenNaechstenSpieltag) {
 
     // From day 8 on: its result not shown, two rows with "-" alone, every result cell white.
     EXPECT_EQ(texteSpalte(0.165 * W, 0.38 * H, 0.54 * H), QStringList({"8", "9", "10"}));
-    EXPECT_EQ(texteSpalte(0.345 * W, 0.38 * H, 0.54 * H), QStringList({"A-D", "E-A", "A-F", "-", "-"}));
+    EXPECT_EQ(texteSpalte(0.345 * W, 0.38 * H, 0.54 * H), QStringList({"A - D", "E - A", "A - F", "-", "-"}));
     EXPECT_TRUE(texteSpalte(0.87 * W, 0.38 * H, 0.54 * H).isEmpty());
     for (int i = 1; i <= 5; ++i) EXPECT_EQ(fuellungBei(0.9 * W, zeile(0.39 * H, i)), kWeiss) << i;
+}
+
+// The last five are the games played, latest last by date, as the match plan's opponent
+// info lists them: a past match day still without a result and the unplayed next one are
+// passed over, a postponed game stands at its date.
+TEST_F(MannschaftsseitenTest, LetzteFuenfSindDieGespieltenNachDatum) {
+    ligadateiSchreiben(kLiga, {"A", "B", "C", "D", "E", "F"});
+    const auto vor = [](int tage) { return kHeute.addDays(-tage); };
+    tag(1, {{vor(40), "A", "B", "1", "0"}});
+    tag(2, {{vor(2), "C", "A", "0", "2"}});  // postponed, played after day 5
+    tag(3, {{vor(26), "D", "A", "3", "3"}});
+    tag(4, {{vor(19), "A", "E", "0", "1"}});
+    tag(5, {{vor(12), "F", "A", "1", "4"}});
+    tag(6, {{vor(5), "A", "B", "", ""}});  // past, not entered
+    tag(7, {{kHeute.addDays(2), "C", "A", "", ""}});
+    for (int d = 8; d <= 10; ++d) tag(d, {{kHeute.addDays(7 * d), "A", "D", "", ""}});
+    waehlen("A");
+    ASSERT_EQ(zeichnen(druck::ligauber), SeitenErgebnis::Gezeichnet);
+    EXPECT_EQ(texteSpalte(0.165 * W, 0.19 * H, 0.35 * H), QStringList({"1", "3", "4", "5", "2"}));
+    EXPECT_EQ(texteSpalte(0.87 * W, 0.19 * H, 0.35 * H), QStringList({"1:0", "3:3", "0:1", "1:4", "0:2"}));
+    // The match plan's opponent info lists the same games, in the same order.
+    QStringList plan;
+    for (const Paarung& p : gegner_spiele_lesen(kLiga, "A").spiele) plan << p.heim + " - " + p.gast;
+    EXPECT_EQ(texteSpalte(0.345 * W, 0.19 * H, 0.35 * H), plan);
+    EXPECT_EQ(texteSpalte(0.165 * W, 0.38 * H, 0.54 * H), QStringList({"7", "8", "9", "10"}));
 }
 
 // A team without a place draws no bar; a damaged or missing match day fails the page
@@ -262,8 +289,9 @@ TEST_F(MannschaftsseitenTest, OhnePlatzKeinBalkenUndFehlerLaesstFormdateien) {
     schreiben(spieltagDatei(kLiga, 3), w);
     waehlen("A");
     ASSERT_EQ(zeichnen(druck::ligauber), SeitenErgebnis::Gezeichnet);
-    const double oben = 0.2 * H + 2 * 0.03 * H + 0.003 * H;  // row 3: day 3
-    EXPECT_EQ(textInZeile(seite_, 0.345 * W, oben, oben + 0.024 * H), "C-A");
+    // Row 1: day 3's game, whose zero date comes before every other game's.
+    const double oben = 0.2 * H + 0.003 * H;
+    EXPECT_EQ(textInZeile(seite_, 0.345 * W, oben, oben + 0.024 * H), "C - A");
     EXPECT_EQ(textBei(seite_, 0.21 * W, oben), "<keiner>");
 }
 

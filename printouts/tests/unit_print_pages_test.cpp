@@ -432,6 +432,29 @@ TEST_F(EinheitDruckTest, VolleKaderlisteHatZeilenFuerIhreNamen) {
     EXPECT_NEAR(ersterRechts->p1.y(), erster->p1.y(), 1);
 }
 
+// A squad of 41 in two columns at 6 pt: a double name whose surname stands under a letter
+// of the given name that reaches below its line breaks at the blank as the other names do,
+// rather than being cut to one line.
+TEST_F(EinheitDruckTest, DoppelnameBrichtAmBlankStattGekuerzt) {
+    QStringList spieler;
+    for (int i = 1; i <= 40; ++i) spieler << QStringLiteral("Maximilian Schmidtbauer %1").arg(i);
+    spieler << QStringLiteral("Johann-Baptist Großhauser-Öttl");
+    test::kaderSchreiben(QStringLiteral("erste"), spieler);
+    const PictureBox& b = *oeffnen<TrainingseinheitDruckSeite>().seitenBild;
+    const ZeichenBefehl* vorname = textBei(b, QStringLiteral("Johann-Baptist"));
+    const ZeichenBefehl* nachname = textBei(b, QStringLiteral("Großhauser-Öttl"));
+    ASSERT_TRUE(vorname && nachname);
+    EXPECT_EQ(vorname->p1.x(), nachname->p1.x());
+    EXPECT_GT(nachname->p1.y(), vorname->p1.y());
+    for (const ZeichenBefehl& z : b.anzeigeliste())
+        EXPECT_FALSE(z.art == ZeichenBefehl::Art::Text && z.text.endsWith(u'…')) << z.text.toStdString();
+    // Each name in its own row, clear of the row lines.
+    QStringList zeilen;
+    for (int i = 1; i <= 40; ++i) zeilen << QStringLiteral("Maximilian") << QStringLiteral("Schmidtbauer %1").arg(i);
+    zeilen << QStringLiteral("Johann-Baptist") << QStringLiteral("Großhauser-Öttl");
+    zeilenKlar(b, zeilen, 82);
+}
+
 // A squad in two columns heads each column's attendance boxes with "tg." to "Son." under
 // its name heading: each heading stands above its own boxes, all in one size on one
 // baseline, and no line or box edge comes within a line's width of its letters (the boxes
@@ -525,7 +548,7 @@ TEST_F(EinheitDruckTest, FreiesLinkesPanelNimmtDenNaechstenBlock) {
             EXPECT_FALSE(z.art == ZeichenBefehl::Art::Text && z.text.startsWith(QStringLiteral("Kein Platz")));
     };
     // Table right, the match day moves left; the table's second column stays in its panel.
-    pruefen({{"aktuelle Tabelle", 0.61}, {"4. Spieltag", 0.13}, {"A-B", 0.221}});
+    pruefen({{"aktuelle Tabelle", 0.61}, {"4. Spieltag", 0.13}, {"A - B", 0.221}});
     const ZeichenBefehl* dritter = textBei(b, QStringLiteral(" 3 ."));
     ASSERT_NE(dritter, nullptr);
     EXPECT_GT(dritter->p1.x(), 0.6 * u);
