@@ -1,5 +1,7 @@
 #include "core/dateien/record_cache.h"
 
+#include "core/dateien/dateiwerte.h"
+
 #include "core/dateien/paths.h"
 #include "core/dateien/vorhanden.h"
 
@@ -420,6 +422,23 @@ void dateistand_merken(const Dateiblick& blick) {
 }
 
 std::uint64_t dateistand_statusaufrufe() { return g_statusaufrufe; }
+
+std::optional<Kennung> dateikennung(const QString& realPath) { return kennungVon(AT_FDCWD, realPath); }
+
+bool dateikennung_vertraut(const Kennung& kennung) { return vertraut(kennung); }
+
+Kennungsordner::Kennungsordner(QString realPath) : pfad_(std::move(realPath)) {
+    fd_ = ::open(QFile::encodeName(pfad_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+Kennungsordner::~Kennungsordner() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+std::optional<Kennung> Kennungsordner::kennung(const QString& name) const {
+    return fd_ >= 0 ? kennungVon(fd_, name) : kennungVon(AT_FDCWD, pfad_ + u'/' + name);
+}
+
 
 void dateiinhalte_vergessen() {
     Speicher& s = speicher();
