@@ -1,5 +1,7 @@
 #include "core/dateien/record_cache.h"
 
+#include "core/dateien/dateiwerte.h"
+
 #include "core/dateien/paths.h"
 #include "core/dateien/vorhanden.h"
 
@@ -305,7 +307,32 @@ Date Dateileser::nextDate() {
 }
 
 void Dateileser::skip(int n) {
-    for (int i = 0; i < n; ++i) next();
+    if (n <= 0) return;
+    // The first two items are the one read ahead and the one next() reads ahead after it; the
+    // items after them up to the last skipped one are scanned past without being made (a
+    // training file's out-of-period sessions are thousands of names), and the item after them
+    // is read ahead again, as next() leaves it. A fault or the end is thrown at the item it
+    // stands at, as next() throws it there.
+    next();
+    if (n == 1) return;
+    if (!vorgelesen_) next();  // throws the fault or the end
+    vorgelesen_.reset();
+    ++pos_;
+    for (int i = 3; i <= n; ++i) {
+        if (!leser_ || leser_->atEnd()) {
+            if (fehler_) throw *fehler_;
+            throw FileError(datei_, QStringLiteral("Die Datei endet, bevor alle Einträge gelesen sind."));
+        }
+        try {
+            leser_->skip(1);
+        } catch (const FileError& e) {
+            fehler_ = e;
+            leser_.reset();
+            throw;
+        }
+        ++pos_;
+    }
+    vorauslesen();
 }
 
 // --- What a load read --------------------------------------------------------------------
@@ -420,6 +447,23 @@ void dateistand_merken(const Dateiblick& blick) {
 }
 
 std::uint64_t dateistand_statusaufrufe() { return g_statusaufrufe; }
+
+std::optional<Kennung> dateikennung(const QString& realPath) { return kennungVon(AT_FDCWD, realPath); }
+
+bool dateikennung_vertraut(const Kennung& kennung) { return vertraut(kennung); }
+
+Kennungsordner::Kennungsordner(QString realPath) : pfad_(std::move(realPath)) {
+    fd_ = ::open(QFile::encodeName(pfad_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+Kennungsordner::~Kennungsordner() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+std::optional<Kennung> Kennungsordner::kennung(const QString& name) const {
+    return fd_ >= 0 ? kennungVon(fd_, name) : kennungVon(AT_FDCWD, pfad_ + u'/' + name);
+}
+
 
 void dateiinhalte_vergessen() {
     Speicher& s = speicher();

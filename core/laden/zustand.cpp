@@ -6,6 +6,7 @@
 #include "core/dateien/store.h"
 #include "core/dateien/zufall.h"
 #include "core/liga/tabelle.h"
+#include "core/training/anzeigenamen.h"
 #include "core/training/te_auswahl.h"
 #include "core/training/tplan.h"
 #include "core/training/trainingstage.h"
@@ -21,6 +22,7 @@ void kern_zuruecksetzen() {
     wochenplan_zuruecksetzen();
     tplan_zuruecksetzen();
     dateiinhalte_vergessen();
+    uebung_anzeigenamen_vergessen();
     verweismeldungen_vergessen();
     Clock::install(nullptr);
     Zufall::install(nullptr);

@@ -348,3 +348,46 @@ TEST(GeparsteDateien, NurFuerDenselbenInhalt) {
 
 }  // namespace
 }  // namespace pwk
+
+namespace pwk {
+namespace {
+
+// Skipping items of kept content leaves the reader where reading them one by one leaves it:
+// at the same next item, with a fault or the end thrown at the item it stands at.
+TEST(Dateileser, UeberspringenWieEinzelnLesen) {
+    const QByteArray heil = "3\r\n\"Anna\",1,3,0\r\n\"Bernd\",2,#2023-10-04#,\"x\"\r\n";
+    const QByteArray kaputt = "1,\"a\",\"b\",\"offen\r\n";
+    const struct {
+        const QByteArray* bytes;
+        int ueberspringen;
+        const char* danach;  // the next item's text; nullptr: the skip itself throws
+    } faelle[] = {
+        {&heil, 0, "3"},   {&heil, 1, "Anna"},  {&heil, 2, "1"}, {&heil, 5, "Bernd"},
+        {&heil, 8, "x"},   {&heil, 9, ""},      {&heil, 10, nullptr},
+        {&kaputt, 2, "b"}, {&kaputt, 3, ""},    {&kaputt, 4, nullptr},
+    };
+    for (const auto& f : faelle) {
+        const auto inhalt = std::make_shared<const Dateiinhalt>(*f.bytes, QStringLiteral("t"));
+        Dateileser einzeln(inhalt, QStringLiteral("t"));
+        Dateileser zusammen(inhalt, QStringLiteral("t"));
+        std::optional<QString> erwartet;  // what reading one by one gives next
+        try {
+            for (int i = 0; i < f.ueberspringen; ++i) einzeln.next();
+            erwartet = einzeln.atEnd() ? QString() : einzeln.next().toText();
+        } catch (const FileError&) {
+        }
+        const auto anzeige = [&] { return f.bytes->toStdString() + " / " + std::to_string(f.ueberspringen); };
+        if (!f.danach) {
+            EXPECT_THROW(zusammen.skip(f.ueberspringen), FileError) << anzeige();
+            continue;
+        }
+        ASSERT_NO_THROW(zusammen.skip(f.ueberspringen)) << anzeige();
+        const QString weiter = zusammen.atEnd() ? QString() : zusammen.next().toText();
+        EXPECT_EQ(weiter, QString::fromUtf8(f.danach)) << anzeige();
+        ASSERT_TRUE(erwartet) << anzeige();
+        EXPECT_EQ(weiter, *erwartet) << anzeige();
+    }
+}
+
+}  // namespace
+}  // namespace pwk

@@ -2,9 +2,15 @@
 #include "core/dateien/paths.h"
 #include "core/dateien/zufall.h"
 #include "core/tests/testhilfe.h"
+#include "core/dateien/record.h"
+#include "core/training/anzeigenamen.h"
+#include "core/training/inhalt_zaehlung.h"
 #include "core/training/uebung.h"
 
 #include <QDir>
+#include <QFile>
+#include <chrono>
+#include <thread>
 #include <gtest/gtest.h>
 
 namespace pwk {
@@ -157,6 +163,51 @@ TEST_F(UebungDateiTest, EinheitSpeichernUndLesen) {
     EXPECT_EQ(gelesen.uebungen[1].toText(), QStringLiteral("Sprint_A"));
     EXPECT_EQ(einheit_speichern(QStringLiteral("Passen__KQWTBZMD"), e), Eintragung::NameVorhanden);
     EXPECT_EQ(einheitenindex_lesen(), QStringList{QStringLiteral("Passen__KQWTBZMD")});
+}
+
+// The shown name is kept with the exercise's file, yet never outlives the file's content: a
+// rewrite through a new file, a rewrite in place with the same size, a removal and an
+// exercise saved anew under the name are each seen at the next list fill.
+TEST_F(UebungDateiTest, GezeigterNameFolgtJederAenderungDerDatei) {
+    const QString name = QStringLiteral("Passen_BBBBBBBB_5_5_5");
+    Uebung u = leereUebung();
+    u.beschreibung = Item::text(QStringLiteral("Alt im Dreieck"));
+    ASSERT_EQ(uebung_speichern(name, u), Eintragung::Gespeichert);
+    const auto gezeigt = [&] { return uebung_anzeigename(name, UebungsLeser(Namensregel::WiePfade)); };
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));  // old enough to be kept
+    EXPECT_EQ(gezeigt(), QStringLiteral("Passen: Alt im Dreieck"));
+    EXPECT_EQ(gezeigt(), QStringLiteral("Passen: Alt im Dreieck"));
+
+    const auto ersetzen = [&](const char* alt, const char* neu) {
+        QFile f(uebung_pfad(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        QByteArray bytes = f.readAll();
+        bytes.replace(alt, neu);
+        f.seek(0);
+        f.write(bytes);
+    };
+    // Written in place, same size: the kept name was read from the old content.
+    ersetzen("Alt", "Neu");
+    EXPECT_EQ(gezeigt(), QStringLiteral("Passen: Neu im Dreieck"));
+
+    // Replaced whole, through a new file, and read at once.
+    u.beschreibung = Item::text(QStringLiteral("Doppelpass"));
+    writeRecords(uebung_pfad(name), uebungDatei(u));
+    EXPECT_EQ(gezeigt(), QStringLiteral("Passen: Doppelpass"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    EXPECT_EQ(gezeigt(), QStringLiteral("Passen: Doppelpass"));
+
+    // Gone: the list shows the name itself; a damaged file as well.
+    ASSERT_TRUE(QFile::remove(uebung_pfad(name)));
+    EXPECT_EQ(gezeigt(), name);
+    {
+        QFile f(uebung_pfad(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("\"[Kategorisierung]\",5,x");
+    }
+    EXPECT_EQ(gezeigt(), name);
+    writeRecords(uebung_pfad(name), uebungDatei(u));
+    EXPECT_EQ(gezeigt(), QStringLiteral("Passen: Doppelpass"));
 }
 
 }  // namespace

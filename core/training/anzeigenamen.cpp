@@ -1,5 +1,7 @@
 #include "core/training/anzeigenamen.h"
 
+#include "core/dateien/paths.h"
+#include "core/dateien/dateiwerte.h"
 #include "core/training/te_verwaltung.h"
 
 #include <QRegularExpression>
@@ -27,6 +29,14 @@ QString erste_worte(const QString& beschreibung) {
     return anfang + QStringLiteral("…");
 }
 
+// The shown names of the exercises as their files gave them. Lists show every exercise of
+// the index at each tab click; a name is kept with its file's identity, so only an exercise
+// whose file changed since is read again.
+Dateiwerte<QString>& gezeigte_namen() {
+    static Dateiwerte<QString> namen;
+    return namen;
+}
+
 QString mit_klammer(const QString& kategorie, const QString& zusatz) {
     return zusatz.isEmpty() ? kategorie : kategorie + QStringLiteral(" (") + zusatz + u')';
 }
@@ -43,9 +53,17 @@ QString uebung_anzeigename(const QString& name, const QString& beschreibung) {
 
 QString uebung_anzeigename(const QString& name, const UebungsLeser& leser) {
     if (name == kLeererPlatz) return name;
-    const std::optional<Uebung> u = leser.uebung(name);
-    return u ? uebung_anzeigename(name, u->beschreibung.toText()) : name;
+    const auto gelesen = [&] {
+        const std::optional<Uebung> u = leser.uebung(name);
+        return u ? uebung_anzeigename(name, u->beschreibung.toText()) : name;
+    };
+    // The file of the name as written is the one the reader reads first; a name in another
+    // letter case is looked up as paths go, each time.
+    if (!leser.uebungsdateien() || !nameIstSicher(name)) return gelesen();
+    return gezeigte_namen().holen(*leser.uebungsdateien(), name, gelesen);
 }
+
+void uebung_anzeigenamen_vergessen() { gezeigte_namen().vergessen(); }
 
 QString einheit_anzeigename(const QString& name, const UebungsLeser& leser) {
     const QString wort = hauptkategorie(name);

@@ -19,7 +19,11 @@ inline constexpr int kAnzeigenameZeichen = 40;  // the longest run of descriptio
 // two such exercises stay apart: "Passen (PYSLLHYH)".
 QString uebung_anzeigename(const QString& name, const QString& beschreibung);
 // The same from the exercise's file; an exercise without a readable file shows its name.
+// The name is kept with the identity of the file it was read from and read again only
+// once the file changes.
 QString uebung_anzeigename(const QString& name, const UebungsLeser& leser);
+// Forgets the kept names (the program's state is reset, benchmarks measure a cold read).
+void uebung_anzeigenamen_vergessen();
 
 // A training unit: its main category, then what the name adds to it. A generated addition
 // (eight capitals) gives way to the first words of the exercise that tells the unit apart:

@@ -1,5 +1,6 @@
 #include "core/training/inhalt_zaehlung.h"
 
+#include "core/dateien/dateiwerte.h"
 #include "core/dateien/exchange_sort.h"
 #include "core/dateien/fehler.h"
 #include "core/dateien/paths.h"
@@ -69,6 +70,11 @@ UebungsLeser::UebungsLeser(Namensregel regel)
     : regel_(regel),
       uebungen_(ordner_oder_leer(QStringLiteral("\\liga\\uebungen"))),
       einheiten_(ordner_oder_leer(QStringLiteral("\\liga\\trainingseinheiten"))) {}
+
+const Kennungsordner* UebungsLeser::uebungsdateien() const {
+    if (!uebungsdateien_ && !uebungen_.isEmpty()) uebungsdateien_ = std::make_shared<const Kennungsordner>(uebungen_);
+    return uebungsdateien_.get();
+}
 
 namespace {
 

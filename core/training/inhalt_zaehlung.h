@@ -8,11 +8,14 @@
 
 #include <QString>
 #include <array>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
 namespace pwk {
+
+class Kennungsordner;
 
 // Values with their counts, in the order of first appearance until ordered.
 using Zaehlliste = std::vector<std::pair<QString, int>>;
@@ -66,12 +69,16 @@ public:
     bool vorhanden(const QString& name) const;
     // Whether a training unit of that name is there, by the same rule.
     bool einheit_vorhanden(const QString& name) const;
+    // The exercise folder held open for the identities of its files (opened at the first
+    // call); nullptr when there is none.
+    const Kennungsordner* uebungsdateien() const;
 
 private:
     Namensregel regel_;
     Uebungsordner ordner_;
     QString uebungen_;  // the resolved folders
     QString einheiten_;
+    mutable std::shared_ptr<const Kennungsordner> uebungsdateien_;
 };
 
 // Tallies the named exercises in order; "[Name der Übung]" and exercises without a readable
