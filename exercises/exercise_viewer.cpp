@@ -36,12 +36,15 @@ void uebungsdetails_zeichnen(PictureBox& b, const QString& hauptkategorie, const
     kasten_zeichnen(b, 0, 0.05 * h, w, 0.2 * h, kBlau);
     tahomatext_an(b, 0.02 * w, 0.05 * h, hauptkategorie, kWeiss, true, 14);
     tahomatext_an(b, 0.05 * w, 0.25 * h, QStringLiteral("Kategorien"), kSchwarz, true, 8);
+    // The categories and the ratings' figures stand in one column: each inside its box, all
+    // at one size, set once every box is drawn.
+    Koerpertexte spalte;
     for (int i = 1; i <= 5; ++i) {
         const QString& k = kategorien[static_cast<std::size_t>(i - 1)];
         if (k.isEmpty() || k == kOhneKategorie) continue;
         const double y = 0.25 * h + (i - 1) * 0.08 * h;
         kasten_zeichnen(b, 0.3 * w, y, 0.8 * w, y + 0.068 * h, RGB(80, 80, 80));
-        tahomatext_an(b, 0.32 * w, y, k, kWeiss, true, 8);
+        spalte.dazu(0.32 * w, y, 0.8 * w, y + 0.068 * h, k, kWeiss, true);
     }
     const char* namen[] = {"Intensität", "Umfang", "Motivation"};
     const QColor farben[] = {RGB(255, 255, 0), RGB(0, 255, 0), RGB(255, 0, 0)};
@@ -51,8 +54,11 @@ void uebungsdetails_zeichnen(PictureBox& b, const QString& hauptkategorie, const
         tahomatext_an(b, 0.05 * w, y, QString::fromUtf8(namen[i - 1]), kSchwarz, true, 8);
         kasten_zeichnen(b, 0.3 * w, y, 0.9 * w, y + 0.085 * h, kWeiss);
         if (r > 0) kasten_zeichnen(b, 0.3 * w, y, 0.3 * w + 0.06 * w * r, y + 0.085 * h, farben[i - 1]);
-        tahomatext_an(b, 0.32 * w, y, strForm(r) + QStringLiteral(" von 10"), RGB(140, 140, 140), true, 8);
+        // Black, which reads on the yellow, green and red bars and on the white frame alike.
+        spalte.dazu(0.32 * w, y, 0.9 * w, y + 0.085 * h, strForm(r) + QStringLiteral(" von 10"), kSchwarz, true);
     }
+    b.fontSize = 8;
+    spalte.setzen(b);
 }
 
 UebungenAnzeigenFenster::UebungenAnzeigenFenster() : Form(kName) {

@@ -19,8 +19,9 @@ class PictureBox;
 // The colour of a game type: "Liga" green, "Pokal" yellow, "Freundschaft" red, else black.
 QColor spieltyp_farbe(const QString& spieltyp);
 
-// The event list: title (the game's pairing, date and score), type, the strip of events, the current event's
-// kind and ten rows around the current event (1-based). With no events only title and type.
+// The event list: title (the score and the game as its box names it), type, the strip of
+// events, the current event's kind and ten rows around the current event (1-based), a long
+// player name ending before the score cell. With no events only title and type.
 void ereignisliste_zeichnen(PictureBox& bild, const QString& titel, const QString& spieltyp,
                             const std::vector<Spielereignis>& ereignisse, int aktuell);
 
