@@ -65,12 +65,13 @@ Blockort blockort(Serienart art) {
 
 // --- Top six -----------------------------------------------------------------------------
 
-// A row of the games' list, schritt high (0.02 H, or more where the pairings take two lines).
-void top6_spiel_zeichnen(PictureBox& b, double W, double H, int g, bool ersterTon, const Top6Spiel& s,
+// A row of the games' list, which begins at oben (0.5 H), its rows schritt high (0.02 H, or
+// more where the pairings take two lines).
+void top6_spiel_zeichnen(PictureBox& b, double W, double oben, int g, bool ersterTon, const Top6Spiel& s,
                          const QString& eigene, double schritt) {
     const int c = g > 15 ? 1 : 0;
     const double versatz = c * 0.45 * W;
-    const double T = 0.5 * H + schritt * (g - 1 - 15 * c);
+    const double T = oben + schritt * (g - 1 - 15 * c);
     const double B = T + schritt;
     const Paarung& p = s.paarung;
     // The games' rows touch one another: each text keeps to its cell and starts in its row.
@@ -346,18 +347,23 @@ void top6_anzeigen() {
         if (s.paarung.hatErgebnis())
             spielmasse[3].texte.append(s.paarung.tore_heim.toText() + QStringLiteral(":") + s.paarung.tore_gast.toText());
     }
-    // Where a pairing does not fit its row on one line at 6 pt, the rows take the room down to
-    // the picture's foot, so that each pairing stands whole on two lines rather than cut.
+    // Where a pairing does not fit its row on one line at 6 pt, the list begins right under the
+    // table and its rows take the room down to the picture's foot, so that each pairing
+    // stands whole on two lines rather than cut.
     double schritt = 0.02 * H;
+    double listenOben = 0.5 * H;
     {
         const Schriftwahl klein(b, b.fontName, 6, false);
         const bool einzeilig = std::all_of(spielmasse[2].texte.begin(), spielmasse[2].texte.end(),
                                            [&](const QString& t) { return b.textWidth(t) <= spielmasse[2].breite; });
-        if (!einzeilig) schritt = std::max(schritt, (bild_unten(b) - 0.5 * H) / 15);
+        if (!einzeilig) {
+            listenOben = 0.45 * H;
+            schritt = std::max(schritt, (bild_unten(b) - listenOben) / 15);
+        }
     }
     b.fontSize = gemeinsame_spaltengroesse(b, spielmasse, schritt);
     for (std::size_t g = 0; g < e.spiele.size(); ++g)
-        top6_spiel_zeichnen(b, W, H, static_cast<int>(g) + 1, g % 2 == 0, e.spiele[g], eigene, schritt);
+        top6_spiel_zeichnen(b, W, listenOben, static_cast<int>(g) + 1, g % 2 == 0, e.spiele[g], eigene, schritt);
     b.fontSize = groesse;
     const std::vector<Ergebniseintrag> nachDatum = ergebnisliste_nach_datum(e.tabelle.ergebnisliste);
     for (int i = 1; i <= 6; ++i) {

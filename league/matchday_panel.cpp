@@ -40,9 +40,13 @@ constexpr Spalte kGast{0.43, 0.67};
 constexpr Spalte kErgebnis{0.68, 0.78};
 constexpr Spalte kRueckspiel{0.79, 0.90};
 
-// The vertical band of fixture row i (1 to 10).
-double zeileOben(int i, double H) { return (0.9 * (i - 0.25) / 11 + 0.11) * H; }
-double zeileUnten(int i, double H) { return (0.9 * (i + 0.6) / 11 + 0.11) * H; }
+// The vertical band of fixture row i (1 to 10) of a day of `zeilen` rows: ten rows share the
+// panel's height in elevenths; fewer rows (a league of fewer than 20 teams) take taller bands,
+// so that their last one ends where a tenth would and they use the panel's whole frame rather
+// than its top.
+double zeilenTeil(int zeilen) { return 11.0 * (std::clamp(zeilen, 1, 10) + 0.6) / 10.6; }
+double zeileOben(int i, double H, int zeilen) { return (0.9 * (i - 0.25) / zeilenTeil(zeilen) + 0.11) * H; }
+double zeileUnten(int i, double H, int zeilen) { return (0.9 * (i + 0.6) / zeilenTeil(zeilen) + 0.11) * H; }
 
 // A team cell: white (or the given shade), blue with bold white text for the own team; the
 // name on one line, as the rows of a list read.
@@ -80,7 +84,7 @@ std::vector<Arbeitszeile> tagZeichnen(PictureBox& b, int nummer, const Tag& tag,
         if (!f.heimOffen) namen << f.heim, daten << f.datum.format(QStringLiteral("DD.MM. (DDD)"));
         if (!f.gastOffen) namen << f.gast;
     }
-    const double zeilenHoehe = zeileUnten(1, H) - zeileOben(1, H);
+    const double zeilenHoehe = zeileUnten(1, H, zeilen) - zeileOben(1, H, zeilen);
     const auto breite = [&](const Spalte& s) { return (s.rechts - s.links - 0.005) * W; };
     b.fontSize = std::min({spaltengroesse(b, namen, breite(kHeim), zeilenHoehe, true),
                            spaltengroesse(b, daten, breite(kDatum), zeilenHoehe, false),
@@ -89,8 +93,8 @@ std::vector<Arbeitszeile> tagZeichnen(PictureBox& b, int nummer, const Tag& tag,
     std::vector<Arbeitszeile> arbeit(static_cast<std::size_t>(zeilen));
     for (int i = 1; i <= zeilen; ++i) {
         const Begegnung& f = tag[static_cast<std::size_t>(i - 1)];
-        const double y1 = zeileOben(i, H);
-        const double y2 = zeileUnten(i, H);
+        const double y1 = zeileOben(i, H, zeilen);
+        const double y2 = zeileUnten(i, H, zeilen);
         if (!f.heimOffen) {
             const QString wt = f.datum.format(QStringLiteral("DDD"));
             const QColor datumFarbe = wt == QLatin1String("Fr")   ? QColor(255, 255, 0)
@@ -106,7 +110,7 @@ std::vector<Arbeitszeile> tagZeichnen(PictureBox& b, int nummer, const Tag& tag,
     for (int i = 1; i <= zeilen; ++i) {
         const Begegnung& f = tag[static_cast<std::size_t>(i - 1)];
         if (f.gastOffen) continue;
-        teamZelle(b, kGast.links * W, zeileOben(i, H), kGast.rechts * W, zeileUnten(i, H), W, H, f.gast, eigenesTeam,
+        teamZelle(b, kGast.links * W, zeileOben(i, H, zeilen), kGast.rechts * W, zeileUnten(i, H, zeilen), W, H, f.gast, eigenesTeam,
                   i % 2 == 1 ? kWeiss : kGrau);
         arbeit[static_cast<std::size_t>(i - 1)].gast = f.gast;
     }
@@ -114,12 +118,12 @@ std::vector<Arbeitszeile> tagZeichnen(PictureBox& b, int nummer, const Tag& tag,
 }
 
 // A result box in the band of row i, coloured from the side of that row's home team.
-void ergebnisZeichnen(PictureBox& b, int i, const Spalte& s, const QString& t, double eigene, double andere,
-                      const std::array<QColor, 3>& farben) {
+void ergebnisZeichnen(PictureBox& b, int i, int zeilen, const Spalte& s, const QString& t, double eigene,
+                      double andere, const std::array<QColor, 3>& farben) {
     const double W = b.breite();
     const double H = b.hoehe();
-    const double y1 = zeileOben(i, H);
-    const double y2 = zeileUnten(i, H);
+    const double y1 = zeileOben(i, H, zeilen);
+    const double y2 = zeileUnten(i, H, zeilen);
     const QColor& f = eigene > andere ? farben[0] : eigene == andere ? farben[1] : farben[2];
     kasten_zeichnen(b, s.links * W, y1, s.rechts * W, y2, f);
     zeilentext_an(b, (s.links + 0.005) * W, y1, s.rechts * W, y2, t, kSchwarz, false);
@@ -146,11 +150,11 @@ void ergebnisseZeichnen(PictureBox& b, const std::vector<Arbeitszeile>& arbeit, 
             }
         }
         if (dieses) {
-            ergebnisZeichnen(b, i, kErgebnis, dieses->toreHeimText + u':' + dieses->toreGastText, dieses->toreHeim,
+            ergebnisZeichnen(b, i, zeilen, kErgebnis, dieses->toreHeimText + u':' + dieses->toreGastText, dieses->toreHeim,
                              dieses->toreGast, kDieses);
         }
         if (rueck) {
-            ergebnisZeichnen(b, i, kRueckspiel, u'(' + rueck->toreGastText + u':' + rueck->toreHeimText + u')',
+            ergebnisZeichnen(b, i, zeilen, kRueckspiel, u'(' + rueck->toreGastText + u':' + rueck->toreHeimText + u')',
                              rueck->toreGast, rueck->toreHeim, kRueck);
         }
         b.foreColor = kSchwarz;

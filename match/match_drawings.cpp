@@ -58,10 +58,19 @@ void ereignisliste_zeichnen(PictureBox& b, const QString& titel, const QString& 
     const double H = b.hoehe();
     b.fontName = QStringLiteral("Tahoma");
     b.clear();
-    kasten_zeichnen(b, 0.05 * W, 0.01 * H, 0.65 * W, 0.06 * H, kHellgrau);
-    zellentext_an(b, 0.06 * W, 0.01 * H, 0.645 * W, 0.06 * H, titel, kSchwarz, false);
-    kasten_zeichnen(b, 0.75 * W, 0.01 * H, 0.95 * W, 0.06 * H, typfarbe);
-    text_an(b, 0.76 * W, 0.015 * H, spieltyp);
+    // The title and type boxes end at 0.06 H and begin at 0.01 H, or higher, up to the
+    // picture's top, where that leaves them lower than a line's letters at the picture's size
+    // (the marks over capitals and the tails below the line) with the box's outline above and
+    // below: on a small screen the letters' tops would lie on the outline.
+    const double tinte = [&] {
+        const double px = b.abbildung().proPixelY;
+        return std::max(b.textHeight(), tiefste_tinte(b, false)) + 3 * px;
+    }();
+    const double kopfOben = std::max(0.0, std::min(0.01 * H, 0.06 * H - tinte));
+    kasten_zeichnen(b, 0.05 * W, kopfOben, 0.65 * W, 0.06 * H, kHellgrau);
+    zellentext_an(b, 0.06 * W, kopfOben, 0.645 * W, 0.06 * H, titel, kSchwarz, false);
+    kasten_zeichnen(b, 0.75 * W, kopfOben, 0.95 * W, 0.06 * H, typfarbe);
+    zellentext_an(b, 0.76 * W, kopfOben, 0.95 * W, 0.06 * H, spieltyp, b.foreColor, false);
 
     const int n = static_cast<int>(ereignisse.size());
     if (n < 1) return;

@@ -146,10 +146,11 @@ void uebersicht_kalender_zeichnen(PictureBox& b, int jahr, bool mit_legende) {
         if (d.month() != monat) {
             b.line(x, r.oben, x, r.unten, kMonatslinie);
             kasten_zeichnen(b, x, r.oben - 0.055 * H, x + 0.1 * W, r.oben - 0.005 * H, kBlau);
-            // "Jul/2011": the year right after the slash, without the blank of a number's sign.
-            farbtext_an(b, x + 0.005 * W, r.oben - 0.054 * H,
-                        kMonate[static_cast<std::size_t>(d.month() - 1)] + QLatin1Char('/') + QString::number(d.year()),
-                        kWeiss, true);
+            // "Jul/2011": the year right after the slash, without the blank of a number's sign;
+            // by the cell rule, so that it stays inside its box on a low picture.
+            zellentext_an(b, x + 0.005 * W, r.oben - 0.055 * H, x + 0.1 * W, r.oben - 0.005 * H,
+                          kMonate[static_cast<std::size_t>(d.month() - 1)] + QLatin1Char('/') + QString::number(d.year()),
+                          kWeiss, true);
             monat = d.month();
         }
     }

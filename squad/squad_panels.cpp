@@ -389,6 +389,9 @@ QStringList spielerkader_a_zeichnen(PictureBox& b) {
     // cell gives up as much of that gap as it needs, so the letters (the dots over "Ö", the
     // tops of capitals) stay inside its outline.
     const double zeile6 = zellenhoehe6();
+    // The number column begins at 0.065 W, or at the picture's left edge where the picture's
+    // origin (500, 500) puts 0.065 W left of it on a narrow picture.
+    const double nummerLinks = std::max(0.065 * W, b.scaleLeft() + b.abbildung().proPixelX);
     const auto abstand = [&](double entwurf) { return std::clamp(h - zeile6, 0.0, entwurf); };
     const double zellenabstand = abstand(0.003 * H);
     const double ligaabstand = abstand(0.005 * H);
@@ -413,9 +416,9 @@ QStringList spielerkader_a_zeichnen(PictureBox& b) {
         const double oben = top + zellenabstand;
         if (++gruppe == 6) {
             gruppe = 1;
-            if (!messen) b.line(0.065 * W, top + 0.002 * H, W, top + 0.002 * H, kDunkelgrau);
+            if (!messen) b.line(nummerLinks, top + 0.002 * H, W, top + 0.002 * H, kDunkelgrau);
         }
-        feld(0.065 * W, oben, 0.1 * W, bottom, kBlau, 0.066 * W, druckForm(r), kWeiss);
+        feld(nummerLinks, oben, 0.1 * W, bottom, kBlau, nummerLinks + 0.001 * W, druckForm(r), kWeiss);
         feld(0.11 * W, oben, 0.26 * W, bottom, kWeiss, 0.115 * W, z.teile.nachname + QStringLiteral(", ") + z.teile.vorname);
         for (std::size_t kk = 0; kk < 2 && kk < w.positionen.size(); ++kk) {
             if (w.positionen[kk].starts <= 0) continue;
@@ -471,7 +474,7 @@ QStringList spielerkader_a_zeichnen(PictureBox& b) {
     const auto kopf = [&](double x, double rechts, const char* fett, const char* normal) {
         spaltenkopf(b, x * W, rechts * W, 0.162 * H, 0.2 * H, QString::fromUtf8(fett), QString::fromUtf8(normal));
     };
-    kopf(0.065, 0.265, "Nr. / Name", "");
+    kopf(nummerLinks / W, 0.265, "Nr. / Name", "");
     regel(0.265);
     kopf(0.27, 0.395, "Positionen", "Top2-Starter");
     regel(0.395);

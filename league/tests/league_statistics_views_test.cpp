@@ -131,7 +131,7 @@ TEST_F(LigastatistikAnsichtTest, Top6PaarungenStehenGanz) {
         ausloesen(Hauptereignis::Top6Tabelle);
         std::vector<QString> zeilen;
         for (const ZeichenBefehl& z : bild().anzeigeliste())
-            if (z.art == ZeichenBefehl::Art::Text && z.p1.y() > 0.48 * hoehe * 15.0) zeilen.push_back(z.text);
+            if (z.art == ZeichenBefehl::Art::Text && z.p1.y() > 0.445 * hoehe * 15.0) zeilen.push_back(z.text);
         for (const QString& t : zeilen) EXPECT_FALSE(t.contains(u'…')) << t.toStdString();
         // A pairing is one text, or two lines read one after the other.
         const auto paarung = [&](const QString& t) {

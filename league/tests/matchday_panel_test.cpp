@@ -166,6 +166,23 @@ TEST_F(SpieltagPanelTest, ErgebnisseDieserUndDerAnderenBegegnung) {
     EXPECT_EQ(fuellungUnter(p, datum), QColor(255, 255, 0));
 }
 
+// A league of fewer than 20 teams: its rows share the panel's whole height (the last row
+// ends near the panel's foot, as the tenth of a full day does), not its upper part; a day of
+// ten rows keeps the elevenths.
+TEST_F(SpieltagPanelTest, ZeilenNutzenDieGanzeTafel) {
+    for (const int teams : {6, 14, 20}) {
+        SCOPED_TRACE(teams);
+        QStringList namen;
+        for (int i = 1; i <= teams; ++i) namen << QStringLiteral("Team %1").arg(i);
+        PictureBox& p = zeichnen(namen, rundenplan(namen));
+        const double H = p.hoehe();
+        double unten = 0;
+        for (const ZeichenBefehl& z : p.anzeigeliste())
+            if (z.art == ZeichenBefehl::Art::Rechteck) unten = std::max({unten, z.p1.y(), z.p2.y()});
+        EXPECT_NEAR(unten, (0.9 * 10.6 / 11 + 0.11) * H, 0.005 * H);
+    }
+}
+
 TEST_F(SpieltagPanelTest, EineLigaMitWenigerSpieltagenHoltDenTagZurueck) {
     Spielplan plan = rundenplan(kSechs);
     ergebnisseBis(plan, 10);

@@ -7,6 +7,7 @@
 #include "match/match_forms.h"
 #include "match/match_recorder.h"
 #include "match/tactic_editor.h"
+#include "platform/tests/text_tinte.h"
 #include "spiel_testhilfe.h"
 
 #include <QLineF>
@@ -33,6 +34,32 @@ std::vector<QString> texteMit(const PictureBox& b, const QString& teil) {
     for (const QString& s : b.texte())
         if (s.contains(teil)) t.push_back(s);
     return t;
+}
+
+// The title box over the list, on the picture of a 1024 x 768 screen and of a larger one: a
+// long title's letters, umlauts and tails included, lie inside the box's outline, not on it.
+TEST(Ereignisliste, TitelStehtGanzInSeinemKasten) {
+    const QString titel =
+        QStringLiteral("TSV Schwäbisch Hall-Hessental - SpVgg Unterrot-Oberrot 1921 (Ü) 12.12.2011 2:1");
+    for (const auto& [breite, hoehe] : {std::pair{338, 276}, std::pair{300, 200}, std::pair{640, 500}}) {
+        SCOPED_TRACE(breite);
+        PictureBox b;
+        b.setzeLage(0, 0, breite * 15.0, hoehe * 15.0);
+        ereignisliste_zeichnen(b, titel, QStringLiteral("Liga"), ereignisse({QStringLiteral("Tor")}), 1);
+        const ZeichenBefehl* text = nullptr;
+        const ZeichenBefehl* kasten = nullptr;
+        for (const ZeichenBefehl& z : b.anzeigeliste()) {
+            if (!kasten && z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt) kasten = &z;
+            if (!text && z.art == ZeichenBefehl::Art::Text) text = &z;
+        }
+        ASSERT_TRUE(text && kasten);
+        const QRectF ink = test::textTinte(*text);
+        const QRectF k(kasten->skala.nachPixel(kasten->p1.x(), kasten->p1.y()),
+                       kasten->skala.nachPixel(kasten->p2.x(), kasten->p2.y()));
+        EXPECT_GE(ink.top(), k.top() + 0.75) << text->text.toStdString();
+        EXPECT_LE(ink.bottom(), k.bottom() - 0.75) << text->text.toStdString();
+        EXPECT_GE(k.top(), 0);
+    }
 }
 
 TEST(Ereignisliste, StreifenZeilenUndSpielstand) {
