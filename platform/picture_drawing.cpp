@@ -127,38 +127,46 @@ std::pair<double, double> tintenSpanne(const PictureBox& b, const QString& t, bo
 
 namespace {
 
+// The ink of each letter of a line, in pixels: from its left to its right, and from its top to
+// its bottom below the line's top. The letters' places add up their advances, one letter at a
+// time (the pair kerning of the font left aside: the letters are compared with room to spare).
+struct Buchstabentinte {
+    double links, rechts, oben, unten;
+};
+std::vector<Buchstabentinte> buchstabentinten(const QFont& f, const QString& t) {
+    static Messungen<std::pair<QFont, QString>, std::vector<Buchstabentinte>> tinten(2048);
+    return tinten.wert({f, t}, [&] {
+        const QFontMetricsF m = schriftMetrik(f);
+        const double grundlinie = m.ascent() + oberlaengenUeberstand(f);
+        std::vector<Buchstabentinte> r;
+        double x = 0;
+        for (qsizetype i = 0; i < t.size();) {
+            const qsizetype n = t[i].isHighSurrogate() && i + 1 < t.size() ? 2 : 1;
+            const QString zeichen = t.mid(i, n);
+            const QRectF ink = m.tightBoundingRect(zeichen);
+            if (!ink.isEmpty())
+                r.push_back({x + ink.left(), x + ink.right(), grundlinie + ink.top(), grundlinie + ink.bottom()});
+            x += m.horizontalAdvance(zeichen);
+            i += n;
+        }
+        return r;
+    });
+}
+
 // How far below the top of its line the ink of the line above may reach and still stay off
 // the ink of the line below, in pixels: the lowest reach of a letter of `oben` less the
 // highest of a letter of `unten` standing under it, within a tenth of a line to either side.
 // Letters that stand apart, a "p" of the upper line beside the "Ö" of the lower one, need no
 // room from each other.
 double tinten_abstand(const QFont& f, const QString& oben, const QString& unten) {
-    static Messungen<std::pair<QFont, QString>, double> abstaende(1024);
-    return abstaende.wert({f, oben + u'\n' + unten}, [&] {
-        const QFontMetricsF m = schriftMetrik(f);
-        const double grundlinie = m.ascent() + oberlaengenUeberstand(f);
-        struct Zeichen {
-            double links, rechts, oben, unten;
-        };
-        const auto zeichen = [&](const QString& t) {
-            std::vector<Zeichen> r;
-            for (qsizetype i = 0; i < t.size();) {
-                const qsizetype n = t[i].isHighSurrogate() && i + 1 < t.size() ? 2 : 1;
-                const QRectF ink = m.tightBoundingRect(t.mid(i, n));
-                const double x = m.horizontalAdvance(t.left(i));
-                if (!ink.isEmpty())
-                    r.push_back({x + ink.left(), x + ink.right(), grundlinie + ink.top(), grundlinie + ink.bottom()});
-                i += n;
-            }
-            return r;
-        };
-        const double rand = 0.1 * m.height();
-        double abstand = 0;
-        for (const Zeichen& a : zeichen(oben))
-            for (const Zeichen& c : zeichen(unten))
-                if (a.rechts + rand > c.links && c.rechts + rand > a.links) abstand = std::max(abstand, a.unten - c.oben);
-        return abstand;
-    });
+    const std::vector<Buchstabentinte> a = buchstabentinten(f, oben);
+    const std::vector<Buchstabentinte> c = buchstabentinten(f, unten);
+    const double rand = 0.1 * schriftMetrik(f).height();
+    double abstand = 0;
+    for (const Buchstabentinte& x : a)
+        for (const Buchstabentinte& y : c)
+            if (x.rechts + rand > y.links && y.rechts + rand > x.links) abstand = std::max(abstand, x.unten - y.oben);
+    return abstand;
 }
 
 }  // namespace

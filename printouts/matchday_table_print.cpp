@@ -105,20 +105,20 @@ void spieltagsblock(PictureBox& b, const Einheiten& u, const Spieltag& tag, int 
     }
 }
 
-// The width the table's name cells gain on this page: none where every name stands whole on
-// one line at the rows' size; else the least, in steps of 0.01 W, of the room between the
-// points and the frame at which they all do, or the whole of that room. So a name printed
-// whole in the pairings above is not cut in the table below them.
-double namenszugabe(PictureBox& b, double W, double H, double zeilenhoehe, const std::vector<Tabellenzeile>& zeilen,
-                    const std::vector<Ergebniseintrag>& form, DruckzeilenArt art) {
+// The width the table's name cells gain on this page, and the rows' size with it: none where
+// every name stands whole on one line at the rows' size; else the least, in steps of 0.01 W,
+// of the room between the points and the frame at which they all do, or the whole of that
+// room. So a name printed whole in the pairings above is not cut in the table below them.
+void namen_einpassen(PictureBox& b, double W, double H, double zeilenhoehe, const std::vector<Tabellenzeile>& zeilen,
+                     const std::vector<Ergebniseintrag>& form, DruckzeilenArt& art) {
     const double raum = kRechts - 0.02 - 0.98;
     for (int k = 0;; ++k) {
         art.namensZugabe = std::min(0.01 * k, raum);
-        const double g = druckzeilen_groesse(b, W, H, zeilenhoehe, zeilen, form, art);
-        const Schriftwahl schrift(b, QStringLiteral("Tahoma"), g, true);
+        art.zeilenGroesse = druckzeilen_groesse(b, W, H, zeilenhoehe, zeilen, form, art);
+        const Schriftwahl schrift(b, QStringLiteral("Tahoma"), art.zeilenGroesse, true);
         bool ganz = true;
         for (const Tabellenzeile& z : zeilen) ganz = ganz && b.textWidth(z.mannschaft) <= (0.215 + art.namensZugabe) * W;
-        if (ganz || art.namensZugabe >= raum) return art.namensZugabe;
+        if (ganz || art.namensZugabe >= raum) return;
     }
 }
 
@@ -137,10 +137,7 @@ void tabellenblock(PictureBox& b, const Einheiten& u, const QString& liga, const
     const int n = e.teams;
     const std::vector<Ergebniseintrag> nachDatum = ergebnisliste_nach_datum(e.ergebnisliste);
     DruckzeilenArt art{0.095, 0.095, false, true};
-    if (n > 0) {
-        art.namensZugabe = namenszugabe(b, W, H, H * anteil / n, e.zeilen, nachDatum, art);
-        art.zeilenGroesse = druckzeilen_groesse(b, W, H, H * anteil / n, e.zeilen, nachDatum, art);
-    }
+    if (n > 0) namen_einpassen(b, W, H, H * anteil / n, e.zeilen, nachDatum, art);
     // Each head over its own column, in no larger a size than the rows', so that a column's
     // head and entries share one.
     {
