@@ -103,6 +103,10 @@ void kopf_zeichnen(PictureBox& b, double W, double H) {
         farbtext_an(b, s.x * W, 0.17 * H, QString::fromUtf8(s.kopf), kSchwarz, false);
 }
 
+// A share in per cent as the attendance columns print it: always with its two places
+// ("76,60" under "78,72"), blank before and after as a printed number has them.
+QString prozentForm(double wert) { return u' ' + formatZahl(wert, QStringLiteral("0.00")) + u' '; }
+
 // The name column's one size: the largest, from the picture's size (the figures') down to
 // 6 pt in steps of a quarter point, at which every name stands on one line in its column or,
 // where it is too long for one, on two lines (given names over surname) within the row.
@@ -197,8 +201,8 @@ bool spielerkader_seite_zeichnen(PictureBox& b) {
         for (int f = 0; f < 5; ++f) text_an(b, kKaderSpalten[f].x * W, t, druckForm(spielwerte[f]));
         // A player who attended nothing has no attendance count.
         if (w.trainings_teilgenommen > 0) text_an(b, kKaderSpalten[5].x * W, t, druckForm(w.trainings_teilgenommen));
-        if (e.sitzungen > 1) text_an(b, kKaderSpalten[6].x * W, t, druckForm(w.beteiligung_prozent));
-        text_an(b, kKaderSpalten[7].x * W, t, druckForm(w.beteiligung_prozent_letzte4));
+        if (e.sitzungen > 1) text_an(b, kKaderSpalten[6].x * W, t, prozentForm(w.beteiligung_prozent));
+        text_an(b, kKaderSpalten[7].x * W, t, prozentForm(w.beteiligung_prozent_letzte4));
         if (const std::optional<Date> g = geburtstag_lesen(k.kader_geburtstag[p])) {
             text_an(b, kKaderSpalten[8].x * W, t, druckForm(alter_in_jahren(*g, heute)));
             text_an(b, kKaderSpalten[9].x * W, t, g->toString());

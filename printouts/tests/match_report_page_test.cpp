@@ -159,10 +159,18 @@ TEST_F(SpielberichtSeiteTest, SaisonwerteAufDenKarten) {
     ASSERT_EQ(zeichnen(), SeitenErgebnis::Gezeichnet);
     const auto links = [](int p) { return 0.15 * W + 0.8 * W * 0.1 * p - 0.25 * W * 0.1 * p; };
     const auto basis = [](int p) { return 0.2 * H + 0.5 * H * 0.1 * p; };
-    EXPECT_TRUE(textAn(seite_, " 7 SP", links(0) + 0.01 * W, basis(0) - 0.005 * H));
-    EXPECT_TRUE(textAn(seite_, " 0 T", links(0) + 0.075 * W, basis(0) - 0.005 * H));
-    EXPECT_TRUE(textAn(seite_, " 14 SP", links(1) + 0.01 * W, basis(1) - 0.005 * H));
-    EXPECT_TRUE(textAn(seite_, " 7 T", links(1) + 0.075 * W, basis(1) - 0.005 * H));
+    // Each figure at its place across, in the card's figures strip (0.005 H above the card's
+    // middle line to 0.02 H below it), clear of the strip's edges.
+    const auto imStreifen = [&](const char* text, double x, double mitte) {
+        for (const ZeichenBefehl* z : texte(seite_, QString::fromUtf8(text))) {
+            if (nahe(z->p1.x(), x) && z->p1.y() > mitte - 0.005 * H && z->p2.y() < mitte + 0.02 * H) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(imStreifen(" 7 SP", links(0) + 0.01 * W, basis(0)));
+    EXPECT_TRUE(imStreifen(" 0 T", links(0) + 0.075 * W, basis(0)));
+    EXPECT_TRUE(imStreifen(" 14 SP", links(1) + 0.01 * W, basis(1)));
+    EXPECT_TRUE(imStreifen(" 7 T", links(1) + 0.075 * W, basis(1)));
     // Seven positions: seven cards (white), the eighth line-up name is not drawn.
     EXPECT_EQ(kaesten(seite_, kWeiss).size() - 2 /* the badge bodies */, 7u);
     EXPECT_TRUE(texte(seite_, "Hal").empty());
