@@ -159,6 +159,8 @@ double grundlinie(const PictureBox& b, bool fett) {
     return (schriftMetrik(f).ascent() + oberlaengenUeberstand(f)) * b.abbildung().proPixelY;
 }
 
+double luftbalken_hoehe(const Tintenband& band) { return kLuftFaktor * (band.unten - band.oben); }
+
 Tintenband tintenband(const PictureBox& b, const QStringList& texte, bool fett) {
     Tintenband band{1e300, -1e300};
     for (const QString& t : texte) {
@@ -179,7 +181,7 @@ double luftgroesse(PictureBox& b, const QStringList& texte, double breite, doubl
     for (double s = std::max(groesse, kKleinsteGroesse); s > kKleinsteGroesse - 1e-9; s -= kGroessenSchritt) {
         b.fontSize = s;
         const Tintenband band = tintenband(b, texte, fett);
-        if (1.5 * (band.unten - band.oben) > hoehe) continue;
+        if (kLuftFaktor * (band.unten - band.oben) > hoehe) continue;
         if (std::all_of(texte.begin(), texte.end(), [&](const QString& t) { return b.textWidth(t) <= breite; })) {
             gefunden = s;
             break;

@@ -94,14 +94,17 @@ double zeilen_schritt(const PictureBox& b, const QStringList& zeilen, bool fett)
 
 // Texts in bars that must keep air to the bars' edges (a list of names on bars, each row's
 // figures in boxes beside them): the ink of the texts, from the highest mark over a capital to
-// the lowest letter below the line among them, takes at most two thirds of a bar, so a quarter
-// of it stays free above and below.
+// the lowest letter below the line among them, takes at most 1 / kLuftFaktor of a bar, so a
+// little more than a quarter of it stays free above and below, whatever the rounding to pixels.
+inline constexpr double kLuftFaktor = 1.6;
 // Where that ink begins and ends below the top of a line at the picture's font and size, in
 // its scale units.
 struct Tintenband {
     double oben = 0, unten = 0;
 };
 Tintenband tintenband(const PictureBox& b, const QStringList& texte, bool fett);
+// The least height of a bar that holds the band so.
+double luftbalken_hoehe(const Tintenband& band);
 // The one size of the texts, from the picture's current size down to 6 pt: the largest at
 // which every text fits breite and their ink a bar hoehe high as above; 6 where none does.
 double luftgroesse(PictureBox& b, const QStringList& texte, double breite, double hoehe, bool fett);

@@ -129,8 +129,7 @@ void torjaeger_drucken(const SeitenZiel& ziel) {
     for (const TorjaegerZeile& zeile : t.zeilen()) zeilentexte << zeile.name;
     const double luft = [&] {
         const Schriftwahl sechs(b, b.fontName, 6, true);
-        const Tintenband band = tintenband(b, zeilentexte, true);
-        return 1.5 * (band.unten - band.oben);
+        return luftbalken_hoehe(tintenband(b, zeilentexte, true));
     }();
     const double wunsch = std::max({0.5 * e.h / std::max(n, 10), zeilen_mindestabstand(b, 0.5, Zellenlage::AnfangInnen),
                                     luft / 0.8});
