@@ -36,33 +36,7 @@ void kapsel_text(PictureBox& b, double W, double x0, double y0, int R, const QSt
     b.fontBold = true;
     // At (x, y), or, mittig, the large title in the middle of the capsule's white body
     // (0.9 R above and below its centre line), so that the ink of its real font stays inside
-    // the body (the small one's ink does at its place). The title and its shadow have the room
-    // the title has before the capsule's end, so both take one size and the shadow is exactly
-    // as wide as the title.
-    const double titelX = x0 + 0.014 * W;
-    const double raum = [&] {
-        const Schriftwahl gross(b, b.fontName, punkte > 0 ? punkte : 13, true);
-        const double ganz = b.textWidth(text) + 1;
-        return rechts > 0 ? std::min(ganz, rechts - titelX) : ganz;
-    }();
-    // A title too long for its capsule at a size that reads is set on two lines where that
-    // lets it be larger than on one: a game's home team on the first line, the rest on the
-    // second (else broken after its first comma), each in one half of the body between the
-    // rules along its rims (0.825 R above and below its centre line).
-    QStringList zeilen;
-    double zweizeilig = 0;
-    if (mittig && schrift == KapselSchrift::Gross && rechts > 0) {
-        const qsizetype trenner = text.indexOf(QStringLiteral(", "));
-        const qsizetype strich = text.indexOf(QStringLiteral(" - "));
-        const qsizetype bruch = strich > 0 ? strich + 2 : (trenner > 0 ? trenner + 1 : -1);
-        if (bruch > 0) {
-            zeilen = {text.left(bruch).trimmed(), text.mid(bruch).trimmed()};
-            const Schriftwahl gross(b, b.fontName, punkte > 0 ? punkte : 13, true);
-            const double einzeilig = spaltengroesse(b, {text}, rechts - titelX, 1.8 * R, true);
-            zweizeilig = spaltengroesse(b, zeilen, rechts - titelX, 0.8 * R, true);
-            if (zweizeilig <= einzeilig + 0.5) zeilen.clear();
-        }
-    }
+    // the body (the small one's ink does at its place).
     const auto schreiben = [&](double x, double y) {
         if (!mittig || schrift != KapselSchrift::Gross) {
             text_an(b, x, y, text);
@@ -70,13 +44,8 @@ void kapsel_text(PictureBox& b, double W, double x0, double y0, int R, const QSt
         }
         const QColor farbe = b.foreColor;
         const double versatz = y - (y0 - 0.75 * R);
-        if (zeilen.size() == 2) {
-            const Schriftwahl klein(b, b.fontName, zweizeilig, true);
-            zellentext_an(b, x, y0 - 0.8 * R + versatz, rechts - titelX + x, y0 + versatz, zeilen[0], farbe, true);
-            zellentext_an(b, x, y0 + versatz, rechts - titelX + x, y0 + 0.8 * R + versatz, zeilen[1], farbe, true);
-        } else {
-            zellentext_an(b, x, y0 - 0.9 * R + versatz, x + raum, y0 + 0.9 * R + versatz, text, farbe, true);
-        }
+        const double ende = rechts > 0 ? std::min(x + b.textWidth(text) + 1, rechts) : x + b.textWidth(text) + 1;
+        zellentext_an(b, x, y0 - 0.9 * R + versatz, ende, y0 + 0.9 * R + versatz, text, farbe, true);
         b.fontBold = true;
         b.foreColor = farbe;
     };
@@ -89,7 +58,7 @@ void kapsel_text(PictureBox& b, double W, double x0, double y0, int R, const QSt
         b.foreColor = grau(210);
         schreiben(x0 + 0.01 * W, y0 - 0.75 * R);
         b.foreColor = kSchwarz;
-        schreiben(titelX, y0 - 0.758 * R);
+        schreiben(x0 + 0.014 * W, y0 - 0.758 * R);
     }
     b.fontSize = 8;
     b.fontBold = false;

@@ -268,8 +268,11 @@ void spielbericht_titel_drucken(PictureBox& b, double W, double H, const QString
     const double y0 = 0.115 * H;
     titelschild_zeichnen(b, W, 1, 0.1 * W, 0.4 * W, y0, QStringLiteral("Ligaspiel"));
     // The title's badge begins where the first one ends, so that a long title, made
-    // smaller to end in its badge, never runs over the first.
-    titelschild_zeichnen(b, W, 2, 0.41 * W, 0.93 * W, y0, titel);
+    // smaller to end in its badge, never runs over the first, and runs on to the heading
+    // band's right end (its rim 0.02 W inside it), so that a game's long title keeps as much of
+    // its size as the band has room for.
+    constexpr int kRadius = 200;
+    titelschild_zeichnen(b, W, 2, 0.41 * W, 1.08 * W - kRadius, y0, titel);
 }
 
 void spieluebersicht_drucken(const SeitenZiel& ziel) {

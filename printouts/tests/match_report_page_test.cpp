@@ -309,5 +309,28 @@ TEST(Titelschild, ArtEinsUndZwei) {
     EXPECT_EQ(b.drawWidth, 1);
 }
 
+// A title too long for its badge at 13 pt is made smaller, its grey shadow to the same size, so
+// that the shadow is exactly as wide as the title and shows only at its offset; the match report's
+// badge runs on to the heading band's right end, so a game's long title keeps more of its size.
+TEST(Titelschild, SchattenSoBreitWieDerTitel) {
+    const QString titel = QStringLiteral("SV Großröhrsdorf-Bretnig 1919 e.V. - TSV Mainhardt");
+    const auto gezeichnet = [&](double xr) {
+        PictureBox b;
+        b.setzeLage(0, 0, kSeitenBreite, kSeitenHoehe);
+        titelschild_zeichnen(b, W, 2, 0.41 * W, xr, 0.115 * H, titel);
+        const std::vector<const ZeichenBefehl*> t = texte(b, titel);
+        EXPECT_EQ(t.size(), 2u);
+        if (t.size() != 2) return 0.0;
+        EXPECT_LT(t[1]->schriftGroesse, 13);
+        EXPECT_EQ(t[0]->schriftGroesse, t[1]->schriftGroesse);
+        EXPECT_NEAR(t[0]->p2.x() - t[0]->p1.x(), t[1]->p2.x() - t[1]->p1.x(), 1);
+        EXPECT_LE(t[1]->p2.x(), xr);
+        return t[1]->schriftGroesse;
+    };
+    const double schmal = gezeichnet(0.93 * W);
+    const double breit = gezeichnet(1.08 * W - 200);
+    EXPECT_GT(breit, schmal);
+}
+
 }  // namespace
 }  // namespace pwk
