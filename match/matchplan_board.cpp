@@ -587,13 +587,15 @@ void gegnerspiele_beschriften(PictureBox& b, const std::vector<Paarung>& spiele,
     const double nameLinks = links + 0.01 * W;
     const double ortGroesse = spaltengroesse(b, orte, ortBis - ortLinks, zeile, false);
     const double nameGroesse = spaltengroesse(b, andere, nameBis - nameLinks, 0.48 * r, false);
+    const double datumsLinie = grundlinie(b, true);
     const qsizetype n = std::min(static_cast<qsizetype>(spiele.size()), daten.size());
     for (qsizetype k = 0; k < n; ++k) {
         const double t = oben + static_cast<double>(k) * r;
         farbtext_an(b, links, t, daten[k], kSchwarz, true);
         {
+            // On the date's baseline, whatever size the side takes.
             const Schriftwahl schrift(b, b.fontName, ortGroesse, false);
-            zellentext_an(b, ortLinks, t, ortBis, t + zeile, orte[k], kSchwarz, false);
+            farbtext_an(b, ortLinks, t + datumsLinie - grundlinie(b, false), orte[k], kSchwarz, false);
         }
         const Schriftwahl schrift(b, b.fontName, nameGroesse, false);
         zellentext_an(b, nameLinks, t + 0.52 * r, nameBis, t + r, andere[k], kSchwarz, false);
@@ -631,7 +633,8 @@ void gegneranalyse_zeichnen(const QString& ziel) {
     // name that is no team of the league has nothing analysed to head.
     if (g.rang[0] > 0) {
         kasten_zeichnen(*b, 0.02 * W, 0.01 * H, 0.92 * W, 0.065 * H, kBlau);
-        zellentext_an(*b, 0.03 * W, 0.01 * H, 0.915 * W, 0.065 * H, gegner, kWeiss, true);
+        // Set off from the left edge of the names of its games below: a heading, not one of them.
+        zellentext_an(*b, 0.025 * W, 0.01 * H, 0.915 * W, 0.065 * H, gegner, kWeiss, true);
     }
     const int C = static_cast<int>(g.spiele.size());
     if (C > 4) {
@@ -648,8 +651,14 @@ void gegneranalyse_zeichnen(const QString& ziel) {
             const int e = ergebnis_fuer(p, gegner);
             const QColor farbe = e > 0 ? RGB(0, 255, 0) : (e == 0 ? RGB(255, 255, 0) : RGB(255, 0, 0));
             kasten_zeichnen(*b, 0.71 * W, t + 0.05 * r, 0.82 * W, t + 0.51 * r, farbe);
-            tahomazelle_an(*b, 0.73 * W, t + 0.05 * r, 0.815 * W, t + 0.51 * r,
-                           p.tore_heim.toText() + QStringLiteral(":") + p.tore_gast.toText(), schrift_auf(farbe), false, 8);
+            // The digits in the middle of their box, with air to its edges.
+            const QString stand = p.tore_heim.toText() + QStringLiteral(":") + p.tore_gast.toText();
+            const Schriftwahl tahoma(*b, QStringLiteral("Tahoma"), 8, false);
+            const Schriftwahl groesse(*b, QStringLiteral("Tahoma"),
+                                      luftgroesse(*b, {stand}, 0.075 * W, 0.46 * r, false), false);
+            const double links = 0.765 * W - b->textWidth(stand) / 2;
+            luftzeile_an(*b, links, t + 0.05 * r, 0.815 * W, t + 0.51 * r, stand, schrift_auf(farbe), false,
+                         tintenband(*b, {stand}, false));
         }
     }
 

@@ -233,6 +233,53 @@ QStringList namen_zwei_zeilen(PictureBox& b, const QString& t, double breite) {
     return mitStrich.isEmpty() || (!amBlank.isEmpty() && breiter(amBlank) <= breiter(mitStrich)) ? amBlank : mitStrich;
 }
 
+double grundlinie(const PictureBox& b, bool fett) {
+    const QFont f = zeichenSchrift(b.fontName, b.fontSize, fett, b.fontItalic, b.fontUnderline);
+    return (schriftMetrik(f).ascent() + oberlaengenUeberstand(f)) * b.abbildung().proPixelY;
+}
+
+double luftbalken_hoehe(const Tintenband& band) { return kLuftFaktor * (band.unten - band.oben); }
+
+Tintenband tintenband(const PictureBox& b, const QStringList& texte, bool fett) {
+    Tintenband band{1e300, -1e300};
+    for (const QString& t : texte) {
+        const Tinte i = tinteVon(b, t, fett);
+        if (i.leer) continue;
+        band.oben = std::min(band.oben, i.oben);
+        band.unten = std::max(band.unten, i.unten);
+    }
+    if (band.unten < band.oben) return {0, b.textHeight()};
+    return band;
+}
+
+double luftgroesse(PictureBox& b, const QStringList& texte, double breite, double hoehe, bool fett) {
+    const double groesse = b.fontSize;
+    const bool warFett = b.fontBold;
+    b.fontBold = fett;
+    double gefunden = kKleinsteGroesse;
+    for (double s = std::max(groesse, kKleinsteGroesse); s > kKleinsteGroesse - 1e-9; s -= kGroessenSchritt) {
+        b.fontSize = s;
+        const Tintenband band = tintenband(b, texte, fett);
+        if (kLuftFaktor * (band.unten - band.oben) > hoehe) continue;
+        if (std::all_of(texte.begin(), texte.end(), [&](const QString& t) { return b.textWidth(t) <= breite; })) {
+            gefunden = s;
+            break;
+        }
+    }
+    b.fontSize = groesse;
+    b.fontBold = warFett;
+    return gefunden;
+}
+
+void luftzeile_an(PictureBox& b, double x, double y, double rechts, double unten, const QString& t, const QColor& farbe,
+                  bool fett, const Tintenband& band) {
+    const bool warFett = b.fontBold;
+    b.fontBold = fett;
+    const QString text = b.textWidth(t) <= rechts - x ? t : gekuerzt(b, t, rechts - x);
+    farbtext_an(b, x, (y + unten) / 2 - (band.oben + band.unten) / 2, text, farbe, fett);
+    b.fontBold = warFett;
+}
+
 void zellentext_an(PictureBox& b, double x, double y, double rechts, double unten, const QString& t,
                    const QColor& farbe, bool fett, Zellenlage lage) {
     const QString name = b.fontName;

@@ -101,6 +101,34 @@ double tiefste_tinte(const PictureBox& b, bool fett);
 // marks over the capitals of the next one.
 double zeilen_schritt(const PictureBox& b, const QStringList& zeilen, bool fett);
 
+// Texts in bars that must keep air to the bars' edges (a list of names on bars, each row's
+// figures in boxes beside them): the ink of the texts, from the highest mark over a capital to
+// the lowest letter below the line among them, takes at most 1 / kLuftFaktor of a bar, so a
+// little more than a quarter of it stays free above and below, whatever the rounding to pixels.
+inline constexpr double kLuftFaktor = 1.6;
+// Where that ink begins and ends below the top of a line at the picture's font and size, in
+// its scale units.
+struct Tintenband {
+    double oben = 0, unten = 0;
+};
+Tintenband tintenband(const PictureBox& b, const QStringList& texte, bool fett);
+// The least height of a bar that holds the band so.
+double luftbalken_hoehe(const Tintenband& band);
+// The one size of the texts, from the picture's current size down to 6 pt: the largest at
+// which every text fits breite and their ink a bar hoehe high as above; 6 where none does.
+double luftgroesse(PictureBox& b, const QStringList& texte, double breite, double hoehe, bool fett);
+// t in the bar from (x, y) to (rechts, unten) at the picture's font and size, in the colour,
+// bold when asked: the band of ink of the texts it belongs with in the middle of the bar's
+// height, so that the texts of one size share their baseline in bars of one height; cut at its
+// end with "…" where it is wider than the bar. The picture's font stays as it was.
+void luftzeile_an(PictureBox& b, double x, double y, double rechts, double unten, const QString& t, const QColor& farbe,
+                  bool fett, const Tintenband& band);
+
+// How far below the top of its line a text's baseline lies at the picture's font in the
+// weight asked, in its scale units: texts of different sizes share a baseline when each is
+// drawn that far above it.
+double grundlinie(const PictureBox& b, bool fett);
+
 // The lowest point of the picture's drawing area in its scale units.
 double bild_unten(const PictureBox& b);
 // The right edge of the picture's drawing area in its scale units: where a band meant to run

@@ -45,16 +45,18 @@ void seite_zeichnen(PictureBox& b, const KaderDaten& k, int erster, int letzter)
         bool unten;
         QString text;
     };
+    // A column that a rule ends keeps 0.01 W clear of it, as the next one starts 0.01 W after it.
     const auto eintraege = [&](int i) {
         return std::vector<Eintrag>{{0.11, 0.17, false, QStringLiteral("[ %1 ]").arg(i)},
-                                    {0.34, 0.62, false, item_text(k.kader_strasse[i])},
+                                    {0.34, 0.61, false, item_text(k.kader_strasse[i])},
                                     {0.63, 0.84, false, item_text(k.kader_telefon1[i])},
                                     {0.85, 1.1, false, item_text(k.kader_handy[i])},
-                                    {0.34, 0.62, true, item_text(k.kader_ort[i])},
+                                    {0.34, 0.61, true, item_text(k.kader_ort[i])},
                                     {0.63, 0.84, true, item_text(k.kader_telefon2[i])}};
     };
     // A name too long for the upper line goes onto both, its given names over its surname.
-    const double namensbreite = (0.33 - 0.17) * W;
+    constexpr double kNameRechts = 0.32;
+    const double namensbreite = (kNameRechts - 0.17) * W;
     // The body's one size over the whole squad, so that no long name stands smaller than its
     // neighbours and every page of the list prints in the same size; a name is measured by
     // the lines it may take.
@@ -93,10 +95,10 @@ void seite_zeichnen(PictureBox& b, const KaderDaten& k, int erster, int letzter)
             teile.size() == 1 ||
             spaltengroesse(b, {name}, namensbreite, zeile, false, Zellenlage::AnfangInnen) >= b.fontSize;
         if (eineZeile) {
-            zelle(0.17, y, 0.33, m, name, false);
+            zelle(0.17, y, kNameRechts, m, name, false);
         } else {
-            zelle(0.17, y, 0.33, m, teile[0], false);
-            zelle(0.17, m, 0.33, m + zeile, teile[1], false);
+            zelle(0.17, y, kNameRechts, m, teile[0], false);
+            zelle(0.17, m, kNameRechts, m + zeile, teile[1], false);
         }
     }
     b.fontSize = 8;

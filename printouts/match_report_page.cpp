@@ -219,6 +219,18 @@ void aufstellung_auf_feld_drucken(PictureBox& b, double W, double H, const Spiel
                 breite = std::min(breite, abstand - 0.01 * W);
         }
     breite = std::max(breite, 0.7 * voll);
+    // The names stand in their cards' upper halves, every one in the one size the longest
+    // needs there; a name too long for a line at 6 pt takes two, broken at a blank.
+    const double nameBreite = breite - 0.015 * W;
+    const double nameHoehe = 0.025 * H;
+    QStringList namen;
+    for (std::size_t p = 0; p < positionen.size() && p < d.spiel.aufstellung.size(); ++p)
+        namen << d.spiel.aufstellung[p];
+    const double namensgroesse = spaltengroesse(b, namen, nameBreite, nameHoehe, false);
+    const auto name_zeichnen = [&](double links, double oben, const QString& name) {
+        const Schriftwahl schrift(b, b.fontName, namensgroesse, false);
+        zellentext_an(b, links + 0.01 * W, oben, links + 0.01 * W + nameBreite, oben + nameHoehe, name, kSchwarz, false);
+    };
     for (std::size_t p = 0; p < positionen.size(); ++p) {
         const Taktikposition& pos = positionen[p];
         const double basis = basis_von(pos);
@@ -226,13 +238,22 @@ void aufstellung_auf_feld_drucken(PictureBox& b, double W, double H, const Spiel
         const double links = rechts - breite;
         const QString name = p < d.spiel.aufstellung.size() ? d.spiel.aufstellung[p] : QString();
         kasten_zeichnen(b, rechts, basis + 0.02 * H, links, basis - 0.03 * H, kWeiss);
-        drucke(b, links + 0.01 * W, basis - 0.03 * H, name);
+        name_zeichnen(links, basis - 0.03 * H, name);
         kasten_zeichnen(b, rechts, basis + 0.02 * H, links, basis - 0.005 * H, grau(210));
         const auto spieler = std::find_if(d.werte.begin(), d.werte.end(),
                                           [&](const SpielerSaisonwerte& w) { return w.name == name; });
         if (p < d.spiel.aufstellung.size() && spieler != d.werte.end()) {
-            drucke(b, links + 0.01 * W, basis - 0.005 * H, druckForm(spieler->liga.spiele) + QStringLiteral("SP"));
-            drucke(b, links + 0.075 * W, basis - 0.005 * H, druckForm(spieler->liga.tore) + QStringLiteral("T"));
+            // The figures in the strip's middle, clear of its edges.
+            const QStringList zahlen = {druckForm(spieler->liga.spiele) + QStringLiteral("SP"),
+                                        druckForm(spieler->liga.tore) + QStringLiteral("T")};
+            // In the names' size at most: figures and names begin at one left edge.
+            const Schriftwahl schrift(
+                b, b.fontName, std::min(namensgroesse, luftgroesse(b, zahlen, 0.06 * W, 0.025 * H, false)), false);
+            const Tintenband band = tintenband(b, zahlen, false);
+            luftzeile_an(b, links + 0.01 * W, basis - 0.005 * H, links + 0.07 * W, basis + 0.02 * H, zahlen[0], kSchwarz,
+                         false, band);
+            luftzeile_an(b, links + 0.075 * W, basis - 0.005 * H, rechts, basis + 0.02 * H, zahlen[1], kSchwarz, false,
+                         band);
         }
         // The card he was shown, at the strip's free end after the figures, as on screen.
         if (stil.kartenmarken)
@@ -247,8 +268,11 @@ void spielbericht_titel_drucken(PictureBox& b, double W, double H, const QString
     const double y0 = 0.115 * H;
     titelschild_zeichnen(b, W, 1, 0.1 * W, 0.4 * W, y0, QStringLiteral("Ligaspiel"));
     // The title's badge begins where the first one ends, so that a long title, made
-    // smaller to end in its badge, never runs over the first.
-    titelschild_zeichnen(b, W, 2, 0.41 * W, 0.93 * W, y0, titel);
+    // smaller to end in its badge, never runs over the first, and runs on to the heading
+    // band's right end (its rim 0.02 W inside it), so that a game's long title keeps as much of
+    // its size as the band has room for.
+    constexpr int kRadius = 200;
+    titelschild_zeichnen(b, W, 2, 0.41 * W, 1.08 * W - kRadius, y0, titel);
 }
 
 void spieluebersicht_drucken(const SeitenZiel& ziel) {

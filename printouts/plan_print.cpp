@@ -404,7 +404,9 @@ SeitenErgebnis PlanDruckFenster::seiteZeichnen() {
     for (int n = 1; n <= einheiten_anzahl_; ++n) {
         einheitenspalte_zeichnen(*einheitenSpalten(n - 1), W, H, n, spalte);
         einheitZeichnen(n, e.einheiten[static_cast<std::size_t>(n - 1)], leser, W, H, uebersicht_.kategorien);
-        for (int k = 0; k < kPlanDruckUebungen; ++k) {
+        // The weekly plan leaves the place of an exercise it does not have blank; the plan
+        // system's sheet keeps the place's frame.
+        for (int k = 0; k < kPlanDruckUebungen && !art_.wochenplan; ++k) {
             PictureBox& feld = *uebungsBilder(kPlanDruckUebungen * (n - 1) + k);
             if (feld.anzeigeliste().empty()) leeres_uebungsfeld_zeichnen(feld, art_.panelFarbe);
         }

@@ -118,19 +118,42 @@ void torjaeger_drucken(const SeitenZiel& ziel) {
 
     // The players and the totals row; rows too narrow for a line at 6 pt continue on a
     // further page, under the same band and headings, down to the foot of the paper.
-    // A row's bar is half its pitch and holds the whole ink of a name at 6 pt, umlauts and
-    // letters that reach below the line included, so no name stands out of its bar.
-    const double wunsch = std::max(0.5 * e.h / std::max(n, 10), zeilen_mindestabstand(b, 0.5, Zellenlage::AnfangInnen));
+    // A row's bar is half its pitch, or more where half would not hold the ink of its texts
+    // at 6 pt, umlauts and letters that reach below the line included, with air to its top
+    // and bottom edges (at most 0.8 of the pitch, the rows keep a gap), so no cap or umlaut
+    // dot touches its bar's edge and the list stays on its page.
+    QStringList zahlen;
+    for (int k = 1; k <= n + 1; ++k) zahlen << druckForm(k);
+    for (std::size_t c = 0; c < kTorjaegerSpalten; ++c) zahlen << druckForm(summen[c]);
+    QStringList zeilentexte = zahlen;
+    for (const TorjaegerZeile& zeile : t.zeilen()) zeilentexte << zeile.name;
+    const double luft = [&] {
+        const Schriftwahl sechs(b, b.fontName, 6, true);
+        return luftbalken_hoehe(tintenband(b, zeilentexte, true));
+    }();
+    const double wunsch = std::max({0.5 * e.h / std::max(n, 10), zeilen_mindestabstand(b, 0.5, Zellenlage::AnfangInnen),
+                                    luft / 0.8});
     const Listenseiten liste = listenseiten(b, wunsch, n + 1, 0.3 * e.h, kListenfuss * e.h, 0.5);
     const int seite = listenseite_waehlen(ziel, liste);
     const int erste = liste.erste(seite);
     const int letzte = liste.letzte(seite, n + 1);
     const double z = liste.abstand;
-    const auto oben = [&](int k) { return 0.3 * e.h + (k - erste + 1 - 0.75) * z; };
-    const auto unten = [&](int k) { return 0.3 * e.h + (k - erste + 1 - 0.25) * z; };
+    const double balken = std::clamp(luft, 0.5 * z, 0.8 * z);
+    const auto mitte = [&](int k) { return 0.3 * e.h + (k - erste + 1 - 0.5) * z; };
+    const auto oben = [&](int k) { return mitte(k) - balken / 2; };
+    const auto unten = [&](int k) { return mitte(k) + balken / 2; };
     const auto x = [&](std::size_t c, int rand) { return kSpalten[c][static_cast<std::size_t>(rand)] * e.b; };
+    // Every text of the rows in one size, on one baseline across its row and at one height in
+    // every bar: the size at which the longest name fits its bar and the font's whole ink keeps
+    // air to the bar's edges.
+    QStringList namen;
+    for (int k = erste; k <= std::min(letzte, n); ++k) namen << t.zeilen()[static_cast<std::size_t>(k - 1)].name;
+    const double zeilengroesse = std::min(luftgroesse(b, namen, kNamensbalken - 0.02 * e.b, balken, true),
+                                          luftgroesse(b, zahlen, 0.03 * e.b, balken, true));
+    const Schriftwahl zeilenschrift(b, b.fontName, zeilengroesse, false);
+    const Tintenband band = tintenband(b, zeilentexte, true);
     const auto zelle = [&](double links, double rechts, int k, const QString& inhalt, const QColor& farbe, bool fett) {
-        zellentext_an(b, links, oben(k), rechts, unten(k), inhalt, farbe, fett);
+        luftzeile_an(b, links, oben(k), rechts, unten(k), inhalt, farbe, fett, band);
     };
 
     for (int k = erste; k <= std::min(letzte, n); ++k) {

@@ -93,15 +93,21 @@ void kopf_zeichnen(PictureBox& b, double W, double H) {
     b.filledBox(0.1 * W, 0.1 * H, 1.1 * W, 0.15 * H, RGB(240, 240, 240));
     farbtext_an(b, 0.11 * W, 0.11 * H, QStringLiteral("Spielerkader"), kSchwarz, true);
     b.filledBox(0.1 * W, 0.15 * H, 1.1 * W, 0.2 * H, RGB(230, 230, 230));
-    farbtext_an(b, 0.11 * W, 0.15 * H, QStringLiteral("Nr. / Name"), kSchwarz, true);
-    farbtext_an(b, 0.34 * W, 0.15 * H, QStringLiteral("Spielstatistik"), kSchwarz, true);
-    farbtext_an(b, 0.63 * W, 0.15 * H, QStringLiteral("Trainingsbeteiligung"), kSchwarz, true);
-    farbtext_an(b, 0.85 * W, 0.15 * H, QStringLiteral("Sonstiges"), kSchwarz, true);
+    // The group heads a little below the band's top edge, clear of it.
+    const double gruppen = 0.153 * H;
+    farbtext_an(b, 0.11 * W, gruppen, QStringLiteral("Nr. / Name"), kSchwarz, true);
+    farbtext_an(b, 0.34 * W, gruppen, QStringLiteral("Spielstatistik"), kSchwarz, true);
+    farbtext_an(b, 0.63 * W, gruppen, QStringLiteral("Trainingsbeteiligung"), kSchwarz, true);
+    farbtext_an(b, 0.85 * W, gruppen, QStringLiteral("Sonstiges"), kSchwarz, true);
     // Each figure column's head on its own, from the column's left edge, so that it stands
     // over its figures.
     for (const KaderSpalte& s : kKaderSpalten)
         farbtext_an(b, s.x * W, 0.17 * H, QString::fromUtf8(s.kopf), kSchwarz, false);
 }
+
+// A share in per cent as the attendance columns print it: always with its two places
+// ("76,60" under "78,72"), blank before and after as a printed number has them.
+QString prozentForm(double wert) { return u' ' + formatZahl(wert, QStringLiteral("0.00")) + u' '; }
 
 // The name column's one size: the largest, from the picture's size (the figures') down to
 // 6 pt in steps of a quarter point, at which every name stands on one line in its column or,
@@ -114,7 +120,8 @@ double namensgroesse(PictureBox& b, const QStringList& namen, double breite, dou
         if (teile.size() < 2) return false;
         for (const QString& t : teile)
             if (b.textWidth(t) > breite) return false;
-        return zeilen_schritt(b, teile, false) + b.textHeight() <= hoehe;
+        // The second line's ink, not only its line, within the row.
+        return zeilen_schritt(b, teile, false) + std::max(b.textHeight(), tiefste_tinte(b, false)) <= hoehe;
     };
     double groesse = 6;
     for (double g = vorher; g > 6; g -= 0.25) {
@@ -184,9 +191,11 @@ bool spielerkader_seite_zeichnen(PictureBox& b) {
         const QStringList teile = namen_in_zwei_zeilen(w.name);
         if (b.textWidth(w.name) <= namensbreite) {
             text_an(b, 0.17 * W, t, w.name);
-        } else if (teile.size() == 2 && zeilen_schritt(b, teile, false) + b.textHeight() <= r) {
+        } else if (const double tiefe = std::max(b.textHeight(), tiefste_tinte(b, false));
+                   teile.size() == 2 && zeilen_schritt(b, teile, false) + tiefe <= r) {
+            // Both lines with the ink of the lower one inside the row.
             const double schritt = zeilen_schritt(b, teile, false);
-            const double oben = y + (r - schritt - b.textHeight()) / 2;
+            const double oben = y + (r - schritt - tiefe) / 2;
             text_an(b, 0.17 * W, oben, teile[0]);
             text_an(b, 0.17 * W, oben + schritt, teile[1]);
         } else {
@@ -197,8 +206,8 @@ bool spielerkader_seite_zeichnen(PictureBox& b) {
         for (int f = 0; f < 5; ++f) text_an(b, kKaderSpalten[f].x * W, t, druckForm(spielwerte[f]));
         // A player who attended nothing has no attendance count.
         if (w.trainings_teilgenommen > 0) text_an(b, kKaderSpalten[5].x * W, t, druckForm(w.trainings_teilgenommen));
-        if (e.sitzungen > 1) text_an(b, kKaderSpalten[6].x * W, t, druckForm(w.beteiligung_prozent));
-        text_an(b, kKaderSpalten[7].x * W, t, druckForm(w.beteiligung_prozent_letzte4));
+        if (e.sitzungen > 1) text_an(b, kKaderSpalten[6].x * W, t, prozentForm(w.beteiligung_prozent));
+        text_an(b, kKaderSpalten[7].x * W, t, prozentForm(w.beteiligung_prozent_letzte4));
         if (const std::optional<Date> g = geburtstag_lesen(k.kader_geburtstag[p])) {
             text_an(b, kKaderSpalten[8].x * W, t, druckForm(alter_in_jahren(*g, heute)));
             text_an(b, kKaderSpalten[9].x * W, t, g->toString());

@@ -456,24 +456,30 @@ void beteiligung_zeichnen(PictureBox& b, const EinheitSeite& s, bool linkesPanel
     panel_zeichnen(b, s, linkesPanel, reihe.ueberschrift(QStringLiteral("Trainingsbeteiligung")));
     kasten_zeichnen(b, x0, 0.23 * v, x1, 0.33 * v, kWeiss);
     if (reihe.anzahl > 0) {
-        int monat = balken[static_cast<std::size_t>(reihe.erster)].tag.month();
-        // A month's label stands only where it clears the one before, so that many short
-        // months do not run together into one black line.
+        const Beteiligungsbalken& erster = balken[static_cast<std::size_t>(reihe.erster)];
+        int monat = erster.tag.month();
+        // Each month's label begins just right of the line where the month begins, the first
+        // month's at the chart's left edge, a label that would run past the chart's right edge
+        // ending there; it stands only where it clears the one before, so that many short
+        // months do not run together into one black line. Named as the side panel's chart
+        // names its months ("Jun/24").
+        const double abstand = 0.003 * u;
         double frei = 0.0;
+        const auto beschriften = [&](double x, const Date& tag) {
+            const QString marke = diagramm_monat(tag);
+            const double links = std::max(x0, std::min(x, x1 - b.textWidth(marke)));
+            if (links < frei) return;
+            text(b, links, 0.33 * v, marke);
+            frei = links + b.textWidth(marke) + b.textWidth(QStringLiteral(" "));
+        };
+        beschriften(x0 + abstand, erster.tag);
         for (int k = 1; k <= reihe.anzahl; ++k) {
             const Beteiligungsbalken& bk = balken[static_cast<std::size_t>(reihe.erster + k - 1)];
             kasten_zeichnen(b, reihe.links(k - 1), 0.33 * v, reihe.rechts(k - 1), 0.33 * v - bk.prozent * 0.001 * v,
                             kBlau, reihe.umriss ? kSchwarz : kBlau);
             if (bk.tag.month() != monat) {
                 b.line(reihe.luecke(k - 1), 0.23 * v, reihe.luecke(k - 1), 0.33 * v, kSchwarz);
-                // Named as the side panel's chart names its months ("Jun/24").
-                const QString marke = diagramm_monat(bk.tag);
-                const double links = reihe.links(k + 2);
-                const double breite = b.textWidth(marke);
-                if (links >= frei) {
-                    text(b, links, 0.33 * v, marke);
-                    frei = links + breite + b.textWidth(QStringLiteral(" "));
-                }
+                beschriften(reihe.luecke(k - 1) + abstand, bk.tag);
                 monat = bk.tag.month();
             }
         }

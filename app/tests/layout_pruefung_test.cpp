@@ -85,7 +85,10 @@ protected:
 
 QString varianteName(const test::SaisonVariante& v) {
     return v.nurErsterStart ? QStringLiteral("ErsterStart")
-                            : QStringLiteral("Saison_%1Teams_%2Spieler").arg(v.teams).arg(v.spieler);
+                            : QStringLiteral("Saison_%1Teams_%2Spieler%3")
+                                  .arg(v.teams)
+                                  .arg(v.spieler)
+                                  .arg(v.langeNamen ? "_LangeNamen" : "");
 }
 
 TEST_P(LayoutPruefung, JedeAnsichtUndSeiteHaeltIhreTexteInIhrenKaesten) {
@@ -382,6 +385,170 @@ TEST(LayoutRegeln, UebungszeichnungLegtIhreBeschriftungUeberIhreLinien) {
     }
 }
 
+// The findings of one rule over a picture.
+long befundeDerRegel(const PictureBox& b, char regel) {
+    std::vector<Befund> befunde;
+    bildPruefen(QStringLiteral("Prüfbild"), b, false, befunde, true);
+    return std::count_if(befunde.begin(), befunde.end(), [&](const Befund& x) { return x.regel == regel; });
+}
+
+// Rule (i): a box whose edge a band drawn after it covers loses that stretch of its outline;
+// a band drawn first, one that only meets the edge, one in the outline's colour, or an
+// outline drawn again over the band lose nothing.
+TEST(LayoutRegeln, KastenrandUnterEinerSpaeterGezeichnetenFlaeche) {
+    test::zeichenUmgebung();
+    enum class Folge { BandDanach, BandDavor, BandAnDerKante, BandInRandfarbe, RandErneut, BildDanach };
+    const struct {
+        const char* name;
+        Folge folge;
+        int befunde;
+    } faelle[] = {
+        {"Band über der Unterkante einer Paarung", Folge::BandDanach, 1},
+        {"Band vor dem Kasten gezeichnet", Folge::BandDavor, 0},
+        {"Band beginnt an der Unterkante", Folge::BandAnDerKante, 0},
+        {"Band in der Farbe des Randes", Folge::BandInRandfarbe, 0},
+        {"Rand nach dem Band noch einmal gezogen", Folge::RandErneut, 0},
+        {"Bild über der Unterkante", Folge::BildDanach, 1},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        PictureBox b;
+        b.setzeLage(0, 0, 9000, 9000);
+        const auto paarung = [&] { kasten_zeichnen(b, 600, 600, 4800, 1200, QColor(255, 255, 255)); };
+        const QColor blau(0, 0, 200);
+        if (f.folge == Folge::BandDavor) b.filledBox(300, 1050, 6000, 1500, blau);
+        paarung();
+        switch (f.folge) {
+        case Folge::BandDanach: b.filledBox(300, 1050, 6000, 1500, blau); break;
+        case Folge::BandAnDerKante: b.filledBox(300, 1200, 6000, 1500, blau); break;
+        case Folge::BandInRandfarbe: b.filledBox(300, 1050, 6000, 1500, QColor(0, 0, 0)); break;
+        case Folge::RandErneut:
+            b.filledBox(300, 1050, 6000, 1500, blau);
+            b.box(600, 600, 4800, 1200, QColor(0, 0, 0));
+            break;
+        case Folge::BildDanach: {
+            QImage bild(200, 40, QImage::Format_RGB32);
+            bild.fill(Qt::darkGreen);
+            b.paintPicture(bild, 300, 1050);
+            break;
+        }
+        case Folge::BandDavor: break;
+        }
+        EXPECT_EQ(befundeDerRegel(b, 'i'), f.befunde);
+    }
+}
+
+// Rule (j): a line or a box edge alongside a text's ink closer than a quarter of its height
+// touches the letters (a bar's top edge over cap tops and umlaut dots, a name against the
+// column rule); further off, beside the text rather than alongside it, or hidden under a
+// filled box before the text comes, it does not. A line through the letters is rule (d).
+TEST(LayoutRegeln, TextNaeherAlsEinViertelSeinerHoeheAnLinieOderKante) {
+    test::zeichenUmgebung();
+    enum class Kante { Oben, Unten, Rechts, Links, Durch };
+    const struct {
+        const char* name;
+        Kante kante;
+        double abstand;  // from the ink, in quarters of its height
+        bool kasten;  // a box's edge rather than a line
+        bool daneben;  // moved past the ink's end, beside the text
+        bool verdeckt;  // a filled box drawn over the line before the text
+        int befunde;
+        bool papier = true;  // printed, not a view on the screen
+    } faelle[] = {
+        {"Balkenoberkante über Versalien und Umlautpunkten", Kante::Oben, 0.3, true, false, false, 1},
+        {"Balkenoberkante mit Luft", Kante::Oben, 1.5, true, false, false, 0},
+        {"Linie knapp unter der Schrift", Kante::Unten, 0.5, false, false, false, 1},
+        {"Spaltenlinie rechts am Namen", Kante::Rechts, 0.2, false, false, false, 1},
+        {"Kastenrand links am Text", Kante::Links, 0.0, true, false, false, 1},
+        {"Linie weit rechts", Kante::Rechts, 2, false, false, false, 0},
+        {"Linie neben dem Text statt an ihm entlang", Kante::Unten, 0.3, false, true, false, 0},
+        {"Linie unter einer Fläche vor dem Text", Kante::Oben, 0.3, false, false, true, 0},
+        {"Linie durch die Schrift", Kante::Durch, 0, false, false, false, 0},
+        {"Balkenoberkante in einer Ansicht am Bildschirm", Kante::Oben, 0.3, true, false, false, 0, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        PictureBox b;
+        b.setzeLage(0, 0, 9000, 9000);
+        b.fontName = QStringLiteral("Tahoma");
+        b.fontSize = 8;
+        // Measured on its own first: the ink of the text at (3000, 3000).
+        text_an(b, 3000, 3000, QStringLiteral("Simon Schröder"));
+        const QRectF ink = test::textTinte(b.anzeigeliste().back());
+        b.clear();
+        const double t = kTwipsProPixel;
+        const double d = f.abstand * 0.25 * ink.height() * t;
+        const double l = ink.left() * t, r = ink.right() * t, o = ink.top() * t, u = ink.bottom() * t;
+        const double verschub = f.daneben ? (r - l) + 300 : 0;
+        QLineF linie;
+        switch (f.kante) {
+        case Kante::Oben: linie = QLineF(l - 200, o - d, r + 200, o - d); break;
+        case Kante::Unten: linie = QLineF(l - 200 + verschub, u + d, r + 200 + verschub, u + d); break;
+        case Kante::Rechts: linie = QLineF(r + d, o - 200, r + d, u + 200); break;
+        case Kante::Links: linie = QLineF(l - d, o - 200, l - d, u + 200); break;
+        case Kante::Durch: linie = QLineF(l - 200, (o + u) / 2, r + 200, (o + u) / 2); break;
+        }
+        if (f.kasten) {
+            // The box reaches from the edge away from the text by 2000 twips.
+            QRectF k;
+            if (f.kante == Kante::Oben) k = QRectF(QPointF(linie.x1(), linie.y1()), QPointF(linie.x2(), linie.y1() + 2000));
+            else k = QRectF(QPointF(linie.x1(), linie.y1()), QPointF(linie.x1() + 2000, linie.y2()));
+            b.box(k.left(), k.top(), k.right(), k.bottom(), QColor(255, 255, 255));
+        } else {
+            b.line(linie.x1(), linie.y1(), linie.x2(), linie.y2(), QColor(0, 0, 0));
+        }
+        if (f.verdeckt) b.filledBox(l - 400, o - 400, r + 400, u + 100, QColor(255, 255, 255));
+        text_an(b, 3000, 3000, QStringLiteral("Simon Schröder"));
+        std::vector<Befund> befunde;
+        bildPruefen(QStringLiteral("Prüfbild"), b, false, befunde, f.papier);
+        EXPECT_EQ(std::count_if(befunde.begin(), befunde.end(), [](const Befund& x) { return x.regel == 'j'; }), f.befunde);
+    }
+    // A number printed with its blanks right at its box's left edge: its digits stand a
+    // blank's width off the edge.
+    PictureBox b;
+    b.setzeLage(0, 0, 9000, 9000);
+    b.fontName = QStringLiteral("Tahoma");
+    b.fontSize = 8;
+    b.box(3000, 2900, 3600, 3300, QColor(0, 0, 0));
+    text_an(b, 3000, 3000, QStringLiteral(" 17 "));
+    EXPECT_EQ(befundeDerRegel(b, 'j'), 0);
+}
+
+// Rule (f) counts letters and digits before "…"; rule (k) finds a name cut with "…" that the
+// same picture prints whole, also inside a pairing, but not a short stem or a name only cut.
+TEST(LayoutRegeln, GekuerzteNamen) {
+    test::zeichenUmgebung();
+    const struct {
+        const char* name;
+        std::vector<const char*> texte;
+        char regel;
+        int befunde;
+    } faelle[] = {
+        {"ein Buchstabe", {"Q…"}, 'f', 1},
+        {"zwei Buchstaben", {"Se…"}, 'f', 1},
+        {"vier Zeichen, zwei Buchstaben", {"1. F…"}, 'f', 1},
+        {"vier Buchstaben", {"Quir…"}, 'f', 0},
+        {"ganz in einer Paarung, gekürzt in der Tabelle",
+         {"SpVgg Unterhaching-Taufkirchen 1920 - TSV Ditzingen", "SpVgg Unterhaching-Taufkirchen 192…"}, 'k', 1},
+        {"ganz für sich, gekürzt in der Tabelle", {"SpVgg Unterhaching-Taufkirchen 1920", "SpVgg Unterhaching-Tauf…"}, 'k', 1},
+        {"nur gekürzt", {"SpVgg Unterhaching-Taufkirchen 192…", "TSV Ditzingen"}, 'k', 0},
+        {"gekürzt wie der ganze Text ohne Rest", {"FC Rot-Weiß…", "FC Rot-Weiß"}, 'k', 0},
+        {"zweimal gekürzt", {"SpVgg Unterhaching-Tauf…", "SpVgg Unterhaching-Taufkirchen 192…"}, 'k', 0},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        PictureBox b;
+        b.setzeLage(0, 0, 12000, 9000);
+        b.fontName = QStringLiteral("Tahoma");
+        double y = 300;
+        for (const char* t : f.texte) {
+            text_an(b, 300, y, QString::fromUtf8(t));
+            y += 600;
+        }
+        EXPECT_EQ(befundeDerRegel(b, f.regel), f.befunde);
+    }
+}
+
 // What the printouts draw onto paper reaches the checks: every picture with where it lands,
 // its job and its page; and a page's width is measured over all the pictures on it, so a
 // page of two half-width pictures side by side spans the paper, each alone does not.
@@ -441,7 +608,8 @@ TEST(LayoutRegeln, BilderAufDemPapierJeAuftragUndSeite) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Saison, LayoutPruefung,
-                         ::testing::Values(test::kSaison, test::kSaisonGrosseLiga, test::kErsterStart),
+                         ::testing::Values(test::kSaison, test::kSaisonGrosseLiga, test::kErsterStart,
+                                           test::kSaisonLangeNamen),
                          [](const auto& p) { return varianteName(p.param).toStdString(); });
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "app/tests/kontrast.h"
 #include "exercises/uebung_zeichnen.h"
 #include "platform/picture_drawing.h"
+#include "platform/fonts.h"
 #include "platform/printer.h"
 #include "platform/tests/text_tinte.h"
 
@@ -154,6 +155,23 @@ bool durchInneres(QPointF a, QPointF b, const QRectF& r) {
     return abschnittIn(a, b, innen, true).has_value();
 }
 
+// A text's ink as its letters lie, the blanks a printed number carries before and after it
+// left out: the ink box of the whole text begins at its starting point where it begins with a
+// blank, which would put a number set right at its box's edge against it.
+QRectF tinteOhneRandblanks(const ZeichenBefehl& b) {
+    const qsizetype vorn = b.text.size() - QStringView(b.text).trimmed().size() == 0
+                               ? 0
+                               : b.text.indexOf(QStringView(b.text).trimmed());
+    if (vorn <= 0 && !b.text.endsWith(u' ')) return test::textTinte(b);
+    const QFont f = zeichenSchrift(b.schrift, b.schriftGroesse, b.fett, b.kursiv, b.unterstrichen);
+    const QFontMetricsF m = schriftMetrik(f);
+    const QString kern = b.text.trimmed();
+    if (kern.isEmpty()) return {};
+    const QPointF pos = b.skala.nachPixel(b.p1.x(), b.p1.y());
+    const double blanks = vorn > 0 ? m.horizontalAdvance(b.text.left(vorn)) : 0.0;
+    return m.tightBoundingRect(kern).translated(pos.x() + blanks, pos.y() + m.ascent() + oberlaengenUeberstand(f));
+}
+
 struct TextEintrag {
     QRectF ink;
     QPointF start;
@@ -290,8 +308,8 @@ Spalten spalten_je_tabelle(const std::map<long, std::vector<const TextEintrag*>>
 
 // Rules (d) to (h) over one picture's texts. A line or box edge drawn before a text counts
 // for (d) only where it still shows: a filled box drawn between them hides it.
-void regelnPruefen(const QString& ansicht, const PictureBox& bild, bool seite, const std::vector<TextEintrag>& texte,
-                   std::vector<Befund>& befunde) {
+void regelnPruefen(const QString& ansicht, const PictureBox& bild, bool seite, bool papier,
+                   const std::vector<TextEintrag>& texte, std::vector<Befund>& befunde) {
     const auto& liste = bild.anzeigeliste();
     const auto pixel = [](const ZeichenBefehl& b, QPointF p) { return b.skala.nachPixel(p.x(), p.y()); };
     const auto melden = [&](const TextEintrag& t, char regel, const QString& was) {
@@ -310,6 +328,72 @@ void regelnPruefen(const QString& ansicht, const PictureBox& bild, bool seite, c
             if (f.contains(stueck->first) && f.contains(stueck->second)) return true;
         }
         return false;
+    };
+    // (j): the nearest line or box edge that runs alongside a text's ink (not through it, which
+    // is (d)) closer than a quarter of the ink's height: letters touching a rule, a bar's top
+    // edge over cap tops and umlaut dots, a name against a column rule. Only straight edges
+    // across or down count, and only where they still show when the text is drawn.
+    const auto naheKante = [&](const TextEintrag& t) -> std::optional<QString> {
+        const QRectF ink = tinteOhneRandblanks(*t.b);
+        if (ink.isEmpty()) return std::nullopt;
+        const double viertel = 0.25 * ink.height();
+        const QRectF zone = ink.adjusted(-viertel, -viertel, viertel, viertel);
+        const auto pruefen = [&](std::size_t i, QPointF a, QPointF c) -> std::optional<QString> {
+            const bool quer = std::abs(a.y() - c.y()) < 0.5, hoch = std::abs(a.x() - c.x()) < 0.5;
+            if (!quer && !hoch) return std::nullopt;
+            if (!abschnittIn(a, c, zone, true)) return std::nullopt;
+            double abstand = 0;
+            if (quer) {
+                const double y = a.y();
+                const double ueber = std::min(std::max(a.x(), c.x()), ink.right()) - std::max(std::min(a.x(), c.x()), ink.left());
+                if (ueber <= 1) return std::nullopt;
+                if (y < ink.top() + 1) abstand = ink.top() - y;
+                else if (y > ink.bottom() - 1) abstand = y - ink.bottom();
+                else return std::nullopt;  // through the ink: (d)
+            } else {
+                const double x = a.x();
+                const double ueber = std::min(std::max(a.y(), c.y()), ink.bottom()) - std::max(std::min(a.y(), c.y()), ink.top());
+                if (ueber <= 1) return std::nullopt;
+                if (x < ink.left() + 1) abstand = ink.left() - x;
+                else if (x > ink.right() - 1) abstand = x - ink.right();
+                else return std::nullopt;
+            }
+            if (abstand >= viertel) return std::nullopt;
+            // Hidden by a filled box drawn after it and before the text.
+            if (i < t.nr) {
+                const auto stueck = abschnittIn(a, c, zone);
+                for (std::size_t j = i + 1; stueck && j < t.nr && j < liste.size(); ++j) {
+                    const ZeichenBefehl& k = liste[j];
+                    if (k.art != ZeichenBefehl::Art::Rechteck || !k.gefuellt) continue;
+                    const QRectF f = QRectF(pixel(k, k.p1), pixel(k, k.p2)).normalized().adjusted(-0.5, -0.5, 0.5, 0.5);
+                    if (f.contains(stueck->first) && f.contains(stueck->second)) return std::nullopt;
+                }
+            }
+            return QStringLiteral("%1 px an der Kante %2 (ein Viertel der Höhe: %3 px): %4")
+                .arg(px(abstand))
+                .arg(rechteck(QRectF(a, c).normalized()))
+                .arg(px(viertel))
+                .arg(rechteck(ink));
+        };
+        for (std::size_t i = 0; i < liste.size(); ++i) {
+            const ZeichenBefehl& b = liste[i];
+            if (b.art != ZeichenBefehl::Art::Linie && b.art != ZeichenBefehl::Art::Rechteck) continue;
+            if (b.linienStil == LinienStil::Unsichtbar && !b.gefuellt) continue;
+            const QPointF a = pixel(b, b.p1), c = pixel(b, b.p2);
+            const QRectF r = QRectF(a, c).normalized();
+            if (!r.adjusted(-viertel - 1, -viertel - 1, viertel + 1, viertel + 1).intersects(ink)) continue;
+            if (b.art == ZeichenBefehl::Art::Linie) {
+                if (auto n = pruefen(i, a, c)) return n;
+                continue;
+            }
+            // A box the text's ink does not reach is drawn around or beside it; a filled box
+            // drawn over the text is (d).
+            if (b.gefuellt && i > t.nr && r.intersects(ink)) continue;
+            const QPointF ecken[] = {r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()};
+            for (int k = 0; k < 4; ++k)
+                if (auto n = pruefen(i, ecken[k], ecken[(k + 1) % 4])) return n;
+        }
+        return std::nullopt;
     };
     // (d) and (h): lines and boxes against each text.
     for (const TextEintrag& t : texte) {
@@ -365,10 +449,30 @@ void regelnPruefen(const QString& ansicht, const PictureBox& bild, bool seite, c
                                .arg(std::round(kontrast(t.b->farbe, grund) * 10) / 10)
                                .arg(t.b->farbe.name(), grund.name()));
         }
-        // (f)
+        // (f): counted in letters and digits, so that "Q. …" or "1. F…" are found too.
         const QString kern = t.b->text.trimmed();
-        if (kern.endsWith(u'…') && kern.size() - 1 < 4)
-            melden(t, 'f', QStringLiteral("auf weniger als vier Zeichen gekürzt"));
+        if (kern.endsWith(u'…') &&
+            std::count_if(kern.begin(), kern.end() - 1, [](QChar c) { return c.isLetterOrNumber(); }) < 4)
+            melden(t, 'f', QStringLiteral("auf weniger als vier Buchstaben gekürzt"));
+        // (j): a line or box edge alongside the ink, closer than a quarter of its height.
+        if (papier && !t.zeichnung) {
+            if (auto n = naheKante(t)) melden(t, 'j', *n);
+        }
+    }
+    // (k): a name cut with "…" where the same picture prints it whole.
+    for (const TextEintrag& t : texte) {
+        const QString kern = t.b->text.trimmed();
+        if (!kern.endsWith(u'…')) continue;
+        const QString stamm = kern.chopped(1).trimmed();
+        if (stamm.size() < 4) continue;
+        for (const TextEintrag& o : texte) {
+            const QString ganz = o.b->text.trimmed();
+            if (&o == &t || ganz.endsWith(u'…')) continue;
+            const qsizetype lage = ganz.indexOf(stamm);
+            if (lage < 0 || lage + stamm.size() >= ganz.size()) continue;
+            melden(t, 'k', QStringLiteral("gekürzt, ganz gedruckt in „%1“").arg(ganz));
+            break;
+        }
     }
     // (e): columns by their left edge, rows by their middle. By design the heading band
     // spells its strip word one letter a segment, in bold Courier New: those letters belong
@@ -460,6 +564,63 @@ void regelnPruefen(const QString& ansicht, const PictureBox& bild, bool seite, c
     }
 }
 
+// (i): a box's outline whose edge runs under a filled box or a picture drawn after it, so that
+// a stretch of it is lost (a pairing's box whose bottom edge a band covers). A cover in the
+// outline's own colour hides nothing; an edge drawn again after the cover shows. In an
+// exercise drawing the tiles stand over the markings by design.
+void kantenPruefen(const QString& ansicht, const PictureBox& bild, std::vector<Befund>& befunde) {
+    const auto& liste = bild.anzeigeliste();
+    const auto rahmen = [](const ZeichenBefehl& b) {
+        return QRectF(b.skala.nachPixel(b.p1.x(), b.p1.y()), b.skala.nachPixel(b.p2.x(), b.p2.y())).normalized();
+    };
+    const Zeichnungen zeichnungen(bild);
+    std::vector<std::size_t> decken;
+    for (std::size_t j = 0; j < liste.size(); ++j) {
+        const ZeichenBefehl& k = liste[j];
+        if ((k.art == ZeichenBefehl::Art::Rechteck && k.gefuellt) || k.art == ZeichenBefehl::Art::Bild) decken.push_back(j);
+    }
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+        const ZeichenBefehl& b = liste[i];
+        if (b.art != ZeichenBefehl::Art::Rechteck || b.linienStil == LinienStil::Unsichtbar) continue;
+        if (b.gefuellt && b.fuellFarbe == b.farbe) continue;  // a fill alone has no outline
+        const QRectF r = rahmen(b);
+        if (r.width() < 2 || r.height() < 2 || zeichnungen.um(r)) continue;
+        const QPointF ecken[] = {r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()};
+        bool gemeldet = false;
+        for (std::size_t j : decken) {
+            if (j <= i || gemeldet) continue;
+            const ZeichenBefehl& k = liste[j];
+            if (k.art == ZeichenBefehl::Art::Rechteck && k.fuellFarbe == b.farbe) continue;
+            const QRectF f = rahmen(k);
+            const QRectF innen = f.adjusted(1, 1, -1, -1);
+            if (innen.width() <= 0 || innen.height() <= 0) continue;
+            for (int e = 0; e < 4 && !gemeldet; ++e) {
+                const auto stueck = abschnittIn(ecken[e], ecken[(e + 1) % 4], innen, true);
+                if (!stueck || QLineF(stueck->first, stueck->second).length() <= 1) continue;
+                // Drawn again after the cover: the same box, or a line along the stretch.
+                const bool wieder = std::any_of(liste.begin() + static_cast<std::ptrdiff_t>(j) + 1, liste.end(),
+                                                [&](const ZeichenBefehl& n) {
+                    if (n.art != ZeichenBefehl::Art::Rechteck && n.art != ZeichenBefehl::Art::Linie) return false;
+                    if (n.linienStil == LinienStil::Unsichtbar || (n.gefuellt && n.fuellFarbe == n.farbe)) return false;
+                    const QRectF m = rahmen(n).adjusted(-0.5, -0.5, 0.5, 0.5);
+                    if (n.art == ZeichenBefehl::Art::Rechteck)
+                        return QRectF(r).adjusted(-0.5, -0.5, 0.5, 0.5).contains(rahmen(n)) &&
+                               rahmen(n).adjusted(-1, -1, 1, 1).contains(r);
+                    return m.contains(stueck->first) && m.contains(stueck->second);
+                });
+                if (wieder) continue;
+                befunde.push_back({ansicht, QStringLiteral("<Kasten>"),
+                                   QStringLiteral("Rand von %1 verdeckt von %2 %3")
+                                       .arg(rechteck(r),
+                                            k.art == ZeichenBefehl::Art::Bild ? QStringLiteral("dem Bild") : QStringLiteral("dem Kasten"),
+                                            rechteck(f)),
+                                   'i'});
+                gemeldet = true;
+            }
+        }
+    }
+}
+
 }  // namespace
 
 
@@ -498,6 +659,10 @@ std::optional<Befund> seitenbreitePruefen(const QString& ansicht, double links, 
 
 // The checks over one picture's display list.
 void bildPruefen(const QString& ansicht, const PictureBox& bild, bool seite, std::vector<Befund>& befunde) {
+    bildPruefen(ansicht, bild, seite, befunde, seite);
+}
+
+void bildPruefen(const QString& ansicht, const PictureBox& bild, bool seite, std::vector<Befund>& befunde, bool papier) {
     const QSize innen = bild.innenPixel();
     const QRectF flaeche(0, 0, innen.width(), innen.height());
     const QRectF mitRand = flaeche.adjusted(-1, -1, 1, 1);
@@ -547,7 +712,8 @@ void bildPruefen(const QString& ansicht, const PictureBox& bild, bool seite, std
                                QStringLiteral("ragt aus seinem Kasten %1: %2").arg(rechteck(innerst->r), rechteck(ink))});
         }
     }
-    regelnPruefen(ansicht, bild, seite, texte, befunde);
+    regelnPruefen(ansicht, bild, seite, papier, texte, befunde);
+    kantenPruefen(ansicht, bild, befunde);
     // (b): pairs, by left edge.
     std::sort(texte.begin(), texte.end(), [](const Text& a, const Text& c) { return a.ink.left() < c.ink.left(); });
     for (std::size_t i = 0; i < texte.size(); ++i) {

@@ -10,11 +10,17 @@
 //       (struck-through texts, row lines through names, texts under bands);
 //   (e) the texts of one column (one left edge within one table and one block of rows) or
 //       one row (one middle) of at least three texts have one size;
-//   (f) no text is cut to fewer than four characters before its "…" (a code of up to three
-//       characters is never cut);
+//   (f) no text is cut to fewer than four letters or digits before its "…" (a code of up to
+//       three characters is never cut);
 //   (g) on print pages, what is drawn spans at least 90 % of the printable width, as printed;
 //   (h) a text's colour and the colour of the box it stands on (or the picture's background)
-//       have a contrast ratio of at least 3:1.
+//       have a contrast ratio of at least 3:1;
+//   (i) no box's outline runs under a filled box or a picture drawn after it (an edge lost
+//       under a band);
+//   (j) on paper, no straight line or box edge runs alongside a text's ink closer than a
+//       quarter of the ink's height (cap tops against a bar's edge, a name against a column
+//       rule);
+//   (k) no text is cut with "…" where the same picture prints it whole.
 // All within one pixel.
 #pragma once
 
@@ -47,9 +53,12 @@ using BefundZahlen = std::map<QString, std::map<char, int>>;
 // then each finding on a line of its own) and holds each count to the ratchet.
 void befundeMelden(const QString& datei, const BefundZahlen& gezaehlt, const std::vector<Befund>& befunde);
 
-// Rules (a), (b), (d), (e), (f) and (h) over one picture's display list, and on a page
+// Rules (a), (b), (d), (e), (f), (h), (i), (j) and (k) over one picture's display list, and on a page
 // (seite) (c) and (g) too, the picture taken as the whole page.
+// Rule (j) holds for what is printed (papier): on a page, or a picture a printout draws onto
+// paper; the screen's views set their lists in tighter rows.
 void bildPruefen(const QString& ansicht, const PictureBox& bild, bool seite, std::vector<Befund>& befunde);
+void bildPruefen(const QString& ansicht, const PictureBox& bild, bool seite, std::vector<Befund>& befunde, bool papier);
 
 // What a picture's display list covers, in pixels of its inner area (texts by their ink,
 // blank texts left out); none when it draws nothing.

@@ -5,8 +5,8 @@
 // PDF is kept as <build>/seiten-pdf/<variant>/NNN_<name>.pdf, to be rendered and looked at
 // (scripts/seiten_ansehen); the test checks what it can of each: a print that fails or
 // writes nothing, a PDF without pages, and a page whose text lacks its title. The printouts
-// behind a dialog or a print button, whose pages the layout check does not reach by a print
-// keyword, are held to its rules too: every picture as it is drawn onto paper, and each
+// of Datei > "Print-Outs" and behind a print button, whose pages the layout check does not
+// reach by a print keyword, are held to its rules too: every picture as it is drawn onto paper, and each
 // page's width as printed, counted as "Druck <name>" under the same ratchet; their findings
 // go to <build>/layout-befunde/Druck_<variant>.txt.
 #include "app/tests/ansichten_gang.h"
@@ -47,7 +47,7 @@ namespace pwk {
 namespace {
 
 QString varianteName(const test::SaisonVariante& v) {
-    return QStringLiteral("Saison_%1Teams_%2Spieler").arg(v.teams).arg(v.spieler);
+    return QStringLiteral("Saison_%1Teams_%2Spieler%3").arg(v.teams).arg(v.spieler).arg(v.langeNamen ? "_LangeNamen" : "");
 }
 
 // The text of a PDF without its layout: words one blank apart, so a title found does not
@@ -65,10 +65,10 @@ QString ohneLayout(const QString& text) {
 // where the page shows what the coach chose, that too). Datei > "Drucken" after a view
 // prints its keyword's page ("Seite <keyword>"), unless the view is named here: the table
 // kinds share one keyword and each prints its own title.
-const std::map<QString, QStringList>& seitentitel() {
+std::map<QString, QStringList> seitentitel(const test::SaisonVariante& v) {
     const QString liga = test::kSaisonLiga;
-    const QString team = test::kSaisonMannschaft;
-    static const std::map<QString, QStringList> t = {
+    const QString team = test::saison_mannschaft(v);
+    const std::map<QString, QStringList> t = {
         {"Datei > Print-Outs > Spielerkader (Einsätze, Tore, ...)", {"Spielerkader", "Spielstatistik", "Trainingsbeteiligung"}},
         {"Datei > Print-Outs > Spielerkader (Freundschaftsspiele und Pokalspiele)", {"Spielstatistik - Pokal"}},
         {"Datei > Print-Outs > Spielerkader (Adresse, Telefon, ...)", {"Spielerkader - Adressen"}},
@@ -163,7 +163,7 @@ protected:
         DruckAuftrag::setBildbeobachter([&](const PictureBox& bild, const QRectF& ziel, int auftrag, int seite) {
             const auto schluessel = std::pair{auftrag, seite};
             if (!namen.count(schluessel)) namen[schluessel] = seitenName(auftrag, seite);
-            test::bildPruefen(namen[schluessel], bild, false, befunde);
+            test::bildPruefen(namen[schluessel], bild, false, befunde, true);
             // Labels, text boxes and pictures placed inside the picture print with it, so
             // they count to what the page covers.
             auto spanne = test::inhaltsSpanne(bild);
@@ -205,11 +205,12 @@ protected:
         test::fenster_aufraeumen();
         if (!gedruckt) return;
         if (titel.isEmpty()) {
-            auto bekannt = seitentitel().find(name);
-            if (bekannt == seitentitel().end() && !schluessel_.isEmpty())
-                bekannt = seitentitel().find(QStringLiteral("Seite ") + schluessel_);
-            EXPECT_NE(bekannt, seitentitel().end()) << "no title known for " << name.toStdString();
-            if (bekannt != seitentitel().end()) titel = bekannt->second;
+            const auto titelListe = seitentitel(GetParam());
+            auto bekannt = titelListe.find(name);
+            if (bekannt == titelListe.end() && !schluessel_.isEmpty())
+                bekannt = titelListe.find(QStringLiteral("Seite ") + schluessel_);
+            EXPECT_NE(bekannt, titelListe.end()) << "no title known for " << name.toStdString();
+            if (bekannt != titelListe.end()) titel = bekannt->second;
         }
 
         for (const Meldung& m : meldungen_->gezeigt) {
@@ -302,7 +303,7 @@ TEST_P(SeitenPdf, JederAusdruckWirdEinPdfMitSeinemTitel) {
             f.ereignisAusloesen(a.ereignis);
             if (a.dialog) a.dialog();
             return true;
-        }, {}, a.dialog != nullptr);
+        }, {}, true);
     }
 
     // Datei > "Drucken" after every view that writes a print keyword: the preview's
@@ -404,11 +405,11 @@ TEST_P(SeitenPdf, JederAusdruckWirdEinPdfMitSeinemTitel) {
     drucken(menueName(Hauptereignis::SpielerJahreskalenderDrucken), [&] {
         f.ereignisAusloesen(Hauptereignis::SpielerJahreskalenderDrucken);
         return true;
-    });
+    }, {}, true);
     papierBefundeMelden();
 }
 
-INSTANTIATE_TEST_SUITE_P(Saison, SeitenPdf, ::testing::Values(test::kSaison, test::kSaisonGrosseLiga),
+INSTANTIATE_TEST_SUITE_P(Saison, SeitenPdf, ::testing::Values(test::kSaison, test::kSaisonGrosseLiga, test::kSaisonLangeNamen),
                          [](const auto& p) { return varianteName(p.param).toStdString(); });
 
 }  // namespace

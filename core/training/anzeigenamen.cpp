@@ -55,7 +55,18 @@ QString uebung_anzeigename(const QString& name, const UebungsLeser& leser) {
     if (name == kLeererPlatz) return name;
     const auto gelesen = [&] {
         const std::optional<Uebung> u = leser.uebung(name);
-        return u ? uebung_anzeigename(name, u->beschreibung.toText()) : name;
+        if (u) return uebung_anzeigename(name, u->beschreibung.toText());
+        // No file of that name (a plan may name one in another case): the name read as the
+        // editor writes it, its category as the list spells it and its generated letters, so
+        // that it reads like the others rather than as a file name.
+        const QString kategorie = hauptkategorie(name);
+        QString lesbar = kategorie;
+        for (const QString& k : hauptkategorie_liste())
+            if (k.compare(kategorie, Qt::CaseInsensitive) == 0) lesbar = k;
+        static const QRegularExpression teil(QStringLiteral("(?:^|_)([B-Zb-z]{8})(?:_|$)"));
+        const QRegularExpressionMatch m = teil.match(name.mid(kategorie.size()));
+        if (m.hasMatch()) return mit_klammer(lesbar, m.captured(1).toUpper());
+        return lesbar == kategorie ? uebung_anzeigename(name, QString()) : mit_klammer(lesbar, QString());
     };
     // The file of the name as written is the one the reader reads first; a name in another
     // letter case is looked up as paths go, each time.

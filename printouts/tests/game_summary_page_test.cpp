@@ -121,7 +121,12 @@ TEST_F(SpielzusammenfassungTest, ZeilenKaestenUndKartenAufDerSeite) {
         const double a = 0.32 * U + 0.7 * U * tx - 0.25 * U * ty;
         const double b = a - 0.12 * U - 0.05 * V;
         EXPECT_TRUE(kastenDa(seite_, kWeiss, a, m + 0.02 * V, b, m - 0.03 * V)) << name;
-        EXPECT_TRUE(textAn(seite_, name, b + 0.01 * U, m - 0.03 * V)) << name;
+        // The name in the card's upper half, from 0.01 u in.
+        const auto namen = texte(seite_, QString::fromUtf8(name));
+        EXPECT_TRUE(std::any_of(namen.begin(), namen.end(), [&](const ZeichenBefehl* z) {
+            const double mitte = (z->p1.y() + z->p2.y()) / 2;
+            return nahe(z->p1.x(), b + 0.01 * U) && mitte > m - 0.03 * V && mitte < m - 0.005 * V;
+        })) << name;
     }
     // The badges on the line 0.115 v: "Ligaspiel" and the title.
     EXPECT_TRUE(textAn(seite_, "Ligaspiel", 0.11 * U, 0.115 * V - 0.75 * 150));

@@ -159,10 +159,18 @@ TEST_F(SpielberichtSeiteTest, SaisonwerteAufDenKarten) {
     ASSERT_EQ(zeichnen(), SeitenErgebnis::Gezeichnet);
     const auto links = [](int p) { return 0.15 * W + 0.8 * W * 0.1 * p - 0.25 * W * 0.1 * p; };
     const auto basis = [](int p) { return 0.2 * H + 0.5 * H * 0.1 * p; };
-    EXPECT_TRUE(textAn(seite_, " 7 SP", links(0) + 0.01 * W, basis(0) - 0.005 * H));
-    EXPECT_TRUE(textAn(seite_, " 0 T", links(0) + 0.075 * W, basis(0) - 0.005 * H));
-    EXPECT_TRUE(textAn(seite_, " 14 SP", links(1) + 0.01 * W, basis(1) - 0.005 * H));
-    EXPECT_TRUE(textAn(seite_, " 7 T", links(1) + 0.075 * W, basis(1) - 0.005 * H));
+    // Each figure at its place across, in the card's figures strip (0.005 H above the card's
+    // middle line to 0.02 H below it), clear of the strip's edges.
+    const auto imStreifen = [&](const char* text, double x, double mitte) {
+        for (const ZeichenBefehl* z : texte(seite_, QString::fromUtf8(text))) {
+            if (nahe(z->p1.x(), x) && z->p1.y() > mitte - 0.005 * H && z->p2.y() < mitte + 0.02 * H) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(imStreifen(" 7 SP", links(0) + 0.01 * W, basis(0)));
+    EXPECT_TRUE(imStreifen(" 0 T", links(0) + 0.075 * W, basis(0)));
+    EXPECT_TRUE(imStreifen(" 14 SP", links(1) + 0.01 * W, basis(1)));
+    EXPECT_TRUE(imStreifen(" 7 T", links(1) + 0.075 * W, basis(1)));
     // Seven positions: seven cards (white), the eighth line-up name is not drawn.
     EXPECT_EQ(kaesten(seite_, kWeiss).size() - 2 /* the badge bodies */, 7u);
     EXPECT_TRUE(texte(seite_, "Hal").empty());
@@ -299,6 +307,29 @@ TEST(Titelschild, ArtEinsUndZwei) {
     EXPECT_EQ(b.fontSize, 8);
     EXPECT_FALSE(b.fontBold);
     EXPECT_EQ(b.drawWidth, 1);
+}
+
+// A title too long for its badge at 13 pt is made smaller, its grey shadow to the same size, so
+// that the shadow is exactly as wide as the title and shows only at its offset; the match report's
+// badge runs on to the heading band's right end, so a game's long title keeps more of its size.
+TEST(Titelschild, SchattenSoBreitWieDerTitel) {
+    const QString titel = QStringLiteral("SV Großröhrsdorf-Bretnig 1919 e.V. - TSV Mainhardt");
+    const auto gezeichnet = [&](double xr) {
+        PictureBox b;
+        b.setzeLage(0, 0, kSeitenBreite, kSeitenHoehe);
+        titelschild_zeichnen(b, W, 2, 0.41 * W, xr, 0.115 * H, titel);
+        const std::vector<const ZeichenBefehl*> t = texte(b, titel);
+        EXPECT_EQ(t.size(), 2u);
+        if (t.size() != 2) return 0.0;
+        EXPECT_LT(t[1]->schriftGroesse, 13);
+        EXPECT_EQ(t[0]->schriftGroesse, t[1]->schriftGroesse);
+        EXPECT_NEAR(t[0]->p2.x() - t[0]->p1.x(), t[1]->p2.x() - t[1]->p1.x(), 1);
+        EXPECT_LE(t[1]->p2.x(), xr);
+        return t[1]->schriftGroesse;
+    };
+    const double schmal = gezeichnet(0.93 * W);
+    const double breit = gezeichnet(1.08 * W - 200);
+    EXPECT_GT(breit, schmal);
 }
 
 }  // namespace

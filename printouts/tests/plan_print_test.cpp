@@ -136,9 +136,12 @@ TEST_F(PlanDruckTest, WochenplanBlaetterUndUebersicht) {
 
     auto& f = Forms::of<WochenplanDruckSeite>();
     EXPECT_EQ(f.einheiten_anzahl(), 3);
-    // The unit without a name: column drawn, no panel, nothing counted, an empty row.
+    // The unit without a name: column drawn, no panel, nothing counted, an empty row. The
+    // places of exercises the plan does not have stay blank, those of a unit without a name
+    // and the empty places of a unit alike.
     EXPECT_TRUE(hatText(*f.einheitenSpalten(1), QStringLiteral("2/3")));
-    EXPECT_TRUE(nurRahmen(*f.uebungsBilder(5)));
+    for (int i : {1, 4, 5, 9}) EXPECT_TRUE(f.uebungsBilder(i)->anzeigeliste().empty()) << i;
+    EXPECT_FALSE(f.uebungsBilder(0)->anzeigeliste().empty());
     EXPECT_FALSE(nurRahmen(*f.uebungsBilder(0)));
     const PlanUebersicht& u = f.uebersicht();
     ASSERT_EQ(u.einheiten.size(), 3u);
@@ -169,6 +172,25 @@ TEST_F(PlanDruckTest, WochenplanBlaetterUndUebersicht) {
     // A second "Ja" while the window is open prints a second job.
     drucken("WochenplanDruckSeite");
     EXPECT_EQ(pdfs().size(), 2);
+}
+
+// An exercise the unit names in another case than its file has no file of that exact name:
+// no drawing, and on the overview it reads as the editor names an exercise without its
+// description (category and generated letters), not as the raw file name.
+TEST_F(PlanDruckTest, UebersichtNenntFehlendeUebungLesbar) {
+    uebungAnlegen(QStringLiteral("Spiel_EESDGRVN_8_6_10"),
+                  {QStringLiteral("Spiel"), kOhneKategorie, kOhneKategorie, kOhneKategorie, kOhneKategorie});
+    einheitAnlegen(QStringLiteral("Spiel_Dienstag"), {QStringLiteral("spiel_eesdgrvn_8_6_10"), kLeererPlatz, kLeererPlatz,
+                                                      kLeererPlatz, kLeererPlatz});
+    wochenplanAnlegen(QStringLiteral("Herbst"), {{Wochenplan::zelle(1, 1), {T("Spiel"), T("Spiel_Dienstag")}}});
+    planName(QStringLiteral("Herbst"));
+    drucken("WochenplanDruckSeite");
+    auto& f = Forms::of<WochenplanDruckSeite>();
+    ASSERT_EQ(f.uebersicht().einheiten.size(), 1u);
+    EXPECT_EQ(f.uebersicht().einheiten[0].uebungen[0], QStringLiteral("Spiel (EESDGRVN)"));
+    EXPECT_TRUE(f.uebungsBilder(0)->anzeigeliste().empty());
+    const std::vector<QString> v = f.uebersichtsBild->texte();
+    EXPECT_TRUE(std::none_of(v.begin(), v.end(), [](const QString& t) { return t.contains(u"eesdgrvn"); }));
 }
 
 // A unit with a generated file name stands on the overview by its category and the first

@@ -167,9 +167,9 @@ TEST_F(SpielerseitenTest, TorjaegerJederKaderplatzUndGraueRangkaesten) {
     EXPECT_EQ(namen5, 1);
 }
 
-// 60 scorers do not fit one page at rows that hold a line at 6 pt: the list continues on a
-// second page under the same headings, each scorer on exactly one page, the totals on the
-// last, and no row's text reaching into another's.
+// 60 scorers do not fit one page at rows that hold a line at 6 pt with air to its bar's
+// edges: the list continues on further pages under the same headings, each scorer on exactly
+// one page, the totals on the last, and no row's text reaching into another's.
 TEST_F(SpielerseitenTest, TorjaegerUeberEineSeiteHinausGehtAufDerZweitenWeiter) {
     QStringList kader;
     std::vector<TestEreignis> tore;
@@ -181,12 +181,13 @@ TEST_F(SpielerseitenTest, TorjaegerUeberEineSeiteHinausGehtAufDerZweitenWeiter) 
     spiele({{"G12024_(Heim)", tore}});
     schreiben(QStringLiteral("\\temp\\druck_aktuell"), RecordWriter().text(druck::Torjager));
     std::map<QString, int> gefunden;
-    int seiten = 0;
-    for (int s = 1; s <= 2; ++s) {
+    int seiten = 2;
+    for (int s = 1; s <= seiten; ++s) {
         SCOPED_TRACE(s);
         ASSERT_EQ(druckseite_zeichnen({Forms::of<DruckvorschauFenster>(), seite_, DruckFensterArt::Drucker, s, &seiten}, &grund_),
                   SeitenErgebnis::Gezeichnet);
-        EXPECT_EQ(seiten, 2);
+        ASSERT_GE(seiten, 2);
+        ASSERT_LE(seiten, 3);
         EXPECT_EQ(texte(seite_, QStringLiteral("ALLE")).size(), 1u);
         std::vector<std::pair<double, double>> zeilen;
         for (const ZeichenBefehl& t : seite_.anzeigeliste()) {
@@ -200,17 +201,17 @@ TEST_F(SpielerseitenTest, TorjaegerUeberEineSeiteHinausGehtAufDerZweitenWeiter) 
         std::sort(zeilen.begin(), zeilen.end());
         for (std::size_t i = 1; i < zeilen.size(); ++i) EXPECT_GE(zeilen[i].first, zeilen[i - 1].second - 1) << i;
         // Rank 60 and the totals of 60 goals (all, at home) on the last page only.
-        EXPECT_EQ(texte(seite_, QStringLiteral(" 60 ")).size(), s == 2 ? 3u : 0u);
+        EXPECT_EQ(texte(seite_, QStringLiteral(" 60 ")).size(), s == seiten ? 3u : 0u);
     }
     EXPECT_EQ(gefunden.size(), 60u);
     for (const auto& [name, n] : gefunden) EXPECT_EQ(n, 1) << name.toStdString();
 
-    // Printing gives both pages in one job; the window shows the first one again.
+    // Printing gives every page in one job; the window shows the first one again.
     const AnsichtDruckSeite& drucker = Forms::of<AnsichtDruckSeite>();
     EXPECT_TRUE(drucker.letzterDruck().gedruckt);
-    ASSERT_EQ(pdfSeitenzahl(), 2);
-    EXPECT_TRUE(PdfDruckTest::pdfText(2).contains(QStringLiteral("Spieler 60")));
-    EXPECT_TRUE(PdfDruckTest::pdfText(2).contains(QStringLiteral("ALLE")));
+    ASSERT_EQ(pdfSeitenzahl(), seiten);
+    EXPECT_TRUE(PdfDruckTest::pdfText(seiten).contains(QStringLiteral("Spieler 60")));
+    EXPECT_TRUE(PdfDruckTest::pdfText(seiten).contains(QStringLiteral("ALLE")));
     EXPECT_FALSE(PdfDruckTest::pdfText(1).contains(QStringLiteral("Spieler 60")));
     EXPECT_TRUE(texte(*drucker.seitenBild, QStringLiteral(" 60 ")).empty());
 }

@@ -126,9 +126,10 @@ TEST_F(KaderdruckTest, SpielwerteBeteiligungUndAlter) {
         {1, 0.55, " 1 "},    {2, 0.35, " 1 "},     {2, 0.40, " 2 "},      {2, 0.45, " 1 "},  {3, 0.35, " 1 "},
         {3, 0.40, " 1 "},    {3, 0.45, " 1 "},     {4, 0.35, " 0 "},      {4, 0.40, " 1 "},  {4, 0.45, " 1 "},
         {5, 0.50, " 1 "},    {5, 0.55, " 1 "},     {31, 0.50, " 1 "},     {31, 0.35, " 0 "},
-        // Ali 3 of 3 sessions (one late), Ben 2 of 3; in%(-4) over four.
-        {1, 0.63, " 3 "},    {1, 0.69, " 100 "},   {1, 0.76, " 75 "},     {2, 0.63, " 2 "},  {2, 0.69, " 66,67 "},
-        {2, 0.76, " 50 "},   {3, 0.63, "<keiner>"}, {3, 0.69, " 0 "},     {3, 0.76, " 0 "},
+        // Ali 3 of 3 sessions (one late), Ben 2 of 3; in%(-4) over four; every share with its
+        // two places, so a column does not mix "66,67" and "50".
+        {1, 0.63, " 3 "},    {1, 0.69, " 100,00 "},   {1, 0.76, " 75,00 "},     {2, 0.63, " 2 "},  {2, 0.69, " 66,67 "},
+        {2, 0.76, " 50,00 "},   {3, 0.63, "<keiner>"}, {3, 0.69, " 0,00 "},     {3, 0.76, " 0,00 "},
         // Age on 10.07.2024: before the birthday, on it, and no date.
         {1, 0.85, " 23 "},   {1, 0.90, "10.12.2000"}, {2, 0.85, " 24 "}, {3, 0.85, "<keiner>"},
         {3, 0.90, "<keiner>"}};
@@ -142,7 +143,7 @@ TEST_F(KaderdruckTest, EineSitzungOhneAnteilUndLangerKaderImRahmen) {
     sitzungen({{{"P1", kTeilgenommen}}});
     Forms::of<KaderDruckSeite>().Show();
     EXPECT_EQ(zelle(1, 0.69), "<keiner>");
-    EXPECT_EQ(zelle(1, 0.76), " 25 ");
+    EXPECT_EQ(zelle(1, 0.76), " 25,00 ");
     EXPECT_EQ(zelle(1, 0.35), " 0 ");  // no game list: no games
     const PictureBox& b = *Forms::of<KaderDruckSeite>().seitenBild;
     const double W = kFensterW, H = kFensterH;

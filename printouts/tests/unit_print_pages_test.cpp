@@ -345,10 +345,14 @@ TEST_F(EinheitDruckTest, SpieltagTabelleUndBeteiligung) {
     EXPECT_NEAR(oben[0], 0.255, 1e-9);
     EXPECT_NEAR(oben[1], 0.29, 1e-9);
     EXPECT_NEAR(oben[2], 0.315, 1e-9);
-    const double bw = 0.43 * u / 3;
+    // The first month is named at the chart's left edge; June, whose line stands at the
+    // chart's right edge, ends there rather than beyond the chart and its panel.
+    const ZeichenBefehl* mai = textBei(b, QStringLiteral("Mai/24"));
+    ASSERT_NE(mai, nullptr);
+    EXPECT_NEAR(mai->p1.x(), 0.653 * u, 1);
     const ZeichenBefehl* juni = textBei(b, QStringLiteral("Jun/24"));
     ASSERT_NE(juni, nullptr);
-    EXPECT_NEAR(juni->p1.x(), 0.65 * u + 5 * bw, 1);
+    EXPECT_NEAR(juni->p2.x(), 1.08 * u, 1);
     bool linie = false;
     for (const ZeichenBefehl& z : b.anzeigeliste())
         if (z.art == ZeichenBefehl::Art::Linie && std::abs(z.p1.x() - 1.08 * u) < 1 && z.farbe == kSchwarz) linie = true;

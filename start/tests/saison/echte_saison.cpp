@@ -34,7 +34,7 @@ namespace pwk::test {
 namespace {
 
 // The club names of the region: long, with umlauts, hyphens, years and reserve teams.
-const QStringList& vereine() {
+const QStringList& vereineDerRegion() {
     static const QStringList v = {
         QStringLiteral("SpVgg Unterrot-Oberrot 1921"),     QStringLiteral("SV Germania Bietigheim-Bissingen II"),
         QStringLiteral("TSV Schwäbisch Hall-Hessental"),   QStringLiteral("FC Union Heilbronn-Böckingen"),
@@ -52,8 +52,27 @@ const QStringList& vereine() {
     return v;
 }
 
+// Club names of up to 40 characters, with digits, "e.V." and a point inside.
+const QStringList& langeVereine() {
+    static const QStringList v = {
+        QStringLiteral("SV Großröhrsdorf-Bretnig 1919 e.V."),      QStringLiteral("SG Dynamo Hoyerswerda-Kühnicht 1948"),
+        QStringLiteral("FC Rot-Weiß Oberhaching-Deisenhofen e.V."), QStringLiteral("SpVgg Unterhaching-Taufkirchen 1920"),
+        QStringLiteral("GSV Maichingen-Sindelfingen 1911 e.V."),   QStringLiteral("TSF Ditzingen-Hirschlanden 1898 e.V."),
+        QStringLiteral("1. FC Germania Bietigheim-Bissingen 08"),  QStringLiteral("TSV Schwäbisch Hall-Hessental 1846"),
+        QStringLiteral("SC Eintracht Freiburg-St. Georgen 1912"),  QStringLiteral("VfB Oberesslingen-Zell 1919 e.V."),
+        QStringLiteral("FV 09 Weinheim-Lützelsachsen e.V."),       QStringLiteral("SG Sonnenhof Großaspach-Backnang 1994"),
+        QStringLiteral("TuS Ergenzingen-Rottenburg 1921 e.V."),    QStringLiteral("SV Böblingen-Dagersheim 1897 e.V."),
+        QStringLiteral("ASV Botnang-Stuttgart West 1912 e.V."),    QStringLiteral("SKV Rutesheim-Perouse 1906 e.V."),
+        QStringLiteral("TSG 1899 Hoffenheim-Zuzenhausen II"),      QStringLiteral("SpVgg 07 Ludwigsburg-Eglosheim e.V."),
+        QStringLiteral("FSV 08 Bissingen-Untermberg e.V."),        QStringLiteral("SGV Freiberg am Neckar 1893 e.V."),
+    };
+    return v;
+}
+
+const QStringList& vereine(bool lang) { return lang ? langeVereine() : vereineDerRegion(); }
+
 // The squad: ordinary names, and a few long ones with double names, "ß" and umlauts.
-const QStringList& spielernamen() {
+const QStringList& spielernamenDerRegion() {
     static const QStringList n = {
         QStringLiteral("Lukas Müller"),        QStringLiteral("Jonas Schmidt"),
         QStringLiteral("Maximilian-Alexander Schneider-Wöhrmann"),
@@ -81,6 +100,30 @@ const QStringList& spielernamen() {
     };
     return n;
 }
+
+// The same squad with more long names, double ones broken at a hyphen among them.
+const QStringList& langeSpielernamen() {
+    static const QStringList n = [] {
+        QStringList l = spielernamenDerRegion();
+        const std::pair<const char*, const char*> tausch[] = {
+            {"Maximilian-Alexander Schneider-Wöhrmann", "Johann-Baptist Großhauser-Öttl"},
+            {"Simon Klein", "Simon Schröder"},
+            {"Julian Richter", "Julian Neumann"},
+            // Two of the line-up's players with long double names, the two they replace on the
+            // bench.
+            {"Konstantin Müller-Lüdenscheidt", "Moritz Koch"},
+            {"Moritz Koch", "Friedrich-Wilhelm Müller-Lüdenscheidt"},
+            {"Jörg Weiß", "Tobias Schäfer"},
+            {"Tobias Schäfer", "Hans-Dieter Straßburger"},
+            {"Björn Groß", "Quirin Obermaier-Schießl"},
+        };
+        for (const auto& [alt, neu] : tausch) l.replace(l.indexOf(QString::fromUtf8(alt)), QString::fromUtf8(neu));
+        return l;
+    }();
+    return n;
+}
+
+const QStringList& spielernamen(bool lang) { return lang ? langeSpielernamen() : spielernamenDerRegion(); }
 
 const QStringList& strassen() {
     static const QStringList s = {QStringLiteral("Hauptstraße"), QStringLiteral("Schillerstraße"),
@@ -174,14 +217,14 @@ std::vector<Paarungsdaten> ligaSchreiben(const QString& name, const QString& sai
     return eigene;
 }
 
-QStringList kaderNamen(int anzahl) { return spielernamen().mid(0, anzahl); }
+QStringList kaderNamen(int anzahl, bool lang) { return spielernamen(lang).mid(0, anzahl); }
 
-void kaderSchreiben(int anzahl) {
+void kaderSchreiben(int anzahl, bool lang) {
     if (kader_anlegen(kSaisonKader).art != AnlageErgebnis::Art::Angelegt) throw std::runtime_error("squad not created");
     KaderDaten k;
     k.kader_anzahl = anzahl;
     DetailsDaten d;
-    const QStringList namen = kaderNamen(anzahl);
+    const QStringList namen = kaderNamen(anzahl, lang);
     // The position codes the player-details window offers.
     static const QStringList positionen = {QStringLiteral("TW"), QStringLiteral("IV"), QStringLiteral("LV"),
                                            QStringLiteral("DM"), QStringLiteral("OM"), QStringLiteral("ST")};
@@ -365,7 +408,7 @@ void trainingSchreiben(const QStringList& kader) {
     verplant_speichern();
 }
 
-void kalenderSchreiben(const QStringList& kader) {
+void kalenderSchreiben(const QStringList& kader, bool lang) {
     const Date h = echte_saison_heute();
     std::vector<Sondertermin> termine;
     static const QStringList texte = {QStringLiteral("Mannschaftsabend im Sportheim"),
@@ -385,7 +428,7 @@ void kalenderSchreiben(const QStringList& kader) {
                                        QStringLiteral("Physiotherapeutin"), QStringLiteral("Schiedsrichterobmann")};
     for (int i = 0; i < 20; ++i) {
         Kontakt k;
-        k.items = {Item::text(rollen[i % rollen.size()] + u' ' + spielernamen()[(i * 11) % spielernamen().size()].section(u' ', -1)),
+        k.items = {Item::text(rollen[i % rollen.size()] + u' ' + spielernamen(lang)[(i * 11) % spielernamen(lang).size()].section(u' ', -1)),
                    Item::text(strassen()[i % strassen().size()] + QStringLiteral(" %1").arg(i + 2)),
                    Item::text(orte()[i % orte().size()]), Item::text(QStringLiteral("07971 %1").arg(33000 + i * 17)),
                    Item::text(QStringLiteral("0791 %1").arg(1200 + i)), Item::text(QStringLiteral("0160 %1").arg(9870000 + i * 13)),
@@ -399,13 +442,13 @@ QString geschichtlicheLiga(int jahr) {
     return QStringLiteral("Kreisliga A2 %1-%2").arg(jahr).arg((jahr + 1) % 100, 2, 10, QChar(u'0'));
 }
 
-void ligenSchreiben() {
+void ligenSchreiben(bool lang) {
     QStringList ligen;
     for (int jahr = 2013; jahr <= 2022; ++jahr) {
         const QString name = geschichtlicheLiga(jahr);
-        QStringList t{kSaisonMannschaft};
+        QStringList t{vereine(lang).front()};
         for (int i = 0; t.size() < 14; ++i) {
-            const QString& verein = vereine()[(jahr * 5 + i) % vereine().size()];
+            const QString& verein = vereine(lang)[(jahr * 5 + i) % vereine(lang).size()];
             if (!t.contains(verein)) t << verein;
         }
         ligaSchreiben(name, QStringLiteral("%1/%2").arg(jahr).arg(jahr + 1), t, jahr, Date::fromYmd(2100, 1, 1), {});
@@ -437,6 +480,8 @@ void ordnerKopieren(const QString& von, const QString& nach) {
 
 Date echte_saison_heute() { return Date::fromYmd(2024, 4, 18); }
 
+QString saison_mannschaft(const SaisonVariante& v) { return vereine(v.langeNamen).front(); }
+
 void echte_saison_schreiben(const SaisonVariante& v, const QString& quelle) {
     const UhrFest uhr(echte_saison_heute());
     for (const char* n : {"Taktikenpaket", "uebungenpaket", "trainingseinheiten_paket.txt", "trainingsplan_paket.txt",
@@ -449,17 +494,17 @@ void echte_saison_schreiben(const SaisonVariante& v, const QString& quelle) {
     if (!e.ok) throw std::runtime_error(e.meldung.toStdString());
     if (v.nurErsterStart) return;
 
-    ligenSchreiben();
-    const QStringList teams = vereine().mid(0, v.teams);
+    ligenSchreiben(v.langeNamen);
+    const QStringList teams = vereine(v.langeNamen).mid(0, v.teams);
     const auto eigene = ligaSchreiben(kSaisonLiga, kSaisonJahre, teams, 2023, echte_saison_heute(), {{9, 2}, {20, 4}});
-    const QStringList kader = kaderNamen(v.spieler);
-    kaderSchreiben(v.spieler);
+    const QStringList kader = kaderNamen(v.spieler, v.langeNamen);
+    kaderSchreiben(v.spieler, v.langeNamen);
     spieleSchreiben(kSaisonLiga, eigene, teams, kader);
     trainingSchreiben(kader);
-    kalenderSchreiben(kader);
+    kalenderSchreiben(kader, v.langeNamen);
     OptionenEingabe auswahl;
     auswahl.liga = kSaisonLiga;
-    auswahl.mannschaft = kSaisonMannschaft;
+    auswahl.mannschaft = saison_mannschaft(v);
     auswahl.kader = kSaisonKader;
     auswahl.trainingsdatei = kSaisonTraining;
     auswahl.wochentage = {false, false, true, true, false, true, false};

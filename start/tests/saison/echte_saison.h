@@ -28,25 +28,33 @@ struct SaisonVariante {
     int teams = 14;  // of the current league, 4 to 20
     int spieler = 45;  // of the squad, 0 to 45
     bool nurErsterStart = false;  // the first-started folder only, no season on top
+    // Club names of up to 40 characters with digits and "e.V." (the own team's too) and a
+    // squad with more long double names.
+    bool langeNamen = false;
     bool operator==(const SaisonVariante&) const = default;
 };
 
-// The realistic season, the same with a league of 20 teams, and the first-started folder.
+// The realistic season, the same with a league of 20 teams, the first-started folder, and a
+// season of 16 teams and 41 players with long club names.
 // For test names and failure messages: "14 Teams, 45 Spieler" or "erster Start".
 inline void PrintTo(const SaisonVariante& v, std::ostream* os) {
     if (v.nurErsterStart) *os << "erster Start";
-    else *os << v.teams << " Teams, " << v.spieler << " Spieler";
+    else *os << v.teams << " Teams, " << v.spieler << " Spieler" << (v.langeNamen ? ", lange Namen" : "");
 }
 
 inline constexpr SaisonVariante kSaison{};
 inline constexpr SaisonVariante kSaisonGrosseLiga{20, 45, false};
 inline constexpr SaisonVariante kErsterStart{14, 0, true};
+inline constexpr SaisonVariante kSaisonLangeNamen{16, 41, false, true};
 
 // The day the season is seen on: a Thursday in March of the season's second half.
 Date echte_saison_heute();
 
 inline const QString kSaisonLiga = QStringLiteral("Kreisliga A2 2023-24");
 inline const QString kSaisonMannschaft = QStringLiteral("SpVgg Unterrot-Oberrot 1921");
+// The own team of a variant: kSaisonMannschaft, or with long names "SV Großröhrsdorf-Bretnig
+// 1919 e.V.".
+QString saison_mannschaft(const SaisonVariante& v);
 inline const QString kSaisonKader = QStringLiteral("Erste");
 inline const QString kSaisonTraining = QStringLiteral("Herren2324");
 
