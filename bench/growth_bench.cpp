@@ -7,6 +7,7 @@
 // arguments; all of one factor run before the folder grows to the next, one shape after
 // the other.
 //   Jahreskalender        "Jahreskalender" of 2023 into the preview's page picture (warm)
+//   JahreskalenderNachJahreswahl  the same after 2022 was chosen and drawn, then 2023 again
 //   JahreskalenderErsterAufruf  the same right after a load of the store (nothing of it
 //                         parsed before)
 //   SpkAErsterAufruf      the squad overview A right after a load of the store (nothing of
@@ -21,6 +22,11 @@
 //                         Beteiligungsdiagramm (the attendance panel), Beteiligungsstruktur
 //                         (all players), Trainingsleistungen, Trainingsweltmeister and
 //                         LetzteEinheiten (the printed overview of the last ten sessions)
+//   JahreskalenderNeuerProzess, MonatskalenderNeuerProzess  the first "Jahreskalender" of 2023
+//                         and the first month calendar of October 2023 of a new process: the
+//                         benchmark starts itself in the folder for each sample, its main window
+//                         runs the start's load, and the child times its one drawing (nothing
+//                         any earlier drawing or load of a process kept)
 //   Lader                 the start-up loader and the games loader, nothing parsed yet
 //   Aktivierung           the main window's activation with nothing changed on disk
 // The counter gehalten_MiB: what the parsed-file cache holds after the benchmark.
@@ -32,6 +38,7 @@
 #include "core/dateien/record_cache.h"
 #include "core/dateien/store.h"
 #include "core/kader/kader.h"
+#include "core/saison/saisonwerte.h"
 #include "core/training/beteiligung.h"
 #include "core/laden/loaders.h"
 #include "league/all_time_views.h"
@@ -52,7 +59,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -89,6 +104,17 @@ pwk::bench::Wachstum form(const benchmark::State& state) {
     return state.range(1) == 0 ? pwk::bench::Wachstum::Ligen : pwk::bench::Wachstum::Verein;
 }
 
+// The lists of the main window as a coach leaves them: the first player of the squad and
+// the own team selected.
+void listen_setzen(pwk::HauptFenster& f) {
+    const QString spieler = pwk::item_text(pwk::daten().kader_daten.kader_name[1]);
+    if (f.spielerListe->listCount() == 0) f.spielerListe->addItem(spieler);
+    f.spielerListe->setText(spieler);
+    const QString team = QStringLiteral("Liga1-Team1");
+    if (f.mannschaftsListe->listCount() == 0) f.mannschaftsListe->addItem(team);
+    f.mannschaftsListe->setText(team);
+}
+
 // The folder at the benchmark's factor, loaded, the main window's lists set as a coach
 // leaves them: the first player of the squad and the own team selected.
 pwk::HauptFenster& vorbereiten(benchmark::State& state) {
@@ -100,12 +126,7 @@ pwk::HauptFenster& vorbereiten(benchmark::State& state) {
     // every drawing in that time would read again what depends on it.
     pwk::bench::detail::ruhen();
     pwk::HauptFenster& f = pwk::hauptfenster();
-    const QString spieler = pwk::item_text(pwk::daten().kader_daten.kader_name[1]);
-    if (f.spielerListe->listCount() == 0) f.spielerListe->addItem(spieler);
-    f.spielerListe->setText(spieler);
-    const QString team = QStringLiteral("Liga1-Team1");
-    if (f.mannschaftsListe->listCount() == 0) f.mannschaftsListe->addItem(team);
-    f.mannschaftsListe->setText(team);
+    listen_setzen(f);
     state.counters["ligen"] = pwk::daten().ligen_liste.ligen_anzahl;
     state.counters["sitzungen"] = static_cast<double>(
         pwk::beteiligung_raster(pwk::BeteiligungsLayout::Kodiert, QStringLiteral("td"))->sitzungen());
@@ -114,20 +135,38 @@ pwk::HauptFenster& vorbereiten(benchmark::State& state) {
     return f;
 }
 
+// The files and folders each drawing looked up (status calls), counted since `vorher`.
+void statusaufrufe(benchmark::State& state, std::uint64_t vorher) {
+    state.counters["status_je_zeichnung"] = static_cast<double>(pwk::dateistand_statusaufrufe() - vorher) /
+                                            static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+}
+
 // The memory the parsed-file cache holds after the benchmark, against its bound.
 void gehalten(benchmark::State& state) {
     state.counters["gehalten_MiB"] = static_cast<double>(pwk::dateiinhalte_bytes()) / (1 << 20);
 }
 
+// With `jahrGewechselt`, the coach chose 2022 and drew it, then 2023 again: what the other
+// year read stays in the process.
+template <bool jahrGewechselt>
 void jahreskalender(benchmark::State& state) {
     vorbereiten(state);
     static const std::unique_ptr<pwk::PictureBox> bild = pwk::bench::seitenbild();
     const pwk::SeitenZiel ziel{pwk::Forms::of<pwk::DruckvorschauFenster>(), *bild, pwk::DruckFensterArt::Vorschau};
     pwk::jahreskalender_drucken(ziel);  // fonts and files warm, as in use
+    if (jahrGewechselt) {
+        pwk::kalenderjahr_schreiben(2022);
+        pwk::jahreskalender_drucken(ziel);
+        pwk::kalenderjahr_schreiben(2023);
+        pwk::bench::detail::ruhen();
+        pwk::jahreskalender_drucken(ziel);
+    }
+    const std::uint64_t vorher = pwk::dateistand_statusaufrufe();
     for (auto _ : state) {
         pwk::jahreskalender_drucken(ziel);
         benchmark::DoNotOptimize(bild->anzeigeliste().data());
     }
+    statusaufrufe(state, vorher);
     gehalten(state);
     pruefen(state);
 }
@@ -211,6 +250,73 @@ void ansicht(benchmark::State& state) {
     pwk::Clock::install(nullptr);
 }
 
+// --- The first drawing in a new process ---------------------------------------------------
+
+constexpr char kErsteZeichnung[] = "PWK_ERSTE_ZEICHNUNG";
+
+// In the child: the main window comes up in the working folder (its load is the start's
+// load), the fonts are read by a drawing of no data, and then the one calendar is drawn and
+// timed. Prints the milliseconds, or "fehler: ..." when a message was shown.
+[[noreturn]] void erste_zeichnung(const QByteArray& kalender) {
+    pwk::HauptFenster& f = pwk::hauptfenster();
+    listen_setzen(f);
+    meldungen->gezeigt.clear();  // what the start told, as a coach has read it
+    const std::unique_ptr<pwk::PictureBox> bild = pwk::bench::seitenbild();
+    for (pwk::PictureBox* b : {bild.get(), f.hauptbild}) {
+        for (const char* schrift : {"Tahoma", "Arial", "Small Fonts", "MS Sans Serif"}) {
+            b->fontName = QString::fromLatin1(schrift);
+            b->fontBold = false;
+            benchmark::DoNotOptimize(b->textWidth(QStringLiteral("Kalender 0123")));
+            b->fontBold = true;
+            benchmark::DoNotOptimize(b->textWidth(QStringLiteral("Kalender 0123")));
+        }
+        b->clear();
+    }
+    const pwk::SeitenZiel ziel{pwk::Forms::of<pwk::DruckvorschauFenster>(), *bild, pwk::DruckFensterArt::Vorschau};
+    const auto start = std::chrono::steady_clock::now();
+    if (kalender == "jahr") {
+        pwk::jahreskalender_drucken(ziel);
+    } else {
+        pwk::monatskalender_zeichnen(*f.hauptbild, pwk::Date::fromYmd(2023, 10, 1));
+    }
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (!meldungen->gezeigt.empty())
+        std::printf("fehler: %s\n", meldungen->gezeigt.front().text.toStdString().c_str());
+    else
+        std::printf("%.3f\n", ms);
+    std::fflush(stdout);
+    ::_exit(0);
+}
+
+// Each sample a new process of this benchmark in the folder, as a coach starts the program.
+template <const char* kalender>
+void neuerProzess(benchmark::State& state) {
+    vorbereiten(state);
+    for (auto _ : state) {
+        QProcess kind;
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert(QString::fromLatin1(kErsteZeichnung), QString::fromLatin1(kalender));
+        kind.setProcessEnvironment(umgebung);
+        kind.setWorkingDirectory(QDir::currentPath());
+        kind.start(QCoreApplication::applicationFilePath(), {});
+        if (!kind.waitForFinished(120000)) {
+            state.SkipWithError("the child did not end");
+            break;
+        }
+        const QString aus = QString::fromLocal8Bit(kind.readAllStandardOutput()).trimmed();
+        bool zahl = false;
+        const double ms = aus.section(u'\n', -1).toDouble(&zahl);
+        if (!zahl) {
+            state.SkipWithError(("the child measured nothing: " + aus.toStdString()).c_str());
+            break;
+        }
+        state.SetIterationTime(ms / 1000);
+    }
+}
+
+constexpr char kJahr[] = "jahr";
+constexpr char kMonat[] = "monat";
+
 void lader(benchmark::State& state) {
     vorbereiten(state);
     for (auto _ : state) {
@@ -234,6 +340,7 @@ void aktivierung(benchmark::State& state) {
 
 PWK_QT_BENCHMARK_MAIN([] {
     meldungen = &pwk::bench::seiten_bench_einrichten();
+    if (const QByteArray kalender = qgetenv(kErsteZeichnung); !kalender.isEmpty()) erste_zeichnung(kalender);
     // Shape by shape, factor by factor: each folder only grows.
     for (const int form : {0, 1})
     for (const int faktor : {1, 4, 16}) {
@@ -243,10 +350,20 @@ PWK_QT_BENCHMARK_MAIN([] {
                 ->ArgNames({"faktor", form == 0 ? "ligen" : "verein"})
                 ->Unit(benchmark::kMillisecond);
         };
-        anmelden("Jahreskalender", jahreskalender);
+        anmelden("Jahreskalender", jahreskalender<false>);
+        anmelden("JahreskalenderNachJahreswahl", jahreskalender<true>);
         anmelden("JahreskalenderErsterAufruf", jahreskalenderErsterAufruf);
         anmelden("SpkAErsterAufruf", spkAErsterAufruf);
         anmelden("Monatskalender", monatskalender);
+        using Lauf = void (*)(benchmark::State&);
+        for (const auto& [name, fn] : {std::pair<const char*, Lauf>{"JahreskalenderNeuerProzess", neuerProzess<kJahr>},
+                                       std::pair<const char*, Lauf>{"MonatskalenderNeuerProzess", neuerProzess<kMonat>}})
+            benchmark::RegisterBenchmark(("BM_Wachstum" + std::string(name)).c_str(), fn)
+                ->Args({faktor, form})
+                ->ArgNames({"faktor", form == 0 ? "ligen" : "verein"})
+                ->UseManualTime()
+                ->Iterations(5)
+                ->Unit(benchmark::kMillisecond);
         anmelden("EwigeTabelle", ewigeTabelle);
         const auto beide = [&](const std::string& name, auto warm, auto erst) {
             anmelden(name.c_str(), warm);

@@ -23,6 +23,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTimer>
 #include <algorithm>
 #include <functional>
@@ -325,20 +326,27 @@ void StartFenster::Load() {
 
 void StartFenster::hauptfensterLadenUndTaktStarten() {
     if (!std::exchange(hauptfensterLadenOffen_, false) || !Forms::isLoaded(objectName())) return;
+    // The designed wait of two ticks begins with the start screen shown (measured by
+    // scripts/startzeit), and the main window's load runs inside it: on a long-kept folder
+    // the load would otherwise put its own time before the whole wait.
+    startTakt->setInterval(1000);
+    startzeit_melden("takt_start");
     // The main window created now shows the background picture; it is decoded meanwhile.
     hauptbild_hintergrund_vorbereiten();
     // The first use of the main window: it is created hidden and its load runs to its end
     // here, while \starter2 still holds 0.
-    const QString fehler = hauptfenster_laden(QDir::toNativeSeparators(arbeitsordner()));
+    hauptfensterLaedt_ = true;
+    QString fehler;
+    {
+        const auto geladen = qScopeGuard([this] { hauptfensterLaedt_ = false; });
+        fehler = hauptfenster_laden(QDir::toNativeSeparators(arbeitsordner()));
+    }
     if (!fehler.isEmpty()) {
         fehlerpfad(fehler);
         return;
     }
 
     fehlerMarke->setText(QString());
-    startTakt->setInterval(1000);
-    // The designed wait of two ticks begins (measured by scripts/startzeit).
-    startzeit_melden("takt_start");
     taktZaehler->setText(QStringLiteral("1"));
     try {
         writeRecords(pfad(QStringLiteral("\\starter2")), RecordWriter().number(1));
@@ -415,6 +423,7 @@ void StartFenster::helferAusfuehren(TextBox* marke, const QString& fenster) {
 }
 
 void StartFenster::startFortsetzen() {
+    if (hauptfensterLaedt_) return;
     // The start-up form's removal of left temporary files has had the start's time.
     arbeitsordner_aufgeraeumt();
     helferAusfuehren(naechsteTageMarke, QStringLiteral("NaechsteTageHilfsFenster"));

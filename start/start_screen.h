@@ -82,10 +82,13 @@ protected:
 
 private:
     void steuerelementeAnlegen();
-    // The rest of the load: the main window loaded hidden, then the timer started and
-    // \starter2 set to 1. Runs once per load, whichever asks first.
+    // The rest of the load: the timer started, the main window loaded hidden inside its wait,
+    // then \starter2 set to 1. Runs once per load, whichever asks first.
     void hauptfensterLadenUndTaktStarten();
     bool hauptfensterLadenOffen_ = false;
+    // While the main window loads inside the designed wait: a tick that a message of the load
+    // lets through waits for the next one, so no step of the start runs inside the load.
+    bool hauptfensterLaedt_ = false;
     // The start picture, decoded on a thread of its own while the load runs; taken into
     // startBild before the window is first shown.
     BildInArbeit startbildInArbeit_;

@@ -17,24 +17,6 @@ std::optional<Dateistand::Kennung> dateikennung(const QString& realPath);
 // within the last two seconds may change again within the same step of its clock.
 bool dateikennung_vertraut(const Dateistand::Kennung& kennung);
 
-// A folder held open for the identities of many of its files: each is looked up by its name
-// within the folder, without walking the whole path again for every file.
-class Kennungsordner {
-public:
-    explicit Kennungsordner(QString realPath);
-    ~Kennungsordner();
-    Kennungsordner(const Kennungsordner&) = delete;
-    Kennungsordner& operator=(const Kennungsordner&) = delete;
-
-    const QString& pfad() const { return pfad_; }
-    // `name` is a plain file name (no separator); none when no ordinary file stands there.
-    std::optional<Dateistand::Kennung> kennung(const QString& name) const;
-
-private:
-    QString pfad_;
-    int fd_ = -1;
-};
-
 // Small values derived from single files (an exercise's shown name from its file), each kept
 // with the identity its file had just before it was read. A value is handed out again only
 // while the file still has that identity, at one status call and no read; a changed, removed
@@ -51,7 +33,7 @@ public:
     }
     // The same for the file `name` of an open folder.
     template <class Ableiten>
-    T holen(const Kennungsordner& ordner, const QString& name, Ableiten ableiten) {
+    T holen(const Dateiordner& ordner, const QString& name, Ableiten ableiten) {
         return holen(ordner.pfad() + u'/' + name, ordner.kennung(name), ableiten);
     }
     void vergessen() { werte_.clear(); }

@@ -452,15 +452,7 @@ std::optional<Kennung> dateikennung(const QString& realPath) { return kennungVon
 
 bool dateikennung_vertraut(const Kennung& kennung) { return vertraut(kennung); }
 
-Kennungsordner::Kennungsordner(QString realPath) : pfad_(std::move(realPath)) {
-    fd_ = ::open(QFile::encodeName(pfad_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-}
-
-Kennungsordner::~Kennungsordner() {
-    if (fd_ >= 0) ::close(fd_);
-}
-
-std::optional<Kennung> Kennungsordner::kennung(const QString& name) const {
+std::optional<Kennung> Dateiordner::kennung(const QString& name) const {
     return fd_ >= 0 ? kennungVon(fd_, name) : kennungVon(AT_FDCWD, pfad_ + u'/' + name);
 }
 

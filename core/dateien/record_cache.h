@@ -67,26 +67,6 @@ private:
 // in `fehler`, the items before it are kept.
 std::shared_ptr<const Dateiinhalt> dateiinhalt(const QString& realPath);
 
-// A folder held open for a walk over many of its files: each file's identity is looked up
-// by its name within the folder, without walking the whole path again for every file. The
-// content is the same as dateiinhalt(pfad() + '/' + name) gives, kept under that path. A
-// folder that cannot be opened is looked up by full paths.
-class Dateiordner {
-public:
-    explicit Dateiordner(QString realPath);
-    ~Dateiordner();
-    Dateiordner(const Dateiordner&) = delete;
-    Dateiordner& operator=(const Dateiordner&) = delete;
-
-    const QString& pfad() const { return pfad_; }
-    // `name` is a plain file name (no separator); nullptr as dateiinhalt gives it.
-    std::shared_ptr<const Dateiinhalt> inhalt(const QString& name) const;
-
-private:
-    QString pfad_;
-    int fd_ = -1;
-};
-
 // Parsed forms of files (a game, a match day, an attendance file), each kept with the kept
 // content it was parsed from and handed out again only while dateiinhalt() still gives that
 // very content. A changed file, or one too young to be kept, has new content and is parsed
@@ -241,6 +221,29 @@ private:
 
     std::vector<Ordner> ordner_;
     QHash<QString, std::size_t> ordnerIndex_;
+};
+
+// A folder held open for a walk over many of its files: each file's identity is looked up
+// by its name within the folder, without walking the whole path again for every file. The
+// content is the same as dateiinhalt(pfad() + '/' + name) gives, kept under that path. A
+// folder that cannot be opened is looked up by full paths.
+class Dateiordner {
+public:
+    explicit Dateiordner(QString realPath);
+    ~Dateiordner();
+    Dateiordner(const Dateiordner&) = delete;
+    Dateiordner& operator=(const Dateiordner&) = delete;
+
+    const QString& pfad() const { return pfad_; }
+    // `name` is a plain file name (no separator); nullptr as dateiinhalt gives it.
+    std::shared_ptr<const Dateiinhalt> inhalt(const QString& name) const;
+    // The identity of the ordinary file `name` now (one status call), nothing of it read;
+    // none when no ordinary file stands there.
+    std::optional<Dateistand::Kennung> kennung(const QString& name) const;
+
+private:
+    QString pfad_;
+    int fd_ = -1;
 };
 
 // Adds the file at the real path to the open recording, if any (an existence test that

@@ -482,10 +482,20 @@ Ligaspieltage ligaspieltage_lesen(const QString& liga, QStringList& dateifehler)
     }
     l.teams = kopf.anzahlTeams();
     const int tage = std::min(kopf.anzahlSpieltage(), kMaxSpieltage);
+    // The match-day folder resolved once for all days; a folder that cannot be resolved has
+    // each day report it, as its own read does.
+    QString ordner;
+    try {
+        ordner = spieltage_ordner();
+    } catch (const PwkFehler&) {
+    }
     for (int g = 1; g <= tage; ++g) {
         Spieltag st{};
         // An unreadable day keeps its place empty, so the days after it keep their numbers.
-        if (!dateifehler_sammeln(dateifehler, [&] { st = spieltag_lesen(liga, g); })) l.vollstaendig = false;
+        if (!dateifehler_sammeln(dateifehler, [&] {
+                st = ordner.isEmpty() ? spieltag_lesen(liga, g) : spieltag_lesen_in(ordner, liga, g);
+            }))
+            l.vollstaendig = false;
         l.tage.push_back(st);
     }
     return l;

@@ -71,8 +71,8 @@ UebungsLeser::UebungsLeser(Namensregel regel)
       uebungen_(ordner_oder_leer(QStringLiteral("\\liga\\uebungen"))),
       einheiten_(ordner_oder_leer(QStringLiteral("\\liga\\trainingseinheiten"))) {}
 
-const Kennungsordner* UebungsLeser::uebungsdateien() const {
-    if (!uebungsdateien_ && !uebungen_.isEmpty()) uebungsdateien_ = std::make_shared<const Kennungsordner>(uebungen_);
+const Dateiordner* UebungsLeser::uebungsdateien() const {
+    if (!uebungsdateien_ && !uebungen_.isEmpty()) uebungsdateien_ = std::make_shared<const Dateiordner>(uebungen_);
     return uebungsdateien_.get();
 }
 

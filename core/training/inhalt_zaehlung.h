@@ -15,7 +15,7 @@
 
 namespace pwk {
 
-class Kennungsordner;
+class Dateiordner;
 
 // Values with their counts, in the order of first appearance until ordered.
 using Zaehlliste = std::vector<std::pair<QString, int>>;
@@ -71,14 +71,14 @@ public:
     bool einheit_vorhanden(const QString& name) const;
     // The exercise folder held open for the identities of its files (opened at the first
     // call); nullptr when there is none.
-    const Kennungsordner* uebungsdateien() const;
+    const Dateiordner* uebungsdateien() const;
 
 private:
     Namensregel regel_;
     Uebungsordner ordner_;
     QString uebungen_;  // the resolved folders
     QString einheiten_;
-    mutable std::shared_ptr<const Kennungsordner> uebungsdateien_;
+    mutable std::shared_ptr<const Dateiordner> uebungsdateien_;
 };
 
 // Tallies the named exercises in order; "[Name der Übung]" and exercises without a readable

@@ -21,6 +21,8 @@
 #include <QFontMetricsF>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -29,6 +31,7 @@
 #include <thread>
 #include <ostream>
 #include <string>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -56,10 +59,13 @@ public:
     // Each activation: whether the window was visible, and the message it gives.
     static inline std::vector<bool> aktiviertSichtbar;
     static inline QString aktivierungsMeldung;
+    // Run inside the load, as a message of the load lets the event loop run.
+    static inline std::function<void()> beimLaden;
 
 protected:
     void Load() override {
         ++geladen;
+        if (beimLaden) beimLaden();
         if (ladenScheitert) throw pwk::FileError::nichtLesbar(pwk::pfad(QStringLiteral("\\liga\\ligen")));
     }
     void Activate() override {
@@ -611,6 +617,41 @@ TEST_F(StartAblaufTest, ProgrammstartLaedtDasHauptfensterNachDemErstenBildDesSta
         }
         EXPECT_EQ(TestHauptfenster::geladen, 1);
     }
+}
+
+// The designed wait begins before the main window's load, which runs inside it: a long load
+// does not put its own time before the two ticks. A tick that reaches the start screen while
+// the load still runs (a message of the load lets the event loop run) waits for the next one:
+// no helper and no count runs inside the load.
+TEST_F(StartAblaufTest, WartezeitLaeuftSchonWaehrendDasHauptfensterLaedt) {
+    schreiben(QStringLiteral("/liga/rueckennummern_default"), einsBisFuenfundzwanzig());
+    struct Zurueck {
+        ~Zurueck() { TestHauptfenster::beimLaden = nullptr; }
+    } zurueck;
+    std::optional<int> taktImLaden;
+    std::optional<QString> zaehlerNachTakt;
+    TestHauptfenster::beimLaden = [&] {
+        auto& s = *static_cast<pwk::StartFenster*>(Forms::get(QStringLiteral("StartFenster")));
+        taktImLaden = s.startTakt->interval();
+        s.startFortsetzen();
+        zaehlerNachTakt = s.taktZaehler->text();
+    };
+    pwk::StartFenster& s = startbild();
+    ASSERT_EQ(TestHauptfenster::geladen, 1);
+    EXPECT_EQ(taktImLaden, std::optional<int>(1000));
+    EXPECT_EQ(zaehlerNachTakt, std::optional<QString>(QStringLiteral("taktZaehler")));
+    EXPECT_FALSE(Forms::isLoaded(QStringLiteral("NaechsteTageHilfsFenster")));
+    EXPECT_EQ(s.taktZaehler->text(), "1");
+    EXPECT_EQ(lies(QStringLiteral("\\starter2")), "1\r\n");
+
+    // The ticks after the load run the start as always.
+    Forms::show(QStringLiteral("StartFenster"));
+    s.startFortsetzen();
+    EXPECT_EQ(s.taktZaehler->text(), "2");
+    EXPECT_TRUE(Forms::isLoaded(QStringLiteral("NaechsteTageHilfsFenster")));
+    s.startFortsetzen();
+    EXPECT_FALSE(s.isVisible());
+    EXPECT_TRUE(Forms::get(QStringLiteral("HauptFenster"))->isVisible());
 }
 
 TEST_F(StartAblaufTest, AktivierungZeigtAktuelleAuswahl) {
