@@ -38,13 +38,15 @@ void uebungsdetails_zeichnen(PictureBox& b, const QString& hauptkategorie, const
     tahomatext_an(b, 0.05 * w, 0.25 * h, QStringLiteral("Kategorien"), kSchwarz, true, 8);
     // The categories and the ratings' figures stand in one column: each inside its box, all
     // at one size, set once every box is drawn.
-    Koerpertexte spalte;
+    Koerpertexte spalte(Zellenlage::ZeilenanfangOben);
     for (int i = 1; i <= 5; ++i) {
         const QString& k = kategorien[static_cast<std::size_t>(i - 1)];
         if (k.isEmpty() || k == kOhneKategorie) continue;
         const double y = 0.25 * h + (i - 1) * 0.08 * h;
-        kasten_zeichnen(b, 0.3 * w, y, 0.8 * w, y + 0.068 * h, RGB(80, 80, 80));
-        spalte.dazu(0.32 * w, y, 0.8 * w, y + 0.068 * h, k, kWeiss, true);
+        // Nearly the whole pitch of the rows, so that a small picture's 6 pt line fits; the
+        // line starts at its box's top, so that its letters never reach into the box above.
+        kasten_zeichnen(b, 0.3 * w, y, 0.8 * w, y + 0.075 * h, RGB(80, 80, 80));
+        spalte.dazu(0.32 * w, y, 0.8 * w, y + 0.075 * h, k, kWeiss, true);
     }
     const char* namen[] = {"Intensität", "Umfang", "Motivation"};
     const QColor farben[] = {RGB(255, 255, 0), RGB(0, 255, 0), RGB(255, 0, 0)};

@@ -172,9 +172,18 @@ double tinten_abstand(const QFont& f, const QString& oben, const QString& unten)
 }  // namespace
 
 // The step from one line of a cell's text to the next, in the picture's scale units: a line's
-// height, or more where the letters of a line that reach below it would run into the marks over
-// the capitals standing under them in the next one.
+// height, or more where the lowest ink of a line reaches below the top of the next one's ink.
 double zeilen_schritt(const PictureBox& b, const QStringList& zeilen, bool fett) {
+    double schritt = b.textHeight();
+    for (qsizetype i = 1; i < zeilen.size(); ++i) {
+        const Tinte davor = tinteVon(b, zeilen[i - 1], fett);
+        const Tinte danach = tinteVon(b, zeilen[i], fett);
+        if (!davor.leer && !danach.leer) schritt = std::max(schritt, davor.unten - danach.oben);
+    }
+    return schritt;
+}
+
+double enger_zeilen_schritt(const PictureBox& b, const QStringList& zeilen, bool fett) {
     double schritt = b.textHeight();
     for (qsizetype i = 1; i < zeilen.size(); ++i) {
         const Tinte davor = tinteVon(b, zeilen[i - 1], fett);

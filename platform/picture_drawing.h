@@ -97,9 +97,14 @@ double zeilen_mindestabstand(PictureBox& b, double anteil, Zellenlage lage = Zel
 double tiefste_tinte(const PictureBox& b, bool fett);
 
 // The step from one line of a text to the next at the picture's font, in its scale units: a
-// line's height, or more where the letters of a line that reach below it would run into the
-// marks over the capitals of the next one.
+// line's height, or more where the lowest ink of a line would reach below the top of the next
+// one's ink, so that the lines' ink never overlaps.
 double zeilen_schritt(const PictureBox& b, const QStringList& zeilen, bool fett);
+// The same for the two lines of a long name in a card or a squad row with the room of only
+// a little more than one line: a line's height, or more only where the letters of a line that
+// reach below it would run into the marks over the capitals standing under them in the next
+// one ("Johann-Baptist" over "Großhauser-Öttl" keeps a line's height).
+double enger_zeilen_schritt(const PictureBox& b, const QStringList& zeilen, bool fett);
 
 // Texts in bars that must keep air to the bars' edges (a list of names on bars, each row's
 // figures in boxes beside them): the ink of the texts, from the highest mark over a capital to

@@ -130,7 +130,7 @@ std::optional<QStringList> ganzer_name(PictureBox& b, const QString& name, doubl
     if (!zweiZeilen) return std::nullopt;
     const QStringList zwei = namen_zwei_zeilen(b, name, breite);
     if (zwei.isEmpty() || std::max(b.textWidth(zwei[0]), b.textWidth(zwei[1])) > breite ||
-        zeilen_schritt(b, zwei, true) > zweiteZeile)
+        enger_zeilen_schritt(b, zwei, true) > zweiteZeile)
         return std::nullopt;
     return zwei;
 }
@@ -147,7 +147,7 @@ QStringList namenszeilen(PictureBox& b, const QString& name, double breite, bool
             if (b.textWidth(name.left(i).trimmed()) <= breite) teil = i;
         const QStringList z{auf_breite_gekuerzt(b, name.left(teil).trimmed(), breite, true),
                             auf_breite_gekuerzt(b, name.mid(teil + 1).trimmed(), breite, true)};
-        if (zeilen_schritt(b, z, true) <= zweiteZeile) return z;
+        if (enger_zeilen_schritt(b, z, true) <= zweiteZeile) return z;
     }
     return {auf_breite_gekuerzt(b, name, breite, true)};
 }
@@ -166,7 +166,7 @@ void karte(PictureBox& b, const Kettenraster& g, const Kartenstelle& k, const Ka
                                               : namenszeilen(b, t.name, f.namensbreite(), drei.has_value(),
                                                              zweite_namenszeile(k, m, endraum));
     const bool zwei = name.size() == 2;
-    const double schritt = zwei ? zeilen_schritt(b, name, true) : 0.0;
+    const double schritt = zwei ? enger_zeilen_schritt(b, name, true) : 0.0;
     // A card's second name line takes the card's first line below the strip; the end box
     // grows by the step to it.
     const double streifenUnten = oben + m.streifen + (zwei ? (k.mitZeilen ? m.zeile : schritt) : 0.0);

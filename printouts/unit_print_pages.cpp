@@ -582,7 +582,7 @@ QStringList namenszeilen(PictureBox& b, const QString& name, double breite) {
 // The height the lines take in a row, from the first one's top down to the lowest ink the
 // font can have below the last one.
 double namenshoehe(PictureBox& b, const QStringList& zeilen) {
-    return static_cast<double>(zeilen.size() - 1) * zeilen_schritt(b, zeilen, false) + tiefste_tinte(b, false);
+    return static_cast<double>(zeilen.size() - 1) * enger_zeilen_schritt(b, zeilen, false) + tiefste_tinte(b, false);
 }
 
 // The names of the squad list all in one size and by one rule: the largest size from 8 pt
@@ -707,7 +707,7 @@ void kaderliste_zeichnen(PictureBox& b, const EinheitSeite& s, const QStringList
         // The lines in the middle of the row, never above its top, so that each name begins in
         // its own row and names of one line share their baseline.
         const QStringList& z = zeilen[static_cast<std::size_t>(i)];
-        const double schritt = zeilen_schritt(b, z, false);
+        const double schritt = enger_zeilen_schritt(b, z, false);
         double y = std::max(y1, y1 + (r - namenshoehe(b, z)) / 2);
         for (const QString& t : z) {
             text(b, (k[0] + einzug) * u, y, t);

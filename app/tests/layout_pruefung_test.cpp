@@ -392,6 +392,34 @@ long befundeDerRegel(const PictureBox& b, char regel) {
     return std::count_if(befunde.begin(), befunde.end(), [&](const Befund& x) { return x.regel == regel; });
 }
 
+// Rule (b) and a name broken in two: the lower line set from the upper one's start, closer
+// than a line, so that the "g" reaching below the upper line and the "Ö" of the lower one right
+// of its end bring their rectangles together while no letter stands on another, passes; set closer, so
+// that the letters under the "g" meet it, or from another start, it is found.
+TEST(LayoutRegeln, ZweiZeilenEinesNamensNurWoBuchstabenSichTreffen) {
+    test::zeichenUmgebung();
+    const struct {
+        const char* name;
+        double versatzX;  // of the lower line's start, in twips
+        double schritt;  // to the lower line, in lines
+        int befunde;
+    } faelle[] = {
+        {"Buchstaben stehen nicht untereinander", 0, 0.8, 0},
+        {"enger: Buchstaben treffen sich", 0, 0.5, 1},
+        {"von einem anderen Anfang", 30, 0.8, 1},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        PictureBox b;
+        b.setzeLage(0, 0, 9000, 9000);
+        b.fontName = QStringLiteral("Tahoma");
+        b.fontSize = 8;
+        text_an(b, 600, 600, QStringLiteral("gA"));
+        text_an(b, 600 + f.versatzX, 600 + f.schritt * b.textHeight(), QStringLiteral("aaaaÖ"));
+        EXPECT_EQ(befundeDerRegel(b, 'b'), f.befunde);
+    }
+}
+
 // Rule (i): a box whose edge a band drawn after it covers loses that stretch of its outline;
 // a band drawn first, one that only meets the edge, one in the outline's colour, or an
 // outline drawn again over the band lose nothing.

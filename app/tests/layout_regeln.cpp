@@ -726,6 +726,12 @@ void bildPruefen(const QString& ansicht, const PictureBox& bild, bool seite, std
             // lettering with its shadow.
             if (a.b->text == c.b->text && QLineF(a.start, c.start).length() <= schattenAbstand(bild)) continue;
             if (gewollt(ansicht, a.b->text) || gewollt(ansicht, c.b->text)) continue;
+            // The two lines of one name broken in two, set as close as their letters allow: one
+            // under the other from the same start, their rectangles meeting only where no
+            // letter stands under another.
+            if (std::abs(a.start.x() - c.start.x()) <= 1 && std::abs(a.start.y() - c.start.y()) > schnitt.height() &&
+                !buchstabenBeruehren(*a.b, *c.b))
+                continue;
             befunde.push_back({ansicht, a.b->text,
                                QStringLiteral("überdeckt „%1“ um %2").arg(c.b->text, rechteck(schnitt)), 'b'});
         }

@@ -197,15 +197,16 @@ TEST_F(UebungDateiTest, GezeigterNameFolgtJederAenderungDerDatei) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2100));
     EXPECT_EQ(gezeigt(), QStringLiteral("Passen: Doppelpass"));
 
-    // Gone: the list shows the name itself; a damaged file as well.
+    // Gone: the list shows the name as it reads without its file; a damaged file as well.
+    const QString ohneDatei = QStringLiteral("Passen (BBBBBBBB)");
     ASSERT_TRUE(QFile::remove(uebung_pfad(name)));
-    EXPECT_EQ(gezeigt(), name);
+    EXPECT_EQ(gezeigt(), ohneDatei);
     {
         QFile f(uebung_pfad(name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("\"[Kategorisierung]\",5,x");
     }
-    EXPECT_EQ(gezeigt(), name);
+    EXPECT_EQ(gezeigt(), ohneDatei);
     writeRecords(uebung_pfad(name), uebungDatei(u));
     EXPECT_EQ(gezeigt(), QStringLiteral("Passen: Doppelpass"));
 }

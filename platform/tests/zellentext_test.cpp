@@ -266,7 +266,7 @@ TEST(Zellentext, ZeilenschrittNurWoBuchstabenUntereinanderStehen) {
         SCOPED_TRACE(f.oben);
         auto b = tahomaBild(6);
         const QStringList zeilen{QString::fromUtf8(f.oben), QString::fromUtf8(f.unten)};
-        const double schritt = zeilen_schritt(*b, zeilen, false);
+        const double schritt = enger_zeilen_schritt(*b, zeilen, false);
         EXPECT_GE(schritt, b->textHeight());
         farbtext_an(*b, 300, 600, zeilen[0], Qt::black, false);
         farbtext_an(*b, 300, 600 + schritt, zeilen[1], Qt::black, false);
