@@ -335,7 +335,7 @@ TEST_F(DownloadTest, NichtSchreibbareDateiMeldetUndIndiziertDasGeschriebene) {
     QDir().mkpath(QStringLiteral("Liga/Uebungen/Neu_B/x"));
     antwort("3\n" + paketUebung("Neu_A", "a") + paketUebung("Neu_B", "b") + paketUebung("Neu_C", "c"));
     uebungspaket_herunterladen();
-    EXPECT_EQ(meldungen(), std::vector<QString>{QStringLiteral("Die Datei „Neu_B“ konnte nicht geschrieben werden.|Info")});
+    EXPECT_EQ(meldungen(), std::vector<QString>{QStringLiteral("Die Datei „Neu_B“ konnte nicht geschrieben werden. An ihrer Stelle steht ein Ordner.|Info")});
     EXPECT_EQ(uebungsindex_lesen(), QStringList{QStringLiteral("Neu_A")});
 }
 
