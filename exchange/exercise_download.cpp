@@ -78,8 +78,7 @@ void UebungenLadenFenster::herunterladenUndSpeichern() {
     zwischendateienSchreiben();  // the body as it arrived, once it has been taken
     const int gespeichert = static_cast<int>(e.hinzugefuegt.size());
     if (!e.nichtGeschrieben.isEmpty())
-        msgbox(QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden.").arg(e.nichtGeschrieben), Knoepfe::Ok,
-               QStringLiteral("Info"));
+        msgbox(nicht_geschrieben_meldung(e), Knoepfe::Ok, QStringLiteral("Info"));
     msgbox(gespeichert > 0 ? QStringLiteral("Die Daten (Übungen) wurden erfolgreich heruntergeladen.")
                            : QStringLiteral("Es standen keine neuen Übungen zur Verfügung."),
            Knoepfe::Ok, QStringLiteral("Info"));

@@ -264,8 +264,9 @@ void UebungenVerwaltenFenster::einstellungenSichern() {
         msgbox(kFehlendeDateien, Knoepfe::Ok, kInfo);
         return;
     }
+    Uebung u;
     try {
-        Uebung u = uebung_lesen(name);
+        u = uebung_lesen(name);
         for (int k = 0; k < 5; ++k)
             u.kategorien[static_cast<std::size_t>(k)] = Item::text(kategorieAuswahlen(k)->text());
         const Slider* schieber[] = {intensitaetRegler, umfangRegler, spassFaktorRegler};
@@ -275,9 +276,16 @@ void UebungenVerwaltenFenster::einstellungenSichern() {
             u.bewertungen[s] = Item::number(wert);
         }
         u.beschreibung = Item::text(beschreibungFeld->text());
-        writeRecords(uebung_pfad(name), uebungDatei(u));
     } catch (const PwkFehler&) {
         msgbox(kFehlendeDateien, Knoepfe::Ok, kInfo);
+        return;
+    }
+    // A file that was read but cannot be written is told with the writer's words and cause,
+    // not as a missing one.
+    try {
+        writeRecords(uebung_pfad(name), uebungDatei(u));
+    } catch (const PwkFehler& f) {
+        msgbox(f.meldung(), Knoepfe::Ok, kInfo);
         return;
     }
     msgbox(QStringLiteral("Die Änderungen wurden übernommen."), Knoepfe::Ok, kInfo);

@@ -69,7 +69,11 @@ void UebungenBildSpeichernFenster::bilderSpeichern() {
     const QString fuss = produktzeile();
     PictureBox& b = *uebungsBild;
     QStringList fehlend;
+    QString schreibfehler;
+    qsizetype uebrige = 0;
+    qsizetype versucht = 0;
     for (const QString& name : namen) {
+        ++versucht;
         Uebung u;
         QString datei;
         try {
@@ -93,13 +97,25 @@ void UebungenBildSpeichernFenster::bilderSpeichern() {
         kasten_zeichnen(b, 0.3 * w, 0.96 * h, w, h, RGB(200, 200, 200));
         // Black on the light grey: white would not read.
         tahomatext_an(b, 0.305 * w, 0.961 * h, fuss, kSchwarz, true, 6);
-        if (!b.saveBitmap(datei)) fehlend << name;
+        try {
+            if (!b.saveBitmap(datei)) fehlend << name;
+        } catch (const FileError& f) {
+            // The disk or folder that refused this picture refuses the next ones as well: the
+            // run stops, and the box names the file and the cause.
+            fehlend << name;
+            schreibfehler = f.meldung();
+            uebrige = namen.size() - versucht;
+            break;
+        }
     }
-    if (!fehlend.isEmpty()) {
-        msgbox(QStringLiteral("Diese Übungen konnten nicht gelesen oder nicht als Bild gespeichert werden:\n") +
-                   fehlend.join(QLatin1Char('\n')),
-               Knoepfe::Ok, QStringLiteral("Info"));
+    if (fehlend.isEmpty()) return;
+    QString text = QStringLiteral("Diese Übungen konnten nicht gelesen oder nicht als Bild gespeichert werden:\n") +
+                   fehlend.join(QLatin1Char('\n'));
+    if (!schreibfehler.isEmpty()) {
+        text += QStringLiteral("\n\n") + schreibfehler;
+        if (uebrige > 0) text += QStringLiteral(" Die Bilder der übrigen %1 Übungen wurden nicht gespeichert.").arg(uebrige);
     }
+    msgbox(text, Knoepfe::Ok, QStringLiteral("Info"));
 }
 
 void UebungenBildSpeichernFenster::schliessen() { Hide(); }

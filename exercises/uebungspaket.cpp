@@ -83,8 +83,7 @@ void uebungspaket_herunterladen() {
         return;
     }
     if (!e.nichtGeschrieben.isEmpty()) {
-        msgbox(QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden.").arg(e.nichtGeschrieben), Knoepfe::Ok,
-               kInfo);
+        msgbox(nicht_geschrieben_meldung(e), Knoepfe::Ok, kInfo);
     } else if (e.hinzugefuegt.isEmpty()) {
         msgbox(kMeldungKeineNeuenUebungen, Knoepfe::Ok, kInfo);
     } else {

@@ -4,6 +4,7 @@
 #include "core/dateien/numbers.h"
 #include "core/dateien/paths.h"
 #include "core/dateien/record.h"
+#include "core/dateien/schreibursache.h"
 #include "core/dateien/store.h"
 #include "core/kader/kader.h"
 #include "core/kontakte/adressliste.h"
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <array>
+#include <cerrno>
 
 namespace pwk {
 
@@ -162,16 +164,19 @@ void datenexport_excel() {
     hauptfenster().ereignisAusloesen(Hauptereignis::SpielerkaderB);
 
     const QString ordner = QDir(arbeitsordner()).filePath(QStringLiteral("Export"));
-    const auto fehlgeschlagen = [] {
-        msgbox(QStringLiteral("Die Arbeitsmappe konnte nicht gespeichert werden."), Knoepfe::Ok, kTitelInfo);
+    // The box adds why the workbook was not saved: a full disk, a folder that may not be written.
+    const auto fehlgeschlagen = [](const QString& ursache) {
+        QString text = QStringLiteral("Die Arbeitsmappe konnte nicht gespeichert werden.");
+        if (!ursache.isEmpty()) text += u' ' + ursache;
+        msgbox(text, Knoepfe::Ok, kTitelInfo);
     };
-    if (!ordner_anlegen_gemeldet(ordner)) return fehlgeschlagen();
+    if (!ordner_anlegen_gemeldet(ordner)) return fehlgeschlagen(schreibursache_text(errno, ordner));
     const QString datei = datenexport_dateiname(ordner);
     try {
         mappe.SaveAs(datei, excel::xlOpenXmlWorkbook);
-    } catch (const FileError&) {
+    } catch (const FileError& f) {
         QFile::remove(datei);
-        return fehlgeschlagen();
+        return fehlgeschlagen(schreibursache_text(f));
     }
     if (!mit_standardprogramm_oeffnen(datei))
         msgbox(QStringLiteral("Die Arbeitsmappe wurde gespeichert: ") + QDir::toNativeSeparators(datei), Knoepfe::Ok,

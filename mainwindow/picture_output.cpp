@@ -1,6 +1,8 @@
 #include "mainwindow/picture_output.h"
 
 #include "core/dateien/paths.h"
+#include "core/dateien/record.h"
+#include "core/dateien/schreibursache.h"
 #include "mainwindow/main_window.h"
 #include "platform/akzentraum.h"
 #include "platform/controls.h"
@@ -113,11 +115,21 @@ void HauptbildSpeichernFenster::bildSpeichern() {
     const QString getippt = pfadFeld->text();
     const QString ziel = zielpfad(getippt);
     // A name that is only a folder ("Bilder/") is no file to write.
-    const bool gespeichert = !ziel.isEmpty() && !getippt.trimmed().endsWith(QLatin1Char('/')) &&
-                             !getippt.trimmed().endsWith(QLatin1Char('\\')) && !QFileInfo(ziel).isDir() &&
-                             hauptfenster().hauptbild->saveImage(ziel);
+    const bool gueltig = !ziel.isEmpty() && !getippt.trimmed().endsWith(QLatin1Char('/')) &&
+                         !getippt.trimmed().endsWith(QLatin1Char('\\')) && !QFileInfo(ziel).isDir();
+    bool gespeichert = false;
+    QString ursache;
+    try {
+        gespeichert = gueltig && hauptfenster().hauptbild->saveImage(ziel);
+    } catch (const FileError& f) {
+        // A folder leading out of the working folder is told in the words of every refused
+        // write; a failed write adds its cause to the window's own sentence.
+        if (!ordner_verweist_hinaus(ziel).isEmpty()) throw;
+        ursache = schreibursache_text(f);
+    }
     if (!gespeichert) {
-        msgbox(QStringLiteral("Es ist ein Fehler aufgetreten."));
+        msgbox(ursache.isEmpty() ? QStringLiteral("Es ist ein Fehler aufgetreten.")
+                                 : QStringLiteral("Es ist ein Fehler aufgetreten. ") + ursache);
         return;
     }
     msgbox(QStringLiteral("Bild gespeichert."));

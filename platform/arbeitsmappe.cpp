@@ -1,6 +1,7 @@
 #include "platform/arbeitsmappe.h"
 
 #include "core/dateien/record.h"
+#include "core/dateien/schreibursache.h"
 #include "platform/bibliothek.h"
 
 #include <QBuffer>
@@ -12,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <stdexcept>
 #include <xlsxwriter.h>
@@ -779,11 +781,15 @@ void xlsxBlatt(lxw_worksheet* ws, const Blatt& blatt, XlsxFormate& formate, std:
 }  // namespace
 
 void xlsx_schreiben(const Mappe& mappe, const QString& datei) {
+    // The workbook is put together in a temporary folder, then written as every file is.
+    // Only a full disk is told from there: the other causes would name the target's folder.
+    const auto tempFehler = [] { return schreibursache(errno) == Schreibursache::KeinPlatz ? errno : 0; };
     QTemporaryDir tmp;
-    if (!tmp.isValid()) throw FileError::nichtGeschrieben(datei);
+    if (!tmp.isValid()) throw schreibfehler(datei, tempFehler());
     const QByteArray pfad = QFile::encodeName(tmp.filePath(QStringLiteral("mappe.xlsx")));
+    errno = 0;
     lxw_workbook* wb = xlsx().workbook_new(pfad.constData());
-    if (!wb) throw FileError::nichtGeschrieben(datei);
+    if (!wb) throw schreibfehler(datei, tempFehler());
     XlsxFormate formate(wb);
     std::vector<QByteArray> puffer;
     puffer.reserve(256);
@@ -803,9 +809,10 @@ void xlsx_schreiben(const Mappe& mappe, const QString& datei) {
         }
         xlsxBlatt(ws, m.sheets(i), formate, puffer);
     }
-    if (xlsx().workbook_close(wb) != LXW_NO_ERROR) throw FileError::nichtGeschrieben(datei);
+    errno = 0;
+    if (xlsx().workbook_close(wb) != LXW_NO_ERROR) throw schreibfehler(datei, tempFehler());
     QFile f(tmp.filePath(QStringLiteral("mappe.xlsx")));
-    if (!f.open(QIODevice::ReadOnly)) throw FileError::nichtGeschrieben(datei);
+    if (!f.open(QIODevice::ReadOnly)) throw schreibfehler(datei, tempFehler());
     writeBytes(datei, f.readAll());
 }
 
@@ -819,7 +826,7 @@ void Mappe::SaveAs(const QString& datei, int format) const {
     QDir ordner(info.absolutePath() + QLatin1Char('/') + ordnerName);
     const std::vector<BildDatei> dateien = bildDateien(*this);
     if (!dateien.empty()) {
-        if (!ordner_anlegen_gemeldet(ordner.path())) throw FileError::nichtGeschrieben(ordner.path());
+        if (!ordner_anlegen_gemeldet(ordner.path())) throw schreibfehler(ordner.path(), errno);
         for (const BildDatei& d : dateien) {
             QFile quelle(d.bild->datei);
             if (!quelle.open(QIODevice::ReadOnly)) throw FileError::nichtLesbar(d.bild->datei);

@@ -1033,11 +1033,8 @@ bool bild_speichern(const QImage& bild, const QString& path, const char* format)
     QByteArray inhalt;
     QBuffer puffer(&inhalt);
     if (!puffer.open(QIODevice::WriteOnly) || !bild.save(&puffer, format)) return false;
-    try {
-        writeBytes(path, inhalt);
-    } catch (const FileError&) {
-        return false;
-    }
+    // A failed write throws the writer's message, which names the file and its cause.
+    writeBytes(path, inhalt);
     return true;
 }
 

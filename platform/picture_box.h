@@ -119,9 +119,9 @@ struct Zeichnung {
 const char* bildFormat(const QString& dateiname);
 // Writes the picture as a file in `format` ("BMP", "JPEG", "PNG") as every data file is
 // written: whole or not at all, and never through a folder that leads out of the working
-// folder. Such a folder throws FileError::ordnerVerweistHinaus, so the user reads the same
-// words as for every other refused write and nothing is written; any other failure gives
-// false.
+// folder. Such a folder throws FileError::ordnerVerweistHinaus and a write that fails throws
+// the writer's FileError naming the file and its cause, so the user reads the same words as
+// for every other refused or failed save; a picture that cannot be encoded gives false.
 bool bild_speichern(const QImage& bild, const QString& path, const char* format);
 
 // Replays a frozen picture as vector drawing into target (its inner area scaled to fill
@@ -265,8 +265,8 @@ public:
     // BMP, whatever the name's extension; as bild_speichern.
     bool saveBitmap(const QString& path) const;
     // Saves the image as shown in the format its name's extension asks for (bildFormat), as
-    // bild_speichern: a folder leading out of the working folder throws, any other failure
-    // gives false.
+    // bild_speichern: a refused folder or a failed write throws, a picture that cannot be
+    // encoded gives false.
     bool saveImage(const QString& path) const;
     // Replays background and display list as vector drawing into target (print pass).
     void replay(QPainter& p, const QRectF& target) const;

@@ -654,6 +654,7 @@ DownloadErgebnis gepruefterDownload(const QString& adresse, const QString& ziel,
         QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".teil")));
     if (teil.fd < 0) {
         e.fehler = TransferFehler::Schreiben;
+        e.fehlernummer = errno;
         return e;
     }
     QCryptographicHash hash(QCryptographicHash::Sha256);
@@ -663,22 +664,31 @@ DownloadErgebnis gepruefterDownload(const QString& adresse, const QString& ziel,
         [&](const Chunk& c) {
             if (c.groesse > 0) {
                 geschrieben = ganz_schreiben(teil.fd, c.daten, static_cast<std::size_t>(c.groesse));
-                if (!geschrieben) return false;
+                if (!geschrieben) {
+                    e.fehlernummer = errno;
+                    return false;
+                }
                 hash.addData(QByteArrayView(c.daten, c.groesse));
             }
             if (fortschritt) fortschritt(fortschrittProzent(c.empfangen, c.laenge));
             return true;
         },
         rueck, TransferArt::Programm, Schemata::NurHttp);
-    if (::close(teil.fd) != 0) geschrieben = false;
+    if (::close(teil.fd) != 0 && geschrieben) {
+        geschrieben = false;
+        e.fehlernummer = errno;
+    }
     e.bytes = b.empfangen;
     e.fehler = b.fehler;
     e.status = b.status;
     if (e.ok() && !geschrieben) e.fehler = TransferFehler::Schreiben;
     if (e.ok() && b.empfangen == 0) e.fehler = TransferFehler::Kurz;
     if (e.ok() && hash.result() != *erwartet) e.fehler = TransferFehler::Pruefsumme;
-    if (e.ok() && std::rename(teil.name.constData(), QFile::encodeName(ziel).constData()) != 0)
+    if (e.ok() && std::rename(teil.name.constData(), QFile::encodeName(ziel).constData()) != 0) {
         e.fehler = TransferFehler::Schreiben;
+        e.fehlernummer = errno;
+    }
+    if (e.fehler != TransferFehler::Schreiben) e.fehlernummer = 0;
     if (!e.ok()) ::unlink(teil.name.constData());
     return e;
 }

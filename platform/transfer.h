@@ -179,6 +179,7 @@ struct DownloadErgebnis {
     // The file a failure concerns: Pruefsumme (the .sha256) or Programm (the body).
     TransferArt art = TransferArt::Programm;
     long status = 0;  // the HTTP status of the answer a failure concerns (0: none)
+    int fehlernummer = 0;  // Schreiben: the errno of the write that failed (0: not known)
     bool ok() const { return fehler == TransferFehler::Keiner; }
 };
 DownloadErgebnis gepruefterDownload(const QString& adresse, const QString& ziel,

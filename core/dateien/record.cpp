@@ -197,8 +197,12 @@ FileError schreibfehler(const QString& realPath, int fehlernummer) {
     FileError f = FileError::nichtGeschrieben(realPath);
     if (fehlernummer == 0) return f;
     // The sentence names the file, so it is taken as it stands.
-    return FileError(realPath, f.meldung() + u' ' + schreibursache_text(fehlernummer, realPath));
+    FileError mitUrsache(realPath, f.meldung() + u' ' + schreibursache_text(fehlernummer, realPath), FileError::Wortlaut{});
+    mitUrsache.fehlernummer_ = fehlernummer;
+    return mitUrsache;
 }
+
+QString schreibursache_text(const FileError& f) { return schreibursache_text(f.fehlernummer(), f.file()); }
 
 Schreibursache schreibursache(int fehlernummer) {
     switch (fehlernummer) {
@@ -236,6 +240,9 @@ QString schreibursache_text(int fehlernummer, const QString& realPath) {
     }
     if (fehlernummer == EIO) return QStringLiteral("Der Datenträger meldet einen Schreibfehler.");
     if (fehlernummer == EISDIR) return QStringLiteral("An ihrer Stelle steht ein Ordner.");
+    // A folder to be made where a file stands.
+    if (fehlernummer == EEXIST && !QFileInfo(realPath).isDir())
+        return QStringLiteral("„%1“ ist eine Datei, kein Ordner.").arg(FileError::anzeigeName(QDir::cleanPath(realPath)));
     if (fehlernummer == EFBIG) return QStringLiteral("Die Datei ist für den Datenträger zu groß.");
     if (fehlernummer == ENOENT || fehlernummer == ENOTDIR)
         return QStringLiteral("Der Ordner „%1“ ist nicht vorhanden.").arg(FileError::anzeigeName(QFileInfo(realPath).absolutePath()));

@@ -57,11 +57,15 @@ public:
 
     const QString& file() const { return file_; }
     qint64 position() const { return position_; }  // byte offset of the fault, -1 if none
+    // The errno of a failed write (see schreibfehler), 0 for every other fault.
+    int fehlernummer() const { return fehlernummer_; }
 private:
+    friend FileError schreibfehler(const QString& realPath, int fehlernummer);
     struct Wortlaut {};
     FileError(const QString& file, const QString& meldung, Wortlaut);
     QString file_;
     qint64 position_;
+    int fehlernummer_ = 0;
 };
 
 // While one lives, messages name a file below `ordner` (outside the working folder, as a
@@ -101,7 +105,7 @@ bool ordner_anlegen(const QString& realPath);
 // The same for a caller that tells the user why nothing was saved: a folder on the way (or
 // the folder itself) that leads out of the working folder throws
 // FileError::ordnerVerweistHinaus, so the words are those of every other refused write;
-// false only when the folder could not be made.
+// false only when the folder could not be made, errno then telling why.
 bool ordner_anlegen_gemeldet(const QString& realPath);
 
 class Item {

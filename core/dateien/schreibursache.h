@@ -22,5 +22,8 @@ QString schreibursache_text(int fehlernummer, const QString& realPath);
 QString ordner_schreibgeschuetzt(const QString& ordner);
 // "Die Datei <name> konnte nicht gespeichert werden." followed by the cause.
 FileError schreibfehler(const QString& realPath, int fehlernummer);
+// The cause of a failed write as above, for a message in words of its own; empty for a
+// fault that is no failed write or whose cause is not known.
+QString schreibursache_text(const FileError& f);
 
 }  // namespace pwk

@@ -102,24 +102,29 @@ void felderSetzen(KaderDaten& k, int p, const Spielerfelder& f) {
 
 int kader_spieler_anfuegen(Datenbestand& ds, const Spielerfelder& f) {
     const QString kader = aktuellerKader(ds);
-    KaderDaten& k = ds.kader_daten;
+    // The store takes the player only once his file is written: after a failed save the coach
+    // can save him again, and the store says what the file holds.
+    KaderDaten k = ds.kader_daten;
     const int p = k.kader_anzahl + 1;
     k.kader_name.slot(p) = Item::text(f.name);
     felderSetzen(k, p, f);
     k.kader_reserve.slot(p) = Item();
     k.kader_anzahl = p;
     kader_schreiben(kader, k);
+    ds.kader_daten = std::move(k);
 
     // Every player lacking a details record gets one under his own name, in squad order.
-    DetailsDaten& d = ds.details_daten;
+    const KaderDaten& kd = ds.kader_daten;
+    DetailsDaten d = ds.details_daten;
     int angefuegt = 0;
-    for (int q = 1; q <= k.kader_anzahl; ++q) {
-        if (details_platz(d, item_text(k.kader_name[q])) == 0) {
-            details_anhaengen(d, Item::text(item_text(k.kader_name[q])), heute());
+    for (int q = 1; q <= kd.kader_anzahl; ++q) {
+        if (details_platz(d, item_text(kd.kader_name[q])) == 0) {
+            details_anhaengen(d, Item::text(item_text(kd.kader_name[q])), heute());
             ++angefuegt;
         }
     }
     if (angefuegt > 0) details_schreiben(kader, d);
+    ds.details_daten = std::move(d);
     return angefuegt;
 }
 

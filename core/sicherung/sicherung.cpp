@@ -1333,8 +1333,11 @@ Sicherungsergebnis daten_sichern(const QString& sicherungsordner, const Sicherun
     flagge.line({Item::text(QStringLiteral("Datensicherung läuft.")), Item::date(heute())});
     try {
         writeRecords(sicherung_laeuft_pfad(sicherungsordner), flagge);
-    } catch (const FileError&) {
+    } catch (const FileError& f) {
+        // Nothing else was written; the box names why (a full or read-only disk).
         e.nicht_gesichert << QStringLiteral("\\pwk_sicherung_laeuft.txt");
+        e.erster_schreibfehler = e.nicht_gesichert.back();
+        e.schreibursache = f.fehlernummer();
         return e;
     }
     l.sicherung_schreiben(neuerOrdner);

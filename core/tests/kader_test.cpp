@@ -6,9 +6,11 @@
 #include "core/kontakte/adressliste.h"
 #include "core/laden/loaders.h"
 #include "core/tests/liga_testdaten.h"
+#include "core/tests/schreibfehler/schreibfehler.h"
 #include "core/tests/testhilfe.h"
 
 #include <QDir>
+#include <cerrno>
 
 #include <gtest/gtest.h>
 
@@ -120,6 +122,36 @@ TEST_F(KaderTest, ZweimalEntfernterZeigtDieSpaetereEntfernung) {
     ASSERT_EQ(ehemalige_lesen().size(), 2U);
     EXPECT_EQ(ehemaligen_suchen(QStringLiteral("B"))->strasse, QStringLiteral("Neuer Weg"));
     EXPECT_FALSE(ehemaligen_suchen(QStringLiteral("X")).has_value());
+}
+
+// A full disk: the squad file and the store stay as they were, so the same player is
+// added once the disk has room again.
+TEST_F(KaderTest, HinzufuegenAufVollerPlatteAendertNichtsUndGelingtDanach) {
+    abcSchreiben();
+    storeLaden();
+    const QByteArray kader = liesUnten(QStringLiteral("Liga/Spielerkader/k1"));
+    const QByteArray details = liesUnten(QStringLiteral("Liga/Spielerkader/spielerkader_details_k1"));
+    const Spielerfelder neu{QStringLiteral("E"), {}, {}, {}, {}, {}, QStringLiteral("05.06.2000")};
+    for (const long long nachBytes : {0LL, 400LL}) {  // the squad, then the details file fails
+        SCOPED_TRACE(nachBytes);
+        pwk_schreibfehler_setzen(QFile::encodeName(unten(QStringLiteral("Liga/Spielerkader"))).constData(), nachBytes, ENOSPC);
+        EXPECT_THROW(kader_spieler_anfuegen(datenbestand(), neu), FileError);
+        pwk_schreibfehler_setzen(nullptr, 0, 0);
+        EXPECT_EQ(liesUnten(QStringLiteral("Liga/Spielerkader/spielerkader_details_k1")), details);
+        EXPECT_EQ(datenbestand().details_daten.details_anzahl, 3);
+        if (nachBytes == 0) {
+            EXPECT_EQ(liesUnten(QStringLiteral("Liga/Spielerkader/k1")), kader);
+            EXPECT_EQ(datenbestand().kader_daten.kader_anzahl, 3);
+            EXPECT_EQ(kader_platz(datenbestand().kader_daten, QStringLiteral("E")), 0);
+        } else {
+            // The squad file was written: the store holds E as the file does.
+            EXPECT_EQ(kader_platz(datenbestand().kader_daten, QStringLiteral("E")), 4);
+        }
+    }
+    // The next player added gives E his details record too.
+    EXPECT_EQ(kader_spieler_anfuegen(datenbestand(), {QStringLiteral("F"), {}, {}, {}, {}, {}, QStringLiteral("05.06.2000")}), 2);
+    EXPECT_EQ(datenbestand().kader_daten.kader_anzahl, 5);
+    EXPECT_EQ(datenbestand().details_daten.details_anzahl, 5);
 }
 
 TEST_F(KaderTest, HinzufuegenGibtJedemSpielerOhneDetailsEinenDatensatz) {

@@ -3,7 +3,11 @@
 // files stay whole and no temporary file is left.
 #include "core/dateien/arbeitsordner_sperre.h"
 #include "core/dateien/record.h"
+#include "core/dateien/paths.h"
+#include "core/dateien/schreibursache.h"
+#include "core/tests/schreibfehler/faelle.h"
 #include "core/tests/schreibfehler/schreibfehler.h"
+#include "core/training/uebungskatalog.h"
 #include "core/tests/testhilfe.h"
 
 #include <QDirIterator>
@@ -30,31 +34,17 @@ protected:
     }
 };
 
-struct Fall {
-    int fehler;
-    long long nachBytes;  // < 0: the folder refuses the open
-    const char* ursache;
-};
+using test::kSchreibfehlerfaelle;
+using test::Schreibfehlerfall;
 
 // The squad folder's disk fails; the league list beside it in another folder is written.
-const Fall kFaelle[] = {
-    {ENOSPC, 0, "Auf dem Datenträger ist kein Platz mehr."},
-    {ENOSPC, 100, "Auf dem Datenträger ist kein Platz mehr."},  // runs out part way
-    {EDQUOT, 100, "Auf dem Datenträger ist kein Platz mehr."},
-    {EROFS, -1, "Der Ordner „liga/spielerkader“ ist schreibgeschützt."},
-    {EACCES, -1, "Der Ordner „liga/spielerkader“ ist schreibgeschützt."},
-    {EPERM, -1, "Der Ordner „liga/spielerkader“ ist schreibgeschützt."},
-    {EIO, 100, "Der Datenträger meldet einen Schreibfehler."},
-    {ENAMETOOLONG, -1, "Das System meldet den Fehler ENAMETOOLONG."},
-};
-
 const QByteArray kAlt = "\"alt\"\r\n";
 const QByteArray kNeu = RecordWriter().text(QString(2000, u'n')).bytes();
 
 TEST_F(Schreibfehler, JedeUrsacheWirdBenanntUndDieAlteDateiBleibt) {
-    for (const Fall& f : kFaelle) {
+    for (const Schreibfehlerfall& f : kSchreibfehlerfaelle) {
         for (const bool zusammen : {false, true}) {
-            SCOPED_TRACE(testing::Message() << f.ursache << (zusammen ? " (zusammen)" : " (einzeln)"));
+            SCOPED_TRACE(testing::Message() << f.ursache << ' ' << f.fehler << (zusammen ? " (zusammen)" : " (einzeln)"));
             arbeitsordnerErneuern();
             ASSERT_TRUE(QDir().mkpath(QStringLiteral("liga/spielerkader")));
             schreibeUnten(QStringLiteral("liga/spielerkader/Erste"), kAlt);
@@ -73,7 +63,8 @@ TEST_F(Schreibfehler, JedeUrsacheWirdBenanntUndDieAlteDateiBleibt) {
                 ADD_FAILURE() << "kein Fehler";
             } catch (const FileError& e) {
                 EXPECT_EQ(e.meldung(), QStringLiteral("Die Datei liga/spielerkader/Erste konnte nicht gespeichert werden. ") +
-                                           QString::fromUtf8(f.ursache));
+                                           test::ursache(f, QStringLiteral("liga/spielerkader")));
+                EXPECT_EQ(schreibursache_text(e), test::ursache(f, QStringLiteral("liga/spielerkader")));
             }
             EXPECT_GT(pwk_schreibfehler_verweigert(), 0);
             pwk_schreibfehler_setzen(nullptr, 0, 0);
@@ -93,6 +84,34 @@ TEST_F(Schreibfehler, NeueDateienNennenDieUrsache) {
         ADD_FAILURE() << "kein Fehler";
     } catch (const FileError& e) {
         EXPECT_EQ(e.meldung(), QStringLiteral("Die Datei neu/a konnte nicht gespeichert werden. Auf dem Datenträger ist kein Platz mehr."));
+    }
+}
+
+// A downloaded exercise package writes its exercises together, then one by one: the
+// exercise it stops at is told with the cause, the index and the exercises already there
+// stay as they were.
+TEST_F(Schreibfehler, UebungspaketNenntDieUrsache) {
+    const QByteArray uebung = QByteArray("\"Neu_A\"\n\"Passen\",\"\",\"\",\"\",\"\"\n3,4,5\n\"") +
+                              QByteArray(2000, 'b') + "\"\n\"halb\"\n1\n\"Passweg\",\"Rot\",.1,.2,.3,.4,\n";
+    for (const Schreibfehlerfall& f : kSchreibfehlerfaelle) {
+        SCOPED_TRACE(testing::Message() << f.ursache << ' ' << f.fehler);
+        arbeitsordnerErneuern();
+        ASSERT_TRUE(QDir().mkpath(QStringLiteral("Liga/Uebungen")));
+        ASSERT_TRUE(QDir().mkpath(QStringLiteral("temp")));
+        namensliste_schreiben(uebungsindex_pfad(), {QStringLiteral("Alt_A")});
+        schreibeUnten(QStringLiteral("Liga/Uebungen/Alt_A"), kAlt);
+        const QStringList vorher = alleDateien();
+        const QByteArray index = liesUnten(QStringLiteral("Liga/Uebungen/alle_uebungen"));
+        pwk_schreibfehler_setzen(QFile::encodeName(unten(QStringLiteral("Liga/Uebungen"))).constData(), f.nachBytes,
+                                 f.fehler);
+        const PaketEinfuegung e = uebungenpaket_einfuegen("1\n" + uebung, Arbeitsdatei::Behalten);
+        EXPECT_GT(pwk_schreibfehler_verweigert(), 0);
+        pwk_schreibfehler_setzen(nullptr, 0, 0);
+        EXPECT_TRUE(e.hinzugefuegt.isEmpty());
+        EXPECT_EQ(nicht_geschrieben_meldung(e), QStringLiteral("Die Datei „Neu_A“ konnte nicht geschrieben werden. ") +
+                                                    test::ursache(f, QStringLiteral("Liga/Uebungen")));
+        EXPECT_EQ(liesUnten(QStringLiteral("Liga/Uebungen/alle_uebungen")), index);
+        EXPECT_EQ(alleDateien(), vorher);
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <tuple>
 
 #include <cerrno>
 #include <cstring>
@@ -673,6 +674,29 @@ TEST_F(VolleSicherungTest, AufEinemVollenTmpfsBleibtDieFruehereSicherung) {
 TEST_F(VolleSicherungTest, AufEinerVollenPlatteBleibtDieFruehereSicherung) {
     pruefen([this] { pwk_schreibfehler_setzen(QFile::encodeName(stick_).constData(), 64 * 1024, ENOSPC); });
     EXPECT_GT(pwk_schreibfehler_verweigert(), 0);
+}
+
+// A folder whose first file, the flag of a running backup, cannot be written: nothing else is
+// written, and the box names the cause.
+TEST_F(VolleSicherungTest, OhneDieFlaggeNenntDieMeldungDieUrsache) {
+    fuellen();
+    ASSERT_TRUE(sicherungsbaum_anlegen(sicherung_));
+    const auto vorher = dateiStand(sicherung_);
+    for (const auto& [fehler, nachBytes, ursache] :
+         {std::tuple{ENOSPC, 0LL, "Auf dem Datenträger ist kein Platz mehr."},
+          std::tuple{EROFS, -1LL, "Der Ordner „%1“ ist schreibgeschützt."}}) {
+        SCOPED_TRACE(fehler);
+        pwk_schreibfehler_setzen(QFile::encodeName(sicherung_).constData(), nachBytes, fehler);
+        const Sicherungsergebnis e = sichern();
+        pwk_schreibfehler_setzen(nullptr, 0, 0);
+        EXPECT_EQ(e.nicht_gesichert, QStringList{QStringLiteral("\\pwk_sicherung_laeuft.txt")});
+        EXPECT_EQ(e.schreibursache, fehler);
+        EXPECT_EQ(sicherung_meldung(e, sicherung_),
+                  QStringLiteral("Die Datensicherung ist unvollständig. ") +
+                      QString::fromUtf8(ursache).replace(QLatin1String("%1"), FileError::anzeigeName(sicherung_)) +
+                      QStringLiteral(" Nicht gesichert:\n") + sicherung_anzeige(QStringList{QStringLiteral("\\pwk_sicherung_laeuft.txt")}).front());
+        EXPECT_EQ(dateiStand(sicherung_), vorher);
+    }
 }
 
 // Into a new folder on a disk that runs out: the box names the cause, and a backup whose list

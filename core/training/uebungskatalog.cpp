@@ -2,6 +2,7 @@
 
 #include "core/dateien/paths.h"
 #include "core/dateien/record.h"
+#include "core/dateien/schreibursache.h"
 #include "core/dateien/servernamen.h"
 #include "core/training/pakete.h"
 
@@ -246,6 +247,10 @@ PaketEinfuegung uebungenpaket_einfuegen(const QByteArray& koerper, Arbeitsdatei 
             try {
                 const auto [pfadName, inhaltName] = datei(name);
                 writeRecords(pfadName, inhaltName);
+            } catch (const FileError& f) {
+                e.nichtGeschrieben = name;
+                e.schreibursache = schreibursache_text(f);
+                break;
             } catch (const PwkFehler&) {
                 e.nichtGeschrieben = name;
                 break;
@@ -256,6 +261,13 @@ PaketEinfuegung uebungenpaket_einfuegen(const QByteArray& koerper, Arbeitsdatei 
     }
     if (!e.hinzugefuegt.isEmpty()) namensliste_schreiben(indexPfad, index + e.hinzugefuegt);
     return e;
+}
+
+QString nicht_geschrieben_meldung(const PaketEinfuegung& e) {
+    if (e.nichtGeschrieben.isEmpty()) return {};
+    QString text = QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden.").arg(e.nichtGeschrieben);
+    if (!e.schreibursache.isEmpty()) text += u' ' + e.schreibursache;
+    return text;
 }
 
 }  // namespace pwk

@@ -83,7 +83,11 @@ struct PaketEinfuegung {
     QStringList hinzugefuegt;  // written and indexed, in package order
     QStringList uebersprungen;  // names that cannot be taken (see below), each once
     QString nichtGeschrieben;  // the exercise whose file could not be written, else empty
+    QString schreibursache;  // why it could not be written (schreibursache_text), or empty
 };
+// "Die Datei „<exercise>“ konnte nicht geschrieben werden." and the cause, for an insertion
+// that stopped at a file; empty when every file was written.
+QString nicht_geschrieben_meldung(const PaketEinfuegung& e);
 
 // The body of an exercise package (LF line ends; a CR before an LF is dropped) into the
 // catalogue. The body is read whole first and the index read before anything is written:

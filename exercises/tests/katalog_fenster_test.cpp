@@ -2,6 +2,7 @@
 // download and the e-book.
 #include "core/dateien/paths.h"
 #include "core/dateien/record.h"
+#include "core/tests/schreibfehler/schreibfehler.h"
 #include "core/training/uebung.h"
 #include "exercises/ebook.h"
 #include "exercises/exercise_editor.h"
@@ -19,12 +20,15 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProgressDialog>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QImage>
 #include <algorithm>
+#include <cerrno>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -258,6 +262,46 @@ TEST_F(KatalogFensterTest, BilderJeUebungMitBandUndFehlendeGenannt) {
     EXPECT_NE(std::find(texte.begin(), texte.end(), QStringLiteral("Passen")), texte.end());
 }
 
+// A disk that runs full stops the pictures at the first that cannot be written: the box
+// lists the unreadable and that one, names the file and the cause and counts the rest.
+TEST_F(KatalogFensterTest, BilderAufVollerPlatteNennenDieUrsache) {
+    katalog({QStringLiteral("Fehlt_X"), QStringLiteral("Taktik_A"), QStringLiteral("Passen_B"), QStringLiteral("Passen_C")},
+            {QStringLiteral("Taktik_A"), QStringLiteral("Passen_B"), QStringLiteral("Passen_C")});
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral("Bilder_Uebungen")));
+    UebungenBildSpeichernFenster& f = oeffnen<UebungenBildSpeichernFenster>();
+    const QString ordner = QFileInfo(uebungsbild_pfad(QStringLiteral("Taktik_A"))).absolutePath();
+    pwk_schreibfehler_setzen(QFile::encodeName(ordner).constData(), 0, ENOSPC);
+    f.bildSpeichernKnopf->click();
+    pwk_schreibfehler_setzen(nullptr, 0, 0);
+    const QString datei = QDir::current().relativeFilePath(uebungsbild_pfad(QStringLiteral("Taktik_A")));
+    EXPECT_EQ(meldungen(), std::vector<QString>{QStringLiteral("Diese Übungen konnten nicht gelesen oder nicht als Bild "
+                                                               "gespeichert werden:\nFehlt_X\nTaktik_A\n\nDie Datei %1 "
+                                                               "konnte nicht gespeichert werden. Auf dem Datenträger ist "
+                                                               "kein Platz mehr. Die Bilder der übrigen 2 Übungen wurden "
+                                                               "nicht gespeichert.|Info")
+                                                    .arg(datei)});
+    EXPECT_TRUE(QDir(ordner).isEmpty());
+}
+
+// An exercise that was read but cannot be written is told with the cause, not as missing.
+TEST_F(KatalogFensterTest, EinstellungenSichernNenntDieUrsache) {
+    katalog({QStringLiteral("Taktik_A")}, {QStringLiteral("Taktik_A")});
+    UebungenVerwaltenFenster& f = oeffnen<UebungenVerwaltenFenster>();
+    f.uebungsListe->setListIndex(0);
+    const QByteArray vorher = test::ArbeitsordnerTest::liesUnten(QDir::current().relativeFilePath(uebung_pfad(QStringLiteral("Taktik_A"))));
+    const QString ordner = QFileInfo(uebung_pfad(QStringLiteral("Taktik_A"))).absolutePath();
+    f.beschreibungFeld->setText(QStringLiteral("neu"));
+    pwk_schreibfehler_setzen(QFile::encodeName(ordner).constData(), -1, EROFS);
+    meldungen_->gezeigt.clear();
+    f.einstellungenSichernKnopf->click();
+    pwk_schreibfehler_setzen(nullptr, 0, 0);
+    EXPECT_EQ(meldungen(), std::vector<QString>{QStringLiteral("Die Datei %1 konnte nicht gespeichert werden. Der Ordner „%2“ "
+                                                               "ist schreibgeschützt.|Info")
+                                                    .arg(QDir::current().relativeFilePath(uebung_pfad(QStringLiteral("Taktik_A"))),
+                                                         QDir::current().relativeFilePath(ordner))});
+    EXPECT_EQ(test::ArbeitsordnerTest::liesUnten(QDir::current().relativeFilePath(uebung_pfad(QStringLiteral("Taktik_A")))), vorher);
+}
+
 // --- The package download -----------------------------------------------------------------
 
 QByteArray paketUebung(const char* name, const char* beschreibung) {
@@ -335,7 +379,7 @@ TEST_F(DownloadTest, NichtSchreibbareDateiMeldetUndIndiziertDasGeschriebene) {
     QDir().mkpath(QStringLiteral("Liga/Uebungen/Neu_B/x"));
     antwort("3\n" + paketUebung("Neu_A", "a") + paketUebung("Neu_B", "b") + paketUebung("Neu_C", "c"));
     uebungspaket_herunterladen();
-    EXPECT_EQ(meldungen(), std::vector<QString>{QStringLiteral("Die Datei „Neu_B“ konnte nicht geschrieben werden.|Info")});
+    EXPECT_EQ(meldungen(), std::vector<QString>{QStringLiteral("Die Datei „Neu_B“ konnte nicht geschrieben werden. An ihrer Stelle steht ein Ordner.|Info")});
     EXPECT_EQ(uebungsindex_lesen(), QStringList{QStringLiteral("Neu_A")});
 }
 

@@ -6,6 +6,8 @@
 #include "core/dateien/gemeinsame_dateien.h"
 #include "core/dateien/store.h"
 #include "core/tests/liga_testdaten.h"
+#include "core/tests/schreibfehler/faelle.h"
+#include "core/tests/schreibfehler/schreibfehler.h"
 #include "core/training/beteiligung.h"
 #include "mainwindow/tests/hauptfenster_testhilfe.h"
 #include "platform/arbeitsmappe.h"
@@ -216,7 +218,7 @@ TEST_F(DatenexportTest, FailuresAndTakenNames) {
     schreiben(QStringLiteral("\\Export"), RecordWriter().number(1));
     exportieren();
     EXPECT_TRUE(geoeffnet_.isEmpty());
-    EXPECT_EQ(meldungen_->texte().back(), "Die Arbeitsmappe konnte nicht gespeichert werden.");
+    EXPECT_EQ(meldungen_->texte().back(), "Die Arbeitsmappe konnte nicht gespeichert werden. „Export“ ist eine Datei, kein Ordner.");
     QFile::remove(QStringLiteral("Export"));
 
     // A taken name is never replaced; without a desktop program the path is told.
@@ -231,6 +233,24 @@ TEST_F(DatenexportTest, FailuresAndTakenNames) {
     EXPECT_EQ(meldungen_->gezeigt.back().text,
               "Die Arbeitsmappe wurde gespeichert: " + QDir::toNativeSeparators(geoeffnet_[2]));
     EXPECT_EQ(meldungen_->gezeigt.back().titel, "Info");
+}
+
+// A disk that is full or may not be written: the box names the cause, nothing is opened or
+// left in the folder.
+TEST_F(DatenexportTest, SchreibfehlerNennenDieUrsache) {
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral("Export")));
+    for (const Schreibfehlerfall& f : kSchreibfehlerfaelle) {
+        SCOPED_TRACE(testing::Message() << f.ursache << ' ' << f.fehler);
+        pwk_schreibfehler_setzen(QFile::encodeName(QDir::current().absoluteFilePath(QStringLiteral("Export"))).constData(),
+                                 f.nachBytes, f.fehler);
+        exportieren();
+        EXPECT_GT(pwk_schreibfehler_verweigert(), 0);
+        pwk_schreibfehler_setzen(nullptr, 0, 0);
+        EXPECT_TRUE(geoeffnet_.isEmpty());
+        EXPECT_EQ(meldungen_->texte().back(),
+                  QStringLiteral("Die Arbeitsmappe konnte nicht gespeichert werden. ") + ursache(f, QStringLiteral("Export")));
+        EXPECT_TRUE(QDir(QStringLiteral("Export")).isEmpty());
+    }
 }
 
 TEST_F(DatenexportTest, DamagedLeagueFileShowsItsMessageAndWritesNothing) {

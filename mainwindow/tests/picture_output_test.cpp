@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 namespace pwk {
 namespace {
 
@@ -190,7 +192,11 @@ TEST_F(BildAusgabeTest, FehlerLassenFensterUndPfadStehen) {
         f.pfadFeld->setText(QString::fromUtf8(getippt));
         f.bildSpeichern();
         ASSERT_EQ(meldungen_->gezeigt.size(), 1u) << getippt;
-        EXPECT_EQ(meldungen_->gezeigt[0].text, QStringLiteral("Es ist ein Fehler aufgetreten.")) << getippt;
+        // A write that failed adds its cause.
+        EXPECT_EQ(meldungen_->gezeigt[0].text, getippt == std::string_view("fehlt/a.png")
+                                                   ? QStringLiteral("Es ist ein Fehler aufgetreten. Der Ordner „fehlt“ ist nicht vorhanden.")
+                                                   : QStringLiteral("Es ist ein Fehler aufgetreten."))
+            << getippt;
         EXPECT_TRUE(meldungen_->gezeigt[0].titel.isEmpty());
         EXPECT_FALSE(f.isHidden()) << getippt;
         EXPECT_EQ(f.pfadFeld->text(), QString::fromUtf8(getippt));

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 
 #include "core/dateien/record.h"
+#include "core/tests/schreibfehler/faelle.h"
+#include "core/tests/schreibfehler/schreibfehler.h"
 #include "platform/arbeitsmappe.h"
 #include "platform/standardprogramm.h"
 #include "platform/tests/qt_app.h"
@@ -240,6 +242,37 @@ TEST(Arbeitsmappe, SavedAsHtmlPageWithItsPictures) {
     EXPECT_TRUE(seite.contains(QStringLiteral("src=\"PWK_Hauptseite_%202-Dateien/image001.png\"")));
     // C5 and D5 lie under the merge: no cells of their own.
     EXPECT_EQ(seite.count(QStringLiteral("<tr")), 23);
+}
+
+// A workbook that cannot be written into its folder names the cause, as page and as
+// workbook, and leaves nothing there.
+TEST(Schreibfehler, ArbeitsmappeNenntDieUrsache) {
+    for (const test::Schreibfehlerfall& f : test::kSchreibfehlerfaelle) {
+        for (const int format : {xlOpenXmlWorkbook, xlHtml}) {
+            SCOPED_TRACE(testing::Message() << f.ursache << ' ' << f.fehler << ' ' << format);
+            QTemporaryDir dir;
+            Anwendung app;
+            Mappe m = beispielMappe(app, dir);
+            const QString ziel = dir.filePath(QStringLiteral("ziel"));
+            ASSERT_TRUE(QDir().mkpath(ziel));
+            const QString datei = ziel + (format == xlHtml ? QStringLiteral("/seite.htm") : QStringLiteral("/mappe.xlsx"));
+            pwk_schreibfehler_setzen(QFile::encodeName(ziel).constData(), f.nachBytes, f.fehler);
+            try {
+                m.SaveAs(datei, format);
+                ADD_FAILURE() << "kein Fehler";
+            } catch (const FileError& e) {
+                // A page's pictures go first, into their folder beside it.
+                const QString name = format == xlHtml ? ziel + QStringLiteral("/seite-Dateien") +
+                                                            (f.nachBytes < 0 ? QString() : QStringLiteral("/image001.png"))
+                                                      : datei;
+                EXPECT_EQ(e.meldung(), QStringLiteral("Die Datei %1 konnte nicht gespeichert werden. ").arg(name) +
+                                           test::ursache(f, ziel));
+            }
+            EXPECT_GT(pwk_schreibfehler_verweigert(), 0);
+            pwk_schreibfehler_setzen(nullptr, 0, 0);
+            EXPECT_EQ(QDir(ziel).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        }
+    }
 }
 
 TEST(Standardprogramm, TheOpenerIsReplaceable) {

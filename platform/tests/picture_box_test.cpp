@@ -1,8 +1,12 @@
 #include "platform/picture_box.h"
 
+#include "core/dateien/record.h"
+#include "core/tests/schreibfehler/faelle.h"
+#include "core/tests/schreibfehler/schreibfehler.h"
 #include "platform/fonts.h"
 #include "platform/tests/zeichen_testumgebung.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFontInfo>
 #include <QImageReader>
@@ -852,7 +856,45 @@ TEST_F(PictureBoxTest, SaveBitmapWritesABitmapWhateverTheName) {
     EXPECT_FALSE(c->loadPicture(dir.filePath(QStringLiteral("fehlt.jpg"))));
     EXPECT_EQ(c->image().pixel(10, 10), kGruen.rgb());
 
-    EXPECT_FALSE(b->saveBitmap(dir.filePath(QStringLiteral("kein/ordner/bild.jpg"))));
+    // A failed write is told with its cause, by the writer's words.
+    try {
+        b->saveBitmap(dir.filePath(QStringLiteral("kein/ordner/bild.jpg")));
+        ADD_FAILURE() << "kein Fehler";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.meldung(), QStringLiteral("Die Datei %1 konnte nicht gespeichert werden. Der Ordner „%2“ ist nicht vorhanden.")
+                                   .arg(dir.filePath(QStringLiteral("kein/ordner/bild.jpg")), dir.filePath(QStringLiteral("kein/ordner"))));
+    }
+}
+
+// A picture that cannot be written names the cause; the earlier picture stays whole.
+TEST(Schreibfehler, BildNenntDieUrsache) {
+    QTemporaryDir dir;
+    QImage bild(200, 100, QImage::Format_RGB32);
+    bild.fill(Qt::green);
+    const QString pfad = dir.filePath(QStringLiteral("bild.bmp"));
+    ASSERT_TRUE(bild_speichern(bild, pfad, "BMP"));
+    QFile alt(pfad);
+    ASSERT_TRUE(alt.open(QIODevice::ReadOnly));
+    const QByteArray vorher = alt.readAll();
+    alt.close();
+    bild.fill(Qt::red);
+    for (const test::Schreibfehlerfall& f : test::kSchreibfehlerfaelle) {
+        SCOPED_TRACE(testing::Message() << f.ursache << ' ' << f.fehler);
+        pwk_schreibfehler_setzen(QFile::encodeName(dir.path()).constData(), f.nachBytes, f.fehler);
+        try {
+            bild_speichern(bild, pfad, "BMP");
+            ADD_FAILURE() << "kein Fehler";
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.meldung(), QStringLiteral("Die Datei %1 konnte nicht gespeichert werden. ").arg(pfad) +
+                                       test::ursache(f, dir.path()));
+        }
+        EXPECT_GT(pwk_schreibfehler_verweigert(), 0);
+        pwk_schreibfehler_setzen(nullptr, 0, 0);
+        ASSERT_TRUE(alt.open(QIODevice::ReadOnly));
+        EXPECT_EQ(alt.readAll(), vorher);
+        alt.close();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{QStringLiteral("bild.bmp")});
+    }
 }
 
 TEST_F(PictureBoxTest, EndlessDrawingWithoutClearingKeepsTheListSmall) {

@@ -1,6 +1,7 @@
 #include "tools/nachlader/nachlader_fenster.h"
 
 #include "core/dateien/paths.h"
+#include "core/dateien/schreibursache.h"
 #include "platform/fehlergrenze.h"
 #include "platform/msgbox.h"
 #include "tools/nachlader/programm_tausch.h"
@@ -66,7 +67,7 @@ void NachladerFenster::updateHerunterladen() {
             msgbox(kMeldungFehlerhaft);
             return;
         case TransferFehler::Schreiben:
-            msgbox(kMeldungNichtErsetzt);
+            msgbox(meldungNichtGeschrieben(e, ziel));
             return;
         case TransferFehler::ZuGross:
             msgbox(meldungZuGross(e.art));
@@ -116,6 +117,11 @@ QString meldungFrist(TransferArt art) {
 }
 
 QString meldungUmleitung() { return umleitungText() + QStringLiteral(" Das Programm wurde nicht ersetzt."); }
+
+QString meldungNichtGeschrieben(const DownloadErgebnis& e, const QString& ziel) {
+    const QString ursache = schreibursache_text(e.fehlernummer, ziel);
+    return ursache.isEmpty() ? kMeldungNichtErsetzt : kMeldungNichtErsetzt + u' ' + ursache;
+}
 
 QString meldungServer(const DownloadErgebnis& e) {
     return serverAntwortText(e.fehler == TransferFehler::Status ? e.status : 0) +

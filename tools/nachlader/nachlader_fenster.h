@@ -30,6 +30,9 @@ QString meldungServer(const DownloadErgebnis& e);
 QString meldungUmleitung();
 inline const QString kMeldungNichtErsetzt =
     QStringLiteral("Das Programm konnte nicht ersetzt werden. Das bisherige Programm ist unverändert.");
+// The download could not be written at `ziel`: the sentence above and the cause the system
+// gave (a full disk, a folder that may not be written), when it is known.
+QString meldungNichtGeschrieben(const DownloadErgebnis& e, const QString& ziel);
 
 class NachladerFenster : public Form {
     Q_OBJECT

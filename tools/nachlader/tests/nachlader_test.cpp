@@ -8,6 +8,8 @@
 
 #include "core/dateien/paths.h"
 #include "core/dateien/record.h"
+#include "core/tests/schreibfehler/faelle.h"
+#include "core/tests/schreibfehler/schreibfehler.h"
 #include "core/tests/testhilfe.h"
 #include "platform/msgbox.h"
 #include "platform/tests/qt_app.h"
@@ -342,6 +344,25 @@ TEST_F(NachladerTest, FehlschlagenderTauschImFenster) {
     EXPECT_EQ(liesUnten("_pitchwerk"), "NOCH AELTER");
     EXPECT_FALSE(QFile::exists(unten("_update_pitchwerk")));
     EXPECT_TRUE(fenster().downloadKnopf->isEnabled());
+}
+
+// A download that cannot be written names the cause; the program stays, nothing is left.
+TEST_F(NachladerTest, SchreibfehlerNennenDieUrsache) {
+    TestServer s;
+    serverEinstellen(s);
+    anbieten(s, muster(2000));
+    for (const test::Schreibfehlerfall& f : test::kSchreibfehlerfaelle) {
+        SCOPED_TRACE(testing::Message() << f.ursache << ' ' << f.fehler);
+        programmeAnlegen();
+        const auto vorher = ordnerAbbild();
+        SkriptMeldungen m;
+        pwk_schreibfehler_setzen(QFile::encodeName(QDir::currentPath()).constData(), f.nachBytes, f.fehler);
+        EXPECT_FALSE(klicken());
+        EXPECT_GT(pwk_schreibfehler_verweigert(), 0);
+        pwk_schreibfehler_setzen(nullptr, 0, 0);
+        EXPECT_EQ(m.texte(), std::vector<QString>{nachlader::kMeldungNichtErsetzt + u' ' + test::ursache(f, QDir::currentPath())});
+        EXPECT_EQ(ordnerAbbild(), vorher);
+    }
 }
 
 TEST_F(NachladerTest, FensterSchliessenWaehrendDesTransfers) {
