@@ -392,6 +392,43 @@ long befundeDerRegel(const PictureBox& b, char regel) {
     return std::count_if(befunde.begin(), befunde.end(), [&](const Befund& x) { return x.regel == regel; });
 }
 
+// Rule (b): a name broken onto two lines set as close as their letters allow is not two
+// texts over one another, though the lines' whole ink meets (the "p" of "Johann-Baptist" and
+// the "Ö" of "Großhauser-Öttl" stand apart); lines whose letters meet are, and so is a text
+// set on another.
+TEST(LayoutRegeln, ZweiZeilenUeberdeckenSichNurWoIhreBuchstabenSichTreffen) {
+    test::zeichenUmgebung();
+    const struct {
+        const char* name;
+        const char* oben;
+        const char* unten;
+        bool engsterSchritt;  // the step the cell rule takes, else a step of a fifth of a line
+        long befunde;
+    } faelle[] = {
+        {"Name auf zwei Zeilen im engsten Schritt", "Johann-Baptist", "Großhauser-Öttl", true, 0},
+        {"Unterlängen über Umlauten", "gggggg", "ÖÖÖÖÖÖ", false, 1},
+        {"Name über einem anderen", "Johann-Baptist", "Großhauser-Öttl", false, 1},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        PictureBox b;
+        b.setzeLage(0, 0, 6000, 3000);
+        b.fontName = QStringLiteral("Tahoma");
+        b.fontSize = 6;
+        const QStringList zeilen{QString::fromUtf8(f.oben), QString::fromUtf8(f.unten)};
+        const double schritt = f.engsterSchritt ? zeilen_schritt(b, zeilen, false) : 0.2 * b.textHeight();
+        farbtext_an(b, 300, 600, zeilen[0], Qt::black, false);
+        farbtext_an(b, 300, 600 + schritt, zeilen[1], Qt::black, false);
+        std::vector<const ZeichenBefehl*> z;
+        for (const ZeichenBefehl& e : b.anzeigeliste())
+            if (e.art == ZeichenBefehl::Art::Text) z.push_back(&e);
+        ASSERT_EQ(z.size(), 2U);
+        const QRectF schnitt = test::textTinte(*z[0]).intersected(test::textTinte(*z[1]));
+        EXPECT_GT(schnitt.height(), 1) << "the lines' whole ink meets in every case";
+        EXPECT_EQ(befundeDerRegel(b, 'b'), f.befunde);
+    }
+}
+
 // Rule (i): a box whose edge a band drawn after it covers loses that stretch of its outline;
 // a band drawn first, one that only meets the edge, one in the outline's colour, or an
 // outline drawn again over the band lose nothing.
