@@ -386,6 +386,13 @@ TEST(LayoutRegeln, UebungszeichnungLegtIhreBeschriftungUeberIhreLinien) {
 }
 
 // The findings of one rule over a picture.
+// A test picture breite x hoehe twips, set in Tahoma at groesse.
+void tahomaBild(PictureBox& b, double breite, double hoehe, double groesse) {
+    b.setzeLage(0, 0, breite, hoehe);
+    b.fontName = QStringLiteral("Tahoma");
+    b.fontSize = groesse;
+}
+
 long befundeDerRegel(const PictureBox& b, char regel) {
     std::vector<Befund> befunde;
     bildPruefen(QStringLiteral("Prüfbild"), b, false, befunde, true);
@@ -412,9 +419,7 @@ TEST(LayoutRegeln, ZweiZeilenUeberdeckenSichNurWoIhreBuchstabenSichTreffen) {
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         PictureBox b;
-        b.setzeLage(0, 0, 6000, 3000);
-        b.fontName = QStringLiteral("Tahoma");
-        b.fontSize = 6;
+        tahomaBild(b, 6000, 3000, 6);
         const QStringList zeilen{QString::fromUtf8(f.oben), QString::fromUtf8(f.unten)};
         const double schritt = f.engsterSchritt ? zeilen_schritt(b, zeilen, false) : 0.2 * b.textHeight();
         farbtext_an(b, 300, 600, zeilen[0], Qt::black, false);
@@ -506,9 +511,7 @@ TEST(LayoutRegeln, TextNaeherAlsEinViertelSeinerHoeheAnLinieOderKante) {
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         PictureBox b;
-        b.setzeLage(0, 0, 9000, 9000);
-        b.fontName = QStringLiteral("Tahoma");
-        b.fontSize = 8;
+        tahomaBild(b, 9000, 9000, 8);
         // Measured on its own first: the ink of the text at (3000, 3000).
         text_an(b, 3000, 3000, QStringLiteral("Simon Schröder"));
         const QRectF ink = test::textTinte(b.anzeigeliste().back());
