@@ -586,7 +586,10 @@ void gegnerspiele_beschriften(PictureBox& b, const std::vector<Paarung>& spiele,
     const double ortLinks = links + datumsbreite + 0.03 * W;
     const double nameLinks = links + 0.01 * W;
     const double ortGroesse = spaltengroesse(b, orte, ortBis - ortLinks, zeile, false);
-    const double nameGroesse = spaltengroesse(b, andere, nameBis - nameLinks, 0.48 * r, false);
+    // The other team's name in the band from the result box's foot to the next date, with a
+    // quarter of its ink's height free of the box above it.
+    const double nameOben = 0.51 * r;
+    const double nameGroesse = luftgroesse(b, andere, nameBis - nameLinks, r - nameOben, false);
     const double datumsLinie = grundlinie(b, true);
     const qsizetype n = std::min(static_cast<qsizetype>(spiele.size()), daten.size());
     for (qsizetype k = 0; k < n; ++k) {
@@ -598,7 +601,8 @@ void gegnerspiele_beschriften(PictureBox& b, const std::vector<Paarung>& spiele,
             farbtext_an(b, ortLinks, t + datumsLinie - grundlinie(b, false), orte[k], kSchwarz, false);
         }
         const Schriftwahl schrift(b, b.fontName, nameGroesse, false);
-        zellentext_an(b, nameLinks, t + 0.52 * r, nameBis, t + r, andere[k], kSchwarz, false);
+        luftzeile_an(b, nameLinks, t + nameOben, nameBis, t + r, andere[k], kSchwarz, false,
+                     tintenband(b, andere, false));
     }
 }
 
@@ -634,7 +638,8 @@ void gegneranalyse_zeichnen(const QString& ziel) {
     if (g.rang[0] > 0) {
         kasten_zeichnen(*b, 0.02 * W, 0.01 * H, 0.92 * W, 0.065 * H, kBlau);
         // Set off from the left edge of the names of its games below: a heading, not one of them.
-        zellentext_an(*b, 0.025 * W, 0.01 * H, 0.915 * W, 0.065 * H, gegner, kWeiss, true);
+        // Its letters keep a quarter of their height clear of the box's left edge.
+        zellentext_an(*b, 0.035 * W, 0.01 * H, 0.915 * W, 0.065 * H, gegner, kWeiss, true);
     }
     const int C = static_cast<int>(g.spiele.size());
     if (C > 4) {

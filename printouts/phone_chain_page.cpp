@@ -94,6 +94,16 @@ struct Kartenstelle {
 // the mobile) or none.
 using Kartenzeilen = std::vector<std::pair<QString, QString>>;
 
+// A bold text in its band from (x, y) to (rechts, unten): at the largest size from groesse
+// down at which it fits the band's width with a little more than a quarter of its ink's height
+// free above and below, in the band's middle. The picture's font stays as it was.
+void bandtext_an(PictureBox& b, double x, double y, double rechts, double unten, const QString& t, const QColor& farbe,
+                 double groesse) {
+    const Schriftwahl gross(b, b.fontName, groesse, true);
+    const Schriftwahl schrift(b, b.fontName, luftgroesse(b, {t}, rechts - x, unten - y, true), true);
+    luftzeile_an(b, x, y, rechts, unten, t, farbe, true, tintenband(b, {t}, true));
+}
+
 // The room between the mobile and the birthday beside it, in the page's horizontal unit.
 constexpr double kNebenAbstand = 0.01;
 
@@ -291,15 +301,13 @@ void telefonkette_zeichnen(PictureBox& b, const QString& kopf) {
     kasten_zeichnen(b, 0.1 * w, 0.1 * h, 1.1 * w, 0.15 * h, QColor(210, 210, 210));
     // The title in its band, smaller or on two lines where a long club name would run out
     // of the band and the frame.
-    b.fontSize = 24;
-    zellentext_an(b, 0.11 * w, 0.1 * h, 1.095 * w, 0.15 * h, QStringLiteral("Telefonkette ") + team, kSchwarz, true);
-    b.fontSize = 8;
+    bandtext_an(b, 0.11 * w, 0.1 * h, 1.095 * w, 0.15 * h, QStringLiteral("Telefonkette ") + team, kSchwarz, 24);
     // Dark enough a grey that the white note reads on it.
     kasten_zeichnen(b, 0.1 * w, 0.18 * h, 1.1 * w, 0.2 * h, QColor(100, 100, 100));
-    farbtext_an(b, 0.14 * w, 0.18 * h,
+    bandtext_an(b, 0.14 * w, 0.18 * h, 1.095 * w, 0.2 * h,
                 QStringLiteral("Hinweis: Immer den nächst-unten-stehenden anrufen... Die Letzten melden sich wieder "
                                "beim Trainer..."),
-                QColor(255, 255, 255), true);
+                QColor(255, 255, 255), 8);
 
     // Every player of the squad file can take part: the chain has a place for each.
     struct Platzkarte {
@@ -353,7 +361,7 @@ void telefonkette_zeichnen(PictureBox& b, const QString& kopf) {
 
     b.box(0.11 * w, 1.05 * h, 1.1 * w, 1.24 * h, kSchwarz);
     kasten_zeichnen(b, 0.11 * w, 1.06 * h, 1.1 * w, 1.08 * h, QColor(210, 210, 210));
-    farbtext_an(b, 0.12 * w, 1.06 * h, QStringLiteral("Wichtige Rufnummern:"), kSchwarz, true);
+    bandtext_an(b, 0.12 * w, 1.06 * h, 1.095 * w, 1.08 * h, QStringLiteral("Wichtige Rufnummern:"), kSchwarz, 8);
     const double lp = 0.15 * h / 8;
     for (int i = 1; i <= fuss.size(); ++i) {
         const double y = 1.09 * h + lp * (i - 1);

@@ -13,6 +13,9 @@
 #include "printouts/page_frame.h"
 #include "printouts/training_print_pages.h"
 
+#include <iterator>
+#include <optional>
+
 namespace pwk {
 
 namespace {
@@ -88,6 +91,8 @@ struct KaderSpalte {
 constexpr KaderSpalte kKaderSpalten[] = {{0.35, "Sp"},  {0.40, "Einw."}, {0.45, "Ausw."},   {0.50, "Tore"},
                                          {0.55, "Vorlagen"}, {0.63, "TG"}, {0.69, "in%"}, {0.76, "in%(-4)"},
                                          {0.85, "Alter"}, {0.90, "Geburtstag"}};
+// The column rules between name, game figures, attendance and the rest.
+constexpr double kKaderRegeln[] = {0.84, 0.62, 0.33};
 
 void kopf_zeichnen(PictureBox& b, double W, double H) {
     b.filledBox(0.1 * W, 0.1 * H, 1.1 * W, 0.15 * H, RGB(240, 240, 240));
@@ -109,10 +114,33 @@ void kopf_zeichnen(PictureBox& b, double W, double H) {
 // ("76,60" under "78,72"), blank before and after as a printed number has them.
 QString prozentForm(double wert) { return u' ' + formatZahl(wert, QStringLiteral("0.00")) + u' '; }
 
-// The name column's one size: the largest, from the picture's size (the figures') down to
-// 6 pt in steps of a quarter point, at which every name stands on one line in its column or,
-// where it is too long for one, on two lines (given names over surname) within the row.
-double namensgroesse(PictureBox& b, const QStringList& namen, double breite, double hoehe) {
+// Where the upper of a name's two lines begins in a row from y, hoehe high, at the picture's
+// font: the two lines' ink, from the highest mark over a capital to the lowest letter below the
+// line, in the middle of the row with a little more than a quarter of a line's ink free above
+// and below; none where the row is too low for that.
+std::optional<double> zwei_zeilen_oben(const PictureBox& b, const QStringList& teile, double y, double hoehe) {
+    const Tintenband band = tintenband(b, teile, false);
+    const double tinte = zeilen_schritt(b, teile, false) + band.unten - band.oben;
+    const double luft = (kLuftFaktor - 1) / 2 * (band.unten - band.oben);
+    if (tinte + 2 * luft > hoehe) return std::nullopt;
+    return y + (hoehe - tinte) / 2 - band.oben;
+}
+
+// The room of a figure column's head: from the column's left edge to the next column's, or to
+// a column rule or the frame standing before it.
+double kopfraum(std::size_t spalte, double W) {
+    double rechts = spalte + 1 < std::size(kKaderSpalten) ? kKaderSpalten[spalte + 1].x : kKaderRahmenRechts;
+    for (const double regel : kKaderRegeln)
+        if (regel > kKaderSpalten[spalte].x) rechts = std::min(rechts, regel);
+    return (rechts - kKaderSpalten[spalte].x) * W;
+}
+
+// The table's one size: the largest, from the picture's size (the figures') down to 6 pt in
+// steps of a quarter point, at which every name stands on one line in its column or, where it
+// is too long for one, on two lines (given names over surname) within the row, and every
+// figure column's head stands before the next column and clear of the column rules by a
+// quarter of its height.
+double namensgroesse(PictureBox& b, const QStringList& namen, double breite, double hoehe, double W) {
     const double vorher = b.fontSize;
     const auto passt = [&](const QString& name) {
         if (b.textWidth(name) <= breite) return true;
@@ -120,13 +148,19 @@ double namensgroesse(PictureBox& b, const QStringList& namen, double breite, dou
         if (teile.size() < 2) return false;
         for (const QString& t : teile)
             if (b.textWidth(t) > breite) return false;
-        // The second line's ink, not only its line, within the row.
-        return zeilen_schritt(b, teile, false) + std::max(b.textHeight(), tiefste_tinte(b, false)) <= hoehe;
+        return zwei_zeilen_oben(b, teile, 0, hoehe).has_value();
+    };
+    const auto koepfePassen = [&] {
+        for (std::size_t i = 0; i < std::size(kKaderSpalten); ++i) {
+            const QString kopf = QString::fromUtf8(kKaderSpalten[i].kopf);
+            if (b.textWidth(kopf) + 0.3 * b.textHeight() > kopfraum(i, W)) return false;
+        }
+        return true;
     };
     double groesse = 6;
     for (double g = vorher; g > 6; g -= 0.25) {
         b.fontSize = g;
-        if (std::all_of(namen.begin(), namen.end(), passt)) {
+        if (koepfePassen() && std::all_of(namen.begin(), namen.end(), passt)) {
             groesse = g;
             break;
         }
@@ -176,7 +210,7 @@ bool spielerkader_seite_zeichnen(PictureBox& b) {
     QStringList namen;
     for (int p = 1; p <= n; ++p) namen << e.spieler[static_cast<std::size_t>(p - 1)].name;
     const double grundgroesse = b.fontSize;
-    const double groesse = namensgroesse(b, namen, namensbreite, r);
+    const double groesse = namensgroesse(b, namen, namensbreite, r, W);
     // The heads in the rows' size, so that no column has two.
     b.fontSize = groesse;
     kopf_zeichnen(b, W, H);
@@ -191,13 +225,10 @@ bool spielerkader_seite_zeichnen(PictureBox& b) {
         const QStringList teile = namen_in_zwei_zeilen(w.name);
         if (b.textWidth(w.name) <= namensbreite) {
             text_an(b, 0.17 * W, t, w.name);
-        } else if (const double tiefe = std::max(b.textHeight(), tiefste_tinte(b, false));
-                   teile.size() == 2 && zeilen_schritt(b, teile, false) + tiefe <= r) {
-            // Both lines with the ink of the lower one inside the row.
-            const double schritt = zeilen_schritt(b, teile, false);
-            const double oben = y + (r - schritt - tiefe) / 2;
-            text_an(b, 0.17 * W, oben, teile[0]);
-            text_an(b, 0.17 * W, oben + schritt, teile[1]);
+        } else if (const std::optional<double> oben = teile.size() == 2 ? zwei_zeilen_oben(b, teile, y, r) : std::nullopt) {
+            // Both lines with air to the row's edges.
+            text_an(b, 0.17 * W, *oben, teile[0]);
+            text_an(b, 0.17 * W, *oben + zeilen_schritt(b, teile, false), teile[1]);
         } else {
             zellentext_an(b, 0.17 * W, y, 0.325 * W, y + r, w.name, kSchwarz, false, Zellenlage::AnfangInnen);
         }
@@ -215,7 +246,7 @@ bool spielerkader_seite_zeichnen(PictureBox& b) {
     }
     b.fontSize = grundgroesse;
     const double unten = 0.2 * H + n * r;
-    for (const double x : {0.84, 0.62, 0.33}) b.line(x * W, 0.15 * H, x * W, unten, kSchwarz);
+    for (const double x : kKaderRegeln) b.line(x * W, 0.15 * H, x * W, unten, kSchwarz);
     // The frame grows with a squad that passes it; the empty box stays below it.
     const double rahmen = std::max(1.05 * H, 0.21 * H + n * r);
     b.fillStyle = FuellStil::Transparent;

@@ -386,36 +386,50 @@ TEST(LayoutRegeln, UebungszeichnungLegtIhreBeschriftungUeberIhreLinien) {
 }
 
 // The findings of one rule over a picture.
+// A test picture breite x hoehe twips, set in Tahoma at groesse.
+void tahomaBild(PictureBox& b, double breite, double hoehe, double groesse) {
+    b.setzeLage(0, 0, breite, hoehe);
+    b.fontName = QStringLiteral("Tahoma");
+    b.fontSize = groesse;
+}
+
 long befundeDerRegel(const PictureBox& b, char regel) {
     std::vector<Befund> befunde;
     bildPruefen(QStringLiteral("Prüfbild"), b, false, befunde, true);
     return std::count_if(befunde.begin(), befunde.end(), [&](const Befund& x) { return x.regel == regel; });
 }
 
-// Rule (b) and a name broken in two: the lower line set from the upper one's start, closer
-// than a line, so that the "g" reaching below the upper line and the "Ö" of the lower one right
-// of its end bring their rectangles together while no letter stands on another, passes; set closer, so
-// that the letters under the "g" meet it, or from another start, it is found.
-TEST(LayoutRegeln, ZweiZeilenEinesNamensNurWoBuchstabenSichTreffen) {
+// Rule (b): a name broken onto two lines set as close as their letters allow is not two
+// texts over one another, though the lines' whole ink meets (the "p" of "Johann-Baptist" and
+// the "Ö" of "Großhauser-Öttl" stand apart); lines whose letters meet are, and so is a text
+// set on another.
+TEST(LayoutRegeln, ZweiZeilenUeberdeckenSichNurWoIhreBuchstabenSichTreffen) {
     test::zeichenUmgebung();
     const struct {
         const char* name;
-        double versatzX;  // of the lower line's start, in twips
-        double schritt;  // to the lower line, in lines
-        int befunde;
+        const char* oben;
+        const char* unten;
+        bool engsterSchritt;  // the step a card's name takes, else a step of a fifth of a line
+        long befunde;
     } faelle[] = {
-        {"Buchstaben stehen nicht untereinander", 0, 0.8, 0},
-        {"enger: Buchstaben treffen sich", 0, 0.5, 1},
-        {"von einem anderen Anfang", 30, 0.8, 1},
+        {"Name auf zwei Zeilen im engsten Schritt", "Johann-Baptist", "Großhauser-Öttl", true, 0},
+        {"Unterlängen über Umlauten", "gggggg", "ÖÖÖÖÖÖ", false, 1},
+        {"Name über einem anderen", "Johann-Baptist", "Großhauser-Öttl", false, 1},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         PictureBox b;
-        b.setzeLage(0, 0, 9000, 9000);
-        b.fontName = QStringLiteral("Tahoma");
-        b.fontSize = 8;
-        text_an(b, 600, 600, QStringLiteral("gA"));
-        text_an(b, 600 + f.versatzX, 600 + f.schritt * b.textHeight(), QStringLiteral("aaaaÖ"));
+        tahomaBild(b, 6000, 3000, 6);
+        const QStringList zeilen{QString::fromUtf8(f.oben), QString::fromUtf8(f.unten)};
+        const double schritt = f.engsterSchritt ? enger_zeilen_schritt(b, zeilen, false) : 0.2 * b.textHeight();
+        farbtext_an(b, 300, 600, zeilen[0], Qt::black, false);
+        farbtext_an(b, 300, 600 + schritt, zeilen[1], Qt::black, false);
+        std::vector<const ZeichenBefehl*> z;
+        for (const ZeichenBefehl& e : b.anzeigeliste())
+            if (e.art == ZeichenBefehl::Art::Text) z.push_back(&e);
+        ASSERT_EQ(z.size(), 2U);
+        const QRectF schnitt = test::textTinte(*z[0]).intersected(test::textTinte(*z[1]));
+        EXPECT_GT(schnitt.height(), 1) << "the lines' whole ink meets in every case";
         EXPECT_EQ(befundeDerRegel(b, 'b'), f.befunde);
     }
 }
@@ -497,9 +511,7 @@ TEST(LayoutRegeln, TextNaeherAlsEinViertelSeinerHoeheAnLinieOderKante) {
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         PictureBox b;
-        b.setzeLage(0, 0, 9000, 9000);
-        b.fontName = QStringLiteral("Tahoma");
-        b.fontSize = 8;
+        tahomaBild(b, 9000, 9000, 8);
         // Measured on its own first: the ink of the text at (3000, 3000).
         text_an(b, 3000, 3000, QStringLiteral("Simon Schröder"));
         const QRectF ink = test::textTinte(b.anzeigeliste().back());

@@ -722,16 +722,14 @@ void bildPruefen(const QString& ansicht, const PictureBox& bild, bool seite, std
             const Text& c = texte[j];
             const QRectF schnitt = a.ink.intersected(c.ink);
             if (schnitt.width() <= 1 || schnitt.height() <= 1) continue;
+            // Two lines set as close as their letters allow (a name broken onto a second
+            // line) meet only in their whole lines' ink: a "p" reaching down beside an "Ö"
+            // reaching up. The texts overlap where a letter of one meets a letter of the other.
+            if (!test::buchstabenBeruehren(*a.b, *c.b)) continue;
             // The same text again at its place, or a shadow's offset off: drawn again, or
             // lettering with its shadow.
             if (a.b->text == c.b->text && QLineF(a.start, c.start).length() <= schattenAbstand(bild)) continue;
             if (gewollt(ansicht, a.b->text) || gewollt(ansicht, c.b->text)) continue;
-            // The two lines of one name broken in two, set as close as their letters allow: one
-            // under the other from the same start, their rectangles meeting only where no
-            // letter stands under another.
-            if (std::abs(a.start.x() - c.start.x()) <= 1 && std::abs(a.start.y() - c.start.y()) > schnitt.height() &&
-                !buchstabenBeruehren(*a.b, *c.b))
-                continue;
             befunde.push_back({ansicht, a.b->text,
                                QStringLiteral("überdeckt „%1“ um %2").arg(c.b->text, rechteck(schnitt)), 'b'});
         }

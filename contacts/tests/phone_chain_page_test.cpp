@@ -185,7 +185,9 @@ TEST_F(KettenseiteTest, LangerNameZweizeiligOderGekuerztInDerGroesseDerAnderen) 
     }
 }
 
-// A long club name: the title stands inside its grey band and the page's frame, whole.
+// A long club name: the title stands inside its grey band and the page's frame, whole. The
+// title, the note under it and the foot box's head keep a quarter of their ink's height free
+// of their bands' edges.
 TEST_F(KettenseiteTest, LangerVereinsnameBleibtImTitelband) {
     const QString team = QStringLiteral("SV Großröhrsdorf-Bretnig 1919 e.V.");
     schreiben(QStringLiteral("\\liga\\WPK_aktuelle_mannschaft"), RecordWriter().text(team));
@@ -196,12 +198,25 @@ TEST_F(KettenseiteTest, LangerVereinsnameBleibtImTitelband) {
     PictureBox b;
     zeichnen(b, w, {QStringLiteral("P1")});
     const double ew = b.scaleWidth() / 1.25, eh = b.scaleHeight() / 2.25;
+    const struct {
+        const char* anfang;
+        double oben, unten;
+    } baender[] = {{"Telefonkette", 0.1, 0.15}, {"Hinweis:", 0.18, 0.2}, {"Wichtige Rufnummern:", 1.06, 1.08}};
     QStringList titel;
-    for (const ZeichenBefehl& z : b.anzeigeliste()) {
-        if (z.art != ZeichenBefehl::Art::Text || z.p1.y() < 0.09 * eh || z.p1.y() > 0.15 * eh) continue;
-        titel << z.text;
-        const QRectF band(b.nachPixel(0.1 * ew, 0.1 * eh), b.nachPixel(1.1 * ew, 0.15 * eh));
-        EXPECT_TRUE(band.contains(textTinte(z))) << z.text.toStdString();
+    for (const auto& band : baender) {
+        SCOPED_TRACE(band.anfang);
+        const QRectF r(b.nachPixel(0.1 * ew, band.oben * eh), b.nachPixel(1.1 * ew, band.unten * eh));
+        int gefunden = 0;
+        for (const ZeichenBefehl& z : b.anzeigeliste()) {
+            if (z.art != ZeichenBefehl::Art::Text || !z.text.startsWith(QString::fromUtf8(band.anfang))) continue;
+            ++gefunden;
+            if (band.oben == 0.1) titel << z.text;
+            const QRectF t = textTinte(z);
+            EXPECT_TRUE(r.contains(t)) << z.text.toStdString();
+            EXPECT_GE(t.top() - r.top(), t.height() / 4 - 1) << z.text.toStdString();
+            EXPECT_GE(r.bottom() - t.bottom(), t.height() / 4 - 1) << z.text.toStdString();
+        }
+        EXPECT_EQ(gefunden, 1);
     }
     EXPECT_EQ(titel.join(u' '), QStringLiteral("Telefonkette ") + team);
 }

@@ -9,6 +9,7 @@
 #include "core/training/beteiligung.h"
 #include "match/matchplan_board.h"
 #include "match/matchplan_window.h"
+#include "platform/tests/text_tinte.h"
 
 namespace pwk::test {
 namespace {
@@ -465,6 +466,49 @@ TEST_F(GegnerAnalyseBoardTest, LetzteErgebnisseUndPlaetze) {
     f.gegnerWechseln();
     EXPECT_TRUE(kaesten(b, kBlau).empty());
     EXPECT_TRUE(enthaelt(b.texte(), QStringLiteral("Heimstärke:")));
+}
+
+// Long club names: the other team's name under each result box keeps a quarter of its ink's
+// height clear of the box's foot, and the opponent heading its band as much of the band's
+// left edge.
+TEST_F(GegnerAnalyseBoardTest, LangeNamenMitLuftZuErgebniskastenUndKopfband) {
+    const QString a = QStringLiteral("TSV Schwäbisch Hall-Hessental 1846"), b1 = QStringLiteral("FC Rot-Weiß Oberhaching-Deisenhofen e.V."),
+                  c = QStringLiteral("SG Sonnenhof Großaspach-Backnang 1994");
+    ligadateiSchreiben(kTestLiga, {a, b1, c});
+    for (int tag = 1; tag <= 6; ++tag)
+        spieltagSchreiben(kTestLiga, tag, {tag % 2 ? Begegnung{a, b1, "2", "1"} : Begegnung{c, a, "0", "3"}},
+                          Date::fromYmd(2024, 8, 10).addDays(7 * (tag - 1)));
+    MatchplanFenster& f = plan();
+    f.gegnerAuswahl->setText(a);
+    f.spieldatumFeld->setText(QString());
+    f.gegnerWechseln();
+    PictureBox& b = *f.gegneranalyseBild;
+    const auto pixel = [](const ZeichenBefehl& z) {
+        return QRectF(z.skala.nachPixel(z.p1.x(), z.p1.y()), z.skala.nachPixel(z.p2.x(), z.p2.y())).normalized();
+    };
+    std::vector<QRectF> ergebnisse;
+    for (const ZeichenBefehl& z : b.anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Rechteck && z.gefuellt && z.p1.x() > 0.7 * b.breite() && z.p1.x() < 0.72 * b.breite())
+            ergebnisse.push_back(pixel(z));
+    ASSERT_EQ(ergebnisse.size(), 5u);
+    int unterKasten = 0;
+    for (const ZeichenBefehl& z : b.anzeigeliste()) {
+        if (z.art != ZeichenBefehl::Art::Text || z.fett || (z.text != b1 && z.text != c)) continue;
+        const QRectF t = textTinte(z);
+        for (const QRectF& k : ergebnisse) {
+            if (t.top() < k.bottom() - 1 || t.top() > k.bottom() + t.height()) continue;
+            ++unterKasten;
+            EXPECT_GE(t.top() - k.bottom(), t.height() / 4 - 1) << z.text.toStdString();
+        }
+    }
+    EXPECT_EQ(unterKasten, 5);
+    const std::vector<ZeichenBefehl> blau = kaesten(b, kBlau);
+    ASSERT_FALSE(blau.empty());
+    for (const ZeichenBefehl& z : b.anzeigeliste())
+        if (z.art == ZeichenBefehl::Art::Text && z.fett && z.text == a) {
+            const QRectF t = textTinte(z);
+            EXPECT_GE(t.left() - pixel(blau[0]).left(), t.height() / 4 - 1);
+        }
 }
 
 TEST_F(GegnerAnalyseBoardTest, BeschaedigterSpieltagAendertNichts) {

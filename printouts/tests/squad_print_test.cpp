@@ -10,6 +10,7 @@
 #include "core/training/beteiligung.h"
 #include "mainwindow/ereignisse.h"
 #include "mainwindow/main_window.h"
+#include "platform/tests/text_tinte.h"
 #include "platform/tests/zeichen_testumgebung.h"
 #include "printouts/tests/druckseiten_testhilfe.h"
 
@@ -223,6 +224,49 @@ TEST_F(KaderdruckTest, KoepfeUeberIhrenSpaltenUndEineGrundlinieJeZeile) {
     // One size for the name column, read at arm's length beside the 8 pt figures.
     ASSERT_EQ(namensgroessen.size(), 1u);
     EXPECT_GE(*namensgroessen.begin(), 7.0);
+}
+
+// On paper every text keeps a quarter of its ink's height free of the lines beside it: a
+// name broken onto two lines keeps it to its row's edges, and a figure column's head to the
+// column rule after it, also where the names' size is the figures' own ("Vorlagen" before the
+// rule of the attendance group).
+TEST_F(KaderdruckTest, ZweizeiligeNamenUndKoepfeMitLuftZuKantenUndRegeln) {
+    const char* const namen[] = {"Johann-Baptist Großhauser-Öttl", "Hans-Dieter Straßburger",
+                                 "Friedrich-Wilhelm Müller-Lüdenscheidt", "Quirin Obermaier-Schießl"};
+    std::vector<std::pair<QString, Item>> kader;
+    for (int p = 1; p <= 41; ++p) kader.push_back({QStringLiteral("Spieler Nummer%1").arg(p), Item()});
+    for (std::size_t i = 0; i < std::size(namen); ++i) kader[4 * i + 1].first = QString::fromUtf8(namen[i]);
+    kaderMitGeburtstagen(kader);
+    Forms::of<KaderDruckSeite>().Show();
+    PictureBox& b = *Forms::of<KaderDruckSeite>().seitenBild;
+    const double W = kFensterW, H = kFensterH, r = 0.8 * H / 25;
+    const double px = b.abbildung().proPixelY;
+    const auto tinte = [&](const ZeichenBefehl& z) {
+        const QRectF t = textTinte(z);
+        return QRectF(t.x() * b.abbildung().proPixelX, t.y() * px, t.width() * b.abbildung().proPixelX, t.height() * px);
+    };
+    int zweizeilig = 0;
+    for (int p = 1; p <= 41; ++p) {
+        const double oben = 0.2 * H + (p - 1) * r;
+        std::vector<const ZeichenBefehl*> name;
+        for (const ZeichenBefehl& z : b.anzeigeliste())
+            if (z.art == ZeichenBefehl::Art::Text && nahe(z.p1.x(), 0.17 * W) && z.p1.y() >= oben - r / 4 &&
+                z.p1.y() < oben + r * 3 / 4)
+                name.push_back(&z);
+        if (name.size() < 2) continue;
+        ++zweizeilig;
+        ASSERT_EQ(name.size(), 2u) << p;
+        const QRectF o = tinte(*name[0]), u = tinte(*name[1]);
+        EXPECT_GE(o.top() - oben, o.height() / 4 - px) << name[0]->text.toStdString();
+        EXPECT_GE(oben + r - u.bottom(), u.height() / 4 - px) << name[1]->text.toStdString();
+    }
+    EXPECT_GE(zweizeilig, 2);
+    for (const auto& [kopf, regel] : {std::pair{"Vorlagen", 0.62}, std::pair{"in%(-4)", 0.84}}) {
+        const std::vector<const ZeichenBefehl*> k = texte(b, QString::fromUtf8(kopf));
+        ASSERT_EQ(k.size(), 1u) << kopf;
+        const QRectF t = tinte(*k[0]);
+        EXPECT_GE(regel * W - t.right(), t.height() / 4 - px) << kopf;
+    }
 }
 
 TEST_F(KaderdruckTest, JedesJaDrucktUndLeererKaderNicht) {
