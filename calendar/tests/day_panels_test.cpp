@@ -169,6 +169,30 @@ TEST_F(TagesTafelTest, RechterKalenderFuenfunddreissigTage) {
     EXPECT_EQ(marke(9), std::vector<QColor>{kOrange});
 }
 
+// A unit of the category stored as "Spass" reads "Spaß" in both panels, in full on the
+// right calendar and in its first four letters in the next days.
+TEST_F(TagesTafelTest, EinheitenkategorieWieDerTrainerSieLiest) {
+    trainingstag(Date::fromYmd(2024, 3, 4));
+    RecordWriter v;
+    v.number(1);
+    v.line({Item::date(Date::fromYmd(2024, 3, 4)), T("Spass_ABCDEFGH"), T("Wochenplan-Herbst"), N(3), N(12),
+            T("Grün")});
+    schreiben(QStringLiteral("\\liga\\trainingsplanung\\trainingsplanung_verplant.txt"), v);
+    laden();
+    HauptFenster& f = hauptfenster();
+    const std::pair<const char*, PictureBox*> tafeln[] = {{"rechter Kalender", f.kalenderTafel},
+                                                          {"nächste Tage", f.naechsteTageTafel}};
+    for (const auto& [was, tafel] : tafeln) {
+        SCOPED_TRACE(was);
+        f.tafelDatumFeld->setText(QStringLiteral("1.3.2024"));
+        if (tafel == f.kalenderTafel) hauptfenster_prozeduren().kalender_rechts_zeichnen();
+        else hauptfenster_prozeduren().naechste_tage_zeichnen();
+        EXPECT_NE(text(*tafel, QStringLiteral("Spaß")), nullptr);
+        EXPECT_EQ(text(*tafel, QStringLiteral("Spass")), nullptr);
+        EXPECT_EQ(text(*tafel, QStringLiteral("Spas")), nullptr);
+    }
+}
+
 // Two birthdays on one day share the birthday box in both panels: one text, the names one
 // after the other, inside the box and so over no other name.
 TEST_F(TagesTafelTest, GeburtstageEinesTagesTeilenIhrenKasten) {
