@@ -35,20 +35,19 @@ void uebungsdetails_zeichnen(PictureBox& b, const QString& hauptkategorie, const
     b.clear();
     kasten_zeichnen(b, 0, 0.05 * h, w, 0.2 * h, kBlau);
     tahomatext_an(b, 0.02 * w, 0.05 * h, hauptkategorie, kWeiss, true, 14);
-    tahomatext_an(b, 0.05 * w, 0.21 * h, QStringLiteral("Kategorien"), kSchwarz, true, 8);
+    tahomatext_an(b, 0.05 * w, 0.25 * h, QStringLiteral("Kategorien"), kSchwarz, true, 8);
     // The categories and the ratings' figures stand in one column: each inside its box, all
-    // at one size, set once every box is drawn. The five category boxes share the room
-    // between the band and the ratings with a thin gap, so that in the small window of a
-    // 1024x768 screen each is still as high as the smallest text it holds.
+    // at one size, set once every box is drawn. A category's box takes its row's whole
+    // height, the next box's frame parting them, so that in the small window of a 1024x768
+    // screen it is still as high as the smallest text it holds.
     Koerpertexte spalte;
-    constexpr double kZeile = 0.087;
-    constexpr double kKasten = 0.08;
+    constexpr double kZeile = 0.08;
     for (int i = 1; i <= 5; ++i) {
         const QString& k = kategorien[static_cast<std::size_t>(i - 1)];
         if (k.isEmpty() || k == kOhneKategorie) continue;
-        const double y = 0.21 * h + (i - 1) * kZeile * h;
-        kasten_zeichnen(b, 0.3 * w, y, 0.8 * w, y + kKasten * h, RGB(80, 80, 80));
-        spalte.dazu(0.32 * w, y, 0.8 * w, y + kKasten * h, k, kWeiss, true);
+        const double y = 0.25 * h + (i - 1) * kZeile * h;
+        kasten_zeichnen(b, 0.3 * w, y, 0.8 * w, y + kZeile * h, RGB(80, 80, 80));
+        spalte.dazu(0.32 * w, y, 0.8 * w, y + kZeile * h, k, kWeiss, true);
     }
     const char* namen[] = {"Intensität", "Umfang", "Motivation"};
     const QColor farben[] = {RGB(255, 255, 0), RGB(0, 255, 0), RGB(255, 0, 0)};
