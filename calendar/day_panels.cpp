@@ -3,6 +3,7 @@
 #include "core/dateien/store.h"
 #include "core/kader/kader.h"
 #include "core/kalender/kalendertage.h"
+#include "core/training/te_verwaltung.h"
 #include "drawings/kalender_farben.h"
 #include "mainwindow/main_window.h"
 #include "platform/controls.h"
@@ -185,8 +186,10 @@ bool ferien_und_training(Tafel& b, double W, double y1, double y2, const Date& d
                 const std::optional<QString> kategorie = einheit_kategorie(einheit);
                 if (!kategorie && s.einheit_ohne_unterstrich_endet) return false;
                 if (kategorie) {
+                    // The category as the coach reads it ("Spaß" for the stored "Spass").
+                    const QString gezeigt = einheitenkategorie_anzeige(*kategorie);
                     b.eintrag(s.training_bis * W, y1, s.einheit_bis * W, y2, kWeiss,
-                            s.einheit_zeichen < 0 ? *kategorie : kategorie->left(s.einheit_zeichen), kSchwarz, true);
+                              s.einheit_zeichen < 0 ? gezeigt : gezeigt.left(s.einheit_zeichen), kSchwarz, true);
                 }
             }
             const QString plan = item_text(v.verplant_plan[n]);

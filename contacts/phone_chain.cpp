@@ -115,14 +115,21 @@ void TelefonketteDruckFenster::Load() {
     for (int i = 0; i < kKettenPlaetze; ++i) platzAuswahlen(i)->setVisible(false);
     // Place i takes player i, five places to a row; every place offers the whole squad.
     const double f = w;
-    for (int i = 0; i < std::min<qsizetype>(spieler.size(), kKettenPlaetze); ++i) {
+    const int plaetze = static_cast<int>(std::min<qsizetype>(spieler.size(), kKettenPlaetze));
+    const int reihen = (plaetze + kKettenSpalten - 1) / kKettenSpalten;
+    const double rahmenHoehe = lageTwips(plaetzeRahmen).height();
+    for (int i = 0; i < plaetze; ++i) {
         const int c = i % kKettenSpalten;
         const int r = i / kKettenSpalten;
         ComboBox* box = platzAuswahlen(i);
         box->setVisible(true);
-        // Rows a little more than a box apart, so that no box lies over the next row's.
+        // Rows a little more than a box apart, so that no box lies over the next row's; on
+        // a wide screen, where the frame is low for its width, no farther apart than lets
+        // the last row end half a box above the frame's lower edge.
         const double hoehe = lageTwips(box).height();
-        const double zeile = std::max(0.04 * f, 1.2 * hoehe);
+        double zeile = 0.04 * f;
+        if (reihen > 1) zeile = std::min(zeile, (rahmenHoehe - 0.06 * f - 1.5 * hoehe) / (reihen - 1));
+        zeile = std::max(zeile, 1.2 * hoehe);
         setzeLageTwips(box, 0.02 * f + 0.19 * f * c, 0.06 * f + zeile * r, 0.18 * f, hoehe);
         for (const QString& s : spieler) box->addItem(s);
         box->addItem(kKeinEintrag);

@@ -147,7 +147,7 @@ namespace pwk {
     X(HauptbildGedrueckt, "hauptbild")                                 \
     X(SpieltagstafelGedrueckt, "spieltagstafel")                       \
     X(NaechsteTageTafelGedrueckt, "naechsteTageTafel")                 \
-    X(BeteiligungTafelGedrueckt, "beteiligungTafel")                   \
+    X(BeteiligungTafelGeklickt, "beteiligungTafel")                   \
     X(KalenderTafelGedrueckt, "kalenderTafel")                         \
     X(MonitorBildGedrueckt, "monitorBild")                             \
     X(UebungsvorschauGedrueckt, "uebungsvorschau")                     \

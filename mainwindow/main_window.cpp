@@ -242,7 +242,6 @@ void HauptFenster::ereignisseVerbinden() {
         {hauptbild, MausEreignis::HauptbildGedrueckt},
         {spieltagstafel, MausEreignis::SpieltagstafelGedrueckt},
         {naechsteTageTafel, MausEreignis::NaechsteTageTafelGedrueckt},
-        {beteiligungTafel, MausEreignis::BeteiligungTafelGedrueckt},
         {kalenderTafel, MausEreignis::KalenderTafelGedrueckt},
         {monitorBild, MausEreignis::MonitorBildGedrueckt},
         {uebungsvorschau, MausEreignis::UebungsvorschauGedrueckt},
@@ -252,6 +251,10 @@ void HauptFenster::ereignisseVerbinden() {
             mausEreignisAusloesen(m, knopf, umschalt, x, y);
         });
     }
+    // The attendance panel switches its form on a whole click, press and release on it: a
+    // press or release alone that reaches it as a window over it closes changes nothing.
+    connect(beteiligungTafel, &PictureBox::click, this,
+            [this] { mausEreignisAusloesen(MausEreignis::BeteiligungTafelGeklickt, 1, 0, 0, 0); });
     connect(hauptbild, &PictureBox::mouseMove, this, [this](int knopf, int umschalt, double x, double y) {
         mausEreignisAusloesen(MausEreignis::HauptbildUeberfahren, knopf, umschalt, x, y);
     });

@@ -26,6 +26,7 @@
 #include <cstring>
 #include <functional>
 #include <numbers>
+#include <utility>
 
 namespace pwk {
 
@@ -1116,15 +1117,17 @@ void PictureBox::mausMelden(QMouseEvent* e, int art) {
 
 void PictureBox::mousePressEvent(QMouseEvent* e) {
     doppelklick_ = false;
+    gedrueckt_ = true;
     mausMelden(e, 0);
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
     mausMelden(e, 1);
     // A click is a press and release over the picture; the release that ends a double
-    // click reports no second click.
-    if (!doppelklick_ && rect().contains(e->position().toPoint())) emit click();
+    // click reports no second click, nor does a release whose press went elsewhere.
+    const bool klick = std::exchange(gedrueckt_, false) && !doppelklick_ && rect().contains(e->position().toPoint());
     doppelklick_ = false;
+    if (klick) emit click();
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* e) { mausMelden(e, 2); }

@@ -337,6 +337,9 @@ private:
     unsigned long loeschungen_ = 0;
     std::function<void()> beimLoeschen_;
     bool doppelklick_ = false;  // the release after a double click is no click
+    // A press on this picture is under way: a release that reaches it without one (the
+    // press went to a window that closed under the pointer) is no click.
+    bool gedrueckt_ = false;
 
     // The metrics of the font last measured, kept while the font stays the same.
     struct MetrikSpeicher {

@@ -58,7 +58,7 @@ void trainingsstatistik_registrieren() {
     hauptfenster_prozeduren().beteiligung_monate_zeichnen = beteiligung_monate_auffrischen;
     hauptfenster_prozeduren().beteiligungsstruktur_zeichnen = beteiligungsstruktur_zeichnen;
     hauptfenster_prozeduren().trainingsstatistik_gesamt = trainingsstatistik_gesamt;
-    hauptfenster_maus_ereignis_setzen(MausEreignis::BeteiligungTafelGedrueckt, [](int, int, double, double) {
+    hauptfenster_maus_ereignis_setzen(MausEreignis::BeteiligungTafelGeklickt, [](int, int, double, double) {
         hauptfenster().beteiligungTafel->clear();
         beteiligung_monate_zeichnen();
     });

@@ -7,7 +7,12 @@
 #include "training/attendance_chart.h"
 #include "training/training_forms.h"
 
+#include <QCoreApplication>
+#include <QMouseEvent>
+
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace pwk {
 namespace {
@@ -37,7 +42,7 @@ protected:
         return prozent == anzahl ? QString() : prozent ? QStringLiteral("%") : QStringLiteral("Anzahl");
     }
     static void klick() {
-        hauptfenster().mausEreignisAusloesen(MausEreignis::BeteiligungTafelGedrueckt, 1, 0, 0, 0);
+        hauptfenster().mausEreignisAusloesen(MausEreignis::BeteiligungTafelGeklickt, 1, 0, 0, 0);
     }
 
     // A new league of four teams through the four steps of the wizard, as the menu opens it.
@@ -52,6 +57,49 @@ protected:
         Forms::of<LigaSpeichernFenster>().ligaSpeichern();
     }
 };
+
+// What reaches the panel from the pointer: its own press and release, the second press of a
+// double click, and a press or release alone, as when a window over the panel closes
+// between them (the press went to the window, the release lands on the panel; or the
+// window closed on a press whose release went to it).
+enum class Maus { Druck, Loslassen, LoslassenAusserhalb, Doppelklick };
+
+void mausSenden(PictureBox& b, Maus m) {
+    const QPointF innen(b.width() / 2.0, b.height() / 2.0);
+    const QPointF punkt = m == Maus::LoslassenAusserhalb ? QPointF(b.width() + 40.0, innen.y()) : innen;
+    const QEvent::Type art = m == Maus::Druck         ? QEvent::MouseButtonPress
+                             : m == Maus::Doppelklick ? QEvent::MouseButtonDblClick
+                                                      : QEvent::MouseButtonRelease;
+    const Qt::MouseButtons danach = art == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent e(art, punkt, b.mapToGlobal(punkt), Qt::LeftButton, danach, Qt::NoModifier);
+    QCoreApplication::sendEvent(&b, &e);
+}
+
+TEST_F(BeteiligungspanelTest, NurEinGanzerKlickSchaltetDieForm) {
+    struct Fall {
+        const char* was;
+        std::vector<Maus> folge;
+        QString danach;
+    };
+    const Fall faelle[] = {
+        {"Klick", {Maus::Druck, Maus::Loslassen}, QStringLiteral("Anzahl")},
+        {"Druck allein", {Maus::Druck}, QStringLiteral("%")},
+        {"Loslassen allein", {Maus::Loslassen}, QStringLiteral("%")},
+        {"Druck, losgelassen neben der Tafel", {Maus::Druck, Maus::LoslassenAusserhalb}, QStringLiteral("%")},
+        {"danach ein Loslassen allein", {Maus::Druck, Maus::LoslassenAusserhalb, Maus::Loslassen}, QStringLiteral("%")},
+        {"Doppelklick", {Maus::Druck, Maus::Loslassen, Maus::Doppelklick, Maus::Loslassen}, QStringLiteral("Anzahl")},
+    };
+    PictureBox& tafel = *hauptfenster().beteiligungTafel;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        if (form() != QStringLiteral("%")) klick();
+        ASSERT_EQ(form(), QStringLiteral("%"));
+        for (Maus m : f.folge) mausSenden(tafel, m);
+        EXPECT_EQ(form(), f.danach);
+        // A press left open is ended, so that it makes no click of the next case.
+        mausSenden(tafel, Maus::LoslassenAusserhalb);
+    }
+}
 
 TEST_F(BeteiligungspanelTest, FormBleibtBisZumKlick) {
     ASSERT_EQ(form(), QStringLiteral("%"));

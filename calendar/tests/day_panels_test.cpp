@@ -30,6 +30,14 @@ protected:
     static void trainingstag(const Date& d) {
         schreiben(QStringLiteral("\\liga\\trainingsplanung\\trainingstage.txt"), RecordWriter().number(1).date(d));
     }
+    // A training day on 4 March with the unit planned on it, from the week plan "Wochenplan-Herbst".
+    static void einheitVerplanen(const QString& einheit) {
+        trainingstag(Date::fromYmd(2024, 3, 4));
+        RecordWriter v;
+        v.number(1);
+        v.line({Item::date(Date::fromYmd(2024, 3, 4)), T(einheit), T("Wochenplan-Herbst"), N(3), N(12), T("Grün")});
+        schreiben(QStringLiteral("\\liga\\trainingsplanung\\trainingsplanung_verplant.txt"), v);
+    }
     static void pokalspiel(const Date& d) {
         RecordWriter w;
         w.number(1);
@@ -119,12 +127,7 @@ TEST_F(TagesTafelTest, RechterKalenderFuenfunddreissigTage) {
     spieltagSchreiben(QStringLiteral("Liga19"), 38, {{QStringLiteral("Nord"), QStringLiteral("Heim"), "", ""}},
                       Date::fromYmd(2024, 3, 10));
     auswahldateienSchreiben(QStringLiteral("Liga19"), QStringLiteral("Heim"));
-    trainingstag(Date::fromYmd(2024, 3, 4));
-    RecordWriter v;
-    v.number(1);
-    v.line({Item::date(Date::fromYmd(2024, 3, 4)), T("Kondition_ABCDEFGH"), T("Wochenplan-Herbst"), N(3), N(12),
-            T("Grün")});
-    schreiben(QStringLiteral("\\liga\\trainingsplanung\\trainingsplanung_verplant.txt"), v);
+    einheitVerplanen(QStringLiteral("Kondition_ABCDEFGH"));
     // Messages on 5, 6 (no message file) and 7 March.
     schreiben(QStringLiteral("\\liga\\sondertermine\\nachricht_termine"),
               RecordWriter().number(3).date(Date::fromYmd(2024, 3, 5)).date(Date::fromYmd(2024, 3, 6)).date(
@@ -167,6 +170,25 @@ TEST_F(TagesTafelTest, RechterKalenderFuenfunddreissigTage) {
     EXPECT_EQ(marke(7), std::vector<QColor>{kBlau});
     EXPECT_EQ(marke(8), std::vector<QColor>{kOrange});
     EXPECT_EQ(marke(9), std::vector<QColor>{kOrange});
+}
+
+// A unit of the category stored as "Spass" reads "Spaß" in both panels, in full on the
+// right calendar and in its first four letters in the next days.
+TEST_F(TagesTafelTest, EinheitenkategorieWieDerTrainerSieLiest) {
+    einheitVerplanen(QStringLiteral("Spass_ABCDEFGH"));
+    laden();
+    HauptFenster& f = hauptfenster();
+    const std::pair<const char*, PictureBox*> tafeln[] = {{"rechter Kalender", f.kalenderTafel},
+                                                          {"nächste Tage", f.naechsteTageTafel}};
+    for (const auto& [was, tafel] : tafeln) {
+        SCOPED_TRACE(was);
+        f.tafelDatumFeld->setText(QStringLiteral("1.3.2024"));
+        if (tafel == f.kalenderTafel) hauptfenster_prozeduren().kalender_rechts_zeichnen();
+        else hauptfenster_prozeduren().naechste_tage_zeichnen();
+        EXPECT_NE(text(*tafel, QStringLiteral("Spaß")), nullptr);
+        EXPECT_EQ(text(*tafel, QStringLiteral("Spass")), nullptr);
+        EXPECT_EQ(text(*tafel, QStringLiteral("Spas")), nullptr);
+    }
 }
 
 // Two birthdays on one day share the birthday box in both panels: one text, the names one

@@ -138,7 +138,7 @@ TEST_F(TrainingsstatistikTest, DiagrammProzentUndKoepfe) {
     EXPECT_EQ(datenbestand().beteiligung_daten->sitzungen_anzahl, 5);
 
     // A click redraws in head counts.
-    hauptfenster().mausEreignisAusloesen(MausEreignis::BeteiligungTafelGedrueckt, 1, 0, 0, 0);
+    hauptfenster().mausEreignisAusloesen(MausEreignis::BeteiligungTafelGeklickt, 1, 0, 0, 0);
     EXPECT_EQ(balken(38), (std::vector<long>{9, 1, 10, 5}));
     for (const char* t : {"30", "20", "10", " 6,25 "}) EXPECT_TRUE(enthaelt(panel(), QString::fromUtf8(t))) << t;
     EXPECT_FALSE(enthaelt(panel(), QStringLiteral("75%")));
@@ -149,7 +149,7 @@ TEST_F(TrainingsstatistikTest, DiagrammProzentUndKoepfe) {
         EXPECT_EQ(balken(38), (std::vector<long>{9, 1, 10, 5})) << i;
         EXPECT_EQ(beteiligung_modus(), Diagrammart::Kopfzahl);
     }
-    hauptfenster().mausEreignisAusloesen(MausEreignis::BeteiligungTafelGedrueckt, 1, 0, 0, 0);
+    hauptfenster().mausEreignisAusloesen(MausEreignis::BeteiligungTafelGeklickt, 1, 0, 0, 0);
     beteiligung_monate_aktualisieren();
     EXPECT_EQ(balken(100), (std::vector<long>{75, 12, 100, 50}));
 }
@@ -258,7 +258,7 @@ TEST_F(TrainingsstatistikTest, DiagrammBleibtImRahmenUndTitelImBand) {
     sitzungenSchreiben(s);
     beteiligung_modus_zuruecksetzen();
     beteiligung_monate_zeichnen();
-    hauptfenster().mausEreignisAusloesen(MausEreignis::BeteiligungTafelGedrueckt, 1, 0, 0, 0);
+    hauptfenster().mausEreignisAusloesen(MausEreignis::BeteiligungTafelGeklickt, 1, 0, 0, 0);
     ASSERT_EQ(beteiligung_modus(), Diagrammart::Kopfzahl);
     const PictureBox& b = panel();
     const double H = b.hoehe();
