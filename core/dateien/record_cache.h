@@ -91,6 +91,13 @@ public:
         return wert;
     }
 
+    // The parsed form kept for exactly that content, without parsing; nullptr when none is.
+    std::shared_ptr<const T> gehalten(const QString& datei, const std::shared_ptr<const Dateiinhalt>& inhalt) const {
+        const auto it = eintraege_.constFind(datei);
+        if (!inhalt || it == eintraege_.cend() || it->inhalt.lock() != inhalt) return nullptr;
+        return it->wert.lock();
+    }
+
 private:
     // Drops the parsed forms whose content the kept files have given up (a dropped or
     // changed file): they can never be handed out again. Run when the table has doubled
