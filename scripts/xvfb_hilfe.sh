@@ -13,11 +13,18 @@ aufraeumen() {
 }
 trap aufraeumen EXIT
 
-# Xvfb picks a free display itself and writes its number, so parallel runs never collide.
+# Xvfb picks a free display itself and writes its number, so parallel runs never collide;
+# XVFB_ANZEIGE=NN takes display :NN instead (a machine that gives each user a display of
+# their own).
 display_datei="$(mktemp)"
 # -noreset: without it the server resets when its last client leaves (the readiness probe
 # below), and a program connecting during that reset is refused.
-Xvfb -displayfd 3 -noreset -screen 0 "${XVFB_GROESSE:-1280x1024x24}" -nolisten tcp 3>"$display_datei" >/dev/null 2>&1 &
+if [ -n "${XVFB_ANZEIGE:-}" ]; then
+  Xvfb ":$XVFB_ANZEIGE" -noreset -screen 0 "${XVFB_GROESSE:-1280x1024x24}" -nolisten tcp >/dev/null 2>&1 &
+  echo "$XVFB_ANZEIGE" >"$display_datei"
+else
+  Xvfb -displayfd 3 -noreset -screen 0 "${XVFB_GROESSE:-1280x1024x24}" -nolisten tcp 3>"$display_datei" >/dev/null 2>&1 &
+fi
 xvfb_pid=$!
 # On a loaded machine (the sanitizer run starts many tests at once) the server can take
 # seconds to come up: wait up to 30 s for it, and say so when it never answers.

@@ -5,8 +5,11 @@
 #include "core/dateien/record_cache.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
+#include <cstdint>
 #include <optional>
+#include <utility>
 
 namespace pwk {
 
@@ -16,6 +19,40 @@ std::optional<Dateistand::Kennung> dateikennung(const QString& realPath);
 // Whether a file of that identity had rested long enough to be trusted: one whose times lie
 // within the last two seconds may change again within the same step of its clock.
 bool dateikennung_vertraut(const Dateistand::Kennung& kennung);
+
+// The files of one open folder that have not changed since they were marked: the kernel
+// tells of every write, change of attributes, creation, removal and rename in a watched
+// folder (inotify, on local file systems) before the call that made it returns, whichever
+// program made it. Its notices are read once for each open folder it is readied with, so a
+// walk over the folder's files sees the folder as it stood at its start.
+class Ordnerwache {
+public:
+    Ordnerwache() = default;
+    ~Ordnerwache();
+    Ordnerwache(const Ordnerwache&) = delete;
+    Ordnerwache& operator=(const Ordnerwache&) = delete;
+
+    // Watches the folder held open (a folder of another path or identity than before drops
+    // every mark) and applies the notices that came since it was readied last, once per open
+    // folder. False when its changes cannot be watched (another file system, a folder put in
+    // place of the open one, no watch to be had): then nothing counts as unchanged.
+    bool bereit(const Dateiordner& ordner);
+    // Whether the file `name` of the watched folder is unchanged since it was marked.
+    bool ruhig(const QString& name) const { return ruhig_.contains(name); }
+    // Marks the file, just looked up in the folder readied last, as unchanged from now on.
+    void merken(const QString& name) { ruhig_.insert(name); }
+    void vergessen() { ruhig_.clear(); }
+
+private:
+    int fd_ = -1;
+    int wd_ = -1;
+    pid_t prozess_ = 0;
+    QString pfad_;
+    std::pair<dev_t, ino_t> ordner_{};
+    std::uint64_t zuletzt_ = 0;  // the open folder readied last
+    bool bereit_ = false;
+    QSet<QString> ruhig_;
+};
 
 // Small values derived from single files (an exercise's shown name from its file), each kept
 // with the identity its file had just before it was read. A value is handed out again only
@@ -31,12 +68,26 @@ public:
     T holen(const QString& realPath, Ableiten ableiten) {
         return holen(realPath, dateikennung(realPath), ableiten);
     }
-    // The same for the file `name` of an open folder.
+    // The same for the file `name` of an open folder. Where the folder is watched, a value
+    // whose file has not changed since it was looked up is handed out without a status call.
     template <class Ableiten>
     T holen(const Dateiordner& ordner, const QString& name, Ableiten ableiten) {
-        return holen(ordner.pfad() + u'/' + name, ordner.kennung(name), ableiten);
+        const bool beobachtet = wache_.bereit(ordner);
+        if (beobachtet && wache_.ruhig(name))
+            if (const auto it = ruhige_.constFind(name); it != ruhige_.cend()) return *it;
+        const QString realPath = ordner.pfad() + u'/' + name;
+        T wert = holen(realPath, ordner.kennung(name), ableiten);
+        if (beobachtet && werte_.contains(realPath)) {
+            wache_.merken(name);
+            ruhige_.insert(name, wert);
+        }
+        return wert;
     }
-    void vergessen() { werte_.clear(); }
+    void vergessen() {
+        werte_.clear();
+        ruhige_.clear();
+        wache_.vergessen();
+    }
     qsizetype size() const { return werte_.size(); }
 
 private:
@@ -63,6 +114,9 @@ private:
         T wert;
     };
     QHash<QString, Eintrag> werte_;
+    // The values of the watched folder's files marked unchanged, by their names there.
+    Ordnerwache wache_;
+    QHash<QString, T> ruhige_;
 };
 
 }  // namespace pwk

@@ -613,6 +613,8 @@ bool enthaeltMarke(const QString& name) {
 
 }  // namespace
 
+bool lokales_dateisystem(const QString& dir) { return lokalesDateisystem(dir); }
+
 namespace {
 
 constexpr QChar kSchraegstrichErsatz = QChar(0x2215);

@@ -103,6 +103,10 @@ bool nameFuerDatei(const QString& name);
 // that may hold "/" is checked with nameFuerDatei() and joined as dateiname().
 bool nameIstSicher(const QString& name);
 
+// True on the local Linux file systems whose kernel tells of every change in a folder
+// (inotify) and stamps it by its clock; false for network drives, FAT drives and the like.
+bool lokales_dateisystem(const QString& dir);
+
 // Forgets every kept folder listing, as a new process starts without them (benchmarks
 // measure a start's first lookups with it).
 void ordnerlisten_vergessen();

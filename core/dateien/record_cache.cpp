@@ -16,6 +16,7 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <time.h>
@@ -201,7 +202,17 @@ DateiinhalteBehalten::DateiinhalteBehalten() : vorher_(std::exchange(g_nicht_beh
 DateiinhalteBehalten::~DateiinhalteBehalten() { g_nicht_behalten = vorher_; }
 
 Dateiordner::Dateiordner(QString realPath) : pfad_(std::move(realPath)) {
+    static std::uint64_t geoeffnet = 0;
+    nummer_ = ++geoeffnet;
     fd_ = ::open(QFile::encodeName(pfad_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+std::optional<std::pair<dev_t, ino_t>> Dateiordner::selbst() const {
+    struct stat st {};
+    if (fd_ < 0) return std::nullopt;
+    ++g_statusaufrufe;
+    if (::fstat(fd_, &st) != 0) return std::nullopt;
+    return std::pair{st.st_dev, st.st_ino};
 }
 
 Dateiordner::~Dateiordner() {
@@ -454,6 +465,75 @@ bool dateikennung_vertraut(const Kennung& kennung) { return vertraut(kennung); }
 
 std::optional<Kennung> Dateiordner::kennung(const QString& name) const {
     return fd_ >= 0 ? kennungVon(fd_, name) : kennungVon(AT_FDCWD, pfad_ + u'/' + name);
+}
+
+Ordnerwache::~Ordnerwache() {
+    if (fd_ >= 0 && prozess_ == ::getpid()) ::close(fd_);
+}
+
+bool Ordnerwache::bereit(const Dateiordner& ordner) {
+    if (ordner.nummer() == zuletzt_) return bereit_;
+    zuletzt_ = ordner.nummer();
+    bereit_ = false;
+    // A child made by fork shares its parent's queue of notices: it watches on its own.
+    if (fd_ >= 0 && prozess_ != ::getpid()) {
+        fd_ = -1;
+        wd_ = -1;
+    }
+    const std::optional<std::pair<dev_t, ino_t>> selbst = ordner.selbst();
+    if (!selbst) {
+        ruhig_.clear();
+        return false;
+    }
+    if (wd_ < 0 || pfad_ != ordner.pfad() || *selbst != ordner_) {
+        ruhig_.clear();
+        if (fd_ < 0) {
+            fd_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+            prozess_ = ::getpid();
+            if (fd_ < 0) return false;
+        }
+        if (wd_ >= 0) ::inotify_rm_watch(fd_, wd_);
+        wd_ = -1;
+        if (!lokales_dateisystem(ordner.pfad())) return false;
+        const QByteArray pfad = QFile::encodeName(ordner.pfad());
+        wd_ = ::inotify_add_watch(fd_, pfad.constData(),
+                                  IN_MODIFY | IN_ATTRIB | IN_CLOSE_WRITE | IN_CREATE | IN_DELETE | IN_MOVED_FROM |
+                                      IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR);
+        if (wd_ < 0) return false;
+        // Watched by its path: only the folder held open counts, not one put in its place.
+        struct stat st {};
+        ++g_statusaufrufe;
+        if (::stat(pfad.constData(), &st) != 0 || std::pair{st.st_dev, st.st_ino} != *selbst) {
+            ::inotify_rm_watch(fd_, wd_);
+            wd_ = -1;
+            return false;
+        }
+        pfad_ = ordner.pfad();
+        ordner_ = *selbst;
+    }
+    alignas(inotify_event) char puffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(fd_, puffer, sizeof puffer);
+        if (n <= 0) break;  // EAGAIN: nothing pending
+        for (ssize_t i = 0; i < n;) {
+            const auto* e = reinterpret_cast<const inotify_event*>(puffer + i);
+            i += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+            if (e->mask & IN_Q_OVERFLOW) {
+                ruhig_.clear();
+            } else if (e->wd != wd_) {
+                continue;  // a watch given up before
+            } else if (e->mask & IN_IGNORED) {
+                ruhig_.clear();
+                wd_ = -1;
+            } else if (e->len > 0) {
+                ruhig_.remove(QFile::decodeName(e->name));
+            } else {
+                ruhig_.clear();  // the folder itself moved, went or changed
+            }
+        }
+    }
+    bereit_ = wd_ >= 0;
+    return bereit_;
 }
 
 

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <sys/types.h>
 #include <vector>
 
@@ -88,6 +89,13 @@ public:
         eintraege_.insert(datei, {inhalt, wert});
         if (eintraege_.size() > 2 * behalten_ + 64) aufraeumen();
         return wert;
+    }
+
+    // The parsed form kept for exactly that content, without parsing; nullptr when none is.
+    std::shared_ptr<const T> gehalten(const QString& datei, const std::shared_ptr<const Dateiinhalt>& inhalt) const {
+        const auto it = eintraege_.constFind(datei);
+        if (!inhalt || it == eintraege_.cend() || it->inhalt.lock() != inhalt) return nullptr;
+        return it->wert.lock();
     }
 
 private:
@@ -240,10 +248,16 @@ public:
     // The identity of the ordinary file `name` now (one status call), nothing of it read;
     // none when no ordinary file stands there.
     std::optional<Dateistand::Kennung> kennung(const QString& name) const;
+    // The folder held open (device and inode, from one status call of the open folder); none
+    // when it could not be opened.
+    std::optional<std::pair<dev_t, ino_t>> selbst() const;
+    // Tells this open folder apart from every other one opened in the process.
+    std::uint64_t nummer() const { return nummer_; }
 
 private:
     QString pfad_;
     int fd_ = -1;
+    std::uint64_t nummer_;
 };
 
 // Adds the file at the real path to the open recording, if any (an existence test that

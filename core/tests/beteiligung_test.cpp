@@ -1,3 +1,4 @@
+#include "core/dateien/record_cache.h"
 #include "core/laden/zustand.h"
 #include "core/training/beteiligung.h"
 #include "core/training/te_auswahl.h"
@@ -320,6 +321,45 @@ TEST_F(BeteiligungTest, ZeitraumHaeltNurSeineSitzungenUndFindetJedenFehler) {
         ASSERT_TRUE(QFile::remove(datei));
         EXPECT_THROW(beteiligung_im_zeitraum(layout, td, tag(5), tag(12)), FileError);
         EXPECT_THROW(beteiligung_tage(layout, td), FileError);
+    }
+}
+
+// A period of a file parsed whole already (as the start's load leaves the selected training
+// file, with its compact form) holds the same sessions, in the file's order, as a period
+// read past the file: sessions out of the order of days and two on one day.
+TEST_F(BeteiligungTest, ZeitraumAusDemGanzenDateiInhaltGleichDemGelesenen) {
+    const QString td = QStringLiteral("td");
+    const std::vector<int> tage = {12, 1, 10, 20, 10, 5};
+    std::vector<Beteiligungssitzung> sitzungen;
+    for (std::size_t i = 0; i < tage.size(); ++i) {
+        sitzungen.push_back(sitzung(tage[i]));
+        sitzungen.back().titel = Item::text(QString::number(i));
+    }
+    for (const BeteiligungsLayout layout : {BeteiligungsLayout::Kodiert, BeteiligungsLayout::Alt})
+        beteiligung_schreiben(Beteiligungsdatei{layout, sitzungen}, td);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));  // the folder rests: its files are kept
+    const auto titel = [](const Beteiligungsdatei& d) {
+        QStringList t;
+        for (const Beteiligungssitzung& s : d.sitzungen) t << s.titel.toText();
+        return t;
+    };
+    struct Fall {
+        BeteiligungsLayout layout;
+        bool raster;  // the compact form with its index of days kept too
+    };
+    for (const Fall f : {Fall{BeteiligungsLayout::Kodiert, true}, Fall{BeteiligungsLayout::Kodiert, false},
+                         Fall{BeteiligungsLayout::Alt, false}}) {
+        SCOPED_TRACE(f.raster ? "raster" : f.layout == BeteiligungsLayout::Alt ? "alt" : "kodiert");
+        dateiinhalte_vergessen();
+        const QStringList gelesen = titel(*beteiligung_im_zeitraum(f.layout, td, tag(5), tag(12)));
+        EXPECT_EQ(gelesen, (QStringList{QStringLiteral("0"), QStringLiteral("2"), QStringLiteral("4"), QStringLiteral("5")}));
+        const auto ganz = f.raster ? beteiligung_raster(f.layout, td)->datei : beteiligung_geteilt(f.layout, td);
+        const auto zeitraum = beteiligung_im_zeitraum(f.layout, td, tag(5), tag(11));
+        EXPECT_EQ(titel(*zeitraum), (QStringList{QStringLiteral("2"), QStringLiteral("4"), QStringLiteral("5")}));
+        ASSERT_EQ(zeitraum->sitzungen.size(), 3u);
+        EXPECT_EQ(zeitraum->sitzungen[0].zeilen.size(), ganz->sitzungen[2].zeilen.size());
+        EXPECT_EQ(zeitraum->sitzungen[0].zeilen[1].name(), ganz->sitzungen[2].zeilen[1].name());
+        EXPECT_TRUE(beteiligung_im_zeitraum(f.layout, td, tag(21), tag(30))->sitzungen.empty());
     }
 }
 

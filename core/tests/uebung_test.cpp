@@ -3,6 +3,7 @@
 #include "core/dateien/zufall.h"
 #include "core/tests/testhilfe.h"
 #include "core/dateien/record.h"
+#include "core/dateien/record_cache.h"
 #include "core/training/anzeigenamen.h"
 #include "core/training/inhalt_zaehlung.h"
 #include "core/training/uebung.h"
@@ -209,6 +210,45 @@ TEST_F(UebungDateiTest, GezeigterNameFolgtJederAenderungDerDatei) {
     EXPECT_EQ(gezeigt(), ohneDatei);
     writeRecords(uebung_pfad(name), uebungDatei(u));
     EXPECT_EQ(gezeigt(), QStringLiteral("Passen: Doppelpass"));
+}
+
+// A list fill over exercises whose files rest hands out their kept names without looking at
+// each file again; an exercise changed in place since is read again, the others are not.
+TEST_F(UebungDateiTest, GezeigteNamenOhneBlickAufJedeRuhendeDatei) {
+    const QStringList namen = {QStringLiteral("Passen_BBBBBBBB_5_5_5"), QStringLiteral("Torschuss_CCCCCCCC_5_5_5"),
+                               QStringLiteral("Kondition_DDDDDDDD_5_5_5")};
+    for (const QString& n : namen) {
+        Uebung u = leereUebung();
+        u.beschreibung = Item::text(QStringLiteral("Alt ") + n.left(4));
+        ASSERT_EQ(uebung_speichern(n, u), Eintragung::Gespeichert);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));  // old enough to be kept
+    const auto fuellen = [&] {
+        const UebungsLeser leser(Namensregel::WiePfade);
+        QStringList gezeigt;
+        for (const QString& n : namen) gezeigt << uebung_anzeigename(n, leser);
+        return gezeigt;
+    };
+    const QStringList erst = fuellen();
+    EXPECT_EQ(erst, (QStringList{QStringLiteral("Passen: Alt Pass"), QStringLiteral("Torschuss: Alt Tors"),
+                                 QStringLiteral("Kondition: Alt Kond")}));
+    std::uint64_t vorher = dateistand_statusaufrufe();
+    EXPECT_EQ(fuellen(), erst);
+    // The open folder's identity only, whatever the number of exercises.
+    EXPECT_LE(dateistand_statusaufrufe() - vorher, 1u);
+
+    {
+        QFile f(uebung_pfad(namen[1]));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        QByteArray bytes = f.readAll();
+        bytes.replace("Alt", "Neu");
+        f.seek(0);
+        f.write(bytes);
+    }
+    vorher = dateistand_statusaufrufe();
+    EXPECT_EQ(fuellen()[1], QStringLiteral("Torschuss: Neu Tors"));
+    EXPECT_LE(dateistand_statusaufrufe() - vorher, 3u);  // the folder and the changed file (read)
+    EXPECT_EQ(fuellen(), (QStringList{erst[0], QStringLiteral("Torschuss: Neu Tors"), erst[2]}));
 }
 
 }  // namespace

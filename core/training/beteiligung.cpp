@@ -342,6 +342,34 @@ void beteiligung_raster_vorbereiten(BeteiligungsLayout layout, const QString& re
 
 namespace {
 
+// The sessions of `datei` whose day lies from `von` to `bis`, in the file's order: found by
+// the index of days of its compact form `raster` (made from that very parse) where it is
+// complete, else by a walk over the sessions.
+Beteiligungsdatei sitzungen_im_zeitraum(const Beteiligungsdatei& datei, const Beteiligungsraster* raster, const Date& von,
+                                        const Date& bis) {
+    Beteiligungsdatei d;
+    d.layout = datei.layout;
+    if (raster && raster->datei.get() == &datei && raster->nach_tag_vollstaendig) {
+        const auto& nach_tag = raster->nach_tag;
+        const auto anfang = std::lower_bound(nach_tag.begin(), nach_tag.end(), von.serial(),
+                                             [](const auto& e, int tag) { return e.first < tag; });
+        const auto ende = std::upper_bound(anfang, nach_tag.end(), bis.serial(),
+                                           [](int tag, const auto& e) { return tag < e.first; });
+        std::vector<std::size_t> nummern;
+        nummern.reserve(static_cast<std::size_t>(ende - anfang));
+        for (auto it = anfang; it != ende; ++it) nummern.push_back(it->second);
+        std::sort(nummern.begin(), nummern.end());  // the file's order
+        d.sitzungen.reserve(nummern.size());
+        for (const std::size_t s : nummern) d.sitzungen.push_back(datei.sitzungen[s]);
+        return d;
+    }
+    for (const Beteiligungssitzung& s : datei.sitzungen) {
+        const Date tag = s.tag();
+        if (von <= tag && tag <= bis) d.sitzungen.push_back(s);
+    }
+    return d;
+}
+
 // The sessions of a period, kept with the content they were read from (one entry a period).
 GeparsteDateien<Beteiligungsdatei>& geparste_zeitraeume() {
     static GeparsteDateien<Beteiligungsdatei> behalten;
@@ -357,6 +385,13 @@ std::shared_ptr<const Beteiligungsdatei> beteiligung_im_zeitraum(BeteiligungsLay
     const QString schluessel = real + u'\n' + QString::number(von.serial()) + u'-' + QString::number(bis.serial());
     return geparste_zeitraeume().holen(schluessel, inhalt, [&] {
         if (!inhalt) throw FileError::nichtLesbar(real);
+        // The whole file parsed already for this content (the start's load parses the selected
+        // training file): the period's sessions are taken from it, by its index of days when
+        // its compact form is kept, instead of reading the file again.
+        if (const std::shared_ptr<const Beteiligungsdatei> ganz = geparste_beteiligungen().gehalten(real, inhalt);
+            ganz && ganz->layout == layout)
+            return std::make_shared<const Beteiligungsdatei>(
+                sitzungen_im_zeitraum(*ganz, geparste_raster().gehalten(real, inhalt).get(), von, bis));
         Dateileser r(inhalt, real);
         return std::make_shared<const Beteiligungsdatei>(datei_einlesen(
             r, layout, real, [] { return qint64(-1); }, [&](const Date& d) { return von <= d && d <= bis; }));
