@@ -36,7 +36,15 @@ void kapsel_text(PictureBox& b, double W, double x0, double y0, int R, const QSt
     b.fontBold = true;
     // At (x, y), or, mittig, the large title in the middle of the capsule's white body
     // (0.9 R above and below its centre line), so that the ink of its real font stays inside
-    // the body (the small one's ink does at its place).
+    // the body (the small one's ink does at its place). The title and its shadow have the
+    // room the title has before the capsule's end, so that a long title made smaller and its
+    // shadow take one size and the shadow is exactly as wide as the title.
+    const double titelX = x0 + 0.014 * W;
+    const double raum = [&] {
+        const Schriftwahl gross(b, b.fontName, punkte > 0 ? punkte : 13, true);
+        const double ganz = b.textWidth(text) + 1;
+        return rechts > 0 ? std::min(ganz, rechts - titelX) : ganz;
+    }();
     const auto schreiben = [&](double x, double y) {
         if (!mittig || schrift != KapselSchrift::Gross) {
             text_an(b, x, y, text);
@@ -44,8 +52,7 @@ void kapsel_text(PictureBox& b, double W, double x0, double y0, int R, const QSt
         }
         const QColor farbe = b.foreColor;
         const double versatz = y - (y0 - 0.75 * R);
-        const double ende = rechts > 0 ? std::min(x + b.textWidth(text) + 1, rechts) : x + b.textWidth(text) + 1;
-        zellentext_an(b, x, y0 - 0.9 * R + versatz, ende, y0 + 0.9 * R + versatz, text, farbe, true);
+        zellentext_an(b, x, y0 - 0.9 * R + versatz, x + raum, y0 + 0.9 * R + versatz, text, farbe, true);
         b.fontBold = true;
         b.foreColor = farbe;
     };
@@ -58,7 +65,7 @@ void kapsel_text(PictureBox& b, double W, double x0, double y0, int R, const QSt
         b.foreColor = grau(210);
         schreiben(x0 + 0.01 * W, y0 - 0.75 * R);
         b.foreColor = kSchwarz;
-        schreiben(x0 + 0.014 * W, y0 - 0.758 * R);
+        schreiben(titelX, y0 - 0.758 * R);
     }
     b.fontSize = 8;
     b.fontBold = false;

@@ -313,22 +313,37 @@ TEST(Titelschild, ArtEinsUndZwei) {
 // that the shadow is exactly as wide as the title and shows only at its offset; the match report's
 // badge runs on to the heading band's right end, so a game's long title keeps more of its size.
 TEST(Titelschild, SchattenSoBreitWieDerTitel) {
-    const QString titel = QStringLiteral("SV Großröhrsdorf-Bretnig 1919 e.V. - TSV Mainhardt");
-    const auto gezeichnet = [&](double xr) {
+    // The shadow and the title as drawn.
+    const auto gezeichnet = [&](const QString& titel, double xr) {
         PictureBox b;
         b.setzeLage(0, 0, kSeitenBreite, kSeitenHoehe);
         titelschild_zeichnen(b, W, 2, 0.41 * W, xr, 0.115 * H, titel);
-        const std::vector<const ZeichenBefehl*> t = texte(b, titel);
-        EXPECT_EQ(t.size(), 2u);
-        if (t.size() != 2) return 0.0;
-        EXPECT_LT(t[1]->schriftGroesse, 13);
-        EXPECT_EQ(t[0]->schriftGroesse, t[1]->schriftGroesse);
-        EXPECT_NEAR(t[0]->p2.x() - t[0]->p1.x(), t[1]->p2.x() - t[1]->p1.x(), 1);
-        EXPECT_LE(t[1]->p2.x(), xr);
-        return t[1]->schriftGroesse;
+        std::vector<const ZeichenBefehl*> t;
+        for (const ZeichenBefehl& z : b.anzeigeliste())
+            if (z.art == ZeichenBefehl::Art::Text) t.push_back(&z);
+        // The shadow's lines, then the title's (one each, or two where it breaks).
+        EXPECT_TRUE(t.size() == 2 || t.size() == 4) << t.size();
+        const std::size_t n = t.size() / 2;
+        if (n == 0) return 0.0;
+        for (std::size_t i = 0; i < n; ++i) {
+            EXPECT_EQ(t[i]->text, t[n + i]->text);
+            EXPECT_EQ(t[i]->schriftGroesse, t[n + i]->schriftGroesse);
+            EXPECT_LE(t[n + i]->p2.x(), xr);
+        }
+        return t[n]->schriftGroesse;
     };
-    const double schmal = gezeichnet(0.93 * W);
-    const double breit = gezeichnet(1.08 * W - 200);
+    // A game's long title, and every length it passes through on its way there: at each,
+    // the shadow takes the title's size.
+    const QString lang = QStringLiteral(
+        "SpVgg Unterhaching-Taufkirchen 1920 e.V. - SG Dynamo Hoyerswerda-Kühnicht 1948, 13.08.2023, 0:2");
+    for (qsizetype n = 40; n <= lang.size(); n += 3) {
+        SCOPED_TRACE(n);
+        gezeichnet(lang.left(n), 1.08 * W - 200);
+    }
+    const QString titel = QStringLiteral("SV Großröhrsdorf-Bretnig 1919 e.V. - TSV Mainhardt");
+    const double schmal = gezeichnet(titel, 0.93 * W);
+    EXPECT_LT(schmal, 13);
+    const double breit = gezeichnet(titel, 1.08 * W - 200);
     EXPECT_GT(breit, schmal);
 }
 
