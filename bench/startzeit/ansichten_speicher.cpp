@@ -10,6 +10,7 @@
 //   resident_ende <KiB>          (resident memory after the last view's windows were closed)
 // With PWK_JE_ANSICHT set, a line for each view after it was shown and its windows closed:
 //   ansicht <event number> <resident KiB> <peak KiB> <KiB the parsed-file cache holds> <round> <event name>
+//           <resident KiB of the heap and other private memory> <resident KiB of mapped files>
 // With PWK_MIT_SPIELER set, the squad's first player is selected in the player list before
 // the first view, as the opening animation's end leaves it (the views of a player draw his).
 // Messages are answered with their default and never shown.
@@ -71,6 +72,7 @@ void fenster_schliessen() {
     }
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();  // what the event loop does once the windows are gone
 }
 
 void ansichten_zeigen(int n, int runden) {
@@ -94,8 +96,9 @@ void ansichten_zeigen(int n, int runden) {
             ++in_runde;
             ++gezeigt;
             if (je_ansicht)
-                std::printf("ansicht %d %ld %ld %zu %d %s\n", static_cast<int>(e), status_kib("VmRSS:"), spitze_kib(),
-                            pwk::dateiinhalte_bytes() >> 10, runde, qPrintable(pwk::ereignis_name(e)));
+                std::printf("ansicht %d %ld %ld %zu %d %s %ld %ld\n", static_cast<int>(e), status_kib("VmRSS:"), spitze_kib(),
+                            pwk::dateiinhalte_bytes() >> 10, runde, qPrintable(pwk::ereignis_name(e)),
+                            status_kib("RssAnon:"), status_kib("RssFile:"));
         }
     }
     std::printf("spitze_ansichten %ld %d\n", spitze_kib(), gezeigt);
