@@ -8,9 +8,11 @@
 #include <QCloseEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <cstdlib>
+#include <malloc.h>
 #include <utility>
 #include <vector>
 
@@ -104,6 +106,20 @@ QPointer<Form>& hauptfenster() {
     return f;
 }
 
+// A window's data go with it, but the freed memory stays with the process while small
+// blocks still in use lie between: a view that read thousands of files leaves tens of MiB
+// resident that no later view uses. Once the event loop has deleted the windows closed
+// together, the free pages go back to the system (one pass for all of them).
+void freien_speicher_zurueckgeben() {
+    static bool vorgemerkt = false;
+    if (vorgemerkt || !QCoreApplication::instance()) return;
+    vorgemerkt = true;
+    QTimer::singleShot(0, QCoreApplication::instance(), [] {
+        vorgemerkt = false;
+        malloc_trim(0);
+    });
+}
+
 }  // namespace
 
 // --- Form --------------------------------------------------------------------------------
@@ -119,6 +135,7 @@ Form::Form(const QString& name) : QWidget(nullptr), name_(name) {
 Form::~Form() {
     Forms::forget(this);
     aktivierung().nichtMehrErwarten(this);
+    freien_speicher_zurueckgeben();
 }
 
 void Form::runLoad() {

@@ -204,10 +204,9 @@ SeitenErgebnis TrainingseinheitSchlichtDruckSeite::seiteZeichnen() {
             fehlend << QString::fromUtf8(f.what());
             return;
         }
-        const QSet<QString> vorhanden = vorhandene_uebungsdateien();
         for (int k = 0; k < 5; ++k) {
             const QString uebung = einheit.uebungen[static_cast<std::size_t>(k)].toText();
-            if (!vorhanden.contains(uebung)) continue;
+            if (!uebungsdatei_vorhanden(uebung)) continue;
             Uebung u;
             try {
                 u = uebung_lesen(uebung);

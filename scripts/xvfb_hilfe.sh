@@ -13,29 +13,27 @@ aufraeumen() {
 }
 trap aufraeumen EXIT
 
-# Xvfb picks a free display itself and writes its number, so parallel runs never collide;
-# XVFB_ANZEIGE=NN takes display :NN instead (a machine that gives each user a display of
-# their own).
-display_datei="$(mktemp)"
-# -noreset: without it the server resets when its last client leaves (the readiness probe
-# below), and a program connecting during that reset is refused.
-if [ -n "${XVFB_ANZEIGE:-}" ]; then
-  Xvfb ":$XVFB_ANZEIGE" -noreset -screen 0 "${XVFB_GROESSE:-1280x1024x24}" -nolisten tcp >/dev/null 2>&1 &
-  echo "$XVFB_ANZEIGE" >"$display_datei"
+# With PWK_DISPLAY set (":81"), the virtual screen already running there is used instead.
+if [ -n "${PWK_DISPLAY:-}" ]; then
+  export DISPLAY="$PWK_DISPLAY"
 else
+  # Xvfb picks a free display itself and writes its number, so parallel runs never collide.
+  display_datei="$(mktemp)"
+  # -noreset: without it the server resets when its last client leaves (the readiness probe
+  # below), and a program connecting during that reset is refused.
   Xvfb -displayfd 3 -noreset -screen 0 "${XVFB_GROESSE:-1280x1024x24}" -nolisten tcp 3>"$display_datei" >/dev/null 2>&1 &
-fi
-xvfb_pid=$!
-# On a loaded machine (the sanitizer run starts many tests at once) the server can take
-# seconds to come up: wait up to 30 s for it, and say so when it never answers.
-for _ in $(seq 1 300); do [ -s "$display_datei" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n 1 "$display_datei")"
-rm -f "$display_datei"
-xvfb_bereit=0
-for _ in $(seq 1 300); do xdpyinfo >/dev/null 2>&1 && { xvfb_bereit=1; break; }; sleep 0.1; done
-if [ "$xvfb_bereit" != 1 ]; then
-  echo "the virtual screen $DISPLAY did not answer within 30 s" >&2
-  exit 1
+  xvfb_pid=$!
+  # On a loaded machine (the sanitizer run starts many tests at once) the server can take
+  # seconds to come up: wait up to 30 s for it, and say so when it never answers.
+  for _ in $(seq 1 300); do [ -s "$display_datei" ] && break; sleep 0.1; done
+  export DISPLAY=":$(head -n 1 "$display_datei")"
+  rm -f "$display_datei"
+  xvfb_bereit=0
+  for _ in $(seq 1 300); do xdpyinfo >/dev/null 2>&1 && { xvfb_bereit=1; break; }; sleep 0.1; done
+  if [ "$xvfb_bereit" != 1 ]; then
+    echo "the virtual screen $DISPLAY did not answer within 30 s" >&2
+    exit 1
+  fi
 fi
 
 # Waits until a visible window whose title matches appears; prints its id.

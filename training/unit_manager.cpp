@@ -21,7 +21,6 @@
 
 #include <QDir>
 #include <QLineEdit>
-#include <QSet>
 #include <algorithm>
 #include <exception>
 #include <utility>
@@ -274,7 +273,6 @@ void EinheitenVerwaltungFenster::einheitZeigen() {
         for (int k = 0; k < 5; ++k) platz_verbergen(k);
         throw;
     }
-    const QSet<QString> vorhanden = vorhandene_uebungsdateien();
     std::array<QString, 5> gefunden;
     gefunden.fill(kLeererPlatz);
     std::exception_ptr fehler;
@@ -285,7 +283,7 @@ void EinheitenVerwaltungFenster::einheitZeigen() {
             continue;
         }
         std::optional<Uebung> u;
-        if (vorhanden.contains(name)) {
+        if (uebungsdatei_vorhanden(name)) {
             try {
                 u = uebung_lesen(name);
             } catch (const PwkFehler&) {

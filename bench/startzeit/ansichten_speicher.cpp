@@ -3,11 +3,14 @@
 // 1 ms), it runs the program's own start. At the main window's first paint it notes the
 // peak resident memory, then opens the main window's views one after the other as a coach
 // clicks through them (each button and menu entry that shows something, other windows closed
-// after each), until `n` views (the first argument, default 30) have been shown, and prints
+// after each), until `n` views (the first argument, default 30; 0 for every view event) have
+// been shown, all of that `runden` times over (the second argument, default 1), and prints
 //   spitze_start <KiB>
 //   spitze_ansichten <KiB> <views shown>
+//   resident_ende <KiB>          (resident memory after the last view's windows were closed)
 // With PWK_JE_ANSICHT set, a line for each view after it was shown and its windows closed:
-//   ansicht <event number> <resident KiB> <peak KiB> <KiB the parsed-file cache holds>
+//   ansicht <event number> <resident KiB> <peak KiB> <KiB the parsed-file cache holds> <round> <event name>
+//           <resident KiB of the heap and other private memory> <resident KiB of mapped files>
 // With PWK_MIT_SPIELER set, the squad's first player is selected in the player list before
 // the first view, as the opening animation's end leaves it (the views of a player draw his).
 // Messages are answered with their default and never shown.
@@ -25,6 +28,7 @@
 #include <QFile>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -68,9 +72,10 @@ void fenster_schliessen() {
     }
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();  // what the event loop does once the windows are gone
 }
 
-void ansichten_zeigen(int n) {
+void ansichten_zeigen(int n, int runden) {
     std::printf("spitze_start %ld\n", spitze_kib());
     pwk::HauptFenster& f = pwk::hauptfenster();
     int gezeigt = 0;
@@ -80,18 +85,24 @@ void ansichten_zeigen(int n) {
         if (!spieler.isEmpty()) f.spielerListe->setText(spieler);
         QCoreApplication::processEvents();
     }
-    for (const pwk::Hauptereignis e : pwk::alle_ereignisse()) {
-        if (gezeigt == n) break;
-        if (ohne_ansicht(e) || !pwk::hauptfenster_ereignis_gesetzt(e)) continue;
-        f.ereignisAusloesen(e);
-        QCoreApplication::processEvents();
-        fenster_schliessen();
-        ++gezeigt;
-        if (je_ansicht)
-            std::printf("ansicht %d %ld %ld %zu\n", static_cast<int>(e), status_kib("VmRSS:"), spitze_kib(),
-                        pwk::dateiinhalte_bytes() >> 10);
+    for (int runde = 1; runde <= runden; ++runde) {
+        int in_runde = 0;
+        for (const pwk::Hauptereignis e : pwk::alle_ereignisse()) {
+            if (n > 0 && in_runde == n) break;
+            if (ohne_ansicht(e) || !pwk::hauptfenster_ereignis_gesetzt(e)) continue;
+            f.ereignisAusloesen(e);
+            QCoreApplication::processEvents();
+            fenster_schliessen();
+            ++in_runde;
+            ++gezeigt;
+            if (je_ansicht)
+                std::printf("ansicht %d %ld %ld %zu %d %s %ld %ld\n", static_cast<int>(e), status_kib("VmRSS:"), spitze_kib(),
+                            pwk::dateiinhalte_bytes() >> 10, runde, qPrintable(pwk::ereignis_name(e)),
+                            status_kib("RssAnon:"), status_kib("RssFile:"));
+        }
     }
     std::printf("spitze_ansichten %ld %d\n", spitze_kib(), gezeigt);
+    std::printf("resident_ende %ld\n", status_kib("VmRSS:"));
     std::fflush(stdout);
     std::_Exit(0);  // the peaks are taken; nothing of the program's end is measured
 }
@@ -100,13 +111,14 @@ void ansichten_zeigen(int n) {
 
 int main(int argc, char* argv[]) {
     const int n = argc > 1 ? std::atoi(argv[1]) : 30;
+    const int runden = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1;
     qputenv("PWK_STARTZEIT", "1");
     pwk::speicher_einrichten();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pitchwerk"));
     pwk::SkriptMeldungen meldungen;
     pwk::programm_einrichten();
-    pwk::startzeit_beobachten(QString::fromLatin1(pwk::HauptFenster::kName), [n] { ansichten_zeigen(n); });
+    pwk::startzeit_beobachten(QString::fromLatin1(pwk::HauptFenster::kName), [n, runden] { ansichten_zeigen(n, runden); });
     pwk::Forms::of<pwk::ErsterStartFenster>();
     return QApplication::exec();
 }

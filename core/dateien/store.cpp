@@ -79,7 +79,10 @@ void liga_kopf_aktualisieren(const Item& saison, const Item& teamanzahl, int spi
 
 void aktuelle_liga_aktualisieren(const QString& liga) { datenbestand().aktuelle_auswahl.aktuelle_liga = Item::text(liga); }
 
-void zonen_anzahl_aktualisieren(int anzahl) { datenbestand().spiele_daten->zonen_anzahl = anzahl; }
+void zonen_anzahl_aktualisieren(int anzahl) {
+    // The games need not be read for it: the count waits for their load, if one is pending.
+    datenbestand().spiele_daten.aendern([anzahl](SpieleDaten& sp) { sp.zonen_anzahl = anzahl; });
+}
 
 void ligen_liste_aktualisieren(const QStringList& ligen) {
     LigenListe& liste = datenbestand().ligen_liste;

@@ -81,8 +81,21 @@ public:
     // load fills at once, leaving nothing of them to the pending one.
     const T& ohne_nachladen() const { return wert_; }
     // The next access runs `laden` first (which fills the group through roh()).
-    void aufschieben(std::function<void()> laden) { laden_ = std::move(laden); }
+    void aufschieben(std::function<void()> laden) {
+        laden_ = std::move(laden);
+        danach_.clear();
+    }
     bool aufgeschoben() const { return static_cast<bool>(laden_); }
+    // Changes the group as `aendern` changes it after the load: at once when no load is
+    // pending, otherwise right after the pending load has run, so that a view storing one
+    // value does not load the whole group for it. A load started anew drops the change, as
+    // it would overwrite a change made before it.
+    void aendern(std::function<void(T&)> aendern) {
+        if (laden_)
+            danach_.push_back(std::move(aendern));
+        else
+            aendern(wert_);
+    }
 
 private:
     T& wert() const {
@@ -90,11 +103,14 @@ private:
             // Taken out first, so that a read inside the load finds no load pending.
             const std::function<void()> laden = std::move(laden_);
             laden_ = nullptr;
+            const std::vector<std::function<void(T&)>> danach = std::exchange(danach_, {});
             laden();
+            for (const auto& aendern : danach) aendern(wert_);
         }
         return wert_;
     }
     mutable std::function<void()> laden_;
+    mutable std::vector<std::function<void(T&)>> danach_;  // changes waiting for the pending load
     mutable T wert_{};
 };
 

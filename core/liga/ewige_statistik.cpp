@@ -2,6 +2,7 @@
 
 #include "core/dateien/fehler.h"
 #include "core/dateien/liga_dateien.h"
+#include "core/dateien/record_cache.h"
 
 #include <optional>
 #include <stdexcept>
@@ -69,6 +70,9 @@ EwigeBilanz ewige_bilanz_berechnen(const QString& team, const QStringList& ligen
 
 std::vector<Rekordspiel> ewige_rekordspiele(const QStringList& ligen) {
     std::vector<Rekordspiel> alle;
+    // Every league's games are read once for the records: files not kept already stay
+    // unkept, so the walk leaves no season's games behind in memory.
+    const DateiinhalteNichtBehalten nichtBehalten;
     for (const QString& liga : ligen) {
         try {
             std::vector<Rekordspiel> spiele = rekordspiele_lesen(liga);

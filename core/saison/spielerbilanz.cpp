@@ -113,6 +113,10 @@ Spielerbilanz spielerbilanz_berechnen(const QStringList& ligen) {
     Spielerbilanz ergebnis;
     ergebnis.ligen = ligen;
     Bilanz bilanz;
+    // Every game of every league is read once for the counts: the files not kept already are
+    // not kept for it, or one click would fill the kept files (and their parsed games) with
+    // every season's games, held long after the view is left.
+    const DateiinhalteNichtBehalten nichtBehalten;
     for (const QString& liga : ligen) {
         QStringList schluessel;
         if (!dateifehler_sammeln(ergebnis.dateifehler, [&] { schluessel = ligaspiel_schluessel(liga); })) continue;

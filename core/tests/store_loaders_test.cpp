@@ -181,6 +181,34 @@ private:
     FixedClock uhr_{kHeute};
 };
 
+// A change to a group whose load is pending waits for that load instead of running it, and
+// comes after it; a load started anew drops it, as it overwrites what was there.
+TEST(Nachladbar, AenderungWartetAufDasLaden) {
+    Nachladbar<SpieleDaten> g;
+    int geladen = 0;
+    const auto laden = [&] {
+        ++geladen;
+        g.aufschieben(nullptr);  // as a loader does
+        g.roh().zonen_anzahl = 4;
+    };
+    g.aendern([](SpieleDaten& sp) { sp.zonen_anzahl = 7; });  // nothing pending: at once
+    EXPECT_EQ(g.ohne_nachladen().zonen_anzahl, 7);
+
+    g.aufschieben(laden);
+    g.aendern([](SpieleDaten& sp) { sp.zonen_anzahl = 9; });
+    EXPECT_EQ(geladen, 0);
+    EXPECT_TRUE(g.aufgeschoben());
+    EXPECT_EQ(g->zonen_anzahl, 9);  // loaded, then changed
+    EXPECT_EQ(geladen, 1);
+    EXPECT_EQ(g->zonen_anzahl, 9);
+    EXPECT_EQ(geladen, 1);
+
+    g.aufschieben(laden);
+    g.aendern([](SpieleDaten& sp) { sp.zonen_anzahl = 11; });
+    g.aufschieben(laden);  // a new load
+    EXPECT_EQ(g->zonen_anzahl, 4);
+}
+
 TEST(Spieltageanzahl, NachTeamzahl) {
     const std::pair<int, int> faelle[] = {{20, 38}, {19, 38}, {18, 34}, {17, 34}, {5, 10}, {4, 6}, {0, 0}, {-3, 0}};
     for (auto [teams, tage] : faelle) EXPECT_EQ(spieltage_fuer_teams(teams), tage) << teams;

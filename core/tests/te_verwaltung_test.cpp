@@ -2,7 +2,11 @@
 #include "core/kalender/monatsseite.h"
 #include "core/kalender/sondertermine.h"
 #include "core/tests/testhilfe.h"
+#include "core/dateien/paths.h"
 #include "core/training/te_verwaltung.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -174,6 +178,29 @@ TEST(Monatsseite, TeilnahmeZaehltNurBenannteAnwesende) {
     const Teilnahme t = teilnahme(s, BeteiligungsLayout::Alt);
     EXPECT_EQ(t.gelistet, 4);
     EXPECT_EQ(t.teilgenommen, 2);
+}
+
+class UebungsdateiTest : public test::ArbeitsordnerTest {};
+
+// Only a file of exactly the name counts, as the folder lists its files.
+TEST_F(UebungsdateiTest, NurEineDateiGenauDesNamens) {
+    const QString ordner = pfad(QStringLiteral("\\liga\\uebungen"));
+    ASSERT_TRUE(QDir().mkpath(ordner + QStringLiteral("/Ordner")));
+    for (const QString& n : {QStringLiteral("Technik_Pass"), QStringLiteral(".Technik_Versteckt")}) {
+        QFile f(ordner + u'/' + n);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(QFile::link(ordner + QStringLiteral("/Technik_Pass"), ordner + QStringLiteral("/Technik_Verweis")));
+    const struct {
+        QString name;
+        bool vorhanden;
+    } faelle[] = {
+        {QStringLiteral("Technik_Pass"), true},          {QStringLiteral("Technik_Verweis"), true},
+        {QStringLiteral("technik_pass"), false},         {QStringLiteral(".Technik_Versteckt"), false},
+        {QStringLiteral("Ordner"), false},               {QStringLiteral("Technik_Fehlt"), false},
+        {QStringLiteral("Ordner/../Technik_Pass"), false}, {QString(), false},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(uebungsdatei_vorhanden(f.name), f.vorhanden) << f.name.toStdString();
 }
 
 }  // namespace

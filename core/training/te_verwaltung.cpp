@@ -4,6 +4,7 @@
 #include "core/training/uebung.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace pwk {
 
@@ -66,9 +67,12 @@ QString datumszeile_wochentag(const Date& tag) {
     return Date::weekdayName(tag.weekday()) + QStringLiteral(", den ");
 }
 
-QSet<QString> vorhandene_uebungsdateien() {
-    const QStringList namen = QDir(pfad(QStringLiteral("\\liga\\uebungen"))).entryList(QDir::Files);
-    return QSet<QString>(namen.begin(), namen.end());
+bool uebungsdatei_vorhanden(const QString& uebung) {
+    // The names the folder's listing gives: a plain name, no hidden one, and only a file (or
+    // a link to one). Looked up by itself, so that a folder of thousands of exercises is not
+    // listed for the five of a unit.
+    if (uebung.isEmpty() || uebung.contains(u'/') || uebung.startsWith(u'.')) return false;
+    return QFileInfo(QDir(pfad(QStringLiteral("\\liga\\uebungen"))).filePath(uebung)).isFile();
 }
 
 QString namensfeld_wort(const QString& uebung, Namenswort art) {

@@ -5,7 +5,6 @@
 
 #include "core/dateien/date.h"
 
-#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -36,9 +35,9 @@ QStringList einheiten_ohne(const QStringList& namen, const QString& geloescht);
 // "Donnerstag, den ": the weekday of the printed date line, ending in a blank.
 QString datumszeile_wochentag(const Date& tag);
 
-// The exercise files as the folder \liga\uebungen lists them, for the exact, case-sensitive
-// test whether an exercise exists.
-QSet<QString> vorhandene_uebungsdateien();
+// Whether the folder \liga\uebungen lists a file of exactly this name (case-sensitive):
+// the exact test whether an exercise exists.
+bool uebungsdatei_vorhanden(const QString& uebung);
 
 // The word of an exercise's name box, by the window that shows it.
 enum class Namenswort {
