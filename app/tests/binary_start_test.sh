@@ -18,7 +18,8 @@ cp "$shipped"/* "$work"/
 prog_pid=$!
 
 # The welcome message of the first start.
-fenster_warten "Pitchwerk" 300 >/dev/null || { echo "no welcome message" >&2; exit 1; }
+# A loaded machine (the sanitizer run beside other builds) can take a minute to the first window.
+fenster_warten "Pitchwerk" 750 >/dev/null || { echo "no welcome message" >&2; exit 1; }
 sleep 0.5
 import -window root "$artifacts/welcome.png" 2>/dev/null || true
 xdotool key Return
