@@ -407,6 +407,10 @@ bool Dateistand::unveraendert() const {
     for (const Ordner& o : ordner_) {
         const std::optional<Kennung> ordnerJetzt = kennungVon(AT_FDCWD, o.pfad, true);
         const bool ordnerGleich = ordnerJetzt == o.kennung;
+        if (o.nurKennung) {
+            if (ordnerGleich) continue;
+            return false;
+        }
         if (o.dateien.size() > kKleinerOrdner && o.vertraut && ordnerGleich) continue;
         const int fd = ::open(QFile::encodeName(o.pfad).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         bool gleich = true;
@@ -442,6 +446,106 @@ bool Dateistand::unveraendert() const {
         }
     }
     return true;
+}
+
+namespace {
+
+// An identity as texts (its numbers exceed what a number item holds exactly); a missing
+// file as an empty first item.
+void kennungAnhaengen(std::vector<Item>& items, const std::optional<Kennung>& k) {
+    if (!k) {
+        items.insert(items.end(), 5, Item::text(QString()));
+        return;
+    }
+    for (const long long v : {static_cast<long long>(k->geraet), static_cast<long long>(k->inode),
+                              static_cast<long long>(k->groesse), k->geaendert, k->status})
+        items.push_back(Item::text(QString::number(v)));
+}
+
+long long zahlLesen(RecordReader& r) {
+    bool ok = false;
+    const long long v = r.nextText().toLongLong(&ok);
+    if (!ok || v < 0) throw std::invalid_argument("keine Zahl");
+    return v;
+}
+
+std::optional<Kennung> kennungLesen(RecordReader& r) {
+    const QString erste = r.nextText();
+    if (erste.isEmpty()) {
+        for (int i = 0; i < 4; ++i)
+            if (!r.nextText().isEmpty()) throw std::invalid_argument("halbe Kennung");
+        return std::nullopt;
+    }
+    bool ok = false;
+    Kennung k;
+    k.geraet = static_cast<dev_t>(erste.toULongLong(&ok));
+    if (!ok) throw std::invalid_argument("keine Zahl");
+    k.inode = static_cast<ino_t>(zahlLesen(r));
+    k.groesse = static_cast<off_t>(zahlLesen(r));
+    k.geaendert = zahlLesen(r);
+    k.status = zahlLesen(r);
+    return k;
+}
+
+}  // namespace
+
+bool Dateistand::schreiben(RecordWriter& w) const {
+    w.number(static_cast<double>(ordner_.size()));
+    for (const Ordner& o : ordner_) {
+        const bool gross = o.nurKennung || o.dateien.size() > kKleinerOrdner;
+        if (gross && !(o.vertraut || o.nurKennung)) return false;
+        std::vector<Item> kopf{Item::text(o.pfad)};
+        kennungAnhaengen(kopf, o.kennung);
+        kopf.push_back(Item::number(o.vertraut ? 1 : 0));
+        kopf.push_back(Item::number(gross ? -1 : static_cast<double>(o.dateien.size())));
+        w.line(kopf);
+        if (gross) continue;
+        for (const Datei& d : o.dateien) {
+            if (d.gesehen == 0 && !d.vertraut) return false;
+            std::vector<Item> zeile{Item::text(d.name)};
+            kennungAnhaengen(zeile, d.kennung);
+            zeile.push_back(Item::text(QString::number(d.gesehen)));
+            w.line(zeile);
+        }
+    }
+    return true;
+}
+
+std::optional<Dateistand> Dateistand::lesen(RecordReader& r) {
+    try {
+        Dateistand s;
+        const int n = anzahl_lesen(r, 8);
+        for (int i = 0; i < n; ++i) {
+            Ordner o;
+            o.pfad = r.nextText();
+            o.kennung = kennungLesen(r);
+            o.vertraut = r.nextInt() == 1;
+            const int dateien = r.nextInt();
+            if (o.pfad.isEmpty() || s.ordnerIndex_.contains(o.pfad)) return std::nullopt;
+            if (dateien < 0) {
+                // Only a folder that was trusted keeps no files.
+                if (!o.vertraut) return std::nullopt;
+                o.nurKennung = true;
+            } else {
+                anzahl_pruefen(r, r.position(), dateien, 7, static_cast<int>(kKleinerOrdner));
+                for (int j = 0; j < dateien; ++j) {
+                    Datei d;
+                    d.name = r.nextText();
+                    d.kennung = kennungLesen(r);
+                    d.gesehen = zahlLesen(r);
+                    d.vertraut = true;
+                    if (d.name.isEmpty() || d.name.contains(u'/')) return std::nullopt;
+                    o.dateien.push_back(std::move(d));
+                }
+            }
+            s.ordnerIndex_.insert(o.pfad, s.ordner_.size());
+            s.ordner_.push_back(std::move(o));
+        }
+        return s;
+    } catch (const FileError&) {
+    } catch (const std::invalid_argument&) {
+    }
+    return std::nullopt;
 }
 
 void dateistand_merken(const QString& realPath) {

@@ -204,6 +204,15 @@ public:
     // plain file stands at the path (as dateiExistiert() tells). The file is not looked up.
     void gesehen_eintragen(const QString& realPath, bool da);
 
+    // The stand as lines of a record file, for a later process to check: a large folder old
+    // enough to trust keeps only its identity (the stand read back counts it changed as soon
+    // as that differs), every other folder its files too. False, and nothing written, when a
+    // large folder or a file was too young to trust: a stand read back would only say
+    // "changed".
+    bool schreiben(RecordWriter& w) const;
+    // The stand schreiben wrote; none when the items are not such a stand.
+    static std::optional<Dateistand> lesen(RecordReader& r);
+
 private:
     struct Datei {
         QString name;  // within its folder: a long-kept folder records thousands of files
@@ -224,6 +233,7 @@ private:
         mutable std::optional<Kennung> kennung;
         mutable bool vertraut = false;
         std::vector<Datei> dateien;
+        bool nurKennung = false;  // read back without its files: the same while its identity is
     };
     Datei& neueDatei(const QString& realPath);
 

@@ -37,7 +37,7 @@ const QStringList& eigeneDateien() {
         QStringLiteral("kette"), QStringLiteral("spieleingeben"), QStringLiteral("takt"),
         QStringLiteral("torablauf"), QStringLiteral("totreffer"), QStringLiteral("verfug"),
         QStringLiteral("temp_tp_drucken.txt"), QStringLiteral("Training_pwk"), QStringLiteral("ligen_PWK"),
-        QStringLiteral("Spielerkader_pwk")};
+        QStringLiteral("Spielerkader_pwk"), QStringLiteral("spannen")};
     return namen;
 }
 

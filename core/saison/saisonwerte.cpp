@@ -540,16 +540,27 @@ struct Spanne {
 // training files of its days only, however many seasons the folder holds. A change in
 // those folders has every span taken anew at the next table: one look per folder while
 // nothing changed is worth more than a look at each source's files at every table.
+//
+// The spans are kept for the next process too, in \temp\spannen with the stand of the
+// folders they were taken from: the first calendar after a start then reads only the
+// sources of its days instead of every season's. A file that is missing, damaged, made for
+// another working folder or whose folders changed since is not used; its spans are taken
+// anew and the file written again.
 class Spannen {
 public:
     // Forgets every span when the working folder changed or a file read for one did.
     void pruefen() {
         const QString ordner = arbeitsordner();
-        if (ordner == ordner_ && stand_.unveraendert()) return;
+        if (ordner == ordner_) {
+            if (stand_.unveraendert() &&
+                std::all_of(geerbt_.cbegin(), geerbt_.cend(), [](const Dateistand& s) { return s.unveraendert(); }))
+                return;
+            vergessen();
+            return;
+        }
         ordner_ = ordner;
-        stand_ = Dateistand{};
-        spannen_.clear();
-        ++nr_;
+        vergessen();
+        aus_datei_lesen();
     }
     // Counts the times every span was forgotten: results built on the spans of one count
     // still hold while it stays.
@@ -569,14 +580,91 @@ public:
             const DateiinhalteNichtBehalten nichtBehalten;
             sp.lesbar = ermitteln(sp);
         }
+        neu_ = true;
+        ++ermittelt_;
         return *spannen_.insert(schluessel, sp);
+    }
+    // Everything held, as in a new process: the next check reads the file.
+    void abgeben() {
+        vergessen();
+        ordner_.clear();
+    }
+    std::uint64_t ermittelt() const { return ermittelt_; }
+    // Writes the spans for the next process when some were taken since the file was read.
+    // A file that cannot be written is left: the next process takes its spans itself.
+    void sichern() {
+        if (!neu_) return;
+        RecordWriter w;
+        w.text(kKennzeile).text(ordner_).number(static_cast<double>(spannen_.size()));
+        for (auto it = spannen_.cbegin(); it != spannen_.cend(); ++it)
+            w.line({Item::text(it.key()), Item::number(it->lesbar ? 1 : 0), Item::number(it->leer ? 1 : 0),
+                    Item::number(it->von), Item::number(it->bis)});
+        w.number(static_cast<double>(geerbt_.size() + 1));
+        for (const Dateistand& s : geerbt_)
+            if (!s.schreiben(w)) return;
+        // A folder written to a moment ago cannot be trusted yet: a later table tries again.
+        if (!stand_.schreiben(w)) return;
+        neu_ = false;
+        try {
+            writeRecords(pfad(kDatei), w);
+        } catch (const PwkFehler&) {
+        }
     }
 
 private:
+    static inline const QString kKennzeile = QStringLiteral("Spannen 1");
+    static inline const QString kDatei = QStringLiteral("\\temp\\spannen");
+
+    void vergessen() {
+        stand_ = Dateistand{};
+        geerbt_.clear();
+        spannen_.clear();
+        neu_ = false;
+        ++nr_;
+    }
+    // The spans of the file when it was made for this folder and its folders are unchanged.
+    void aus_datei_lesen() {
+        QHash<QString, Spanne> spannen;
+        std::vector<Dateistand> staende;
+        try {
+            // Its read is no source of what any load or table shows.
+            Dateistand unbeachtet;
+            const Dateistand::Aufzeichnung aufzeichnung(unbeachtet);
+            RecordReader r = readRecords(pfad(kDatei));
+            if (r.nextText() != kKennzeile || r.nextText() != ordner_) return;
+            const int n = anzahl_lesen(r, 5);
+            for (int i = 0; i < n; ++i) {
+                const QString schluessel = r.nextText();
+                Spanne sp;
+                const int lesbar = r.nextInt(), leer = r.nextInt();
+                sp.von = r.nextInt();
+                sp.bis = r.nextInt();
+                if (lesbar < 0 || lesbar > 1 || leer < 0 || leer > 1 || (!leer && sp.von > sp.bis)) return;
+                sp.lesbar = lesbar == 1;
+                sp.leer = leer == 1;
+                spannen.insert(schluessel, sp);
+            }
+            const int m = anzahl_lesen(r, 1, 64);
+            for (int i = 0; i < m; ++i) {
+                std::optional<Dateistand> s = Dateistand::lesen(r);
+                if (!s || !s->unveraendert()) return;
+                staende.push_back(std::move(*s));
+            }
+            if (!r.atEnd()) return;
+        } catch (const PwkFehler&) {
+            return;
+        }
+        spannen_ = std::move(spannen);
+        geerbt_ = std::move(staende);
+    }
+
     QString ordner_;
-    Dateistand stand_;
+    Dateistand stand_;  // the reads of the spans taken in this process
+    std::vector<Dateistand> geerbt_;  // the stands of the spans read from the file
     QHash<QString, Spanne> spannen_;
+    bool neu_ = false;  // spans were taken since the file was read or written
     std::uint64_t nr_ = 0;
+    std::uint64_t ermittelt_ = 0;
 };
 
 Spannen& spannen() {
@@ -683,6 +771,10 @@ void ligaspiele_eintragen(const QString& spieler, const QString& liga, const Sai
 
 }  // namespace
 
+void saisonspannen_vergessen() { spannen().abgeben(); }
+
+std::uint64_t saisonspannen_ermittelt() { return spannen().ermittelt(); }
+
 Zeitraumligen ligen_im_zeitraum(const QStringList& ligen, const Date& von, const Date& bis) {
     spannen().pruefen();
     Zeitraumligen z;
@@ -692,6 +784,7 @@ Zeitraumligen ligen_im_zeitraum(const QStringList& ligen, const Date& von, const
         z.pokalspiele.push_back(liste_spanne(ordner, SpielArt::Pokalspiele, liga).trifft(von, bis));
         z.freundschaftsspiele.push_back(liste_spanne(ordner, SpielArt::Freundschaftsspiele, liga).trifft(von, bis));
     }
+    spannen().sichern();
     return z;
 }
 
@@ -788,6 +881,7 @@ Saisontabelle saisontabelle_berechnen(const QString& spieler, int saisonjahr, co
     spiele(SpielArt::Pokalspiele, &Saisontag::pokalspiel, &Saisontag::pokal_teil, &Saisontag::pokal_tore);
     spiele(SpielArt::Freundschaftsspiele, &Saisontag::freundschaftsspiel, &Saisontag::freundschaft_teil,
            &Saisontag::freundschaft_tore);
+    spannen().sichern();
     return t;
 }
 
@@ -905,6 +999,7 @@ Dateimarken dateimarken_lesen(const Markenschluessel& k) {
             }
         }
     }
+    spannen().sichern();
     return dm;
 }
 

@@ -22,6 +22,7 @@
 #include <QStringList>
 #include <array>
 #include <optional>
+#include <cstdint>
 #include <vector>
 
 namespace pwk {
@@ -262,6 +263,13 @@ struct Zeitraumligen {
     std::vector<bool> spieltage, pokalspiele, freundschaftsspiele;
 };
 Zeitraumligen ligen_im_zeitraum(const QStringList& ligen, const Date& von, const Date& bis);
+
+// The spans of days behind ligen_im_zeitraum and the season table are kept for the next
+// process in \temp\spannen. saisonspannen_vergessen() drops what this process holds of them,
+// as a new process starts; saisonspannen_ermittelt() counts the spans taken from their
+// sources' files (not from that file) in this process.
+void saisonspannen_vergessen();
+std::uint64_t saisonspannen_ermittelt();
 
 // A league's team count and match days, each file read once (index 0 = match day 1, at most
 // 38 days). A league file that cannot be read gives no days; a match-day file that cannot

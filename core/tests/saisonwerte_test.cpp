@@ -469,6 +469,74 @@ TEST_F(SaisonwerteBerechnungTest, SaisontabelleJeSaisonNurAusIhrenQuellen) {
     EXPECT_EQ(marken(2021), ohne);
 }
 
+// The leagues' spans of days outlive the process in \temp\spannen: a new process takes none
+// from the leagues' files while their folders rest unchanged. A league written since, or a
+// file that is damaged or made for another working folder, has them taken anew without a
+// word, and the file is written again for the process after.
+TEST_F(SaisonwerteBerechnungTest, SpannenUeberdauernDenProzess) {
+    test::ligaOrdnerAnlegen();
+    const QStringList teams = {QStringLiteral("Wir"), QStringLiteral("Die")};
+    QStringList ligen;
+    for (int jahr = 2019; jahr <= 2023; jahr += 2) {
+        const QString liga = QStringLiteral("Liga%1").arg(jahr);
+        test::ligadateiSchreiben(liga, teams, QStringLiteral("%1/%2").arg(jahr).arg(jahr + 1));
+        test::spieltagSchreiben(liga, 1, {{"Wir", "Die", "2", "1"}}, Date::fromYmd(jahr, 8, 5));
+        test::spieltagSchreiben(liga, 2, {{"Die", "Wir", "", ""}}, Date::fromYmd(jahr, 8, 12));
+        spielliste_schreiben(SpielArt::Pokalspiele, liga, {});
+        spielliste_schreiben(SpielArt::Freundschaftsspiele, liga, {});
+        ligen << liga;
+    }
+    // The leagues with fixtures in the season, in a new process, and the spans it took from
+    // the leagues' files (three a league).
+    using Ergebnis = std::pair<std::vector<bool>, std::uint64_t>;
+    const auto neuer_prozess = [&](int jahr) {
+        saisonspannen_vergessen();
+        const std::uint64_t vorher = saisonspannen_ermittelt();
+        const std::vector<bool> im_jahr =
+            ligen_im_zeitraum(ligen, Date::fromYmd(jahr, 7, 1), Date::fromYmd(jahr + 1, 6, 30)).spieltage;
+        return Ergebnis{im_jahr, saisonspannen_ermittelt() - vorher};
+    };
+    const QString datei = pfad(QStringLiteral("\\temp\\spannen"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));  // the folder rests, as a user's does
+    EXPECT_EQ(neuer_prozess(2021), (Ergebnis{{false, true, false}, 9}));
+    ASSERT_TRUE(QFile::exists(datei));
+    EXPECT_EQ(neuer_prozess(2021), (Ergebnis{{false, true, false}, 0}));
+    EXPECT_EQ(neuer_prozess(2023), (Ergebnis{{false, false, true}, 0}));
+
+    // The 2021 league's second day moved into the season 2023.
+    test::spieltagSchreiben(QStringLiteral("Liga2021"), 2, {{"Die", "Wir", "", ""}}, Date::fromYmd(2023, 9, 2));
+    EXPECT_EQ(neuer_prozess(2023), (Ergebnis{{false, true, true}, 9}));
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    EXPECT_EQ(neuer_prozess(2023), (Ergebnis{{false, true, true}, 9}));  // written once the folder rests
+    EXPECT_EQ(neuer_prozess(2023), (Ergebnis{{false, true, true}, 0}));
+
+    QFile f(datei);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray gut = f.readAll();
+    f.close();
+    QByteArray anderer = gut;
+    anderer.replace(QFile::encodeName(arbeitsordner()), "/anderswo");
+    const std::pair<const char*, QByteArray> faelle[] = {
+        {"Unsinn", "\"Spannen 1\",\"unvollst"},
+        {"abgeschnitten", gut.left(gut.size() / 2)},
+        {"anderer Ordner", anderer},
+        {"falsche Zahlen", QByteArray(gut).replace("\",1,0,", "\",7,0,")},
+        {"leer", QByteArray()},
+    };
+    for (const auto& [fall, inhalt] : faelle) {
+        SCOPED_TRACE(fall);
+        ASSERT_NE(inhalt, gut);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(inhalt);
+        f.close();
+        EXPECT_EQ(neuer_prozess(2021), (Ergebnis{{false, true, false}, 9}));
+        EXPECT_EQ(neuer_prozess(2021), (Ergebnis{{false, true, false}, 0}));
+    }
+    QFile::remove(datei);
+    EXPECT_EQ(neuer_prozess(2019), (Ergebnis{{true, false, false}, 9}));
+    EXPECT_EQ(neuer_prozess(2019), (Ergebnis{{true, false, false}, 0}));
+}
+
 TEST_F(SaisonwerteBerechnungTest, TagesmarkenAusLigadateienUndKodierterDatei) {
     const Date tag = Date::fromYmd(2023, 8, 5);
     ligaUndSitzungenAm(tag);
