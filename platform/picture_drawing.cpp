@@ -169,32 +169,35 @@ double tinten_abstand(const QFont& f, const QString& oben, const QString& unten)
     return abstand;
 }
 
-}  // namespace
-
-// The step from one line of a cell's text to the next, in the picture's scale units: a line's
-// height, or more where the lowest ink of a line reaches below the top of the next one's ink.
-double zeilen_schritt(const PictureBox& b, const QStringList& zeilen, bool fett) {
-    double schritt = b.textHeight();
-    for (qsizetype i = 1; i < zeilen.size(); ++i) {
-        const Tinte davor = tinteVon(b, zeilen[i - 1], fett);
-        const Tinte danach = tinteVon(b, zeilen[i], fett);
-        if (!davor.leer && !danach.leer) schritt = std::max(schritt, davor.unten - danach.oben);
-    }
-    return schritt;
-}
-
-double enger_zeilen_schritt(const PictureBox& b, const QStringList& zeilen, bool fett) {
+// The step from line to line: a line's height, or more where one line's lowest ink reaches
+// below the next one's highest; with nachBuchstaben only as far as the letters standing under
+// one another need it.
+double schritt_zwischen_zeilen(const PictureBox& b, const QStringList& zeilen, bool fett, bool nachBuchstaben) {
     double schritt = b.textHeight();
     for (qsizetype i = 1; i < zeilen.size(); ++i) {
         const Tinte davor = tinteVon(b, zeilen[i - 1], fett);
         const Tinte danach = tinteVon(b, zeilen[i], fett);
         if (davor.leer || danach.leer || davor.unten - danach.oben <= schritt) continue;
-        // Only where the lines' lowest and highest ink could meet: whether they stand under
-        // one another is measured letter by letter.
+        if (!nachBuchstaben) {
+            schritt = davor.unten - danach.oben;
+            continue;
+        }
         const QFont f = zeichenSchrift(b.fontName, b.fontSize, fett, b.fontItalic, b.fontUnderline);
         schritt = std::max(schritt, tinten_abstand(f, zeilen[i - 1], zeilen[i]) * b.abbildung().proPixelY);
     }
     return schritt;
+}
+
+}  // namespace
+
+// The step from one line of a cell's text to the next, in the picture's scale units: a line's
+// height, or more where the lowest ink of a line reaches below the top of the next one's ink.
+double zeilen_schritt(const PictureBox& b, const QStringList& zeilen, bool fett) {
+    return schritt_zwischen_zeilen(b, zeilen, fett, false);
+}
+
+double enger_zeilen_schritt(const PictureBox& b, const QStringList& zeilen, bool fett) {
+    return schritt_zwischen_zeilen(b, zeilen, fett, true);
 }
 
 

@@ -81,3 +81,24 @@ hauptfenster_warten() {
   echo "the main window did not appear" >&2
   return 1
 }
+
+# One start of the pitchwerk given in folder ORDNER in measurement mode (PWK_STARTZEIT=1, it
+# ends at its main window's first paint), answering every message box (the welcome message of
+# the first start, the helpers' notes on files they create) with Return. Ends the script when
+# no main window comes within two minutes.
+ordner_vorbereiten() {
+  local programm="$1" ordner="$2"
+  (cd "$ordner" && PWK_STARTZEIT=1 exec "$programm") >/dev/null 2>&1 &
+  prog_pid=$!
+  for _ in $(seq 1 240); do
+    kill -0 "$prog_pid" 2>/dev/null || break
+    xdotool key Return 2>/dev/null || true
+    sleep 0.5
+  done
+  if kill -0 "$prog_pid" 2>/dev/null; then
+    echo "pitchwerk did not reach its main window in $ordner" >&2
+    exit 1
+  fi
+  wait "$prog_pid" || true
+  prog_pid=""
+}
