@@ -28,23 +28,27 @@ void dateien_schreiben(const std::vector<std::pair<QString, RecordWriter>>& date
     ordner_anlegen(QFileInfo(auftraege.front()->first).path());
 
     std::vector<std::exception_ptr> fehler(auftraege.size());
+    nebeneinander(auftraege.size(), [&](std::size_t k) {
+        try {
+            writeRecords(auftraege[k]->first, auftraege[k]->second);
+        } catch (...) {
+            fehler[k] = std::current_exception();
+        }
+    });
+    for (const std::exception_ptr& f : fehler)
+        if (f) std::rethrow_exception(f);
+}
+
+void nebeneinander(std::size_t n, const std::function<void(std::size_t)>& arbeit) {
     std::atomic<std::size_t> naechster{0};
     const auto arbeiten = [&] {
-        for (std::size_t k = naechster++; k < auftraege.size(); k = naechster++) {
-            try {
-                writeRecords(auftraege[k]->first, auftraege[k]->second);
-            } catch (...) {
-                fehler[k] = std::current_exception();
-            }
-        }
+        for (std::size_t k = naechster++; k < n; k = naechster++) arbeit(k);
     };
     constexpr std::size_t kHoechstens = 8;
     std::vector<std::thread> helfer;
-    for (std::size_t t = 1; t < std::min(kHoechstens, auftraege.size()); ++t) helfer.emplace_back(arbeiten);
+    for (std::size_t t = 1; t < std::min(kHoechstens, n); ++t) helfer.emplace_back(arbeiten);
     arbeiten();
     for (std::thread& t : helfer) t.join();
-    for (const std::exception_ptr& f : fehler)
-        if (f) std::rethrow_exception(f);
 }
 
 }  // namespace pwk

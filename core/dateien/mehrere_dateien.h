@@ -5,6 +5,8 @@
 #include "core/dateien/record.h"
 
 #include <QString>
+#include <cstddef>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -15,5 +17,10 @@ namespace pwk {
 // for the disk; all are done (or failed) before this returns, and the first failure is
 // thrown. The folder of the first file is made when it is missing.
 void dateien_schreiben(const std::vector<std::pair<QString, RecordWriter>>& dateien);
+
+// Calls arbeit(0) ... arbeit(n - 1) on this thread and up to seven helper threads, each index
+// once, in no set order, and returns when all are done: for file operations that mostly wait
+// for the disk, whose waits then overlap. `arbeit` must not throw.
+void nebeneinander(std::size_t n, const std::function<void(std::size_t)>& arbeit);
 
 }  // namespace pwk

@@ -2,6 +2,7 @@
 
 #include "core/dateien/dateikopie.h"
 #include "core/dateien/einmal.h"
+#include "core/dateien/mehrere_dateien.h"
 #include "core/dateien/schreibursache.h"
 
 #include "core/dateien/numbers.h"
@@ -1296,11 +1297,11 @@ Temporaer temporaerSchreiben(const QString& ziel, const QByteArray& inhalt) {
     return t;
 }
 
-// Closes the (synced) temporary file and renames it over the target.
+// Closes the (synced) temporary file, where it is still open, and renames it over the target.
 void umbenennen(Temporaer& t) {
     const int fd = t.fd;
     t.fd = -1;
-    if (::close(fd) != 0 || ::rename(t.lokal.constData(), t.zielLokal.constData()) != 0) {
+    if ((fd >= 0 && ::close(fd) != 0) || ::rename(t.lokal.constData(), t.zielLokal.constData()) != 0) {
         const int fehler = errno;
         schliessenUndEntfernen(t);
         throw schreibfehler(t.ziel, fehler);
@@ -1373,6 +1374,72 @@ bool ueberschreibenAmOrt(const QByteArray& lokalPfad, const QByteArray& inhalt) 
     return ganz;
 }
 
+// The file systems a set of temporary files lies on, each by a file of the set opened before
+// its first write (a copy of its descriptor, kept open): a sync through it then also reports
+// a write-back of the set that failed before the sync began.
+class Dateisysteme {
+public:
+    Dateisysteme() = default;
+    Dateisysteme(const Dateisysteme&) = delete;
+    Dateisysteme& operator=(const Dateisysteme&) = delete;
+    ~Dateisysteme() {
+        for (const auto& [geraet, fd] : offen_) ::close(fd);
+    }
+    // False when the file's file system cannot be told or kept (errno set).
+    bool hinzufuegen(int fd) {
+        struct stat st {};
+        if (::fstat(fd, &st) != 0) return false;
+        for (const auto& [geraet, offen] : offen_)
+            if (geraet == st.st_dev) return true;
+        const int kopie = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+        if (kopie < 0) return false;
+        offen_.emplace_back(st.st_dev, kopie);
+        return true;
+    }
+    // Writes everything of these file systems that waits in memory to disk and waits for it;
+    // false (errno set) when a write-back failed.
+    bool synchronisieren() const {
+        for (const auto& [geraet, fd] : offen_)
+            if (::syncfs(fd) != 0) return false;
+        return true;
+    }
+
+private:
+    std::vector<std::pair<dev_t, int>> offen_;
+};
+
+// The files renames replace, held open from just before their rename until a batch of
+// renames is made. A replaced file's space is given back when its last name and its last
+// open descriptor are gone; where the file system hands freed space back to the disk at
+// once (mounted with "discard"), that waits for the disk, once per file. Released together
+// on a few threads, those waits overlap instead of adding up. Whatever happens to the
+// process, the kernel gives the space back: a held file has no name left to be found by.
+class Ersetzte {
+public:
+    Ersetzte() = default;
+    Ersetzte(const Ersetzte&) = delete;
+    Ersetzte& operator=(const Ersetzte&) = delete;
+    ~Ersetzte() { loslassen(); }
+    // Before the rename over ziel (local path); a target that is not there is nothing to hold.
+    void halten(const QByteArray& ziel) {
+        const int fd = ::open(ziel.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        if (fd >= 0) fds_.push_back(fd);
+    }
+    // After the rename: a full batch is released.
+    void umbenannt() {
+        if (fds_.size() >= kJeStapel) loslassen();
+    }
+    void loslassen() {
+        nebeneinander(fds_.size(), [this](std::size_t k) { ::close(fds_[k]); });
+        fds_.clear();
+    }
+
+private:
+    // Few enough that the open descriptors stay far below a process's usual limit.
+    static constexpr std::size_t kJeStapel = 256;
+    std::vector<int> fds_;
+};
+
 // Case-insensitive comparison of a path below the working folder with a name given with "/".
 bool gleicherName(QStringView relativ, QLatin1StringView name) { return relativ.compare(name, Qt::CaseInsensitive) == 0; }
 
@@ -1425,7 +1492,9 @@ void Sammelspeicherung::hinzufuegen(const QString& path, const QByteArray& conte
 // (fdatasync), which by then finds its data written or nearly so and shares one journal
 // commit with the others. Only when every content is durable do the renames follow, in the
 // order the files were added, and then one sync per folder for the renames. A sync of the
-// whole file system (syncfs) would also wait for every other program's unwritten data.
+// whole file system (syncfs) would also wait for every other program's unwritten data; for
+// a whole folder's files (alsBestand) it is still the cheaper wait: an fdatasync that finds
+// its file's journal commit made already still flushes the disk's cache, once per file.
 // The order matters only for a power failure: a killed process leaves the page cache
 // intact, so the crash test, which kills the saving process, sees every order as safe and
 // cannot check this one.
@@ -1445,13 +1514,22 @@ void Sammelspeicherung::speichern(const std::function<void(const std::vector<Ber
         for (Temporaer& t : temporaere) schliessenUndEntfernen(t);
         throw schreibfehler(datei, fehler);
     };
+    Dateisysteme dateisysteme;
     // Every failure before the renames, of the disk or of the memory, removes every
     // temporary file made so far.
     try {
         for (const auto& [pfad, inhalt] : dateien) {
             temporaere.push_back(temporaerSchreiben(pfad, inhalt));
-            // Only a start: a file system without it still writes the file at the fdatasync.
-            ::sync_file_range(temporaere.back().fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+            Temporaer& t = temporaere.back();
+            if (bestand_) {
+                const bool ok = dateisysteme.hinzufuegen(t.fd);
+                const int fd = t.fd;
+                t.fd = -1;
+                if (::close(fd) != 0 || !ok) aufgeben(pfad);
+            } else {
+                // Only a start: a file system without it still writes the file at the fdatasync.
+                ::sync_file_range(t.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+            }
             if (melden) melden(temporaere.size());
         }
     } catch (...) {
@@ -1459,8 +1537,12 @@ void Sammelspeicherung::speichern(const std::function<void(const std::vector<Ber
         throw;
     }
     if (temporaere.empty()) return;
-    for (const Temporaer& t : temporaere)
-        if (::fdatasync(t.fd) != 0) aufgeben(t.ziel);
+    if (bestand_) {
+        if (!dateisysteme.synchronisieren()) aufgeben(temporaere.front().ziel);
+    } else {
+        for (const Temporaer& t : temporaere)
+            if (::fdatasync(t.fd) != 0) aufgeben(t.ziel);
+    }
     try {
         operation();
     } catch (...) {
@@ -1481,9 +1563,12 @@ void Sammelspeicherung::speichern(const std::function<void(const std::vector<Ber
     }
 
     std::vector<QByteArray> ordner;
+    Ersetzte ersetzte;
     for (std::size_t k = 0; k < temporaere.size(); ++k) {
         try {
+            if (bestand_) ersetzte.halten(temporaere[k].zielLokal);
             umbenennen(temporaere[k]);
+            ersetzte.umbenannt();
         } catch (...) {
             // The files renamed so far hold their new content; the others stay as they were.
             for (std::size_t j = k + 1; j < temporaere.size(); ++j) schliessenUndEntfernen(temporaere[j]);

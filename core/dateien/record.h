@@ -384,10 +384,21 @@ public:
     // Called by the next speichern() after each temporary file is written, with the number
     // written so far (for a progress bar); files that hold their content already count not.
     void jeDateiMelden(std::function<void(std::size_t geschrieben)> melden) { melden_ = std::move(melden); }
+    // For a set of thousands of files (a restore of a whole folder), before speichern(): each
+    // temporary file is closed as soon as it is written, since a process may hold only so
+    // many files open at once; all of them are made durable by one sync of each file system
+    // they lie on, in one journal commit and one flush of the disk's cache instead of one per
+    // file; and the space of the files the renames replace is given back on a few threads
+    // after each batch of renames instead of at every rename, where a file system that hands
+    // freed space back to the disk at once (mounted with "discard") waits for the disk. The
+    // guarantees stay: every temporary file is durable before the first rename, and a
+    // failure before the renames leaves every file as it was.
+    void alsBestand() { bestand_ = true; }
 
 private:
     std::vector<std::pair<QString, QByteArray>> dateien_;
     std::function<void(std::size_t)> melden_;
+    bool bestand_ = false;
 };
 
 // Files written where nothing is there to protect (a new backup folder, the first start's

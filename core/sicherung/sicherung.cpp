@@ -694,16 +694,15 @@ public:
         return z;
     }
 
-    // A file whose content no later step needs. In a backup, a file that the copy would write
-    // with the same bytes is copied as it is, checked by its size and checksum; only the
-    // others are laid out again. True when it was read.
+    // A file whose content no later step needs. A file that the copy would write with the
+    // same bytes is taken as it is (in a backup copied from its source, checked by its size
+    // and checksum); only the others are laid out again. True when it was read.
     bool uebertragen(const QString& literal, const QStringList& names, const Layout& layout,
                      Fehlen fehlen = Fehlen::Pflicht) {
         return uebertragen(literal, literal, names, layout, fehlen);
     }
     bool uebertragen(const QString& lesenLiteral, const QString& schreibLiteral, const QStringList& names,
                      const Layout& layout, Fehlen fehlen = Fehlen::Pflicht) {
-        if (!sichern()) return kopieren(lesenLiteral, schreibLiteral, names, layout, fehlen).has_value();
         QString quelle;
         QByteArray bytes;
         try {
@@ -711,8 +710,9 @@ public:
         } catch (const PwkFehler&) {
             quelle.clear();
         }
-        // What is missing or cannot be read is told as before.
-        if (quelle.isEmpty() || dateiEinlesen(quelle, bytes) != Leseausgang::Keiner)
+        // What is missing or cannot be read is told as before. On a restore the backup folder
+        // is read: links may not lead out of it.
+        if (quelle.isEmpty() || dateiEinlesen(quelle, bytes, sichern() ? QString() : sicherung_) != Leseausgang::Keiner)
             return kopieren(lesenLiteral, schreibLiteral, names, layout, fehlen).has_value();
         if (++gelesen_ % 32 == 0) abbruchPruefen();
         const QString name = anzeige(schreibLiteral, names);
@@ -720,10 +720,12 @@ public:
         if (const Schnellkopie k = schnellkopie(bytes, layout, anders); k != Schnellkopie::Nein) {
             try {
                 const QString ziel = zielpfad(schreibLiteral, names);
-                if (k == Schnellkopie::Gleich)
+                if (k == Schnellkopie::Anders)
+                    stagen(ziel, anders, name, stufe(schreibLiteral));
+                else if (sichern())
                     stagen_kopie(ziel, quelle, bytes, name, stufe(schreibLiteral));
                 else
-                    stagen(ziel, anders, name, stufe(schreibLiteral));
+                    stagen(ziel, bytes, name, stufe(schreibLiteral));
             } catch (const PwkFehler& f) {
                 fehler(name, f.meldung());
             }
@@ -777,7 +779,8 @@ public:
         g.inhalt = bytes;
         g.quelle.clear();
         g.groesse = bytes.size();
-        g.summe = pruefsumme(bytes);
+        // Only a backup checks what it wrote.
+        g.summe = sichern() ? pruefsumme(bytes) : 0;
     }
     // A backup's file copied as it is from quelle, whose bytes were read.
     void stagen_kopie(const QString& ziel, const QString& quelle, const QByteArray& bytes, const QString& name,
@@ -928,10 +931,10 @@ void beteiligung_gruppe(Lauf& l) {
             l.uebertragen(kCodiert, {td}, beteiligung<50>, Fehlen::BeimSichernErlaubt);
         }
     } else {
-        for (const QString& td : tds) l.kopieren(kAlt, {td}, beteiligung<25>);
+        for (const QString& td : tds) l.uebertragen(kAlt, {td}, beteiligung<25>);
         for (const QString& td : tds) {
             if (l.gefunden(true, kTbOrdner, QStringLiteral("trainingsbeteiligung_") + td)) {
-                l.kopieren(kCodiert, {td}, beteiligung<50>);
+                l.uebertragen(kCodiert, {td}, beteiligung<50>);
             } else if (l.schon_behalten(anzeige(kCodiert, {td}))) {
                 continue;
             } else if (l.gefunden(false, kTbOrdner, QStringLiteral("TDPWK_") + td) &&
@@ -987,15 +990,8 @@ void uebrige_gruppen(Lauf& l) {
 void pokal_und_freundschaft(Lauf& l, const QStringList& ligen) {
     for (const QString& liga : ligen) {
         for (const QString& key : namen(l.kopieren(QStringLiteral("/liga/spiele/Pokalspiele_"), {liga}, liste<2>))) {
-            const QString lit = QStringLiteral("\\liga\\spiele\\Pokalspiele_");
-            if (l.sichern()) {
-                if (!l.uebertragen(lit, {key}, spiel)) continue;
+            if (l.uebertragen(QStringLiteral("\\liga\\spiele\\Pokalspiele_"), {key}, spiel))
                 l.beschriftung(QStringLiteral("Speichern - Freundschaftsspiele"));
-                continue;
-            }
-            const auto z = l.lesen(lit, {key}, spiel);
-            if (!z) continue;
-            l.schreiben(lit, {key}, *z);
         }
     }
     for (const QString& liga : ligen) {
@@ -1442,11 +1438,15 @@ Wiederherstellungsergebnis daten_wiederherstellen(const QString& sicherungsordne
     std::stable_sort(reihe.begin(), reihe.end(), [](const auto* a, const auto* b) { return a->stufe < b->stufe; });
     std::vector<std::pair<QString, std::optional<QByteArray>>> vorher;
     Sammelspeicherung s;
+    s.alsBestand();
     QSet<QString> ordner;
     for (const Lauf::Gestaged* g : reihe) {
         const QString& p = g->pfad;
         QByteArray alt;
-        vorher.emplace_back(p, dateiLesen(p, alt) ? std::optional<QByteArray>(std::move(alt)) : std::nullopt);
+        const bool da = dateiLesen(p, alt);
+        // A file that holds its restored content already is neither written nor put back.
+        if (da && alt == g->inhalt) continue;
+        vorher.emplace_back(p, da ? std::optional<QByteArray>(std::move(alt)) : std::nullopt);
         // A working folder that lacks a folder of the tree gets it.
         const QString o = p.left(p.lastIndexOf(u'/'));
         if (!ordner.contains(o)) {
