@@ -15,6 +15,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -43,8 +44,9 @@ const QByteArray kNeu = RecordWriter().text(QString(2000, u'n')).bytes();
 
 TEST_F(Schreibfehler, JedeUrsacheWirdBenanntUndDieAlteDateiBleibt) {
     for (const Schreibfehlerfall& f : kSchreibfehlerfaelle) {
-        for (const bool zusammen : {false, true}) {
-            SCOPED_TRACE(testing::Message() << f.ursache << ' ' << f.fehler << (zusammen ? " (zusammen)" : " (einzeln)"));
+        for (const char* wie : {"einzeln", "zusammen", "als Bestand"}) {
+            const bool zusammen = std::strcmp(wie, "einzeln") != 0;
+            SCOPED_TRACE(testing::Message() << f.ursache << ' ' << f.fehler << " (" << wie << ')');
             arbeitsordnerErneuern();
             ASSERT_TRUE(QDir().mkpath(QStringLiteral("liga/spielerkader")));
             schreibeUnten(QStringLiteral("liga/spielerkader/Erste"), kAlt);
@@ -54,6 +56,7 @@ TEST_F(Schreibfehler, JedeUrsacheWirdBenanntUndDieAlteDateiBleibt) {
             try {
                 if (zusammen) {
                     Sammelspeicherung s;
+                    if (std::strcmp(wie, "als Bestand") == 0) s.alsBestand();
                     s.hinzufuegen(unten(QStringLiteral("liga/ligen")), kNeu);
                     s.hinzufuegen(unten(QStringLiteral("liga/spielerkader/Erste")), kNeu);
                     s.speichern();

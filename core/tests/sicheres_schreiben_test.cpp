@@ -119,6 +119,16 @@ TEST_F(ArbeitsordnerTest, ZusammenGespeicherteDateienGeltenGanzOderGarNicht) {
     EXPECT_EQ(liesUnten("liga/spiele/a"), "1\r\n");
 }
 
+void zusammenSpeichern(bool alsBestand) {
+    const auto unten = [](const char* relativ) { return ArbeitsordnerTest::unten(QString::fromLatin1(relativ)); };
+    Sammelspeicherung s;
+    if (alsBestand) s.alsBestand();
+    s.hinzufuegen(unten("liga/ligen"), RecordWriter().text("neu"));
+    s.hinzufuegen(unten("liga/spiele/a"), RecordWriter().number(1));
+    s.hinzufuegen(unten("liga/spiele/b"), RecordWriter().number(2));
+    s.speichern();
+}
+
 // Memory that runs out at any file operation of a rewrite, alone or in a batch: no temporary
 // file stays behind, and each file holds its old or its new content.
 TEST_F(ArbeitsordnerTest, KeinSpeicherMehrLaesstKeineTemporaerenDateienZurueck) {
@@ -127,14 +137,8 @@ TEST_F(ArbeitsordnerTest, KeinSpeicherMehrLaesstKeineTemporaerenDateienZurueck) 
         const char* wie;
         std::function<void()> schreiben;
     } arten[] = {
-        {"Sammelspeicherung",
-         [] {
-             Sammelspeicherung s;
-             s.hinzufuegen(unten("liga/ligen"), RecordWriter().text("neu"));
-             s.hinzufuegen(unten("liga/spiele/a"), RecordWriter().number(1));
-             s.hinzufuegen(unten("liga/spiele/b"), RecordWriter().number(2));
-             s.speichern();
-         }},
+        {"Sammelspeicherung", [] { zusammenSpeichern(false); }},
+        {"Sammelspeicherung als Bestand", [] { zusammenSpeichern(true); }},
         {"writeBytes", [] { writeBytes(unten("liga/ligen"), "\"neu\"\r\n"); }},
         {"writeBytes_arbeitsdatei", [] { writeBytes(unten("temp/gross"), QByteArray(8192, 'x')); }},
     };

@@ -16,6 +16,7 @@
 #include <cstring>
 
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/wait.h>
@@ -763,6 +764,42 @@ TEST_F(SicherungTest, IncompleteBackupRestoresKeepingTheWorkingCopies) {
     ASSERT_TRUE(e.erfolgreich) << e.meldungen.join(u'\n').toStdString();
     EXPECT_EQ(e.behalten, (QStringList{"\\liga\\spiele\\SP106_k1", "\\liga\\spiele\\SP106_k1"}));
     EXPECT_EQ(liesUnten("liga/spiele/SP106_k1"), spiel_vorher);
+}
+
+// A restore of more files than the process may hold open at once: every file is restored.
+TEST_F(SicherungTest, RestoreOfMoreFilesThanMayBeOpenAtOnce) {
+    fuellen();
+    constexpr int kUebungen = 200;
+    QStringList namen;
+    for (int i = 0; i < kUebungen; ++i) {
+        const QString name = QStringLiteral("U%1").arg(i);
+        namen << name;
+        RecordWriter ue;
+        for (int k = 0; k < 5; ++k) ue.text(QStringLiteral("Kat%1").arg(k));
+        ue.line({n(1), n(2), n(3)}).text(QStringLiteral("Beschreibung %1").arg(i)).text(QStringLiteral("ganz")).number(0);
+        w(QStringLiteral("liga/uebungen/") + name, ue);
+    }
+    w("liga/uebungen/alle_uebungen", liste(namen));
+    ASSERT_TRUE(sicherungsbaum_anlegen(sicherung_));
+    ASSERT_TRUE(sichern().nicht_gesichert.isEmpty());
+    for (const QString& name : namen) schreibeUnten(QStringLiteral("liga/uebungen/") + name, "\"anders\"\r\n");
+
+    rlimit vorher{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &vorher), 0);
+    const auto zurueck = qScopeGuard([&] { ::setrlimit(RLIMIT_NOFILE, &vorher); });
+    const auto offen = static_cast<rlim_t>(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size());
+    rlimit knapp = vorher;
+    knapp.rlim_cur = std::min<rlim_t>(vorher.rlim_cur, offen + 100);
+    ASSERT_LT(knapp.rlim_cur, static_cast<rlim_t>(kUebungen));
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &knapp), 0);
+    const Wiederherstellungsergebnis e = daten_wiederherstellen(sicherung_);
+    ::setrlimit(RLIMIT_NOFILE, &vorher);
+    ASSERT_TRUE(e.erfolgreich) << e.meldungen.join(u'\n').toStdString();
+    for (const QString& name : namen) {
+        const QString rel = QStringLiteral("liga/uebungen/") + name;
+        ASSERT_EQ(lies(rel), inSicherung(QStringLiteral("\\") + rel)) << name.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(wiederherstellungsjournal_pfad()));
 }
 
 TEST_F(SicherungTest, RestoreOptionalFiles) {
