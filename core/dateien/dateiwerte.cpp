@@ -75,6 +75,7 @@ void Dateitexte::vergessen() {
     kapazitaet_ = 0;
     lebend_ = 0;
     ordner_.clear();
+    ordnerNummer_ = 0;
 }
 
 }  // namespace pwk

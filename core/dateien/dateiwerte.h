@@ -64,17 +64,23 @@ private:
 // allocation for each (which would pin the pages of a view's freed data around them).
 class Dateitexte {
 public:
+    Dateitexte() = default;
+    Dateitexte(const Dateitexte&) = delete;
+    Dateitexte& operator=(const Dateitexte&) = delete;
+
     // The text of the file `name` (a plain name) of the open folder: `ableiten()` makes it
     // when none is kept for the file's present identity (and also when no ordinary file
     // stands there, kept then not). Files of one folder are kept: another folder drops them.
     template <class Ableiten>
     QString holen(const Dateiordner& ordner, const QString& name, Ableiten ableiten) {
-        if (ordner.pfad() != ordner_) {
-            vergessen();
-            ordner_ = ordner.pfad();
+        if (ordner.nummer() != ordnerNummer_) {
+            if (ordner.pfad() != ordner_) {
+                vergessen();
+                ordner_ = ordner.pfad();
+            }
+            ordnerNummer_ = ordner.nummer();
         }
-        const bool beobachtet = wache_.bereit(
-            ordner, [this](const QString& n) { unruhig(n); }, [this] { alle_unruhig(); });
+        const bool beobachtet = wache_.bereit(ordner, unruhig_, alle_unruhig_);
         auto it = eintraege_.find(QStringView(name));
         if (beobachtet && it != eintraege_.end() && it->ruhig) return it->text.toString();
         const std::optional<Dateistand::Kennung> kennung = ordner.kennung(name);
@@ -112,6 +118,10 @@ private:
     void verdichten();
 
     QString ordner_;
+    std::uint64_t ordnerNummer_ = 0;  // the open folder of the last call
+    // The watch's notices: a changed file, or any file of the folder.
+    const std::function<void(const QString&)> unruhig_ = [this](const QString& n) { unruhig(n); };
+    const std::function<void()> alle_unruhig_ = [this] { alle_unruhig(); };
     QHash<QStringView, Eintrag> eintraege_;  // by name, a view into a block
     struct Block {
         std::unique_ptr<char16_t[]> zeichen;
