@@ -175,9 +175,9 @@ void matchplan_daten_laden() {
     // planned days are read again first.
     const LadeErgebnis geladen = erfassungsdaten_laden();
     const QString td = daten().aktuelle_auswahl.aktuelle_trainingsdatei.toText();
-    std::optional<Beteiligungsdatei> datei;
+    std::shared_ptr<const Beteiligungsdatei> datei;
     try {
-        datei = kodierte_datei_wenn_vorhanden(td);
+        datei = beteiligung_fuer_ansicht(td);
     } catch (const PwkFehler& f) {
         msgbox(f.meldung(), Knoepfe::Ok, kInfo);
         return;
@@ -186,7 +186,7 @@ void matchplan_daten_laden() {
         msgbox(kMeldungKeineTrainingsdatei, Knoepfe::Ok, kInfo);
         return;
     }
-    beteiligung_daten_setzen(*datei);
+    beteiligung_daten_setzen(datei);
     for (const LadeMeldung& m : geladen.meldungen) msgbox(m.text, Knoepfe::Ok, m.titel);
     if (!geladen.dateifehler.isEmpty()) msgbox(geladen.dateifehler.join(QStringLiteral("\r\n")), Knoepfe::Ok, kInfo);
 

@@ -15,17 +15,15 @@
 namespace pwk {
 
 std::shared_ptr<const Beteiligungsdatei> aktuelle_beteiligung_geteilt() {
-    const QString td = daten().aktuelle_auswahl.aktuelle_trainingsdatei.toText();
     // The load's file stands only while the folder lists it (its presence is among what the
-    // load recorded).
-    if (std::shared_ptr<const Beteiligungsdatei> geladen = geladene_beteiligung(td)) return geladen;
-    if (!kodierte_datei_vorhanden(td)) {
+    // load recorded). The store takes the shared parse, not a copy of it, until its sessions
+    // are read from the store.
+    std::shared_ptr<const Beteiligungsdatei> datei =
+        beteiligung_fuer_ansicht(daten().aktuelle_auswahl.aktuelle_trainingsdatei.toText());
+    if (!datei) {
         msgbox(kMeldungKeineTrainingsdatei, Knoepfe::Ok, QStringLiteral("Info"));
         return nullptr;
     }
-    // The parse the load and the other views share (a file of many seasons is large): the
-    // store takes it, not a copy of it, until its sessions are read from the store.
-    std::shared_ptr<const Beteiligungsdatei> datei = beteiligung_geteilt(BeteiligungsLayout::Kodiert, td);
     beteiligung_daten_setzen(datei);
     return datei;
 }

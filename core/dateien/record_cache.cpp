@@ -563,8 +563,6 @@ void dateistand_merken(const Dateiblick& blick) {
 
 std::uint64_t dateistand_statusaufrufe() { return g_statusaufrufe; }
 
-std::optional<Kennung> dateikennung(const QString& realPath) { return kennungVon(AT_FDCWD, realPath); }
-
 bool dateikennung_vertraut(const Kennung& kennung) { return vertraut(kennung); }
 
 std::optional<Kennung> Dateiordner::kennung(const QString& name) const {
@@ -575,7 +573,8 @@ Ordnerwache::~Ordnerwache() {
     if (fd_ >= 0 && prozess_ == ::getpid()) ::close(fd_);
 }
 
-bool Ordnerwache::bereit(const Dateiordner& ordner) {
+bool Ordnerwache::bereit(const Dateiordner& ordner, const std::function<void(const QString& name)>& geaendert,
+                         const std::function<void()>& alle) {
     if (ordner.nummer() == zuletzt_) return bereit_;
     zuletzt_ = ordner.nummer();
     bereit_ = false;
@@ -586,11 +585,11 @@ bool Ordnerwache::bereit(const Dateiordner& ordner) {
     }
     const std::optional<std::pair<dev_t, ino_t>> selbst = ordner.selbst();
     if (!selbst) {
-        ruhig_.clear();
+        alle();
         return false;
     }
     if (wd_ < 0 || pfad_ != ordner.pfad() || *selbst != ordner_) {
-        ruhig_.clear();
+        alle();
         if (fd_ < 0) {
             fd_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
             prozess_ = ::getpid();
@@ -623,16 +622,16 @@ bool Ordnerwache::bereit(const Dateiordner& ordner) {
             const auto* e = reinterpret_cast<const inotify_event*>(puffer + i);
             i += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
             if (e->mask & IN_Q_OVERFLOW) {
-                ruhig_.clear();
+                alle();
             } else if (e->wd != wd_) {
                 continue;  // a watch given up before
             } else if (e->mask & IN_IGNORED) {
-                ruhig_.clear();
+                alle();
                 wd_ = -1;
             } else if (e->len > 0) {
-                ruhig_.remove(QFile::decodeName(e->name));
+                geaendert(QFile::decodeName(e->name));
             } else {
-                ruhig_.clear();  // the folder itself moved, went or changed
+                alle();  // the folder itself moved, went or changed
             }
         }
     }

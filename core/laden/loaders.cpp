@@ -768,6 +768,12 @@ std::shared_ptr<const Beteiligungsdatei> geladene_beteiligung(const QString& td)
     return ls.beteiligung;
 }
 
+std::shared_ptr<const Beteiligungsdatei> beteiligung_fuer_ansicht(const QString& td) {
+    if (std::shared_ptr<const Beteiligungsdatei> geladen = geladene_beteiligung(td)) return geladen;
+    if (!kodierte_datei_zum_lesen(td)) return nullptr;
+    return beteiligung_geteilt(BeteiligungsLayout::Kodiert, td);
+}
+
 LadeErgebnis spiele_laden() {
     ladestaende().spiele_ligen = ligen_namen();
     return teil_laden(Teil::Spiele, [](LadeErgebnis& e) {

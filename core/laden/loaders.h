@@ -130,6 +130,11 @@ LadeErgebnis trainingsdaten_laden();
 // changed since (none otherwise): a view that would read the file and put it into the store
 // takes it instead, since both are as they are.
 std::shared_ptr<const Beteiligungsdatei> geladene_beteiligung(const QString& td);
+// The coded attendance file of training file `td` for a view that reads it and puts it into
+// the store: the last load's (geladene_beteiligung) while it stands, else the parse the views
+// share, never a copy (a file of many seasons is large); none when the folder does not list
+// it. Throws FileError for a damaged file or something else under its name.
+std::shared_ptr<const Beteiligungsdatei> beteiligung_fuer_ansicht(const QString& td);
 LadeErgebnis spiele_laden();
 
 // The squad-details test of the squad that the store holds as current: when its details

@@ -1,9 +1,12 @@
 // Kept file content looked up within a folder held open for a walk over its files.
 #include "core/dateien/dateiblick.h"
+#include "core/dateien/dateiwerte.h"
 #include "core/dateien/record_cache.h"
 #include "testhilfe.h"
 
 #include <QDir>
+#include <QFile>
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -278,6 +281,56 @@ TEST_F(DateiordnerTest, JungerOrdnerWirdNachDerRuheVertraut) {
 
 // Parsed forms of files the kept files gave up are dropped too, so the table of parsed
 // forms does not grow with every file ever read.
+// Texts kept for the files of a folder: each file's text is derived once while the file
+// stays the same; a folder whose files all change over and over (here: five generations of
+// the same names put in place in turn) gets each file's new text, and the blocks holding the
+// texts do not grow with the texts dropped.
+TEST_F(DateiordnerTest, DateitexteFolgenJederGenerationOhneAnzuwachsen) {
+    constexpr int kDateien = 20;
+    constexpr int kGenerationen = 5;
+    for (int g = 0; g < kGenerationen; ++g) {
+        ASSERT_TRUE(QDir().mkpath(QStringLiteral("gen%1").arg(g)));
+        for (int d = 0; d < kDateien; ++d)
+            schreibeUnten(QStringLiteral("gen%1/datei%2").arg(g).arg(d), "\"" + QByteArray::number(g) + "\"\r\n");
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));  // old enough to be kept
+    const QString akt = QDir::current().absoluteFilePath(QStringLiteral("akt"));
+    Dateitexte texte;
+    int abgeleitet = 0;
+    std::size_t hoechstens = 0;
+    for (int runde = 0; runde < 2 * kGenerationen; ++runde) {
+        const int g = runde % kGenerationen;
+        ASSERT_TRUE(QDir().rename(QStringLiteral("gen%1").arg(g), QStringLiteral("akt")));
+        for (int zweimal = 0; zweimal < 2; ++zweimal) {
+            const Dateiordner ordner(akt);
+            for (int d = 0; d < kDateien; ++d) {
+                const QString name = QStringLiteral("datei%1").arg(d);
+                const QString text = texte.holen(ordner, name, [&] {
+                    ++abgeleitet;
+                    // Long texts, so that each generation fills blocks of its own.
+                    const int generation = ordner.inhalt(name)->items().front().toText().toInt();
+                    return QString(8000, QChar(u'a' + generation)) + name;
+                });
+                ASSERT_EQ(text, QString(8000, QChar(u'a' + g)) + name) << "round " << runde;
+            }
+        }
+        EXPECT_EQ(abgeleitet, (runde + 1) * kDateien) << "the second walk derives nothing";
+        EXPECT_EQ(texte.size(), kDateien);
+        hoechstens = std::max(hoechstens, texte.zeichen());
+        ASSERT_TRUE(QDir().rename(QStringLiteral("akt"), QStringLiteral("gen%1").arg(g)));
+    }
+    // One generation's texts take 160,000 characters; ten in a row without dropping any
+    // would take ten times that.
+    EXPECT_LT(hoechstens, std::size_t{4} * kDateien * 8010);
+    // A file that is gone drops its text.
+    ASSERT_TRUE(QDir().rename(QStringLiteral("gen0"), QStringLiteral("akt")));
+    ASSERT_TRUE(QFile::remove(QStringLiteral("akt/datei0")));
+    const Dateiordner ordner(akt);
+    EXPECT_EQ(texte.holen(ordner, QStringLiteral("datei0"), [] { return QStringLiteral("fehlt"); }),
+              QStringLiteral("fehlt"));
+    EXPECT_EQ(texte.size(), kDateien - 1);
+}
+
 TEST(GeparsteDateien, VergessenMitIhremInhalt) {
     GeparsteDateien<int> geparst;
     std::vector<std::shared_ptr<const Dateiinhalt>> lebend;

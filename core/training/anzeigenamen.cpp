@@ -32,8 +32,8 @@ QString erste_worte(const QString& beschreibung) {
 // The shown names of the exercises as their files gave them. Lists show every exercise of
 // the index at each tab click; a name is kept with its file's identity, so only an exercise
 // whose file changed since is read again.
-Dateiwerte<QString>& gezeigte_namen() {
-    static Dateiwerte<QString> namen;
+Dateitexte& gezeigte_namen() {
+    static Dateitexte namen;
     return namen;
 }
 

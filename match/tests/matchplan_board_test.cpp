@@ -11,6 +11,10 @@
 #include "match/matchplan_window.h"
 #include "platform/tests/text_tinte.h"
 
+#include <chrono>
+#include <cstdint>
+#include <thread>
+
 namespace pwk::test {
 namespace {
 
@@ -375,6 +379,28 @@ TEST_F(MatchplanBoardTest, BeteiligungFolgtDenDateienBeimZeigen) {
     matchplan_daten_laden();
     EXPECT_EQ(anteile(), QStringLiteral("100,0%|100,0%|100,0%|100,0%|"));
     Clock::install(nullptr);
+}
+
+// The plan reads the training file's parse that the views share and hands that to the store,
+// not a copy of every session (a file of many seasons is large): the store's first read then
+// finds the file's sessions.
+TEST_F(MatchplanBoardTest, BeteiligungGeteiltStattKopiert) {
+    const Date tag = Date::fromYmd(2024, 3, 30);
+    Beteiligungsdatei datei;
+    datei.sitzungen.push_back(neue_sitzung(tag, {QStringLiteral("Anna")}));
+    datei.sitzungen.push_back(neue_sitzung(tag.addDays(1), {QStringLiteral("Ben")}));
+    beteiligung_schreiben(datei, QStringLiteral("td"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));  // rests, as a user's folder does
+    ASSERT_TRUE(erfassungsdaten_laden().fehlerfrei());
+    plan();
+    EXPECT_TRUE(daten().beteiligung_daten.aufgeschoben());
+    EXPECT_EQ(daten().beteiligung_daten->sitzungen_anzahl, 2);
+    EXPECT_EQ(daten().beteiligung_daten->sitzung_datum[2], tag.addDays(1));
+    EXPECT_FALSE(daten().beteiligung_daten.aufgeschoben());
+    // Shown again with the store holding these sessions: nothing is written.
+    const std::uint64_t schreibstand = datenbestand_schreibstand();
+    matchplan_daten_laden();
+    EXPECT_EQ(datenbestand_schreibstand(), schreibstand);
 }
 
 // The plan opens on the own team's next league match: its opponent, the side and that
