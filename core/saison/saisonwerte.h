@@ -269,10 +269,10 @@ Zeitraumligen ligen_im_zeitraum(const QStringList& ligen, const Date& von, const
 std::vector<bool> trainingsdateien_im_zeitraum(const QStringList& tdateien, BeteiligungsLayout layout, const Date& von,
                                               const Date& bis);
 
-// The spans of days behind ligen_im_zeitraum and the season table are kept for the next
-// process in \temp\spannen. saisonspannen_vergessen() drops what this process holds of them,
-// as a new process starts; saisonspannen_ermittelt() counts the spans taken from their
-// sources' files (not from that file) in this process.
+// The spans of days behind ligen_im_zeitraum, trainingsdateien_im_zeitraum and the season
+// table are kept for the next process in \temp\spannen. saisonspannen_vergessen() drops what
+// this process holds of them, as a new process starts; saisonspannen_ermittelt() counts the
+// spans taken from their sources' files (not from that file) in this process.
 void saisonspannen_vergessen();
 std::uint64_t saisonspannen_ermittelt();
 
