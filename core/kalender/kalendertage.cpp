@@ -378,8 +378,11 @@ std::map<int, QString> beteiligung_prozente(Date von, Date bis) {
         }
     }
     // Only the files whose sessions reach into the range (by their kept spans of days): a folder
-    // of many seasons has the other seasons' files neither read nor held parsed.
-    const std::vector<bool> im_zeitraum = trainingsdateien_im_zeitraum(tdateien, BeteiligungsLayout::Kodiert, von, bis);
+    // of many seasons has the other seasons' files neither read nor held parsed. A single file,
+    // which the load has parsed already, is read without asking.
+    const std::vector<bool> im_zeitraum =
+        tdateien.size() > 1 ? trainingsdateien_im_zeitraum(tdateien, BeteiligungsLayout::Kodiert, von, bis)
+                            : std::vector<bool>(static_cast<std::size_t>(tdateien.size()), true);
     for (qsizetype i = 0; i < tdateien.size(); ++i) {
         if (!im_zeitraum[static_cast<std::size_t>(i)]) continue;
         const QString& td = tdateien[i];
