@@ -369,12 +369,26 @@ std::map<int, QString> beteiligung_prozente(Date von, Date bis) {
     // The list of training files, which the load fills at once; the sessions it may leave to
     // the store's first read are not needed here (nor taken into the store for this).
     const BeteiligungDaten& b = daten().beteiligung_daten.ohne_nachladen();
+    QStringList tdateien;
     for (int i = 1; i <= b.trainingsdateien_anzahl; ++i) {
         const QString td = item_text(b.trainingsdateien_name[i]);
-        // The sessions of the range alone: the files of every season need not be held parsed.
+        try {
+            if (kodierte_datei_vorhanden(td)) tdateien << td;
+        } catch (const PwkFehler&) {
+        }
+    }
+    // Only the files whose sessions reach into the range (by their kept spans of days): a folder
+    // of many seasons has the other seasons' files neither read nor held parsed. A single file,
+    // which the load has parsed already, is read without asking.
+    const std::vector<bool> im_zeitraum =
+        tdateien.size() > 1 ? trainingsdateien_im_zeitraum(tdateien, BeteiligungsLayout::Kodiert, von, bis)
+                            : std::vector<bool>(static_cast<std::size_t>(tdateien.size()), true);
+    for (qsizetype i = 0; i < tdateien.size(); ++i) {
+        if (!im_zeitraum[static_cast<std::size_t>(i)]) continue;
+        const QString& td = tdateien[i];
+        // The sessions of the range alone: a file of every season need not be held parsed.
         std::shared_ptr<const Beteiligungsdatei> datei;
         try {
-            if (!kodierte_datei_vorhanden(td)) continue;
             datei = beteiligung_im_zeitraum(BeteiligungsLayout::Kodiert, td, von, bis);
         } catch (const PwkFehler&) {
             continue;

@@ -709,19 +709,25 @@ bool liste_im_zeitraum(const Spielordner& ordner, SpielArt art, const QString& l
     return liste_spanne(ordner, art, liga).trifft(t);
 }
 
+// The span of the sessions of a training file's attendance file: of the file the figures
+// come from (auswertungslayout) without a layout given, else of that layout's file.
+const Spanne& trainingsspanne(const QString& td, std::optional<BeteiligungsLayout> layout) {
+    const QString art = !layout                                    ? QStringLiteral("Training\n")
+                        : *layout == BeteiligungsLayout::Kodiert ? QStringLiteral("Training kodiert\n")
+                                                                  : QStringLiteral("Training alt\n");
+    return spannen().holen(art + td, [&](Spanne& sp) {
+        try {
+            for (const Date& d : beteiligung_tage(layout ? *layout : auswertungslayout(td), td)) sp.dazu(d);
+        } catch (const PwkFehler&) {
+            return false;
+        }
+        return true;
+    });
+}
+
 // Whether any session of the training file's attendance file lies on the table's days.
 bool trainingsdatei_im_zeitraum(const QString& td, const Saisontabelle& t) {
-    return spannen()
-        .holen(QStringLiteral("Training\n") + td,
-               [&](Spanne& sp) {
-                   try {
-                       for (const Date& d : beteiligung_tage(auswertungslayout(td), td)) sp.dazu(d);
-                   } catch (const PwkFehler&) {
-                       return false;
-                   }
-                   return true;
-               })
-        .trifft(t);
+    return trainingsspanne(td, std::nullopt).trifft(t);
 }
 
 // The own team's fixtures of one league and the player's league games dated by them.
@@ -786,6 +792,16 @@ Zeitraumligen ligen_im_zeitraum(const QStringList& ligen, const Date& von, const
     }
     spannen().sichern();
     return z;
+}
+
+std::vector<bool> trainingsdateien_im_zeitraum(const QStringList& tdateien, BeteiligungsLayout layout, const Date& von,
+                                              const Date& bis) {
+    spannen().pruefen();
+    std::vector<bool> im_zeitraum;
+    im_zeitraum.reserve(static_cast<std::size_t>(tdateien.size()));
+    for (const QString& td : tdateien) im_zeitraum.push_back(trainingsspanne(td, layout).trifft(von, bis));
+    spannen().sichern();
+    return im_zeitraum;
 }
 
 Saisontabelle saisontabelle_berechnen(const QString& spieler, int saisonjahr, const QStringList& ligen,

@@ -263,11 +263,16 @@ struct Zeitraumligen {
     std::vector<bool> spieltage, pokalspiele, freundschaftsspiele;
 };
 Zeitraumligen ligen_im_zeitraum(const QStringList& ligen, const Date& von, const Date& bis);
+// For each training file given, in order, whether a session of its attendance file in the
+// layout given may lie from `von` to `bis`, its dates kept in the same way; a file that is
+// missing or cannot be read counts as in the period.
+std::vector<bool> trainingsdateien_im_zeitraum(const QStringList& tdateien, BeteiligungsLayout layout, const Date& von,
+                                              const Date& bis);
 
-// The spans of days behind ligen_im_zeitraum and the season table are kept for the next
-// process in \temp\spannen. saisonspannen_vergessen() drops what this process holds of them,
-// as a new process starts; saisonspannen_ermittelt() counts the spans taken from their
-// sources' files (not from that file) in this process.
+// The spans of days behind ligen_im_zeitraum, trainingsdateien_im_zeitraum and the season
+// table are kept for the next process in \temp\spannen. saisonspannen_vergessen() drops what
+// this process holds of them, as a new process starts; saisonspannen_ermittelt() counts the
+// spans taken from their sources' files (not from that file) in this process.
 void saisonspannen_vergessen();
 std::uint64_t saisonspannen_ermittelt();
 

@@ -5,15 +5,20 @@
 #include "core/dateien/record_cache.h"
 #include "core/dateien/store.h"
 #include "core/laden/loaders.h"
+#include "core/saison/saisonwerte.h"
 #include "core/spiel/spielliste.h"
 #include "core/tests/liga_testdaten.h"
 #include "core/tests/testhilfe.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <map>
 #include <optional>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -188,6 +193,97 @@ TEST_F(KalenderLigaspieleTest, WartenderSpeicherLiestNurDieLigenDesZeitraums) {
 
     EXPECT_EQ(datenbestand().spieltage_daten->liga[2].pokalspiele.anzahl, 1);  // the store filled
     EXPECT_EQ(gesammelt(), erwartet);
+}
+
+// The attendance shares of a month come from the training files whose sessions reach into
+// it. Which files those are is kept with the other spans of days, also for the next process:
+// that one reads only the month's file, while a file written since has its days taken anew.
+class MonatsbeteiligungTest : public test::ArbeitsordnerTest {
+protected:
+    void TearDown() override {
+        datenbestand_zuruecksetzen();
+        saisonspannen_vergessen();
+        ArbeitsordnerTest::TearDown();
+    }
+};
+
+TEST_F(MonatsbeteiligungTest, NurDieTrainingsdateienDesZeitraums) {
+    test::ligaOrdnerAnlegen();
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral("Liga/Trainingsbeteiligung")));
+    datenbestand_zuruecksetzen();
+    dateiinhalte_vergessen();
+    saisonspannen_vergessen();
+    // A file a season: a session every week from August to May, of four players listed the
+    // first one, two or three present.
+    const QStringList vier = {QStringLiteral("P1"), QStringLiteral("P2"), QStringLiteral("P3"), QStringLiteral("P4")};
+    const auto datei = [&](const std::vector<std::pair<Date, int>>& sitzungen) {
+        Beteiligungsdatei d{BeteiligungsLayout::Kodiert, {}};
+        for (const auto& [tag, da] : sitzungen) {
+            Beteiligungssitzung s = neue_sitzung(tag, vier);
+            for (int k = da; k < 4; ++k) s.zeilen[static_cast<std::size_t>(k)].anwesenheit = N(2);
+            d.sitzungen.push_back(s);
+        }
+        return d;
+    };
+    const std::vector<int> jahre = {2019, 2021, 2023};
+    BeteiligungDaten& b = datenbestand().beteiligung_daten.roh();
+    for (std::size_t i = 0; i < jahre.size(); ++i) {
+        std::vector<std::pair<Date, int>> sitzungen;
+        for (int w = 0; w < 40; ++w) sitzungen.emplace_back(Date::fromYmd(jahre[i], 8, 1).addDays(7 * w), static_cast<int>(i) + 1);
+        const QString td = QStringLiteral("td%1").arg(jahre[i]);
+        beteiligung_schreiben(datei(sitzungen), td);
+        b.trainingsdateien_name.slot(static_cast<int>(i) + 1) = T(td);
+    }
+    b.trainingsdateien_anzahl = static_cast<int>(jahre.size());
+    // A listed file without its coded file has no share.
+    b.trainingsdateien_name.slot(4) = T(QStringLiteral("ohne"));
+    b.trainingsdateien_anzahl = 4;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));  // the folder rests, as a user's does
+
+    // The month's shares and the spans of days taken from the files for them, in a new
+    // process (only what \temp\spannen holds of them kept).
+    using Prozente = std::map<int, QString>;
+    const auto neuer_prozess = [](int jahr, int monat) {
+        saisonspannen_vergessen();
+        dateiinhalte_vergessen();
+        const Date von = Date::fromYmd(jahr, monat, 1);
+        const std::uint64_t vorher = saisonspannen_ermittelt();
+        const Prozente p = beteiligung_prozente(von, von.addDays(Date::daysInMonth(jahr, monat) - 1));
+        return std::pair{p, saisonspannen_ermittelt() - vorher};
+    };
+    const auto woechentlich = [](const Date& erster, int anzahl, const char* prozent) {
+        Prozente p;
+        for (int w = 0; w < anzahl; ++w) p[erster.addDays(7 * w).serial()] = QString::fromUtf8(prozent);
+        return p;
+    };
+    EXPECT_EQ(neuer_prozess(2021, 10), std::pair(woechentlich(Date::fromYmd(2021, 10, 3), 5, "50%"), std::uint64_t{3}));
+    struct Fall {
+        int jahr, monat;
+        Prozente prozente;
+    };
+    const Fall faelle[] = {
+        {2021, 10, woechentlich(Date::fromYmd(2021, 10, 3), 5, "50%")},
+        {2019, 8, woechentlich(Date::fromYmd(2019, 8, 1), 5, "25%")},
+        {2024, 4, woechentlich(Date::fromYmd(2024, 4, 2), 5, "75%")},
+        {2022, 7, {}},  // between two seasons
+        {2018, 1, {}},  // before every file
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << f.monat << '.' << f.jahr);
+        EXPECT_EQ(neuer_prozess(f.jahr, f.monat), std::pair(f.prozente, std::uint64_t{0}));
+        // Only the month's own file read and kept, not the files of the other seasons.
+        const qint64 eine = QFileInfo(beteiligungsdatei_pfad(BeteiligungsLayout::Kodiert, QStringLiteral("td2023"))).size();
+        EXPECT_LT(static_cast<qint64>(dateiinhalte_bytes()), eine * 3 / 2);
+    }
+
+    // The 2019 file's sessions moved into October 2021, their days taken anew from the file
+    // written since; on a day of both files the later file's share wins.
+    std::vector<std::pair<Date, int>> neu = {{Date::fromYmd(2021, 10, 5), 1}, {Date::fromYmd(2021, 10, 10), 1}};
+    beteiligung_schreiben(datei(neu), QStringLiteral("td2019"));
+    Prozente oktober = woechentlich(Date::fromYmd(2021, 10, 3), 5, "50%");
+    oktober[Date::fromYmd(2021, 10, 5).serial()] = QStringLiteral("25%");
+    EXPECT_EQ(neuer_prozess(2021, 10).first, oktober);
+    EXPECT_TRUE(neuer_prozess(2019, 8).first.empty());
 }
 
 }  // namespace
