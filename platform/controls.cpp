@@ -22,6 +22,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <utility>
 
 #include "platform/fonts.h"
 #include "platform/form.h"
@@ -71,6 +73,47 @@ constexpr int kSchluesselRolle = Qt::UserRole + 7;
 QString eintragsSchluessel(const QVariant& schluessel, const QString& text) {
     return schluessel.isValid() ? schluessel.toString() : text;
 }
+
+// A list box entry that holds its shown text and its key itself. A plain item keeps each
+// role's value in a list of role and value pairs of its own, which for lists of tens of
+// thousands of entries costs more than the texts. Other roles (a colour, ItemData) and any
+// change made once the entry is in a list also go through the item as usual, so the list's
+// model hears of them.
+class Listeneintrag : public QListWidgetItem {
+public:
+    explicit Listeneintrag(QString anzeige, std::optional<QString> schluessel = std::nullopt)
+        : QListWidgetItem(nullptr, QListWidgetItem::UserType), anzeige_(std::move(anzeige)), schluessel_(std::move(schluessel)) {}
+
+    QVariant data(int role) const override {
+        if (role == Qt::DisplayRole || role == Qt::EditRole) return anzeige_;
+        if (role == kSchluesselRolle) return schluessel_ ? QVariant(*schluessel_) : QVariant();
+        return QListWidgetItem::data(role);
+    }
+
+    void setData(int role, const QVariant& value) override {
+        if (role == Qt::DisplayRole || role == Qt::EditRole) {
+            anzeige_ = value.toString();
+        } else if (role == kSchluesselRolle) {
+            schluessel_ = value.isValid() ? std::optional<QString>(value.toString()) : std::nullopt;
+        }
+        QListWidgetItem::setData(role, value);
+    }
+
+    QListWidgetItem* clone() const override {
+        auto* kopie = new Listeneintrag(anzeige_, schluessel_);
+        kopie->setFlags(flags());
+        for (const int rolle : {int(Qt::UserRole), int(Qt::ToolTipRole), int(Qt::ForegroundRole), int(Qt::BackgroundRole),
+                                int(Qt::FontRole), int(Qt::CheckStateRole), int(Qt::TextAlignmentRole)}) {
+            const QVariant wert = QListWidgetItem::data(rolle);
+            if (wert.isValid()) kopie->QListWidgetItem::setData(rolle, wert);
+        }
+        return kopie;
+    }
+
+private:
+    QString anzeige_;
+    std::optional<QString> schluessel_;  // none: the entry stands for its shown text
+};
 
 // The first entry equal to text: an exact match first, else one differing only in case.
 template <class TextAt>
@@ -203,10 +246,11 @@ void ListBox::addItem(const QString& text, int index) {
         return;
     }
     QScopedValueRollback<bool> programm(programm_, true);
+    auto* it = new Listeneintrag(text);
     if (index >= 0 && index < count())
-        insertItem(index, text);
+        insertItem(index, it);
     else
-        QListWidget::addItem(text);
+        QListWidget::addItem(it);
 }
 
 void ListBox::setAnzeigeform(std::function<QString(const QString&)> anzeige) { anzeigeform_ = std::move(anzeige); }
@@ -223,8 +267,7 @@ void ListBox::removeItem(int index) {
 
 void ListBox::addEintrag(const QString& schluessel, const QString& anzeige, int index) {
     QScopedValueRollback<bool> programm(programm_, true);
-    auto* it = new QListWidgetItem(anzeige);
-    it->setData(kSchluesselRolle, schluessel);
+    auto* it = new Listeneintrag(anzeige, schluessel);
     if (index >= 0 && index < count())
         insertItem(index, it);
     else

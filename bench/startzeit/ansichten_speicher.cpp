@@ -13,6 +13,8 @@
 //           <resident KiB of the heap and other private memory> <resident KiB of mapped files>
 // With PWK_MIT_SPIELER set, the squad's first player is selected in the player list before
 // the first view, as the opening animation's end leaves it (the views of a player draw his).
+// With PWK_NUR set to an event's name, only that event's view is shown (each round), to
+// measure one view on its own.
 // Messages are answered with their default and never shown.
 #include "app/app_registrierung.h"
 #include "core/dateien/record_cache.h"
@@ -90,6 +92,7 @@ void ansichten_zeigen(int n, int runden) {
         for (const pwk::Hauptereignis e : pwk::alle_ereignisse()) {
             if (n > 0 && in_runde == n) break;
             if (ohne_ansicht(e) || !pwk::hauptfenster_ereignis_gesetzt(e)) continue;
+            if (qEnvironmentVariableIsSet("PWK_NUR") && pwk::ereignis_name(e) != qEnvironmentVariable("PWK_NUR")) continue;
             f.ereignisAusloesen(e);
             QCoreApplication::processEvents();
             fenster_schliessen();

@@ -115,6 +115,40 @@ TEST(ListBoxTest, AnzeigeformZeigtAndersUndBehaeltDenText) {
     EXPECT_EQ(*klicks, 1);
 }
 
+// Entries that stand for a key: a change of the shown text after the entry is in the list
+// reaches the list's model and painting, other roles stay beside the key, sorting goes by
+// the shown text, and a copy of an entry stands for the same key.
+TEST(ListBoxTest, EintragMitSchluesselAendernSortierenKopieren) {
+    ListBox l(nullptr, "liste");
+    l.addEintrag(QStringLiteral("b.dat"), QStringLiteral("Zweite"));
+    l.addEintrag(QStringLiteral("a.dat"), QStringLiteral("Erste"));
+    l.addItem(QStringLiteral("ohne"));
+    QStringList geaendert;
+    QObject::connect(l.model(), &QAbstractItemModel::dataChanged, &l,
+                     [&](const QModelIndex& i) { geaendert << i.data().toString(); });
+    l.item(0)->setText(QStringLiteral("Dritte"));
+    l.item(2)->setText(QStringLiteral("neu"));
+    l.item(1)->setData(Qt::UserRole, 42);
+    EXPECT_EQ(geaendert, (QStringList{QStringLiteral("Dritte"), QStringLiteral("neu"), QStringLiteral("Erste")}));
+    EXPECT_EQ(l.model()->index(0, 0).data().toString(), QStringLiteral("Dritte"));
+    EXPECT_EQ(l.list(0), QStringLiteral("b.dat"));
+    EXPECT_EQ(l.list(2), QStringLiteral("neu"));
+    EXPECT_EQ(l.item(1)->data(Qt::UserRole).toInt(), 42);
+    l.sortItems();
+    EXPECT_EQ((QStringList{l.list(0), l.list(1), l.list(2)}),
+              (QStringList{QStringLiteral("b.dat"), QStringLiteral("a.dat"), QStringLiteral("neu")}));
+    EXPECT_EQ(l.item(0)->text(), QStringLiteral("Dritte"));
+    l.addEintrag(QStringLiteral("leer"), QString());
+    EXPECT_EQ(l.list(3), QStringLiteral("leer"));
+    l.setText(QStringLiteral("A.DAT"));
+    EXPECT_EQ(l.listIndex(), 1);
+    std::unique_ptr<QListWidgetItem> kopie(l.item(1)->clone());
+    l.insertItem(0, kopie.release());
+    EXPECT_EQ(l.list(0), QStringLiteral("a.dat"));
+    EXPECT_EQ(l.item(0)->text(), QStringLiteral("Erste"));
+    EXPECT_EQ(l.item(0)->data(Qt::UserRole).toInt(), 42);
+}
+
 TEST(ListBoxTest, ListIndexSetzenKlicktAusserBeiMinusEins) {
     auto l = liste({"a", "b", "c"});
     auto klicks = zaehle(l.get(), &ListBox::click);
