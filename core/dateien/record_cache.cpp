@@ -352,6 +352,11 @@ namespace {
 
 // Folders with at most this many recorded files are compared file by file at every check.
 constexpr std::size_t kKleinerOrdner = 64;
+// A stand written for a later process keeps the recorded files of a folder up to this many,
+// so that the later check compares them when the folder changed: a file saved there that no
+// recording read (the working folder's menu file beside its leagues' files) then changes
+// nothing. Only a folder of more (a league's match days, its games) keeps its identity alone.
+constexpr std::size_t kGeschriebeneDateien = 1024;
 
 QString ordnerVon(const QString& realPath) {
     const qsizetype schnitt = realPath.lastIndexOf(u'/');
@@ -492,7 +497,7 @@ std::optional<Kennung> kennungLesen(RecordReader& r) {
 bool Dateistand::schreiben(RecordWriter& w) const {
     w.number(static_cast<double>(ordner_.size()));
     for (const Ordner& o : ordner_) {
-        const bool gross = o.nurKennung || o.dateien.size() > kKleinerOrdner;
+        const bool gross = o.nurKennung || o.dateien.size() > kGeschriebeneDateien;
         if (gross && !(o.vertraut || o.nurKennung)) return false;
         std::vector<Item> kopf{Item::text(o.pfad)};
         kennungAnhaengen(kopf, o.kennung);
@@ -527,7 +532,7 @@ std::optional<Dateistand> Dateistand::lesen(RecordReader& r) {
                 if (!o.vertraut) return std::nullopt;
                 o.nurKennung = true;
             } else {
-                anzahl_pruefen(r, r.position(), dateien, 7, static_cast<int>(kKleinerOrdner));
+                anzahl_pruefen(r, r.position(), dateien, 7, static_cast<int>(kGeschriebeneDateien));
                 for (int j = 0; j < dateien; ++j) {
                     Datei d;
                     d.name = r.nextText();

@@ -204,11 +204,12 @@ public:
     // plain file stands at the path (as dateiExistiert() tells). The file is not looked up.
     void gesehen_eintragen(const QString& realPath, bool da);
 
-    // The stand as lines of a record file, for a later process to check: a large folder old
-    // enough to trust keeps only its identity (the stand read back counts it changed as soon
-    // as that differs), every other folder its files too. False, and nothing written, when a
-    // large folder or a file was too young to trust: a stand read back would only say
-    // "changed".
+    // The stand as lines of a record file, for a later process to check: a folder of more
+    // than a thousand recorded files (match days, games) old enough to trust keeps only its
+    // identity (the stand read back counts it changed as soon as that differs), every other
+    // folder its files too, so that a file saved there since that no recording read changes
+    // nothing. False, and nothing written, when such a folder or a file was too young to
+    // trust: a stand read back would only say "changed".
     bool schreiben(RecordWriter& w) const;
     // The stand schreiben wrote; none when the items are not such a stand.
     static std::optional<Dateistand> lesen(RecordReader& r);

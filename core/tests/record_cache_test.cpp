@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
@@ -279,8 +280,49 @@ TEST_F(DateiordnerTest, JungerOrdnerWirdNachDerRuheVertraut) {
     EXPECT_FALSE(stand.unveraendert());
 }
 
-// Parsed forms of files the kept files gave up are dropped too, so the table of parsed
-// forms does not grow with every file ever read.
+// A stand written for a later process and read back: a folder of more recorded files than
+// are compared file by file at every check, but not thousands, keeps its files, so a new file
+// saved beside them (a menu file beside the leagues' files) changes nothing the recording
+// read, while a rewritten recorded file is seen; a folder of thousands keeps only its
+// identity, which any new file there changes.
+TEST_F(DateiordnerTest, GeschriebenerStandVergleichtMittlereOrdnerDateiweise) {
+    struct Fall {
+        const char* ordner;
+        int dateien;
+        bool nachNeuerDateiGleich;
+    };
+    const Fall faelle[] = {{"mittel", 70, true}, {"riesig", 1100, false}};
+    for (const Fall& f : faelle) {
+        ASSERT_TRUE(QDir().mkpath(QLatin1String(f.ordner)));
+        for (int i = 0; i < f.dateien; ++i)
+            schreibeUnten(QStringLiteral("%1/f%2").arg(QLatin1String(f.ordner)).arg(i), QByteArray("1\r\n"));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));  // the folders rest, as a user's do
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.ordner);
+        const QString o = QLatin1String(f.ordner);
+        pwk::Dateistand stand;
+        {
+            const pwk::Dateistand::Aufzeichnung aufzeichnung(stand);
+            for (int i = 0; i < f.dateien; ++i) dateistand_merken(unten(QStringLiteral("%1/f%2").arg(o).arg(i)));
+        }
+        RecordWriter w;
+        ASSERT_TRUE(stand.schreiben(w));
+        const auto zurueck = [&] {
+            RecordReader r(w.bytes(), QStringLiteral("stand"));
+            std::optional<pwk::Dateistand> s = pwk::Dateistand::lesen(r);
+            EXPECT_TRUE(s && r.atEnd());
+            return s;
+        };
+        ASSERT_TRUE(zurueck());
+        EXPECT_TRUE(zurueck()->unveraendert());
+        schreibeUnten(o + QStringLiteral("/menu"), QByteArray("\"Kalender\"\r\n"));
+        EXPECT_EQ(zurueck()->unveraendert(), f.nachNeuerDateiGleich);
+        schreibeUnten(o + QStringLiteral("/f2"), QByteArray("2\r\n"));
+        EXPECT_FALSE(zurueck()->unveraendert());
+    }
+}
+
 // Texts kept for the files of a folder: each file's text is derived once while the file
 // stays the same; a folder whose files all change over and over (here: five generations of
 // the same names put in place in turn) gets each file's new text, and the blocks holding the
@@ -331,6 +373,8 @@ TEST_F(DateiordnerTest, DateitexteFolgenJederGenerationOhneAnzuwachsen) {
     EXPECT_EQ(texte.size(), kDateien - 1);
 }
 
+// Parsed forms of files the kept files gave up are dropped too, so the table of parsed
+// forms does not grow with every file ever read.
 TEST(GeparsteDateien, VergessenMitIhremInhalt) {
     GeparsteDateien<int> geparst;
     std::vector<std::shared_ptr<const Dateiinhalt>> lebend;
