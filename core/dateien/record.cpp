@@ -37,6 +37,7 @@
 #include <linux/openat2.h>
 #include <sys/syscall.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -1416,18 +1417,24 @@ private:
 // process, the kernel gives the space back: a held file has no name left to be found by.
 class Ersetzte {
 public:
-    Ersetzte() = default;
+    Ersetzte() : je_stapel_(stapelgroesse()) {}
     Ersetzte(const Ersetzte&) = delete;
     Ersetzte& operator=(const Ersetzte&) = delete;
     ~Ersetzte() { loslassen(); }
     // Before the rename over ziel (local path); a target that is not there is nothing to hold.
+    // Where no descriptor is left, the held ones are released first: holding is only a
+    // saving of time, and the process's other work needs descriptors too.
     void halten(const QByteArray& ziel) {
-        const int fd = ::open(ziel.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        int fd = ::open(ziel.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0 && (errno == EMFILE || errno == ENFILE) && !fds_.empty()) {
+            loslassen();
+            fd = ::open(ziel.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        }
         if (fd >= 0) fds_.push_back(fd);
     }
     // After the rename: a full batch is released.
     void umbenannt() {
-        if (fds_.size() >= kJeStapel) loslassen();
+        if (fds_.size() >= je_stapel_) loslassen();
     }
     void loslassen() {
         nebeneinander(fds_.size(), [this](std::size_t k) { ::close(fds_[k]); });
@@ -1435,8 +1442,15 @@ public:
     }
 
 private:
-    // Few enough that the open descriptors stay far below a process's usual limit.
-    static constexpr std::size_t kJeStapel = 256;
+    // An eighth of the descriptors the process may open, at most 256: the held ones stay far
+    // below the limit, whatever it is set to.
+    static std::size_t stapelgroesse() {
+        constexpr std::size_t kHoechstens = 256;
+        rlimit grenze{};
+        if (::getrlimit(RLIMIT_NOFILE, &grenze) != 0 || grenze.rlim_cur == RLIM_INFINITY) return kHoechstens;
+        return std::clamp<std::size_t>(static_cast<std::size_t>(grenze.rlim_cur / 8), 1, kHoechstens);
+    }
+    std::size_t je_stapel_;
     std::vector<int> fds_;
 };
 
